@@ -1,0 +1,64 @@
+#include "platform/engine/PlatformLog.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace platform::engine {
+namespace {
+
+PlatformLog::Sink& CurrentSink() {
+    static PlatformLog::Sink sink;
+    return sink;
+}
+
+std::array<bool, 5>& StackTraces() {
+    static std::array<bool, 5> flags{};
+    return flags;
+}
+
+}  // namespace
+
+void PlatformLog::Write(LogLevel level, std::string_view message) {
+    if (auto& sink = CurrentSink()) {
+        sink(level, message);
+        return;
+    }
+    std::string line;
+    line.reserve(message.size() + 12);
+    line.append(LevelName(level)).append(": ").append(message).append("\n");
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+}
+
+PlatformLog::Sink PlatformLog::SetSink(Sink sink) {
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+void PlatformLog::SetStackTraceEnabled(LogLevel level, bool enabled) {
+    StackTraces()[static_cast<size_t>(level)] = enabled;
+}
+
+bool PlatformLog::StackTraceEnabled(LogLevel level) {
+    return StackTraces()[static_cast<size_t>(level)];
+}
+
+std::string_view PlatformLog::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Log:
+            return "Log";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Exception:
+            return "Exception";
+        case LogLevel::Assert:
+            return "Assert";
+    }
+    return "Log";
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,36 @@
+#pragma once
+// The platform log: the process's standard output, one line per entry with its level.
+//
+// This is the lowest sink of the program. The system's own logging facility writes here;
+// platform code writes here directly. Tests may install a capture sink.
+//
+//   PlatformLog::Write(LogLevel::Warning, "socket closed");
+//
+// Rules: main thread or any thread (the default sink is line-buffered and locked by the
+// C library); a replaced sink is called on the writing thread.
+
+#include <functional>
+#include <string_view>
+
+namespace platform::engine {
+
+enum class LogLevel { Log, Warning, Error, Exception, Assert };
+
+class PlatformLog {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Write(LogLevel level, std::string_view message);
+
+    // Installs a sink; an empty sink restores standard output. Returns the previous sink.
+    static Sink SetSink(Sink sink);
+
+    // Whether lines of a level carry a stack trace (recorded for the log settings; this
+    // platform prints none).
+    static void SetStackTraceEnabled(LogLevel level, bool enabled);
+    static bool StackTraceEnabled(LogLevel level);
+
+    static std::string_view LevelName(LogLevel level);
+};
+
+}  // namespace platform::engine
