@@ -1,0 +1,81 @@
+'use strict';
+
+// Command-line flags. Unknown flags and bad values are refused so a typo in a test
+// set-up fails loudly instead of running with defaults.
+
+const path = require('node:path');
+
+const DEFAULTS = {
+    port: 0,
+    host: '127.0.0.1',
+    scenario: null,
+    staticRoot: path.join(__dirname, '..', 'static'),
+    pingInterval: 25000,
+    pingTimeout: 20000,
+    verbose: false,
+};
+
+const USAGE = `usage: node server.js [--port N] [--host ADDR] [--scenario FILE] [--static-root DIR]
+                      [--ping-interval MS] [--ping-timeout MS] [--verbose]`;
+
+function isLoopback(host) {
+    return host === 'localhost' || host === '::1' || /^127\.\d{1,3}\.\d{1,3}\.\d{1,3}$/.test(host);
+}
+
+function parseInteger(flag, text, min, max) {
+    if (!/^\d+$/.test(text ?? '')) {
+        throw new Error(`${flag} needs a whole number, got "${text ?? ''}"`);
+    }
+    const value = Number(text);
+    if (value < min || value > max) {
+        throw new Error(`${flag} must be between ${min} and ${max}, got ${value}`);
+    }
+    return value;
+}
+
+function parseArgs(argv) {
+    const options = { ...DEFAULTS };
+    for (let i = 0; i < argv.length; ++i) {
+        const flag = argv[i];
+        const next = () => {
+            if (i + 1 >= argv.length) {
+                throw new Error(`${flag} needs a value`);
+            }
+            return argv[++i];
+        };
+        switch (flag) {
+            case '--port':
+                options.port = parseInteger(flag, next(), 0, 65535);
+                break;
+            case '--host':
+                options.host = next();
+                if (!isLoopback(options.host)) {
+                    throw new Error(`--host must be a loopback address, got "${options.host}"`);
+                }
+                break;
+            case '--scenario':
+                options.scenario = path.resolve(next());
+                break;
+            case '--static-root':
+                options.staticRoot = path.resolve(next());
+                break;
+            case '--ping-interval':
+                options.pingInterval = parseInteger(flag, next(), 1, 3600000);
+                break;
+            case '--ping-timeout':
+                options.pingTimeout = parseInteger(flag, next(), 1, 3600000);
+                break;
+            case '--verbose':
+                options.verbose = true;
+                break;
+            case '--help':
+                options.help = true;
+                break;
+            default:
+                throw new Error(`unknown flag "${flag}"`);
+        }
+    }
+    return options;
+}
+
+module.exports = { parseArgs, USAGE, isLoopback };

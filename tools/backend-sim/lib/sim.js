@@ -1,0 +1,324 @@
+'use strict';
+
+// The emulator: one HTTP server carrying the API handlers, the static trees, the control
+// endpoints under /__sim/ and the Socket.IO server. Order for every request that is not a
+// control call: log it, then a scripted answer for its path if one is queued, else the
+// built-in content endpoints, the static trees or the API handler.
+
+const http = require('node:http');
+const path = require('node:path');
+
+const envelope = require('./envelope');
+const { Router } = require('./router');
+const { ScriptQueues } = require('./scripts');
+const { serveStatic } = require('./staticFiles');
+const { Sockets } = require('./sockets');
+
+const MAX_BODY_BYTES = 64 * 1024 * 1024;
+const MAX_BYTES_ANSWER = 1024 * 1024 * 1024;
+const BYTES_MODULUS = 251;
+const REDIRECT_STATUSES = new Set([301, 302, 303, 307, 308]);
+
+class BodyTooLarge extends Error {}
+
+function readBody(req) {
+    return new Promise((resolve, reject) => {
+        const chunks = [];
+        let size = 0;
+        // An oversized body is drained and dropped so the client still gets the 413.
+        req.on('data', (chunk) => {
+            size += chunk.length;
+            if (size <= MAX_BODY_BYTES) {
+                chunks.push(chunk);
+            }
+        });
+        req.on('end', () => {
+            if (size > MAX_BODY_BYTES) {
+                reject(new BodyTooLarge(`request body over ${MAX_BODY_BYTES} bytes`));
+            } else {
+                resolve(Buffer.concat(chunks).toString('utf8'));
+            }
+        });
+        req.on('error', reject);
+    });
+}
+
+function parseJson(text) {
+    if (text.length === 0) {
+        return null;
+    }
+    try {
+        return JSON.parse(text);
+    } catch {
+        return null;
+    }
+}
+
+function sendJson(res, httpStatus, value, extraHeaders = {}) {
+    sendRaw(res, httpStatus, JSON.stringify(value), extraHeaders);
+}
+
+function sendRaw(res, httpStatus, text, extraHeaders = {}) {
+    const body = Buffer.from(text, 'utf8');
+    const headers = { 'content-type': 'application/json; charset=utf-8' };
+    for (const [name, value] of Object.entries(extraHeaders)) {
+        headers[name.toLowerCase()] = value;
+    }
+    headers['content-length'] = body.length;
+    res.writeHead(httpStatus, headers);
+    res.end(res.req.method === 'HEAD' ? undefined : body);
+}
+
+function sendReply(res, reply) {
+    if (reply instanceof envelope.Reply) {
+        if (typeof reply.body === 'string') {
+            sendRaw(res, reply.httpStatus, reply.body, reply.headers);
+        } else {
+            sendJson(res, reply.httpStatus, reply.body, reply.headers);
+        }
+        return;
+    }
+    sendJson(res, 200, reply === undefined ? null : reply);
+}
+
+function delay(ms) {
+    return ms > 0 ? new Promise((resolve) => setTimeout(resolve, ms)) : Promise.resolve();
+}
+
+// Deterministic content for /__sim/bytes: the byte at offset i is i mod 251.
+const PATTERN_CHUNK = 64 * 1024;
+const PATTERN = Buffer.alloc(PATTERN_CHUNK + BYTES_MODULUS, 0);
+for (let i = 0; i < PATTERN.length; ++i) {
+    PATTERN[i] = i % BYTES_MODULUS;
+}
+
+async function writeBytes(res, n) {
+    for (let offset = 0; offset < n; ) {
+        const length = Math.min(PATTERN_CHUNK, n - offset);
+        const start = offset % BYTES_MODULUS;
+        offset += length;
+        if (!res.write(PATTERN.subarray(start, start + length))) {
+            await new Promise((resolve) => {
+                res.once('drain', resolve);
+                res.once('close', resolve);
+            });
+            if (res.destroyed) {
+                return;
+            }
+        }
+    }
+    res.end();
+}
+
+class Sim {
+    constructor(options) {
+        this.options = options;
+        this.requestLog = [];
+        this.scripts = new ScriptQueues();
+        this.state = {};
+        this.router = new Router();
+        this.router.loadDirectory(path.join(__dirname, '..', 'handlers'));
+        this.server = http.createServer((req, res) => {
+            this.handle(req, res).catch((err) => this.internalError(res, err));
+        });
+        this.server.keepAliveTimeout = 5000;
+        this.sockets = new Sockets(this.server, options);
+        this.control = {
+            'GET /__sim/log': () => this.requestLog,
+            'GET /__sim/socketlog': () => this.sockets.log,
+            'GET /__sim/clients': () => this.sockets.clients(),
+            'GET /__sim/script': () => envelope.ok(this.scripts.pending()),
+            'POST /__sim/script': (json) => envelope.ok({ queued: this.scripts.add(json) }),
+            'POST /__sim/reset': () => {
+                this.reset();
+                return envelope.ok(true);
+            },
+            'POST /__sim/push': async (json) => envelope.ok(await this.sockets.push(json ?? {})),
+            'POST /__sim/disconnect': async (json) => envelope.ok(await this.sockets.disconnect(json ?? {})),
+            'POST /__sim/stream': async (json) => envelope.ok(await this.sockets.stream(json ?? {})),
+        };
+    }
+
+    reset() {
+        this.requestLog = [];
+        this.scripts.clear();
+        this.sockets.clear();
+        for (const key of Object.keys(this.state)) {
+            delete this.state[key];
+        }
+    }
+
+    loadScript(json) {
+        this.scripts.add(json);
+    }
+
+    listen(port, host) {
+        return new Promise((resolve, reject) => {
+            this.server.once('error', reject);
+            this.server.listen(port, host, () => {
+                this.server.off('error', reject);
+                resolve(this.server.address());
+            });
+        });
+    }
+
+    async close() {
+        const closing = this.sockets.close();
+        this.server.closeAllConnections();
+        await closing;
+    }
+
+    internalError(res, err) {
+        process.stderr.write(`backend-sim: internal error: ${err.stack ?? err}\n`);
+        if (!res.headersSent && !res.destroyed) {
+            sendJson(res, 500, envelope.fail(500, 500, `Internal error: ${err.message}`));
+        } else {
+            res.destroy();
+        }
+    }
+
+    async handle(req, res) {
+        const url = new URL(req.url, 'http://sim.invalid');
+        const urlPath = url.pathname;
+        let body;
+        try {
+            body = await readBody(req);
+        } catch (err) {
+            if (err instanceof BodyTooLarge) {
+                sendJson(res, 413, envelope.fail(413, 413, err.message));
+            }
+            return;
+        }
+        const json = parseJson(body);
+        if (this.options.verbose) {
+            process.stderr.write(`backend-sim: ${req.method} ${req.url} (${body.length} bytes)\n`);
+        }
+
+        const control = this.control[`${req.method} ${urlPath}`];
+        if (control) {
+            await this.handleControl(res, control, body, json);
+            return;
+        }
+        if (Object.keys(this.control).some((key) => key.endsWith(` ${urlPath}`))) {
+            sendJson(res, 405, envelope.fail(405, 405, `Method ${req.method} not allowed on ${urlPath}`));
+            return;
+        }
+
+        this.requestLog.push({
+            method: req.method,
+            path: urlPath,
+            query: Object.fromEntries(url.searchParams),
+            headers: { ...req.headers },
+            body,
+            json,
+            time: Date.now(),
+        });
+
+        const scripted = this.scripts.take(urlPath);
+        if (scripted) {
+            await this.answerScripted(req, res, scripted);
+            return;
+        }
+        if (urlPath === '/__sim/redirect') {
+            this.answerRedirect(req, res, url.searchParams);
+            return;
+        }
+        if (urlPath === '/__sim/bytes') {
+            await this.answerBytes(req, res, url.searchParams);
+            return;
+        }
+        if (urlPath.startsWith('/cdn/') || urlPath.startsWith('/static/')) {
+            serveStatic(this.options.staticRoot, req, res, urlPath);
+            return;
+        }
+        await this.answerApi(req, res, urlPath, url, body, json);
+    }
+
+    async handleControl(res, control, body, json) {
+        if (body.length > 0 && json === null) {
+            sendJson(res, 400, envelope.fail(400, 400, 'control body is not JSON'));
+            return;
+        }
+        let result;
+        try {
+            result = await control(json);
+        } catch (err) {
+            sendJson(res, 400, envelope.fail(400, 400, err.message));
+            return;
+        }
+        sendJson(res, 200, result);
+    }
+
+    async answerScripted(req, res, entry) {
+        await delay(entry.delayMs);
+        if (entry.drop === 'close') {
+            req.socket.end();
+            return;
+        }
+        if (entry.drop === 'reset') {
+            req.socket.resetAndDestroy();
+            return;
+        }
+        sendRaw(res, entry.httpStatus, entry.rawBody, entry.headers);
+    }
+
+    answerRedirect(req, res, params) {
+        const to = params.get('to') ?? '';
+        const status = Number(params.get('status') ?? '302');
+        const validTarget = (to.startsWith('/') && !to.startsWith('//')) || /^https?:\/\/[^\s]+$/.test(to);
+        if (!validTarget || /[\r\n]/.test(to) || !REDIRECT_STATUSES.has(status)) {
+            sendJson(res, 400, envelope.fail(400, 400, 'redirect needs "to" (a path or http URL) and a 3xx "status"'));
+            return;
+        }
+        res.writeHead(status, { Location: to, 'Content-Length': 0 });
+        res.end();
+    }
+
+    async answerBytes(req, res, params) {
+        const text = params.get('n') ?? '';
+        const n = Number(text);
+        if (!/^\d+$/.test(text) || n > MAX_BYTES_ANSWER) {
+            sendJson(res, 400, envelope.fail(400, 400, `"n" must be a whole number up to ${MAX_BYTES_ANSWER}`));
+            return;
+        }
+        const headers = { 'Content-Type': 'application/octet-stream' };
+        if (params.get('chunked') !== '1') {
+            headers['Content-Length'] = n;
+        }
+        res.writeHead(200, headers);
+        if (req.method === 'HEAD') {
+            res.end();
+            return;
+        }
+        await writeBytes(res, n);
+    }
+
+    async answerApi(req, res, urlPath, url, body, json) {
+        const handle = this.router.find(urlPath);
+        if (handle === null) {
+            sendJson(res, 404, envelope.fail(404, 404, `Unknown path ${urlPath}`));
+            return;
+        }
+        if (req.method !== 'POST') {
+            sendJson(res, 405, envelope.fail(405, 405, `Method ${req.method} not allowed on ${urlPath}`), { Allow: 'POST' });
+            return;
+        }
+        if (json === null || typeof json !== 'object' || Array.isArray(json)) {
+            sendJson(res, 400, envelope.fail(400, 400, 'Request body is not a JSON object'));
+            return;
+        }
+        const reply = await handle({
+            method: req.method,
+            path: urlPath,
+            query: Object.fromEntries(url.searchParams),
+            headers: req.headers,
+            body,
+            json,
+            state: this.state,
+            sockets: this.sockets,
+        });
+        sendReply(res, reply);
+    }
+}
+
+module.exports = { Sim, BYTES_MODULUS };
