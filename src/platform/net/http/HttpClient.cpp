@@ -1,0 +1,561 @@
+#include "platform/net/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Dispatcher.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/PlatformLog.h"
+
+namespace platform::net {
+
+namespace internal {
+
+namespace {
+
+using SteadyTime = std::chrono::steady_clock;
+
+void EnsureCurlGlobalInit() {
+    // curl_global_init is not thread-safe; the first client is made on the main thread.
+    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (code != CURLE_OK) {
+        throw std::runtime_error(std::string("HTTP client: curl_global_init failed: ") +
+                                 curl_easy_strerror(code));
+    }
+}
+
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+// Loopback never goes through a proxy from the environment; the environment's own
+// exceptions still apply.
+const std::string& NoProxyList() {
+    static const std::string list = [] {
+        std::string hosts = "localhost,127.0.0.1,::1";
+        for (const char* name : {"no_proxy", "NO_PROXY"}) {
+            if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
+                if (std::string_view(value) == "*") {
+                    return std::string("*");
+                }
+                hosts += ',';
+                hosts += value;
+                break;
+            }
+        }
+        return hosts;
+    }();
+    return list;
+}
+
+long ToMilliseconds(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) {
+        return 0;
+    }
+    const double ms = std::ceil(seconds * 1000.0);
+    if (ms >= static_cast<double>(LONG_MAX)) {
+        return LONG_MAX;
+    }
+    return std::max(1L, static_cast<long>(ms));
+}
+
+bool IsTokenChar(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+        return true;
+    }
+    return std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool IsValidHeaderName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return IsTokenChar(static_cast<unsigned char>(c));
+    });
+}
+
+bool IsValidHeaderValue(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// The reason a request cannot be sent, or empty.
+std::string ValidateRequest(const HttpRequest& request) {
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url) {
+        return "Could not parse the URL: out of memory";
+    }
+    const CURLUcode parsed =
+        curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), CURLU_NON_SUPPORT_SCHEME);
+    if (parsed != CURLUE_OK) {
+        return std::string("Invalid URL: ") + curl_url_strerror(parsed);
+    }
+    char* scheme = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK || scheme == nullptr) {
+        return "Invalid URL: no scheme";
+    }
+    const std::string schemeText(scheme);
+    curl_free(scheme);
+    if (schemeText != "http" && schemeText != "https") {
+        return "Unsupported URL scheme '" + schemeText + "': only http and https are allowed";
+    }
+    if (request.method != HttpMethod::Post && !request.body.empty()) {
+        return "A " + std::string(MethodName(request.method)) + " request carries no body";
+    }
+    for (const auto& entry : request.headers.Entries()) {
+        if (!IsValidHeaderName(entry.name)) {
+            return "Invalid request header name";
+        }
+        if (!IsValidHeaderValue(entry.value)) {
+            return "Invalid value of request header '" + entry.name + "'";
+        }
+    }
+    return {};
+}
+
+// Status code of a status line ("HTTP/1.1 302 Found", "HTTP/2 200"), or 0.
+int ParseStatusLine(std::string_view line) {
+    const auto space = line.find(' ');
+    if (space == std::string_view::npos || line.size() < space + 4) {
+        return 0;
+    }
+    int code = 0;
+    for (std::size_t i = space + 1; i < space + 4; ++i) {
+        const char c = line[i];
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        code = code * 10 + (c - '0');
+    }
+    return code;
+}
+
+}  // namespace
+
+struct Transfer {
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        if (multi != nullptr && easy) {
+            curl_multi_remove_handle(multi, easy.get());
+        }
+    }
+
+    std::uint64_t id = 0;
+    HttpRequest request;  // owns the URL and body bytes curl reads from
+    HttpClient::Callback callback;
+    HttpResponse response;
+    SteadyTime::time_point started;
+    // Set while a connection is ready for the current hop (see HttpClient.h).
+    bool connected = false;
+    int lastStatus = 0;
+    std::array<char, CURL_ERROR_SIZE> errorBuffer{};
+    std::unique_ptr<curl_slist, SlistDeleter> headerList;
+    // Declared last: cleaned up first, while the buffers above still live. Non-null `multi`
+    // means the handle is added to it.
+    std::unique_ptr<CURL, EasyDeleter> easy;
+    CURLM* multi = nullptr;
+};
+
+namespace {
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    transfer.response.body.append(data, size * count);
+    return size * count;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t length = size * count;
+    std::string_view line(data, length);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.remove_suffix(1);
+    }
+    if (line.starts_with("HTTP/")) {
+        // A new answer: an interim 1xx or the next hop of a redirect.
+        transfer.lastStatus = ParseStatusLine(line);
+        transfer.response.headers.Clear();
+        transfer.response.body.clear();
+    } else if (line.empty()) {
+        const int status = transfer.lastStatus;
+        if (transfer.request.followRedirects && status >= 300 && status <= 399 && status != 304 &&
+            transfer.response.headers.Has("Location")) {
+            // curl goes on to the target, which may need a new connection.
+            transfer.connected = false;
+        }
+    } else if (line.front() != ' ' && line.front() != '\t') {
+        const auto colon = line.find(':');
+        if (colon != std::string_view::npos) {
+            const auto name = Trim(line.substr(0, colon));
+            if (!name.empty()) {
+                transfer.response.headers.Add(std::string(name),
+                                              std::string(Trim(line.substr(colon + 1))));
+            }
+        }
+    }
+    return length;
+}
+
+int OnConnectionReady(void* user, char*, char*, int, int) {
+    static_cast<Transfer*>(user)->connected = true;
+    return CURL_PREREQFUNC_OK;
+}
+
+std::unique_ptr<curl_slist, SlistDeleter> BuildHeaderList(const HttpRequest& request) {
+    std::unique_ptr<curl_slist, SlistDeleter> list;
+    auto append = [&](const std::string& line) {
+        curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+        if (grown == nullptr) {
+            return false;
+        }
+        list.release();
+        list.reset(grown);
+        return true;
+    };
+    for (const auto& entry : request.headers.Entries()) {
+        // "Name:" would tell curl to drop the header; "Name;" sends it empty.
+        if (!append(entry.value.empty() ? entry.name + ";" : entry.name + ": " + entry.value)) {
+            return nullptr;
+        }
+    }
+    if (!request.headers.Has("Expect") && !append("Expect:")) {
+        return nullptr;
+    }
+    if (request.method == HttpMethod::Post && !request.headers.Has("Content-Type") &&
+        !append("Content-Type:")) {
+        return nullptr;
+    }
+    return list;
+}
+
+double SecondsSince(SteadyTime::time_point start) {
+    return std::chrono::duration<double>(SteadyTime::now() - start).count();
+}
+
+}  // namespace
+
+class HttpClientState {
+public:
+    explicit HttpClientState(engine::Loop& loop) : _loop(&loop), _multi(curl_multi_init()) {
+        if (_multi == nullptr) {
+            throw std::runtime_error("HTTP client: curl_multi_init failed");
+        }
+    }
+    HttpClientState(const HttpClientState&) = delete;
+    HttpClientState& operator=(const HttpClientState&) = delete;
+    ~HttpClientState() { Close(); }
+
+    void Start(std::weak_ptr<HttpClientState> self, engine::HookToken poller) {
+        _self = std::move(self);
+        _poller = poller;
+    }
+
+    engine::Loop* GetLoop() const { return _loop; }
+    engine::HookToken Poller() const { return _poller; }
+    std::size_t ActiveCount() const { return _active.size(); }
+    bool IsActive(std::uint64_t id) const { return !_closed && _active.contains(id); }
+
+    std::uint64_t Send(HttpRequest request, HttpClient::Callback onComplete) {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->id = ++_nextId;
+        transfer->started = SteadyTime::now();
+        transfer->request = std::move(request);
+        transfer->callback = std::move(onComplete);
+        const std::uint64_t id = transfer->id;
+
+        if (std::string problem = ValidateRequest(transfer->request); !problem.empty()) {
+            Fail(std::move(transfer), std::move(problem));
+            return id;
+        }
+        if (std::string problem = SetUp(*transfer); !problem.empty()) {
+            Fail(std::move(transfer), std::move(problem));
+            return id;
+        }
+        const CURLMcode added = curl_multi_add_handle(_multi, transfer->easy.get());
+        if (added != CURLM_OK) {
+            Fail(std::move(transfer),
+                 std::string("Could not start the transfer: ") + curl_multi_strerror(added));
+            return id;
+        }
+        transfer->multi = _multi;
+        _active.emplace(id, std::move(transfer));
+        return id;
+    }
+
+    void Abort(std::uint64_t id) {
+        if (_closed) {
+            return;
+        }
+        auto found = _active.find(id);
+        if (found == _active.end()) {
+            return;
+        }
+        auto transfer = std::move(found->second);
+        _active.erase(found);
+        transfer->response.result = HttpResult::Aborted;
+        transfer->response.error = "Request aborted";
+        Deliver(std::move(transfer));
+    }
+
+    // Moves every transfer on; never blocks and never runs a callback.
+    void Poll() {
+        if (_closed || _active.empty()) {
+            return;
+        }
+        int running = 0;
+        const CURLMcode performed = curl_multi_perform(_multi, &running);
+        if (performed != CURLM_OK) {
+            engine::PlatformLog::Write(engine::LogLevel::Error,
+                                       std::string("HTTP client: curl_multi_perform failed: ") +
+                                           curl_multi_strerror(performed));
+        }
+        std::vector<std::pair<CURL*, CURLcode>> done;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+            if (message->msg == CURLMSG_DONE) {
+                done.emplace_back(message->easy_handle, message->data.result);
+            }
+        }
+        for (const auto& [easy, code] : done) {
+            Transfer* owner = nullptr;
+            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+            if (owner == nullptr) {
+                continue;
+            }
+            auto found = _active.find(owner->id);
+            if (found == _active.end()) {
+                continue;
+            }
+            auto transfer = std::move(found->second);
+            _active.erase(found);
+            Finish(std::move(transfer), code);
+        }
+    }
+
+    // Ends every transfer without calling back; queued callbacks see `_closed` and drop.
+    void Close() {
+        if (_closed) {
+            return;
+        }
+        _closed = true;
+        _active.clear();
+        curl_multi_cleanup(_multi);
+        _multi = nullptr;
+    }
+
+private:
+    // Configures the easy handle; returns the reason when that fails.
+    std::string SetUp(Transfer& transfer) {
+        transfer.easy.reset(curl_easy_init());
+        if (!transfer.easy) {
+            return "Could not create the transfer";
+        }
+        const HttpRequest& request = transfer.request;
+        transfer.headerList = BuildHeaderList(request);
+        if (!transfer.headerList) {
+            return "Could not build the request headers";
+        }
+        CURL* easy = transfer.easy.get();
+        CURLcode code = CURLE_OK;
+        auto set = [&](CURLoption option, auto value) {
+            if (code == CURLE_OK) {
+                code = curl_easy_setopt(easy, option, value);
+            }
+        };
+        set(CURLOPT_URL, request.url.c_str());
+        set(CURLOPT_PRIVATE, static_cast<void*>(&transfer));
+        set(CURLOPT_ERRORBUFFER, transfer.errorBuffer.data());
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_NOPROXY, NoProxyList().c_str());
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_BUFFERSIZE, 128L * 1024L);
+        set(CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+        set(CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, request.maxRedirects)));
+        set(CURLOPT_TIMEOUT_MS, ToMilliseconds(request.timeoutSeconds));
+        set(CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(request.connectTimeoutSeconds));
+        set(CURLOPT_HTTPHEADER, transfer.headerList.get());
+        set(CURLOPT_WRITEFUNCTION, &OnBody);
+        set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+        set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        set(CURLOPT_HEADERDATA, static_cast<void*>(&transfer));
+        set(CURLOPT_PREREQFUNCTION, &OnConnectionReady);
+        set(CURLOPT_PREREQDATA, static_cast<void*>(&transfer));
+        switch (request.method) {
+            case HttpMethod::Get:
+                set(CURLOPT_HTTPGET, 1L);
+                break;
+            case HttpMethod::Head:
+                set(CURLOPT_NOBODY, 1L);
+                break;
+            case HttpMethod::Post:
+                set(CURLOPT_POST, 1L);
+                set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+                set(CURLOPT_POSTFIELDS, request.body.data());
+                break;
+        }
+        if (code != CURLE_OK) {
+            return std::string("Could not set up the transfer: ") + curl_easy_strerror(code);
+        }
+        return {};
+    }
+
+    void Finish(std::unique_ptr<Transfer> transfer, CURLcode code) {
+        CURL* easy = transfer->easy.get();
+        curl_multi_remove_handle(_multi, easy);
+        transfer->multi = nullptr;
+
+        HttpResponse& response = transfer->response;
+        long status = 0;
+        if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK) {
+            response.status = static_cast<int>(status);
+        }
+        char* text = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &text) == CURLE_OK && text) {
+            response.redirectUrl = text;
+        }
+        text = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &text) == CURLE_OK && text) {
+            response.finalUrl = text;
+        }
+
+        switch (code) {
+            case CURLE_OK:
+                response.result = HttpResult::Finished;
+                break;
+            case CURLE_OPERATION_TIMEDOUT:
+                response.result =
+                    transfer->connected ? HttpResult::Timeout : HttpResult::ConnectTimeout;
+                break;
+            case CURLE_GOT_NOTHING:
+                response.result = HttpResult::TransportError;
+                response.closedGracefully = true;
+                break;
+            default:
+                response.result = HttpResult::TransportError;
+                break;
+        }
+        if (code != CURLE_OK) {
+            const char* detail = transfer->errorBuffer.data();
+            response.error = *detail != '\0' ? std::string(detail) : curl_easy_strerror(code);
+        }
+        Deliver(std::move(transfer));
+    }
+
+    void Fail(std::unique_ptr<Transfer> transfer, std::string error) {
+        transfer->response.result = HttpResult::TransportError;
+        transfer->response.error = std::move(error);
+        Deliver(std::move(transfer));
+    }
+
+    // Frees the transfer and queues its callback on the dispatcher.
+    void Deliver(std::unique_ptr<Transfer> transfer) {
+        transfer->response.elapsedSeconds = SecondsSince(transfer->started);
+        HttpClient::Callback callback = std::move(transfer->callback);
+        HttpResponse response = std::move(transfer->response);
+        transfer.reset();
+        if (!callback) {
+            return;
+        }
+        _loop->GetDispatcher().Post([self = _self, callback = std::move(callback),
+                                     response = std::move(response)]() mutable {
+            const auto state = self.lock();
+            if (!state || state->_closed) {
+                return;
+            }
+            callback(std::move(response));
+        });
+    }
+
+    engine::Loop* _loop;
+    CURLM* _multi;
+    engine::HookToken _poller = 0;
+    std::weak_ptr<HttpClientState> _self;
+    bool _closed = false;
+    std::uint64_t _nextId = 0;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> _active;
+};
+
+}  // namespace internal
+
+void HttpRequestHandle::Abort() {
+    if (auto state = _state.lock()) {
+        state->Abort(_id);
+    }
+}
+
+bool HttpRequestHandle::IsActive() const {
+    const auto state = _state.lock();
+    return state && state->IsActive(_id);
+}
+
+namespace {
+engine::Loop& CurrentLoop() {
+    engine::Loop* loop = engine::Loop::Current();
+    if (loop == nullptr) {
+        throw std::logic_error("HttpClient needs a running Loop");
+    }
+    return *loop;
+}
+}  // namespace
+
+HttpClient::HttpClient() : HttpClient(CurrentLoop()) {}
+
+HttpClient::HttpClient(engine::Loop& loop) {
+    internal::EnsureCurlGlobalInit();
+    _state = std::make_shared<internal::HttpClientState>(loop);
+    std::weak_ptr<internal::HttpClientState> weak = _state;
+    const engine::HookToken poller = loop.AddPoller([weak] {
+        if (const auto state = weak.lock()) {
+            state->Poll();
+        }
+    });
+    _state->Start(weak, poller);
+}
+
+HttpClient::~HttpClient() {
+    // A loop that is already gone took its pollers with it.
+    if (engine::Loop::Current() == _state->GetLoop()) {
+        _state->GetLoop()->RemoveHook(_state->Poller());
+    }
+    _state->Close();
+}
+
+HttpRequestHandle HttpClient::Send(HttpRequest request, Callback onComplete) {
+    const std::uint64_t id = _state->Send(std::move(request), std::move(onComplete));
+    return HttpRequestHandle(_state, id);
+}
+
+std::size_t HttpClient::ActiveCount() const {
+    return _state->ActiveCount();
+}
+
+}  // namespace platform::net

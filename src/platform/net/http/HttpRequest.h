@@ -1,0 +1,64 @@
+#pragma once
+// HttpRequest: what HttpClient::Send sends. A plain value: build it, adjust its fields, hand
+// it over.
+//
+//   auto request = HttpRequest::Post(url, jsonText, "application/json; charset=UTF-8");
+//   request.SetBearerToken(token);            // Authorization: Bearer <token>
+//   request.timeoutSeconds = 15;              // the whole exchange
+//   request.connectTimeoutSeconds = 15;       // name lookup, TCP and TLS handshakes
+//
+//   auto form = HttpRequest::PostForm(url, {{"grant_type", "authorization_code"}, {"code", c}});
+//   auto file = HttpRequest::Get(cdnUrl);
+//   file.followRedirects = false;             // the 3xx answer and its target come back
+//
+// Time-outs: a value that is not a positive number means "no limit of our own" (for the
+// connect phase curl's default of 300 seconds still applies). Redirects are followed by
+// default, at most `maxRedirects` hops (a negative value counts as 0); going over the limit
+// is a transport error. Only http and https URLs are accepted, also as redirect targets.
+// GET and HEAD carry no body; a POST without a "Content-Type" header goes out without one.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/net/http/HttpHeaders.h"
+
+namespace platform::net {
+
+enum class HttpMethod { Get, Post, Head };
+
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+// application/x-www-form-urlencoded: "a=1&b=x+y"; letters, digits and "*-._" stay, a blank
+// becomes "+", every other byte "%XX" (upper-case hex).
+std::string FormEncode(const FormFields& fields);
+
+std::string_view MethodName(HttpMethod method);
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    HttpHeaders headers;
+    // The bytes sent as the body, unchanged (text or binary). POST only.
+    std::string body;
+    double timeoutSeconds = 0;
+    double connectTimeoutSeconds = 0;
+    bool followRedirects = true;
+    int maxRedirects = 10;
+
+    static HttpRequest Get(std::string url);
+    static HttpRequest Head(std::string url);
+    static HttpRequest Post(std::string url, std::string body, std::string_view contentType);
+    static HttpRequest Post(std::string url, std::span<const std::uint8_t> body,
+                            std::string_view contentType);
+    static HttpRequest PostForm(std::string url, const FormFields& fields);
+
+    void SetBody(std::span<const std::uint8_t> bytes);
+    // Sets "Authorization: Bearer <token>".
+    void SetBearerToken(std::string_view token);
+};
+
+}  // namespace platform::net
