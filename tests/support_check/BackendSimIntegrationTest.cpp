@@ -1,0 +1,144 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "support/BackendSim.h"
+
+namespace {
+
+using nlohmann::json;
+using testsupport::BackendSim;
+using testsupport::SimHttpResponse;
+
+class BackendSimTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sim_ = std::make_unique<BackendSim>(); }
+    static void TearDownTestSuite() { sim_.reset(); }
+    void SetUp() override { sim_->Reset(); }
+
+    static std::unique_ptr<BackendSim> sim_;
+};
+
+std::unique_ptr<BackendSim> BackendSimTest::sim_;
+
+TEST_F(BackendSimTest, EchoAnswersTheBodyAndIsLogged) {
+    const std::string body = R"({"deviceId":"d-1","n":[1,2],"s":"x\"y"})";
+    const SimHttpResponse response = sim_->Post("/echo", body);
+
+    ASSERT_EQ(response.error, "");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(json::parse(response.body), json::parse(R"({"status":200,"r":)" + body + "}"));
+
+    const json log = json::parse(sim_->Log());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["method"], "POST");
+    EXPECT_EQ(log[0]["path"], "/echo");
+    EXPECT_EQ(log[0]["body"], body);
+    EXPECT_EQ(log[0]["json"], json::parse(body));
+    EXPECT_EQ(log[0]["headers"]["content-type"], "application/json");
+}
+
+TEST_F(BackendSimTest, UnknownPathIsAnEnvelopeError) {
+    const SimHttpResponse response = sim_->Post("/no/such/path", "{}");
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(json::parse(response.body)["errors"][0]["code"], 404);
+}
+
+TEST_F(BackendSimTest, ScriptedAnswersAreTakenInOrderThenTheHandlerAnswers) {
+    sim_->Script(R"({"echo": [
+        {"drop": "close"},
+        {"drop": "reset"},
+        {"body": "{broken", "httpStatus": 503},
+        {"status": 406}
+    ]})");
+
+    struct Expected {
+        int status;
+        const char* error;
+        const char* body;
+    };
+    const Expected table[] = {
+        {0, "closed", ""},
+        {0, "reset", ""},
+        {503, "", "{broken"},
+        {200, "", R"({"status":406})"},
+        {200, "", R"({"status":200,"r":{}})"},
+    };
+    for (size_t i = 0; i < std::size(table); ++i) {
+        SCOPED_TRACE("answer " + std::to_string(i));
+        const SimHttpResponse response = sim_->Post("/echo", "{}");
+        EXPECT_EQ(response.status, table[i].status);
+        EXPECT_EQ(response.error, table[i].error);
+        EXPECT_EQ(response.body, table[i].body);
+    }
+    EXPECT_EQ(json::parse(sim_->Log()).size(), std::size(table));
+}
+
+TEST_F(BackendSimTest, BadScriptIsRefused) {
+    EXPECT_THROW(sim_->Script(R"({"echo": [{"drop": "sometimes"}]})"), std::runtime_error);
+    EXPECT_EQ(sim_->Post("/echo", "{}").status, 200);
+}
+
+TEST_F(BackendSimTest, PushToUserWithoutClientDeliversNothing) {
+    const json answer =
+        json::parse(sim_->Push(R"({"userId": "nobody", "event": "message", "args": [{"s": "suite"}],
+                       "binary": ["AQI="]})"));
+    EXPECT_EQ(answer["r"]["delivered"], 0);
+    EXPECT_EQ(json::parse(sim_->Disconnect("nobody"))["r"]["disconnected"], 0);
+    EXPECT_EQ(json::parse(sim_->Clients()), json::array());
+    EXPECT_EQ(json::parse(sim_->SocketLog()), json::array());
+    EXPECT_EQ(sim_->Post("/echo", "{}").status, 200);
+}
+
+// Both framings of a large answer: with Content-Length and chunked.
+TEST_F(BackendSimTest, LargeBodiesArriveWhole) {
+    for (const char* path : {"/__sim/bytes?n=300000", "/__sim/bytes?n=300000&chunked=1"}) {
+        SCOPED_TRACE(path);
+        const SimHttpResponse response = sim_->Get(path);
+        ASSERT_EQ(response.status, 200);
+        ASSERT_EQ(response.body.size(), 300000u);
+        size_t wrong = 0;
+        for (size_t i = 0; i < response.body.size(); ++i) {
+            wrong += static_cast<unsigned char>(response.body[i]) != i % 251;
+        }
+        EXPECT_EQ(wrong, 0u);
+    }
+}
+
+TEST(BackendSimLauncherTest, StartFailureNamesTheCause) {
+    try {
+        BackendSim sim({"--no-such-flag"});
+        FAIL() << "the emulator started with an unknown flag";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("unknown flag \"--no-such-flag\""),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_THROW(BackendSim({"--port", "8080"}), std::invalid_argument);
+}
+
+TEST(BackendSimLauncherTest, DestructorStopsTheEmulator) {
+    int port = 0;
+    {
+        BackendSim sim({"--ping-interval", "100"});
+        port = sim.Port();
+        ASSERT_EQ(sim.Get("/cdn/sample.txt").body, "Sample file of the emulated CDN.\n");
+    }
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_NE(connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+}
+
+}  // namespace
