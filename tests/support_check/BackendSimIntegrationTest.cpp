@@ -1,11 +1,14 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -124,21 +127,67 @@ TEST(BackendSimLauncherTest, StartFailureNamesTheCause) {
     EXPECT_THROW(BackendSim({"--port", "8080"}), std::invalid_argument);
 }
 
+bool Accepts(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) {
+        return false;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected =
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
+}
+
 TEST(BackendSimLauncherTest, DestructorStopsTheEmulator) {
     int port = 0;
     {
         BackendSim sim({"--ping-interval", "100"});
         port = sim.Port();
         ASSERT_EQ(sim.Get("/cdn/sample.txt").body, "Sample file of the emulated CDN.\n");
+        ASSERT_TRUE(Accepts(port));
     }
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_NE(connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(fd);
+    EXPECT_FALSE(Accepts(port));
+}
+
+// A test process that dies without running destructors must not leave the emulator behind:
+// its stdin pipe closes and it stops by itself.
+TEST(BackendSimLauncherTest, EmulatorStopsWhenItsParentDies) {
+    int portPipe[2];
+    ASSERT_EQ(pipe(portPipe), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(portPipe[0]);
+        int childPort = 0;
+        try {
+            // Leaked on purpose: the process ends without destructors, as in a crash.
+            childPort = (new BackendSim())->Port();
+        } catch (...) {
+            childPort = 0;
+        }
+        const ssize_t written = write(portPipe[1], &childPort, sizeof childPort);
+        _exit(written == sizeof childPort ? 0 : 1);
+    }
+    close(portPipe[1]);
+    int port = 0;
+    const ssize_t got = read(portPipe[0], &port, sizeof port);
+    close(portPipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof port));
+    ASSERT_GT(port, 0);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    bool accepting = Accepts(port);
+    while (accepting && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        accepting = Accepts(port);
+    }
+    EXPECT_FALSE(accepting) << "the emulator on port " << port << " outlived its parent";
 }
 
 }  // namespace
