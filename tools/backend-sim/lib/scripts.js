@@ -8,6 +8,8 @@ const { normalizePath } = require('./router');
 
 const ENTRY_KEYS = new Set(['status', 'r', 'errors', 'error', 'body', 'delayMs', 'drop', 'httpStatus', 'headers']);
 const MAX_DELAY_MS = 10 * 60 * 1000;
+// Content endpoints under /__sim/ answer like any other path; the control ones cannot be scripted.
+const SCRIPTABLE_SIM_PATHS = new Set(['/__sim/redirect', '/__sim/bytes']);
 
 function validateEntry(where, entry) {
     if (entry === null || typeof entry !== 'object' || Array.isArray(entry)) {
@@ -84,6 +86,9 @@ class ScriptQueues {
         const staged = [];
         for (const [rawPath, value] of Object.entries(script)) {
             const p = normalizePath(rawPath);
+            if (p.startsWith('/__sim/') && !SCRIPTABLE_SIM_PATHS.has(p)) {
+                throw new Error(`${p} is a control endpoint and cannot be scripted`);
+            }
             const list = Array.isArray(value) ? value : [value];
             staged.push([p, list.map((entry, i) => validateEntry(`${p}[${i}]`, entry))]);
         }

@@ -105,6 +105,7 @@ test('scripted answers are consumed in order, then the handler answers again', a
     assert.deepEqual((await call('POST', '/echo', { b: 1 })).json, { status: 200, r: { b: 1 } });
     const bad = await call('POST', '/__sim/script', { echo: [{ drop: 'sometimes' }] });
     assert.equal(bad.status, 400);
+    assert.equal((await call('POST', '/__sim/script', { '/__sim/log': [{}] })).status, 400);
     assert.deepEqual((await call('GET', '/__sim/script')).json.r, {});
 });
 
