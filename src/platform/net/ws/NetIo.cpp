@@ -1,0 +1,96 @@
+#include "platform/net/ws/NetIo.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <chrono>
+#include <vector>
+
+#include "platform/engine/Loop.h"
+
+namespace platform::net::internal {
+namespace {
+
+// Past this, a poll leaves the remaining completions to the next frame.
+constexpr auto kPollBudget = std::chrono::milliseconds(8);
+
+struct NetState {
+    boost::asio::io_context io{1};
+    engine::Loop* polledBy = nullptr;
+    std::vector<std::weak_ptr<Ticker>> tickers;
+};
+
+NetState& State() {
+    static NetState* state = new NetState();  // never destroyed: outlives every static user
+    return *state;
+}
+
+// Lives inside the poller: when the loop drops its hooks, polling is known to have ended.
+struct Registration {
+    ~Registration() { State().polledBy = nullptr; }
+};
+
+void RunTickers(double now) {
+    auto& state = State();
+    if (state.tickers.empty()) {
+        return;
+    }
+    std::erase_if(state.tickers, [](const auto& weak) { return weak.expired(); });
+    auto snapshot = state.tickers;  // a tick may add tickers or end its own
+    for (auto& weak : snapshot) {
+        if (auto ticker = weak.lock()) {
+            ticker->Tick(now);
+        }
+    }
+}
+
+}  // namespace
+
+boost::asio::io_context& IoContext() {
+    return State().io;
+}
+
+bool EnsurePolling() {
+    auto& state = State();
+    auto* loop = engine::Loop::Current();
+    if (loop == nullptr) {
+        return false;
+    }
+    if (state.polledBy == loop) {
+        return true;
+    }
+    auto registration = std::make_shared<Registration>();
+    loop->AddPoller([registration] { PollNet(); });
+    state.polledBy = loop;
+    return true;
+}
+
+double NetNow() {
+    auto* loop = engine::Loop::Current();
+    return loop ? loop->GetClock().Now() : 0.0;
+}
+
+void PostToNet(std::function<void()> work) {
+    EnsurePolling();
+    boost::asio::post(State().io, std::move(work));
+}
+
+void AddTicker(std::weak_ptr<Ticker> ticker) {
+    EnsurePolling();
+    State().tickers.push_back(std::move(ticker));
+}
+
+void PollNet() {
+    auto& io = State().io;
+    if (io.stopped()) {
+        io.restart();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t n = 1; io.poll_one() != 0; ++n) {
+        if (n % 32 == 0 && std::chrono::steady_clock::now() - start > kPollBudget) {
+            break;
+        }
+    }
+    RunTickers(NetNow());
+}
+
+}  // namespace platform::net::internal

@@ -1,0 +1,53 @@
+#pragma once
+// NetIo: the one asio io_context of the process and the frame-loop poller that drives it.
+//
+// Every WebSocket (and so every Socket.IO connection) runs its I/O on this context. The
+// context is polled on the main thread, first thing in each frame, by a poller that is added
+// to the current Loop the first time a connection needs it (and again for a later loop: the
+// registration ends with the loop that holds it). There are no I/O threads; every completion
+// and every callback of the network layer runs inside that poller.
+//
+// The poller also drives the network layer's timers (Ticker): after the I/O, each live ticker
+// gets the loop clock's reading, so a ManualClock steps heartbeat and back-off timers exactly.
+//
+// One poll runs the completions that are ready, within a time budget, so a peer that floods
+// the socket cannot stall the frame: what is left waits for the next frame.
+//
+// Rules: main thread only. Internal to the network layer (include asio only in sources).
+
+#include <functional>
+#include <memory>
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace platform::net::internal {
+
+boost::asio::io_context& IoContext();
+
+// Makes sure the current loop polls the context. False when no loop runs.
+bool EnsurePolling();
+
+// The running loop's clock, in seconds; 0 without a loop.
+double NetNow();
+
+// Runs work on the next poll (never inside the caller's stack).
+void PostToNet(std::function<void()> work);
+
+class Ticker {
+public:
+    virtual void Tick(double now) = 0;
+
+protected:
+    ~Ticker() = default;
+};
+
+// Ticks the ticker every frame until it expires.
+void AddTicker(std::weak_ptr<Ticker> ticker);
+
+// One poll: completions within the budget, then the tickers. Exposed for tests and for code
+// that drives the context without a loop.
+void PollNet();
+
+}  // namespace platform::net::internal
