@@ -93,7 +93,7 @@ class SettingsStoreTest : public testing::StorageTestFolder {};
 
 TEST_F(SettingsStoreTest, ValuesSurviveAReopenInTheirOwnSlot) {
     {
-        SettingsStore store(Folder());
+        SettingsStore store(Temp());
         EXPECT_TRUE(store.IsPersistent());
         for (const auto& entry : StoredValues()) {
             Store(store, entry);
@@ -102,7 +102,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReopenInTheirOwnSlot) {
             ExpectStored(store, entry);
         }
     }
-    SettingsStore reopened(Folder());
+    SettingsStore reopened(Temp());
     for (const auto& entry : StoredValues()) {
         ExpectStored(reopened, entry);
     }
@@ -110,13 +110,13 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReopenInTheirOwnSlot) {
     EXPECT_EQ(reopened.GetString("never written", "d"), "d");
     EXPECT_EQ(reopened.GetInt("never written", 3), 3);
     EXPECT_EQ(reopened.GetFloat("never written", 1.5), 1.5);
-    EXPECT_EQ(reopened.FilePath(), Folder() / "settings.db");
+    EXPECT_EQ(reopened.FilePath(), Temp() / "settings.db");
     EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(SettingsStoreTest, OverwritesAndDeletesSurviveAReopen) {
     {
-        SettingsStore store(Folder());
+        SettingsStore store(Temp());
         store.SetInt("slot changes", 1);
         store.SetString("slot changes", "now text");
         store.SetInt("counter", 1);
@@ -127,7 +127,7 @@ TEST_F(SettingsStoreTest, OverwritesAndDeletesSurviveAReopen) {
         store.Save();
     }
     {
-        SettingsStore store(Folder());
+        SettingsStore store(Temp());
         EXPECT_EQ(store.GetInt("slot changes", 5), 5);
         EXPECT_EQ(store.GetString("slot changes"), "now text");
         EXPECT_EQ(store.GetInt("counter"), 2);
@@ -137,7 +137,7 @@ TEST_F(SettingsStoreTest, OverwritesAndDeletesSurviveAReopen) {
         store.DeleteAll();
         store.SetString("after clear", "kept");
     }
-    SettingsStore store(Folder());
+    SettingsStore store(Temp());
     EXPECT_FALSE(store.HasKey("slot changes"));
     EXPECT_FALSE(store.HasKey("counter"));
     EXPECT_EQ(store.GetString("after clear"), "kept");
@@ -155,7 +155,7 @@ TEST_F(SettingsStoreTest, KilledWriterLosesNoCommittedValue) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(reports[0]);
-        SettingsStore store(Folder());
+        SettingsStore store(Temp());
         for (std::int32_t i = 0; i < kMaxWrites; ++i) {
             const std::string key = "key" + std::to_string(i);
             if (i % 2 == 0) {
@@ -187,7 +187,7 @@ TEST_F(SettingsStoreTest, KilledWriterLosesNoCommittedValue) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it could be killed";
     ASSERT_GE(committed.size(), static_cast<std::size_t>(kReportsBeforeKill));
 
-    SettingsStore store(Folder());
+    SettingsStore store(Temp());
     for (std::size_t n = 0; n < committed.size(); ++n) {
         const std::int32_t i = committed[n];
         ASSERT_EQ(i, static_cast<std::int32_t>(n)) << "reports out of order";
@@ -226,7 +226,7 @@ const Damage kDamages[] = {
 TEST_F(SettingsStoreTest, DamagedDatabaseIsMovedAsideAndAnEmptyStoreStarts) {
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.label);
-        const std::filesystem::path folder = Folder() / damage.label;
+        const std::filesystem::path folder = Temp() / damage.label;
         {
             SettingsStore store(folder);
             for (int i = 0; i < 50; ++i) {
@@ -259,15 +259,15 @@ TEST_F(SettingsStoreTest, DamagedDatabaseIsMovedAsideAndAnEmptyStoreStarts) {
 }
 
 TEST_F(SettingsStoreTest, UnusableFolderKeepsValuesInMemoryForTheRun) {
-    WriteRaw(Folder() / "not a folder", "x");
-    SettingsStore store(Folder() / "not a folder" / "prefs");
+    WriteRaw(Temp() / "not a folder", "x");
+    SettingsStore store(Temp() / "not a folder" / "prefs");
     EXPECT_FALSE(store.IsPersistent());
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("settings last only until the program ends"), std::string::npos);
 
     store.SetInt("starts", 3);
     EXPECT_EQ(store.GetInt("starts"), 3);
-    EXPECT_EQ(ReadRaw(Folder() / "not a folder"), "x");
+    EXPECT_EQ(ReadRaw(Temp() / "not a folder"), "x");
 }
 
 }  // namespace

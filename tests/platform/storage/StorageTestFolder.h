@@ -76,7 +76,7 @@ protected:
         std::filesystem::remove_all(_folder, ec);
     }
 
-    const std::filesystem::path& Folder() const { return _folder; }
+    const std::filesystem::path& Temp() const { return _folder; }
     const std::vector<LogLine>& Lines() const { return _lines; }
 
     std::vector<std::string> Errors() const {
