@@ -8,14 +8,23 @@
 namespace platform::engine {
 
 Dispatcher::~Dispatcher() {
-    std::deque<Item> left;
-    {
-        std::lock_guard lock(_mutex);
-        left.swap(_queue);
-    }
-    for (auto& item : left) {
-        if (item.resume) {
-            item.resume.destroy();
+    DestroyPending();
+}
+
+void Dispatcher::DestroyPending() {
+    while (true) {
+        std::deque<Item> left;
+        {
+            std::lock_guard lock(_mutex);
+            left.swap(_queue);
+        }
+        if (left.empty()) {
+            return;
+        }
+        for (auto& item : left) {
+            if (item.resume) {
+                item.resume.destroy();
+            }
         }
     }
 }

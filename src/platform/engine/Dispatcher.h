@@ -32,6 +32,8 @@ public:
     // Runs the work queued before this call. Returns how many items ran.
     std::size_t Drain();
     std::size_t Pending() const;
+    // Drops queued work and destroys queued coroutine frames without running them.
+    void DestroyPending();
 
 private:
     struct Item {

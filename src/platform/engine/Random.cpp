@@ -17,9 +17,13 @@ State& GetState() {
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { GetState().generator.seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    GetState().generator.seed(seed);
+}
 
-void Random::SetSource(Source source) { GetState().source = std::move(source); }
+void Random::SetSource(Source source) {
+    GetState().source = std::move(source);
+}
 
 std::uint64_t Random::Next() {
     auto& state = GetState();
@@ -34,7 +38,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(Next() % span));
 }
 
-double Random::Value() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+double Random::Value() {
+    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+}
 
 double Random::Range(double minInclusive, double maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

@@ -14,9 +14,9 @@ namespace platform::engine {
 
 class Time {
 public:
-    static double Now();                  // scaled time at the start of this frame
-    static double UnscaledNow();          // unscaled time at the start of this frame
-    static double RealtimeSinceStartup(); // live clock reading, not frame-bound
+    static double Now();                   // scaled time at the start of this frame
+    static double UnscaledNow();           // unscaled time at the start of this frame
+    static double RealtimeSinceStartup();  // live clock reading, not frame-bound
     static double DeltaTime();
     static double UnscaledDeltaTime();
     static double FixedDeltaTime();

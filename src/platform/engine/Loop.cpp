@@ -1,0 +1,151 @@
+#include "platform/engine/Loop.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/internal/LoopState.h"
+
+namespace platform::engine {
+namespace {
+
+Loop*& CurrentLoop() {
+    static Loop* current = nullptr;
+    return current;
+}
+
+constexpr double kUnlimitedManualStep = 1.0 / 60.0;
+
+}  // namespace
+
+Loop::Loop(Clock& clock) {
+    if (CurrentLoop()) {
+        throw std::logic_error("only one frame loop may run at a time");
+    }
+    CurrentLoop() = this;
+    _state = std::make_unique<internal::LoopState>(clock);
+    _state->scenes = std::make_unique<SceneManager>();
+}
+
+Loop::~Loop() {
+    _state->Shutdown();
+    _state.reset();
+    CurrentLoop() = nullptr;
+}
+
+Loop* Loop::Current() {
+    return CurrentLoop();
+}
+
+void Loop::RunFrame() {
+    auto& s = *_state;
+    const double interval = s.targetFrameRate > 0 ? 1.0 / s.targetFrameRate : 0.0;
+    if (s.clock.IsManual()) {
+        static_cast<ManualClock&>(s.clock).Advance(interval > 0 ? interval : kUnlimitedManualStep);
+    } else if (interval > 0) {
+        const double wait = s.lastClock + interval - s.clock.Now();
+        if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+    }
+
+    ++s.frameCount;
+    s.phase = FramePhase::Poll;
+    s.RunHooks(FramePhase::Poll);
+    s.phase = FramePhase::Dispatch;
+    s.dispatcher.Drain();
+    s.AdvanceTime();
+    s.phase = FramePhase::SceneLoading;
+    s.scenes->ProcessPending();
+    s.phase = FramePhase::FixedStep;
+    s.RunFixedSteps();
+    s.phase = FramePhase::Routines;
+    s.RunRoutines(FramePhase::Routines);
+    s.phase = FramePhase::Update;
+    s.RunStarts();
+    s.RunUpdates(FramePhase::Update);
+    s.phase = FramePhase::AfterUpdate;
+    s.RunHooks(FramePhase::AfterUpdate);
+    s.phase = FramePhase::LateUpdate;
+    s.RunUpdates(FramePhase::LateUpdate);
+    s.phase = FramePhase::EndOfFrame;
+    s.RunEndOfFrame();
+    s.phase = FramePhase::Idle;
+}
+
+void Loop::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        RunFrame();
+    }
+}
+
+void Loop::RunFor(double seconds) {
+    const double end = _state->clock.Now() + seconds - 1e-9;
+    do {
+        RunFrame();
+    } while (_state->clock.Now() < end);
+}
+
+bool Loop::RunUntil(const std::function<bool()>& predicate, double timeoutSeconds) {
+    const double deadline = _state->clock.Now() + timeoutSeconds;
+    while (!predicate()) {
+        if (_state->clock.Now() >= deadline) {
+            return false;
+        }
+        RunFrame();
+    }
+    return true;
+}
+
+void Loop::SetTargetFrameRate(int framesPerSecond) {
+    _state->targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+}
+
+int Loop::TargetFrameRate() const {
+    return _state->targetFrameRate;
+}
+
+HookToken Loop::AddPoller(std::function<void()> poller) {
+    return _state->AddHook(FramePhase::Poll, std::move(poller));
+}
+
+HookToken Loop::AddHook(FramePhase phase, std::function<void()> hook) {
+    return _state->AddHook(phase, std::move(hook));
+}
+
+void Loop::RemoveHook(HookToken token) {
+    _state->RemoveHook(token);
+}
+
+void Loop::SetApplicationFocus(bool hasFocus) {
+    _state->hasFocus = hasFocus;
+    _state->BroadcastFocus(hasFocus);
+}
+
+bool Loop::HasFocus() const {
+    return _state->hasFocus;
+}
+
+void Loop::SetApplicationPause(bool paused) {
+    _state->BroadcastPause(paused);
+}
+
+Dispatcher& Loop::GetDispatcher() {
+    return _state->dispatcher;
+}
+SceneManager& Loop::Scenes() {
+    return *_state->scenes;
+}
+Clock& Loop::GetClock() {
+    return _state->clock;
+}
+FramePhase Loop::Phase() const {
+    return _state->phase;
+}
+internal::LoopState& Loop::State() {
+    return *_state;
+}
+
+}  // namespace platform::engine
