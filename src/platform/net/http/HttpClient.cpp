@@ -226,8 +226,8 @@ int OnConnectionReady(void* user, char*, char*, int, int) {
     return CURL_PREREQFUNC_OK;
 }
 
-std::unique_ptr<curl_slist, SlistDeleter> BuildHeaderList(const HttpRequest& request) {
-    std::unique_ptr<curl_slist, SlistDeleter> list;
+// The request's header lines for curl; false when memory ran out. An empty list is null.
+bool BuildHeaderList(const HttpRequest& request, std::unique_ptr<curl_slist, SlistDeleter>& list) {
     auto append = [&](const std::string& line) {
         curl_slist* grown = curl_slist_append(list.get(), line.c_str());
         if (grown == nullptr) {
@@ -240,17 +240,18 @@ std::unique_ptr<curl_slist, SlistDeleter> BuildHeaderList(const HttpRequest& req
     for (const auto& entry : request.headers.Entries()) {
         // "Name:" would tell curl to drop the header; "Name;" sends it empty.
         if (!append(entry.value.empty() ? entry.name + ";" : entry.name + ": " + entry.value)) {
-            return nullptr;
+            return false;
         }
     }
+    // No 100-continue round trip for large bodies, and no invented form type for a POST.
     if (!request.headers.Has("Expect") && !append("Expect:")) {
-        return nullptr;
+        return false;
     }
     if (request.method == HttpMethod::Post && !request.headers.Has("Content-Type") &&
         !append("Content-Type:")) {
-        return nullptr;
+        return false;
     }
-    return list;
+    return true;
 }
 
 double SecondsSince(SteadyTime::time_point start) {
@@ -376,8 +377,7 @@ private:
             return "Could not create the transfer";
         }
         const HttpRequest& request = transfer.request;
-        transfer.headerList = BuildHeaderList(request);
-        if (!transfer.headerList) {
+        if (!BuildHeaderList(request, transfer.headerList)) {
             return "Could not build the request headers";
         }
         CURL* easy = transfer.easy.get();
