@@ -4,7 +4,7 @@
 //
 //   CredentialStore credentials(files.DataPath() / "credentials");
 //   credentials.Put("session.password", password);
-//   std::optional<std::string> token = credentials.Read("unityMigrationToken");
+//   std::optional<std::string> token = credentials.Read("signin.token");
 //   credentials.Delete("session.password");
 //
 // On disk. The folder holds two files, both mode 0600: "credentials.key", 32 random bytes

@@ -5,8 +5,8 @@
 // and never lets a name reach outside it.
 //
 //   Files files("/home/p/.local/share/casino-client");
-//   files.Data().WriteText("Saves/LastLogin.json", json);
-//   std::string text = files.Data().ReadText("Saves/LastLogin.json");
+//   files.Data().WriteText("Saves/profile.json", json);
+//   std::string text = files.Data().ReadText("Saves/profile.json");
 //   files.Cache().WriteBytes(Files::Join("Images", nameFromServer), bytes);
 //
 // Names. Every operation takes a relative path: parts separated by "/", none of them empty,

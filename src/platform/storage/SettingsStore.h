@@ -3,8 +3,8 @@
 // holds one value in one of three slots: text, 64-bit integer or double.
 //
 //   SettingsStore prefs(files.DataPath());
-//   prefs.SetInt("TotalAppStartsSinceInstall", prefs.GetInt("TotalAppStartsSinceInstall", 0) + 1);
-//   std::string map = prefs.GetString("cacheLookUp", "{}");
+//   prefs.SetInt("launches", prefs.GetInt("launches", 0) + 1);
+//   double volume = prefs.GetFloat("volume", 1.0);
 //
 // Durability. The store is the SQLite database "settings.db" in the given folder (WAL journal,
 // full sync). Every setter and delete is one transaction that is on the disk when the call

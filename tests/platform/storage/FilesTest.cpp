@@ -47,9 +47,9 @@ TEST_F(FilesTest, DataAndCacheFoldersLiveUnderTheRoot) {
 
 TEST_F(FilesTest, WritesReplaceTheWholeContentAndLeaveNoTemporaryFile) {
     const Folder& data = files.Data();
-    data.WriteText("Saves/LastLogin.json", "a longer first content");
-    data.WriteText("Saves/LastLogin.json", "short");
-    EXPECT_EQ(data.ReadText("Saves/LastLogin.json"), "short");
+    data.WriteText("Saves/profile.json", "a longer first content");
+    data.WriteText("Saves/profile.json", "short");
+    EXPECT_EQ(data.ReadText("Saves/profile.json"), "short");
 
     const std::vector<std::uint8_t> bytes = {0x00, 0xff, 0x10, 0x00, 0x7f};
     data.WriteBytes("Saves/image.bin", bytes);
@@ -58,7 +58,7 @@ TEST_F(FilesTest, WritesReplaceTheWholeContentAndLeaveNoTemporaryFile) {
     EXPECT_TRUE(data.ReadBytes("Saves/image.bin").empty());
 
     EXPECT_EQ(NamesIn(files.DataPath() / "Saves"),
-              (std::vector<std::string>{"LastLogin.json", "image.bin"}));
+              (std::vector<std::string>{"image.bin", "profile.json"}));
 }
 
 TEST_F(FilesTest, FailedWriteLeavesNoTemporaryFile) {
@@ -172,7 +172,7 @@ TEST_F(FilesTest, FileNamesMustBeOnePlainName) {
     }
     EXPECT_FALSE(Files::IsValidFileName("a/b"));
 
-    EXPECT_EQ(Files::Join("Saves", "LastLogin.json"), "Saves/LastLogin.json");
+    EXPECT_EQ(Files::Join("Saves", "profile.json"), "Saves/profile.json");
     EXPECT_EQ(Files::Join("Cache/Images", "x.bin"), "Cache/Images/x.bin");
     EXPECT_EQ(Files::Join("", "object.bin"), "object.bin");
     for (const char* name : {".hidden", "a..b", "..twice", "name with spaces"}) {
