@@ -67,7 +67,6 @@ public:
         sqlite3_reset(_statement);
         sqlite3_clear_bindings(_statement);
     }
-    sqlite3_stmt* operator->() const { return _statement; }
     sqlite3_stmt* Get() const { return _statement; }
 
 private:
