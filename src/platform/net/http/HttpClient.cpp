@@ -175,8 +175,8 @@ struct Transfer {
     int lastStatus = 0;
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
     std::unique_ptr<curl_slist, SlistDeleter> headerList;
-    // Declared last: cleaned up first, while the buffers above still live. Non-null `multi`
-    // means the handle is added to it.
+    // Declared after the buffers curl reads, so it is cleaned up before them. A non-null
+    // `multi` means the handle is added to it.
     std::unique_ptr<CURL, EasyDeleter> easy;
     CURLM* multi = nullptr;
 };
