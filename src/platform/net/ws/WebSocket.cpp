@@ -316,6 +316,7 @@ void WebSocketImpl::UpgradeHandshake() {
     if (_url.port != (_url.secure ? "443" : "80")) {
         hostHeader += ":" + _url.port;
     }
+    _upgradeResponse.result(http::status::unknown);  // stays 0 unless an answer arrives
     WithStream([&](auto& ws) {
         beast::get_lowest_layer(ws).expires_never();
         websocket::stream_base::timeout timeouts{};
@@ -509,7 +510,8 @@ void WebSocketImpl::FailOpen(const char* stage, const beast::error_code& ec) {
     WebSocketCloseInfo info;
     info.reason = std::string(stage) + " failed: " + ec.message();
     if (_upgradeResponse.result_int() != 0 &&
-        _upgradeResponse.result() != http::status::switching_protocols) {
+        _upgradeResponse.result() != http::status::switching_protocols &&
+        std::string_view(stage) == "WebSocket handshake") {
         info.httpStatus = static_cast<int>(_upgradeResponse.result_int());
         info.httpBody = _upgradeResponse.body();
     }
