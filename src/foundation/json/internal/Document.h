@@ -1,0 +1,17 @@
+#pragma once
+// The document behind json::Value. For the few sources that work on the JSON library directly.
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/json/JsonValue.h"
+
+namespace foundation::json::internal {
+
+struct Document {
+    nlohmann::ordered_json root;
+
+    static Value Wrap(nlohmann::ordered_json json);
+    static const nlohmann::ordered_json& Node(const Value& value);
+};
+
+}  // namespace foundation::json::internal
