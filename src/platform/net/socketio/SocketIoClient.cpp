@@ -207,6 +207,31 @@ SocketIoTransportFactory SetSocketIoTransportFactory(SocketIoTransportFactory fa
     return previous;
 }
 
+namespace {
+
+struct HandlerEntry {
+    SocketIoClient::HandlerId id;
+    int kind;
+    std::string name;
+    SocketIoClient::EventHandler onEvent;
+    SocketIoClient::ErrorHandler onError;
+    bool live = true;
+};
+
+struct OutgoingFrame {
+    std::string data;
+    bool binary;
+};
+
+struct PendingBinary {
+    std::string text;  // the Socket.IO packet, without the Engine.IO prefix
+    std::size_t expected = 0;
+    bool deliver = false;  // false: an ack or another namespace, read and dropped
+    std::vector<std::string> attachments;
+};
+
+}  // namespace
+
 class SocketIoClientImpl final : public Ticker,
                                  public std::enable_shared_from_this<SocketIoClientImpl> {
 public:
@@ -234,27 +259,6 @@ public:
     static constexpr int kErrorHandler = 2;
 
 private:
-    struct Entry {
-        SocketIoClient::HandlerId id;
-        int kind;
-        std::string name;
-        SocketIoClient::EventHandler onEvent;
-        SocketIoClient::ErrorHandler onError;
-        bool live = true;
-    };
-
-    struct Frame {
-        std::string data;
-        bool binary;
-    };
-
-    struct PendingBinary {
-        std::string text;  // the Socket.IO packet, without the Engine.IO prefix
-        std::size_t expected = 0;
-        bool deliver = false;  // false: an ack or another namespace, read and dropped
-        std::vector<std::string> attachments;
-    };
-
     // True while the connection an event came from is still the current one and the owner
     // lives: every callback may close, reopen or destroy the client.
     bool Current(std::uint64_t connection) const {
@@ -298,9 +302,9 @@ private:
     std::string _sid;
     std::optional<PendingBinary> _pending;
 
-    std::deque<std::vector<Frame>> _sendBuffer;
+    std::deque<std::vector<OutgoingFrame>> _sendBuffer;
 
-    std::vector<std::shared_ptr<Entry>> _entries;
+    std::vector<std::shared_ptr<HandlerEntry>> _entries;
     SocketIoClient::HandlerId _nextHandler = 1;
 
     // Scratch space reused per event.
@@ -652,8 +656,8 @@ void SocketIoClientImpl::DeliverEvent(std::uint64_t connection, std::string_view
 
 void SocketIoClientImpl::Raise(std::uint64_t connection, const SocketIoEvent& event) {
     auto self = shared_from_this();  // a handler may destroy the owner
-    std::shared_ptr<Entry> single;
-    std::vector<std::shared_ptr<Entry>> matching;
+    std::shared_ptr<HandlerEntry> single;
+    std::vector<std::shared_ptr<HandlerEntry>> matching;
     for (const auto& entry : _entries) {
         if ((entry->kind == kEventHandler && entry->name == event.name) ||
             (entry->kind == kBinaryHandler && event.binary)) {
@@ -701,7 +705,7 @@ void SocketIoClientImpl::ReportError(SocketIoErrorKind kind, std::string message
         return;
     }
     auto self = shared_from_this();
-    std::vector<std::shared_ptr<Entry>> handlers;
+    std::vector<std::shared_ptr<HandlerEntry>> handlers;
     for (const auto& entry : _entries) {
         if (entry->kind == kErrorHandler) {
             handlers.push_back(entry);
@@ -795,7 +799,7 @@ bool SocketIoClientImpl::Emit(std::string_view event, const std::vector<std::str
         }
         return true;
     }
-    std::vector<Frame> frames;
+    std::vector<OutgoingFrame> frames;
     frames.reserve(1 + attachments.size());
     frames.push_back({std::move(frame), false});
     for (const auto& attachment : attachments) {
@@ -813,7 +817,7 @@ bool SocketIoClientImpl::Emit(std::string_view event, const std::vector<std::str
 SocketIoClient::HandlerId SocketIoClientImpl::AddHandler(int kind, std::string_view name,
                                                          SocketIoClient::EventHandler onEvent,
                                                          SocketIoClient::ErrorHandler onError) {
-    auto entry = std::make_shared<Entry>();
+    auto entry = std::make_shared<HandlerEntry>();
     entry->id = _nextHandler++;
     entry->kind = kind;
     entry->name = std::string(name);
