@@ -16,6 +16,11 @@ function ok(result, status = 200) {
     return { status, r: result };
 }
 
+// A backend answer: its own keys stand beside the envelope's, {"status": 200, ...fields}.
+function answer(fields, status = 200) {
+    return { status, ...fields };
+}
+
 // Failure with an error list: {"status": s, "errors": [{"code", "message"}]}.
 function fail(status, code, message) {
     return { status, errors: [{ code, message }] };
@@ -35,4 +40,4 @@ function reply(options) {
     return new Reply(options);
 }
 
-module.exports = { Reply, ok, fail, failSingle, httpFail, reply };
+module.exports = { Reply, ok, answer, fail, failSingle, httpFail, reply };

@@ -1,0 +1,48 @@
+'use strict';
+
+// The first call of every start: tells the client its CDN, remote settings, the server time and
+// its device id. One device id per unique id, kept for the emulator's lifetime.
+
+const crypto = require('crypto');
+const { answer, fail } = require('../lib/envelope');
+
+const REQUIRED = ['locale', 'type', 'version', 'store'];
+
+function deviceIdFor(state, body) {
+    state.devices = state.devices || new Map();
+    const key = body.deviceId || body.uniqueId || body.dizovUniqueId || '';
+    if (key && state.devices.has(key)) {
+        return state.devices.get(key);
+    }
+    const id = body.deviceId || `sim-device-${crypto.randomBytes(6).toString('hex')}`;
+    if (key) {
+        state.devices.set(key, id);
+    }
+    state.devices.set(id, id);
+    return id;
+}
+
+module.exports = {
+    path: 'init',
+    handle(ctx) {
+        const body = ctx.json || {};
+        const missing = REQUIRED.filter((k) => typeof body[k] !== 'string' || body[k] === '');
+        if (missing.length > 0) {
+            return fail(400, 400, `missing fields: ${missing.join(', ')}`);
+        }
+        const host = ctx.headers.host || '127.0.0.1';
+        return answer({
+            countryCode: 'DE',
+            deviceId: deviceIdFor(ctx.state, body),
+            config: {
+                revision: 1,
+                unityRemoteSettings: {
+                    features: {},
+                    priorities: {},
+                },
+            },
+            cv: { cdn: `${host}/cdn`, checksum: 'cv-sim-1' },
+            time: Math.floor(Date.now() / 1000),
+        });
+    },
+};
