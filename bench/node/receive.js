@@ -1,0 +1,58 @@
+'use strict';
+
+// Receive throughput of the npm Socket.IO client, measured the same way as ours: the whole
+// stream is queued at the server while this process does not read, then the time to drain it
+// is taken. Prints one JSON line: {"count", "seconds", "rate"}.
+//
+//   node receive.js http://127.0.0.1:PORT COUNT PAYLOAD_JSON
+
+const { execFileSync } = require('node:child_process');
+const { io } = require('socket.io-client');
+
+const [baseUrl, countText, payloadText] = process.argv.slice(2);
+const count = Number.parseInt(countText, 10);
+if (!baseUrl || !Number.isInteger(count) || count < 1) {
+    process.stderr.write('usage: node receive.js BASE_URL COUNT [PAYLOAD_JSON]\n');
+    process.exit(2);
+}
+const payload = payloadText ? JSON.parse(payloadText) : { n: 1 };
+const userId = 'bench-node';
+
+const socket = io(baseUrl, {
+    path: '/socket.io/',
+    transports: ['websocket'],
+    query: { userId },
+    reconnection: false,
+});
+
+const timer = setTimeout(() => {
+    process.stderr.write('receive.js: timed out\n');
+    process.exit(1);
+}, 120000);
+
+socket.on('connect_error', (error) => {
+    process.stderr.write(`receive.js: ${error.message}\n`);
+    process.exit(1);
+});
+
+socket.once('connect', () => {
+    let received = 0;
+    socket.on('tick', () => {
+        ++received;
+    });
+    socket.on('stream_end', () => {
+        const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+        clearTimeout(timer);
+        process.stdout.write(`${JSON.stringify({ count: received, seconds, rate: received / seconds })}\n`);
+        socket.close();
+        process.exit(0);
+    });
+    // A child process makes the request, so this event loop reads nothing until the server
+    // has queued every event.
+    const body = JSON.stringify({ userId, event: 'tick', count, payload });
+    const request = `fetch(${JSON.stringify(`${baseUrl}/__sim/stream`)}, {method: 'POST', ` +
+        `headers: {'content-type': 'application/json'}, body: ${JSON.stringify(body)}})` +
+        `.then((r) => { if (!r.ok) { process.exit(1); } })`;
+    execFileSync(process.execPath, ['-e', request], { stdio: 'inherit' });
+    const start = process.hrtime.bigint();
+});
