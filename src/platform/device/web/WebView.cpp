@@ -1,0 +1,124 @@
+#include "platform/device/web/WebView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Loop.h"
+
+namespace platform::device {
+
+WebView::WebView(engine::Loop& loop) : _loop(&loop) {}
+
+WebView::~WebView() {
+    *_alive = false;
+}
+
+void WebView::Initialize(ScreenRect rect) {
+    if (_initializing || _initialized) {
+        return;
+    }
+    _initializing = true;
+    _rect = rect;
+    std::weak_ptr<bool> alive = _alive;
+    _loop->GetDispatcher().Post([this, alive] {
+        if (auto a = alive.lock(); !a || !*a) {
+            return;
+        }
+        _initializing = false;
+        _initialized = true;
+        if (!_initialUrl.empty()) {
+            Load(_initialUrl);
+        }
+        Initialized.Raise();
+    });
+}
+
+void WebView::LoadUrl(std::string url) {
+    if (!_initialized) {
+        _initialUrl = std::move(url);
+        return;
+    }
+    Load(url);
+}
+
+void WebView::Load(const std::string& url) {
+    _loadedUrls.push_back(url);
+    _currentUrl = url;
+}
+
+void WebView::Reload() {
+    if (_initialized) {
+        ++_reloads;
+    }
+}
+
+void WebView::EvaluateJavaScript(std::string script, ScriptResult onResult) {
+    if (!_initialized) {
+        return;
+    }
+    _scripts.push_back(std::move(script));
+    if (onResult) {
+        _pendingResults.push_back(std::move(onResult));
+    }
+}
+
+void WebView::AddPageLoadScript(const std::string& script) {
+    if (std::find(_pageLoadScripts.begin(), _pageLoadScripts.end(), script) ==
+        _pageLoadScripts.end()) {
+        _pageLoadScripts.push_back(script);
+    }
+}
+
+void WebView::RemovePageLoadScript(const std::string& script) {
+    _pageLoadScripts.erase(std::remove(_pageLoadScripts.begin(), _pageLoadScripts.end(), script),
+                           _pageLoadScripts.end());
+}
+
+void WebView::SetRect(ScreenRect rect) {
+    if (rect == _rect) {
+        return;
+    }
+    _rect = rect;
+    if (_initialized) {
+        ++_rectChanges;
+    }
+}
+
+void WebView::SimulateLoadStarted(const std::string& url) {
+    LoadProgressChanged.Raise({ProgressKind::Started, 0.0, url});
+}
+
+void WebView::SimulateLoadProgress(double progress) {
+    const double p = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0;
+    LoadProgressChanged.Raise({ProgressKind::Progress, p, _currentUrl});
+}
+
+void WebView::SimulateLoadFinished(const std::string& url) {
+    _currentUrl = url;
+    LoadProgressChanged.Raise({ProgressKind::Finished, 1.0, url});
+}
+
+void WebView::SimulateLoadFailed(const std::string& url) {
+    _currentUrl = url;
+    LoadProgressChanged.Raise({ProgressKind::Failed, 1.0, url});
+}
+
+void WebView::SimulatePageLoadFailed(const std::string& url) {
+    PageLoadFailed.Raise(url);
+}
+
+void WebView::SimulateMessage(const std::string& message) {
+    MessageEmitted.Raise(message);
+}
+
+bool WebView::SimulateScriptResult(const std::string& result) {
+    if (_pendingResults.empty()) {
+        return false;
+    }
+    auto callback = std::move(_pendingResults.front());
+    _pendingResults.erase(_pendingResults.begin());
+    callback(result);
+    return true;
+}
+
+}  // namespace platform::device

@@ -1,0 +1,139 @@
+#pragma once
+// WebView: the embedded web view, a native view drawn over a rectangle of the screen. This
+// platform has no browser engine: the stand-in records everything it is asked (URLs, reloads,
+// scripts, placement, visibility) and reports page events only when a test raises them. It
+// never fetches a page and never runs a script.
+//
+//   WebView view(loop);
+//   view.Initialize({0, -10000, 800, 600});          // off-screen first, as callers do
+//   loop.RunFrame();                                  // Initialized is raised, IsInitialized()
+//   view.LoadUrl("https://games.example/slot?session=...");
+//   view.EvaluateJavaScript("document.title");       // recorded in Scripts()
+//   view.SimulateLoadFinished("https://games.example/slot");   // from the test
+//
+// Life. Initialize starts the native view; it reports itself initialised in the dispatch step
+// of the next frame (Initialized). A URL given before that is the initial URL, loaded when
+// the view exists. Reload, EvaluateJavaScript and SetRect do nothing until then but SetRect
+// remembers the rectangle. Page-load scripts are kept in order without duplicates.
+//
+// Events (raised on the main thread by the Simulate calls): LoadProgressChanged with the kind
+// Started, Progress, Finished or Failed and a progress 0..1; PageLoadFailed with the URL;
+// MessageEmitted with the page's message text. A finished or failed load sets CurrentUrl to
+// the URL it names (the page may have been redirected).
+//
+// Rules: main thread only. The loop must outlive the view. URLs may carry session tokens, so
+// the view writes no log line with a URL in it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Event.h"
+
+namespace platform::engine {
+class Loop;
+}
+
+namespace platform::device {
+
+// A rectangle of the screen in pixels, x and y from the top-left corner.
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+class WebView {
+public:
+    enum class ProgressKind { Started, Progress, Finished, Failed };
+    struct LoadProgress {
+        ProgressKind kind = ProgressKind::Started;
+        double progress = 0;
+        std::string url;
+    };
+    using ScriptResult = std::function<void(const std::string&)>;
+
+    explicit WebView(engine::Loop& loop);
+    ~WebView();
+    WebView(const WebView&) = delete;
+    WebView& operator=(const WebView&) = delete;
+
+    // --- Life
+    void Initialize(ScreenRect rect);
+    bool IsInitializing() const { return _initializing; }
+    bool IsInitialized() const { return _initialized; }
+    engine::Event<> Initialized;
+
+    // --- Pages
+    void LoadUrl(std::string url);
+    void Reload();
+    const std::string& InitialUrl() const { return _initialUrl; }
+    const std::string& CurrentUrl() const { return _currentUrl; }
+    // Every URL the live view was asked to load, the initial one first, in order.
+    const std::vector<std::string>& LoadedUrls() const { return _loadedUrls; }
+    int ReloadCount() const { return _reloads; }
+
+    // --- Scripts (recorded, never run)
+    void EvaluateJavaScript(std::string script, ScriptResult onResult = {});
+    const std::vector<std::string>& Scripts() const { return _scripts; }
+    void AddPageLoadScript(const std::string& script);
+    void RemovePageLoadScript(const std::string& script);
+    void RemoveAllPageLoadScripts() { _pageLoadScripts.clear(); }
+    const std::vector<std::string>& PageLoadScripts() const { return _pageLoadScripts; }
+
+    // --- Placement and looks
+    void SetRect(ScreenRect rect);
+    ScreenRect Rect() const { return _rect; }
+    // How often the live view was moved or resized (SetRect with a new rectangle).
+    int RectChanges() const { return _rectChanges; }
+    void SetVisible(bool visible) { _visible = visible; }
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool IsVisible() const { return _visible; }
+    bool SupportsMuting() const { return true; }
+    void SetMuted(bool muted) { _muted = muted; }
+    bool IsMuted() const { return _muted; }
+    void SetNativeZoomEnabled(bool enabled) { _nativeZoom = enabled; }
+    bool NativeZoomEnabled() const { return _nativeZoom; }
+
+    // --- Events
+    engine::Event<const LoadProgress&> LoadProgressChanged;
+    engine::Event<const std::string&> PageLoadFailed;
+    engine::Event<const std::string&> MessageEmitted;
+
+    // --- What the page does, raised by tests
+    void SimulateLoadStarted(const std::string& url);
+    void SimulateLoadProgress(double progress);
+    void SimulateLoadFinished(const std::string& url);
+    void SimulateLoadFailed(const std::string& url);
+    void SimulatePageLoadFailed(const std::string& url);
+    void SimulateMessage(const std::string& message);
+    // Answers the oldest script that asked for a result. False when none is waiting.
+    bool SimulateScriptResult(const std::string& result);
+
+private:
+    void Load(const std::string& url);
+
+    engine::Loop* _loop;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    bool _initializing = false;
+    bool _initialized = false;
+    std::string _initialUrl;
+    std::string _currentUrl;
+    std::vector<std::string> _loadedUrls;
+    int _reloads = 0;
+    std::vector<std::string> _scripts;
+    std::vector<ScriptResult> _pendingResults;
+    std::vector<std::string> _pageLoadScripts;
+    ScreenRect _rect;
+    int _rectChanges = 0;
+    bool _visible = true;
+    bool _muted = false;
+    bool _nativeZoom = true;
+};
+
+}  // namespace platform::device
