@@ -1,0 +1,34 @@
+#pragma once
+// ContentOptions: where a ContentSystem finds and keeps content.
+//
+//   ContentOptions options;
+//   options.contentRoot = dataFolder / "content";
+//   options.cacheRoot = cacheFolder / "content";
+//   options.remoteCatalogUrls = {cdn + "/content/catalog.json"};
+//   ContentSystem content(options);
+//
+// Defaults: the repository's content/ folder, a "casino-content" folder in the system's
+// temporary directory, no remote catalogues, 60 s per download (15 s to connect), entries of
+// at most 64 MB inside packs.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform::content {
+
+std::filesystem::path DefaultContentRoot();
+std::filesystem::path DefaultCacheRoot();
+
+struct ContentOptions {
+    std::filesystem::path contentRoot = DefaultContentRoot();
+    std::filesystem::path cacheRoot = DefaultCacheRoot();
+    // Loaded by InitializeAsync, in this order.
+    std::vector<std::string> remoteCatalogUrls;
+    double requestTimeoutSeconds = 60;
+    double connectTimeoutSeconds = 15;
+    std::uint64_t maxEntryBytes = 64ULL * 1024 * 1024;
+};
+
+}  // namespace platform::content
