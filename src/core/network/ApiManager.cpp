@@ -4,8 +4,8 @@
 
 #include "core/network/ApiError.h"
 #include "core/network/BaseRequest.h"
-#include "core/network/MapiLog.h"
 #include "core/network/SecretMask.h"
+#include "foundation/Log.h"
 #include "platform/engine/Loop.h"
 #include "platform/net/http/HttpClient.h"
 
@@ -16,6 +16,9 @@ namespace json = foundation::json;
 using platform::net::HttpResponse;
 using platform::net::HttpResult;
 
+using foundation::Log;
+
+constexpr std::string_view kChannel = "mapi";
 constexpr double kTimeoutSeconds = 15;
 constexpr std::string_view kContentType = "application/json; charset=UTF-8";
 
@@ -94,13 +97,13 @@ void ApiManager::Send(std::shared_ptr<Call> call) {
                 active->second->waiters.push_back(std::move(call));
                 return;
             }
-            MapiLog::Warning("Request already started: " + url);
+            Log::Warning("Request already started: " + url, kChannel);
             return;
         }
     }
     const std::string masked = request.PostData().ToJsonDataSave();
-    MapiLog::Print("Request: " + url + " => \n " + masked);
-    MapiLog::Breadcrumb("Mapi-request: " + url, {{"post-data", masked}});
+    Log::Print("Request: " + url + " => \n " + masked, kChannel);
+    Log::Breadcrumb("Mapi-request: " + url, foundation::BreadcrumbMetadata{{"post-data", masked}});
     if (call->deduplicated) {
         _inFlight[call->id] = call;
     }
@@ -199,23 +202,23 @@ void ApiManager::BadConnection(const std::shared_ptr<Call>& call, const std::str
     };
     if (count == 1) {
         const std::string line = "Request network error. Retrying in 2sec...";
-        MapiLog::Warning(line);
-        MapiLog::Breadcrumb(line);
+        Log::Warning(line, kChannel);
+        Log::Breadcrumb(line);
         resendAfter(2);
         return;
     }
     _services.trackServerConnectionFailed(request.Path(), errorText);
     if (count == 2) {
         const std::string line = "Request network error. Retrying in 5sec...";
-        MapiLog::Warning(line);
-        MapiLog::Breadcrumb(line);
+        Log::Warning(line, kChannel);
+        Log::Breadcrumb(line);
         _services.showBadInternetNotification();
         resendAfter(5);
         return;
     }
     const std::string line = "Request network error. Aborting with error.";
-    MapiLog::Warning(line);
-    MapiLog::Breadcrumb(line);
+    Log::Warning(line, kChannel);
+    Log::Breadcrumb(line);
     _services.showError(
         _services.translate("connection.check_connection"),
         [this, alive, call, errorText] {
@@ -232,14 +235,15 @@ void ApiManager::FailWithoutResponse(const std::shared_ptr<Call>& call,
     BaseRequest& request = *call->request;
     const std::string url = UrlOf(request);
     const ApiError error{errorText, url, std::nullopt, request.PostData().ToJsonDataSave()};
-    MapiLog::Warning(error.ToString());
+    Log::Warning(error.ToString(), kChannel);
     if (logged) {
         if (!exception.empty()) {
-            MapiLog::Breadcrumb(
+            Log::Breadcrumb(
                 "Request Error: " + url,
-                {{"apierror", error.ToString()}, {"url", url}, {"exception", exception}});
+                foundation::BreadcrumbMetadata{
+                    {"apierror", error.ToString()}, {"url", url}, {"exception", exception}});
         }
-        MapiLog::Error(errorText);
+        Log::Error(errorText, kChannel);
     }
     request.SetError(std::make_shared<RequestError>(-1, errorText, "", 0));
     Fail(call);
@@ -254,8 +258,9 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
         return;
     }
     const std::string masked = SecretMask::MaskJsonText(body);
-    MapiLog::Print("Result: " + request.Path() + " => " + masked);
-    MapiLog::Breadcrumb("Mapi-Response: " + request.Path(), {{"response", masked}});
+    Log::Print("Result: " + request.Path() + " => " + masked, kChannel);
+    Log::Breadcrumb("Mapi-Response: " + request.Path(),
+                    foundation::BreadcrumbMetadata{{"response", masked}});
 
     request.SetRawJson(body);
     MapiResponse envelope;
@@ -287,8 +292,8 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
     const std::string url = UrlOf(request);
     const ApiError error{"Error while finalizing response - Type: " + request.TypeName(), url,
                          SecretMask::MaskJsonText(body), request.PostData().ToJsonDataSave()};
-    MapiLog::Error(error.ToString());
-    MapiLog::Error("Error while finalizing response " + url);
+    Log::Error(error.ToString(), kChannel);
+    Log::Error("Error while finalizing response " + url, kChannel);
     request.SetError(
         std::make_shared<RequestError>(status, "Error while finalizing response", body, status));
     request.HandleError(*request.Error());
@@ -304,10 +309,11 @@ void ApiManager::EvaluateApiError(const std::shared_ptr<Call>& call, const MapiR
     const std::string url = UrlOf(request);
     const ApiError error{Format(message, code), url, SecretMask::MaskJsonText(body),
                          request.PostData().ToJsonDataSave()};
-    MapiLog::Error(error.ToString());
+    Log::Error(error.ToString(), kChannel);
     if (!request.IsNotTraceable(code)) {
-        MapiLog::Error("Response Error '" + message + "' <ErrorCode " + std::to_string(code) +
-                       "> '" + url + "'");
+        Log::Error("Response Error '" + message + "' <ErrorCode " + std::to_string(code) + "> '" +
+                       url + "'",
+                   kChannel);
     }
     request.SetError(std::make_shared<RequestError>(httpStatus, message, body, code));
     request.HandleError(*request.Error());
@@ -328,8 +334,8 @@ void ApiManager::CommonFailure(const std::shared_ptr<Call>& call, const std::str
     const std::string url = UrlOf(request);
     const ApiError error{Format(text, httpStatus), url, SecretMask::MaskJsonText(body),
                          request.PostData().ToJsonDataSave()};
-    MapiLog::Error(error.ToString());
-    MapiLog::Error(text + " <Status " + std::to_string(httpStatus) + "> '" + url + "'");
+    Log::Error(error.ToString(), kChannel);
+    Log::Error(text + " <Status " + std::to_string(httpStatus) + "> '" + url + "'", kChannel);
     request.SetError(std::make_shared<RequestError>(httpStatus, text, body, httpStatus));
     request.HandleError(*request.Error());
     FailOrShow(call, text);
@@ -380,8 +386,8 @@ platform::engine::Task<std::shared_ptr<BaseRequest>> ApiManager::RequestAsync(
     std::shared_ptr<BaseRequest> request) {
     if (IsInFlight(request->ID())) {
         const std::string line = "Async Request already started: " + request->Path();
-        MapiLog::Warning(line, {});
-        MapiLog::Breadcrumb(line);
+        Log::Warning(line);
+        Log::Breadcrumb(line);
         co_return nullptr;
     }
     platform::engine::TaskCompletionSource<std::shared_ptr<BaseRequest>> source;
@@ -396,7 +402,7 @@ platform::engine::Task<std::shared_ptr<BaseRequest>> ApiManager::RequestAsync(
 }
 
 void ApiManager::LogFinalizeFailure(const BaseRequest& request, const std::string& what) {
-    MapiLog::Error("Reading the response of " + request.Path() + " failed: " + what);
+    Log::Error("Reading the response of " + request.Path() + " failed: " + what, kChannel);
 }
 
 }  // namespace core::network

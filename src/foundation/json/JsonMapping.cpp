@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/PlatformLog.h"
+#include "foundation/Log.h"
 
 namespace foundation::json {
 namespace {
@@ -58,14 +58,12 @@ void ReportMemberError(const std::string& key, const std::string& context,
         reporter(key, context, reason);
         return;
     }
-    platform::engine::PlatformLog::Write(
-        platform::engine::LogLevel::Error,
-        "Error deserializing property: Property '" + key + "' in '" + context + "': " + reason);
+    (void)reason;  // the trace names the member; the reason stays out of the crash reports
+    Log::Trace("Error deserializing property", "Property '" + key + "' in '" + context + "'",
+               "mapi");
 }
 
-void ReportMappingError(const std::string& line) {
-    platform::engine::PlatformLog::Write(platform::engine::LogLevel::Error, line);
-}
+void ReportMappingError(const std::string& line) { Log::Error(line, "mapi"); }
 
 namespace internal {
 

@@ -9,6 +9,7 @@
 
 #include "core/network/ApiManager.h"
 #include "core/network/GenericRequest.h"
+#include "foundation/Log.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/PlatformLog.h"
@@ -60,6 +61,10 @@ protected:
             [this](platform::engine::LogLevel, std::string_view line) {
                 lines.emplace_back(line);
             });
+        foundation::LogSettings settings;
+        settings.tags = {"mapi"};
+        foundation::Log::SetLogSettings(settings);
+        foundation::Log::SetLogTags({foundation::LogTag{"mapi"}});
         RequestContext::SetDeviceIdProvider([] { return std::optional<std::string>("device-1"); });
         RequestContext::SetSessionIdProvider([this] { return sessionId; });
         ApiManager::Services services;
@@ -91,6 +96,8 @@ protected:
         RequestContext::SetDeviceIdProvider({});
         RequestContext::SetSessionIdProvider({});
         platform::engine::PlatformLog::SetSink(previousSink);
+        foundation::Log::SetLogTags({});
+        foundation::Log::SetLogSettings({});
     }
 
     // Completes the oldest exchange in flight on the next frame.
