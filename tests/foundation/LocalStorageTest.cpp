@@ -76,6 +76,10 @@ struct RoundTrip {
     std::function<bool()> readsBack;
 };
 
+void PrintTo(const RoundTrip& c, std::ostream* out) {
+    *out << c.name;
+}
+
 template <class T>
 RoundTrip Case(const char* name, T value, const char* storedText) {
     return {name, [=] { LocalStorage::SetPlayerPref("key", value); }, storedText,
@@ -114,6 +118,10 @@ struct Undecodable {
     std::function<void(platform::storage::SettingsStore&)> store;
     std::function<bool()> readSucceeds;
 };
+
+void PrintTo(const Undecodable& c, std::ostream* out) {
+    *out << c.name;
+}
 
 template <class T>
 std::function<bool()> Reads() {

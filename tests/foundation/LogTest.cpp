@@ -89,6 +89,10 @@ struct FilterRow {
     bool warnings;
 };
 
+void PrintTo(const FilterRow& r, std::ostream* out) {
+    *out << Name(r.mode) << (r.forced ? " forced" : "") << (r.crumbs ? " to breadcrumbs" : "");
+}
+
 constexpr auto L = Outcome::Logged;
 constexpr auto B = Outcome::Breadcrumb;
 constexpr auto D = Outcome::Dropped;
