@@ -35,7 +35,19 @@ bool SizeAllowed(long width, long height, std::string& error) {
     return true;
 }
 
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return (static_cast<std::uint32_t>(bytes[at]) << 24) |
+           (static_cast<std::uint32_t>(bytes[at + 1]) << 16) |
+           (static_cast<std::uint32_t>(bytes[at + 2]) << 8) | bytes[at + 3];
+}
+
 std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes, std::string& error) {
+    // The size is refused from the header itself, before libpng reads any further.
+    if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0 &&
+        !SizeAllowed(static_cast<long>(BigEndian32(bytes, 16)),
+                     static_cast<long>(BigEndian32(bytes, 20)), error)) {
+        return std::nullopt;
+    }
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;

@@ -171,7 +171,10 @@ Sheet LoadSheet(const std::string& name, const std::string& file, const std::str
         return sheet;
     }
     const std::string what = "sprite sheet '" + file + "'";
-    const json doc = ParseObject(bytes, what);
+    json doc = json::parse(bytes, nullptr, false);
+    if (!doc.is_object()) {
+        throw ContentError("'" + file + "' is neither a PNG or JPEG image nor a sprite sheet");
+    }
     const std::string image = TextMember(doc, "image", {}, what, true);
     if (!IsSafeRelativePath(image)) {
         throw ContentError(what + ": image '" + image + "' is not a plain relative path");

@@ -382,7 +382,8 @@ Task<void> RunDownload(StatePtr s, OperationPtr op, std::vector<LocationPtr> pac
     co_await NextTurn{s->loop};
     std::string error;
     try {
-        co_await EnsurePacks(s, std::move(packs), ProgressOf(op));
+        Progress progress = ProgressOf(op);
+        co_await EnsurePacks(s, std::move(packs), progress);
     } catch (const std::exception& e) {
         error = ErrorText(e);
     }
@@ -410,14 +411,17 @@ Task<void> LoadRecord(StatePtr s, std::shared_ptr<AssetRecord> record, LocationP
                 packs.push_back(dependency);
             }
         }
-        co_await EnsurePacks(s, packs, [record](std::uint64_t addTotal, std::uint64_t addDone) {
+        // Named, not written inside the co_await: GCC 12 destroys a lambda temporary of a
+        // co_await operand twice.
+        Progress progress = [record](std::uint64_t addTotal, std::uint64_t addDone) {
             for (const auto& weak : record->ops) {
                 if (auto op = weak.lock()) {
                     op->totalBytes += addTotal;
                     op->downloadedBytes += addDone;
                 }
             }
-        });
+        };
+        co_await EnsurePacks(s, packs, progress);
         if (s->closed || record->discarded) {
             co_return;
         }
@@ -539,7 +543,8 @@ Task<void> RunSceneLoad(StatePtr s, OperationPtr op, LocationPtr location, std::
             throw ContentError(location->Describe() + " is not a scene");
         }
         std::vector<LocationPtr> packs = s->PacksOf({location});
-        co_await EnsurePacks(s, packs, ProgressOf(op));
+        Progress progress = ProgressOf(op);
+        co_await EnsurePacks(s, packs, progress);
         if (s->closed) {
             co_return;
         }
