@@ -8,6 +8,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
@@ -40,6 +41,14 @@ protected:
         RectTransform& rt = EnsureRect(o);
         rt.SetPivot(pivot);
         rt.SetPlacement(anchorMin, anchorMax, position, size);
+        return o;
+    }
+
+    // A rect with an image that catches hits.
+    Object& MakeImage(const std::string& name, Object& parent, Vector2 size,
+                      Vector2 position = {}) {
+        Object& o = MakeRect(name, parent, size, position);
+        o.AddComponent<Image>();
         return o;
     }
 
