@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "core/config/Config.h"
+#include "foundation/Action.h"
 #include "foundation/Log.h"
+#include "foundation/extensions/DelayedActions.h"
 #include "platform/device/locale/DeviceLocale.h"
-#include "platform/engine/Routine.h"
 #include "platform/ui/Screen.h"
 
 namespace core::app {
@@ -66,13 +67,6 @@ struct State {
 State& GetState() {
     static State state;
     return state;
-}
-
-platform::engine::Routine ClampLoop(Device* device) {
-    while (true) {
-        device->ClampWindow();
-        co_await platform::engine::WaitForSeconds{0.5};
-    }
 }
 
 }  // namespace
@@ -175,11 +169,10 @@ void Device::Awake() {
         }
     }
     Log::Print("Native Device Identifier:" + _nativeId, "startup");
-}
 
-void Device::Start() {
     if (IsWindowsStore(Runtime())) {
-        StartRoutine(ClampLoop(this));
+        foundation::ExtensionMethods::DelayAction(
+            *this, foundation::Action(this, &Device::ClampWindow), kClampInterval, -1, true);
     }
 }
 

@@ -18,7 +18,8 @@
 // DeviceServices.
 //
 // Rules: main thread only. On the Windows store player the component keeps the window within
-// its minimum size and the aspect-ratio band 1.5 .. 7/3, checked at once and every 0.5 s.
+// its minimum size and the aspect-ratio band 1.5 .. 7/3, checked when it wakes and then every
+// 0.5 s by a repeating delayed action that the component hosts itself.
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,7 @@ public:
     static constexpr double kMinUWPAspect = 1.5;
     static constexpr double kMaxUWPAspect = 2.3333333;
     static constexpr int kNotchWidth = 35;
+    static constexpr double kClampInterval = 0.5;
 
     // --- Per-build fields
     bool forceNotchInEditor = false;
@@ -109,7 +111,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     std::string _locale;

@@ -445,6 +445,14 @@ void BuildSettings::ReadEditor(const Value& root) {
     }
 }
 
+platform::device::DeviceInfo::Settings BuildSettings::DeviceInfoSettings() const {
+    platform::device::DeviceInfo::Settings settings;
+    settings.applicationIdentifier = _applicationIdentifier;
+    settings.productName = _productName;
+    settings.appVersion = _applicationVersion;
+    return settings;
+}
+
 void BuildSettings::ReadApplication(const Value& root) {
     auto application = root.Find("application");
     if (!application) {

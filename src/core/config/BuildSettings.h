@@ -52,6 +52,7 @@
 #include "core/config/BuildTypes.h"
 #include "core/config/EditorAppConfig.h"
 #include "foundation/json/JsonValue.h"
+#include "platform/device/info/DeviceInfo.h"
 
 namespace core::Configuration {
 
@@ -128,6 +129,9 @@ public:
     const std::string& ApplicationIdentifier() const { return _applicationIdentifier; }
     const std::string& ProductName() const { return _productName; }
     const std::string& ApplicationVersion() const { return _applicationVersion; }
+    // Those three as device-information settings; the start-up adds its overrides and makes
+    // the platform's DeviceInfo from them (core::app::Device::SetDeviceInfo).
+    platform::device::DeviceInfo::Settings DeviceInfoSettings() const;
     // The whole file, for readers of their own sections; null for the empty settings.
     const foundation::json::Value& Document() const { return _document; }
 

@@ -146,7 +146,12 @@ Version Config::AppVersion() const {
     if (auto version = Version::Parse(text)) {
         return *version;
     }
-    Log::Error("App version '" + text + "' is not a version; using 0.0", kChannel);
+    // Once per text: the version is read often (feature version checks).
+    static std::optional<std::string> reported;
+    if (reported != text) {
+        reported = text;
+        Log::Error("App version '" + text + "' is not a version; using 0.0", kChannel);
+    }
     return Version{};
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +57,11 @@ TEST(BuildSettingsTest, ShippedFileIsCompleteAndNamesNoRealHost) {
     EXPECT_TRUE(IsLoopback(settings.Hosts().primary)) << settings.Hosts().primary;
     EXPECT_TRUE(IsLoopback(settings.Hosts().fallback));
     EXPECT_EQ(settings.QuickPlayPassword().size(), 13u);
+    auto application = settings.DeviceInfoSettings();
+    EXPECT_TRUE(
+        std::any_of(settings.Bundles().begin(), settings.Bundles().end(),
+                    [&](const auto& row) { return row.id == application.applicationIdentifier; }));
+    EXPECT_FALSE(application.appVersion.empty());
 }
 
 TEST(BuildSettingsTest, BundleRowsStandInTheFixedOrder) {

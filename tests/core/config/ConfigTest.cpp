@@ -409,6 +409,18 @@ TEST_F(ConfigTest, DeviceBuildIgnoresTheDevelopmentConfiguration) {
     EXPECT_EQ(config.AppVersion().ToString(), "3.2.1");
 }
 
+TEST_F(ConfigTest, AnUnreadableAppVersionReadsAsZeroWithOneError) {
+    device.settings.appVersion = "1.x";
+    device.SetPlatform(RuntimePlatform::Android);
+    Config& config = LoadApp();
+    log.Take();
+
+    EXPECT_EQ(config.AppVersion().ToString(), "0.0");
+    EXPECT_EQ(config.AppVersion(), core::Configuration::Version{});
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"App version '1.x' is not a version; using 0.0"});
+}
+
 TEST_F(ConfigTest, EditionsWithoutARowHaveNoBundleId) {
     Config& config = LoadApp();
     config.Initialize();
