@@ -202,10 +202,15 @@ void TweenCore::Render(double to, RenderMode mode, bool forward) {
 
     const bool wasComplete = _complete;
     const bool reachedEnd = finite && to >= full - kTimeEpsilon && (forward || wasComplete);
-    // Sums of frame intervals land a hair off the ends; snap them on.
+    // Sums of frame intervals land a hair off the ends and loop boundaries; snap them on.
     if (reachedEnd) {
         to = full;
-    } else if (to <= kTimeEpsilon) {
+    } else if (duration > 0) {
+        const double boundary = std::round(to / duration) * duration;
+        if (std::abs(to - boundary) <= kTimeEpsilon) {
+            to = boundary;
+        }
+    } else {
         to = 0;
     }
     const double from = _position;
