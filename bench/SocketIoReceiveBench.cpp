@@ -1,16 +1,28 @@
-// Receive throughput: the emulator streams small JSON events to our Socket.IO client and
-// then, in the same run, to the npm socket.io-client in Node; both are measured the same way
-// (the whole stream is queued at the server while the client does not read, then the time to
-// drain it is taken) and the rates and their ratio are printed.
+// Receive throughput of our Socket.IO client and of the npm socket.io-client in Node, in two
+// set-ups, each printed with both rates and their ratio:
+//
+// 1. Emulator: the backend emulator streams the events (POST /__sim/stream). The whole stream
+//    is queued at the server while the client does not read, then the time to drain it is
+//    taken. The emulator's own sending is part of this number.
+// 2. Replay: a local server thread answers the handshakes and then writes the same events,
+//    framed in advance, as fast as the socket takes them; the time from "connect" to the
+//    last event is taken. This is the clients' own receive cost.
 //
 //   socketio_receive_bench [--count N]
 
+#include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
@@ -30,6 +42,114 @@ struct Result {
     double seconds = 0;
     double Rate() const { return seconds > 0 ? static_cast<double>(count) / seconds : 0; }
 };
+
+namespace asio = boost::asio;
+namespace websocket = boost::beast::websocket;
+using tcp = asio::ip::tcp;
+
+// An unmasked server text frame.
+void AppendTextFrame(std::string& out, const std::string& payload) {
+    out.push_back('\x81');
+    const std::size_t n = payload.size();
+    if (n < 126) {
+        out.push_back(static_cast<char>(n));
+    } else if (n < 65536) {
+        out.push_back(static_cast<char>(126));
+        out.push_back(static_cast<char>(n >> 8));
+        out.push_back(static_cast<char>(n & 0xFF));
+    } else {
+        out.push_back(static_cast<char>(127));
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            out.push_back(static_cast<char>((n >> shift) & 0xFF));
+        }
+    }
+    out += payload;
+}
+
+// One connection at a time: WebSocket and Engine.IO handshakes, the namespace answer, then the
+// whole stream, framed in advance, in one write. Runs on its own thread and io context.
+class ReplayServer {
+public:
+    explicit ReplayServer(long count)
+        : _acceptor(_io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        const std::string event = std::string(R"(42["tick",)") + kPayload + "]";
+        for (long i = 0; i < count; ++i) {
+            AppendTextFrame(_stream, event);
+        }
+        AppendTextFrame(_stream, R"(42["stream_end",{"count":)" + std::to_string(count) + "}]");
+        _thread = std::thread([this] { Serve(); });
+    }
+    ReplayServer(const ReplayServer&) = delete;
+    ReplayServer& operator=(const ReplayServer&) = delete;
+    ~ReplayServer() {
+        _stop = true;
+        boost::system::error_code ignored;
+        tcp::socket wake(_io);
+        wake.connect(_acceptor.local_endpoint(), ignored);
+        _thread.join();
+    }
+    std::string BaseUrl() const {
+        return "http://127.0.0.1:" + std::to_string(_acceptor.local_endpoint().port());
+    }
+
+private:
+    void Serve() {
+        while (!_stop) {
+            tcp::socket socket(_io);
+            boost::system::error_code ec;
+            _acceptor.accept(socket, ec);
+            if (ec || _stop) {
+                return;
+            }
+            websocket::stream<tcp::socket> ws(std::move(socket));
+            ws.accept(ec);
+            if (ec) {
+                continue;
+            }
+            ws.text(true);
+            const std::string open =
+                R"(0{"sid":"replay","upgrades":[],"pingInterval":60000,"pingTimeout":60000})";
+            ws.write(asio::buffer(open), ec);
+            boost::beast::flat_buffer buffer;
+            ws.read(buffer, ec);  // the namespace join
+            const std::string joined = R"(40{"sid":"replay-nsp"})";
+            ws.write(asio::buffer(joined), ec);
+            asio::write(ws.next_layer(), asio::buffer(_stream), ec);
+            while (!ec) {  // until the client leaves
+                buffer.clear();
+                ws.read(buffer, ec);
+            }
+        }
+    }
+
+    asio::io_context _io;
+    tcp::acceptor _acceptor;
+    std::string _stream;
+    std::thread _thread;
+    std::atomic<bool> _stop{false};
+};
+
+// From "connect" to the last event, against the replay server.
+Result MeasureOursReplay(const std::string& baseUrl) {
+    engine::SteadyClock clock;
+    engine::Loop loop(clock);
+    loop.SetTargetFrameRate(-1);
+    net::SocketIoClient socket(baseUrl + "/socket.io/");
+    long received = 0;
+    double start = -1;
+    double end = -1;
+    socket.On("connect",
+              [&](net::SocketIoClient&, const net::SocketIoEvent&) { start = clock.Now(); });
+    socket.On("tick", [&](net::SocketIoClient&, const net::SocketIoEvent& e) {
+        received += static_cast<long>(e.args.size());
+    });
+    socket.On("stream_end",
+              [&](net::SocketIoClient&, const net::SocketIoEvent&) { end = clock.Now(); });
+    if (!loop.RunUntil([&] { return end >= 0; }, 120.0)) {
+        throw std::runtime_error("our client did not receive the replayed stream");
+    }
+    return {received, end - start};
+}
 
 Result MeasureOurs(testsupport::BackendSim& sim, long count) {
     engine::SteadyClock clock;
@@ -61,10 +181,10 @@ Result MeasureOurs(testsupport::BackendSim& sim, long count) {
     return {received, end - start};
 }
 
-Result MeasureNode(testsupport::BackendSim& sim, long count) {
+Result MeasureNode(const std::string& baseUrl, long count, bool replay) {
     const std::string script = std::string(CASINO_SOURCE_DIR) + "/bench/node/receive.js";
-    const std::string command = "node '" + script + "' '" + sim.BaseUrl() + "' " +
-                                std::to_string(count) + " '" + kPayload + "'";
+    const std::string command = "node '" + script + "' '" + baseUrl + "' " + std::to_string(count) +
+                                " '" + kPayload + "'" + (replay ? " --replay" : "");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         throw std::runtime_error("cannot start node");
@@ -96,16 +216,32 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        testsupport::BackendSim sim;
-        const Result ours = MeasureOurs(sim, count);
-        const Result node = MeasureNode(sim, count);
-        std::printf("events per run: %ld, payload %zu bytes\n", count, std::strlen(kPayload));
-        std::printf("ours (C++ SocketIoClient):    %8ld events in %.3f s = %10.0f events/s\n",
-                    ours.count, ours.seconds, ours.Rate());
-        std::printf("npm socket.io-client (Node):  %8ld events in %.3f s = %10.0f events/s\n",
-                    node.count, node.seconds, node.Rate());
-        std::printf("ratio ours / node: %.2f\n", node.Rate() > 0 ? ours.Rate() / node.Rate() : 0);
-        return ours.count == count && node.count == count ? 0 : 1;
+        auto report = [&](const char* title, const Result& ours, const Result& node) {
+            std::printf("%s\n", title);
+            std::printf("  ours (C++ SocketIoClient):    %8ld events in %.3f s = %10.0f events/s\n",
+                        ours.count, ours.seconds, ours.Rate());
+            std::printf("  npm socket.io-client (Node):  %8ld events in %.3f s = %10.0f events/s\n",
+                        node.count, node.seconds, node.Rate());
+            std::printf("  ratio ours / node: %.2f\n",
+                        node.Rate() > 0 ? ours.Rate() / node.Rate() : 0);
+            return ours.count == count && node.count == count;
+        };
+        std::printf("%ld events per run, payload %zu bytes\n", count, std::strlen(kPayload));
+        bool complete = true;
+        {
+            testsupport::BackendSim sim;
+            const Result ours = MeasureOurs(sim, count);
+            const Result node = MeasureNode(sim.BaseUrl(), count, false);
+            complete &= report("emulator stream (includes the emulator's sending):", ours, node);
+        }
+        {
+            ReplayServer replay(count);
+            const Result ours = MeasureOursReplay(replay.BaseUrl());
+            const Result node = MeasureNode(replay.BaseUrl(), count, true);
+            complete &= report("replayed stream (the clients' receive cost):", ours, node);
+        }
+        std::fflush(stdout);
+        return complete ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "socketio_receive_bench: %s\n", e.what());
         return 1;

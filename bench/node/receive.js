@@ -1,15 +1,18 @@
 'use strict';
 
-// Receive throughput of the npm Socket.IO client, measured the same way as ours: the whole
-// stream is queued at the server while this process does not read, then the time to drain it
-// is taken. Prints one JSON line: {"count", "seconds", "rate"}.
+// Receive throughput of the npm Socket.IO client, measured the same way as ours. Against the
+// emulator the whole stream is queued at the server while this process does not read, then
+// the time to drain it is taken; with --replay the server sends the stream by itself after
+// the namespace join, and the time from "connect" to the last event is taken. Prints one
+// JSON line: {"count", "seconds", "rate"}.
 //
-//   node receive.js http://127.0.0.1:PORT COUNT PAYLOAD_JSON
+//   node receive.js http://127.0.0.1:PORT COUNT [PAYLOAD_JSON] [--replay]
 
 const { execFileSync } = require('node:child_process');
 const { io } = require('socket.io-client');
 
-const [baseUrl, countText, payloadText] = process.argv.slice(2);
+const replay = process.argv.includes('--replay');
+const [baseUrl, countText, payloadText] = process.argv.slice(2).filter((a) => a !== '--replay');
 const count = Number.parseInt(countText, 10);
 if (!baseUrl || !Number.isInteger(count) || count < 1) {
     process.stderr.write('usage: node receive.js BASE_URL COUNT [PAYLOAD_JSON]\n');
@@ -36,6 +39,7 @@ socket.on('connect_error', (error) => {
 });
 
 socket.once('connect', () => {
+    let start = process.hrtime.bigint();
     let received = 0;
     socket.on('tick', () => {
         ++received;
@@ -47,6 +51,9 @@ socket.once('connect', () => {
         socket.close();
         process.exit(0);
     });
+    if (replay) {
+        return;
+    }
     // A child process makes the request, so this event loop reads nothing until the server
     // has queued every event.
     const body = JSON.stringify({ userId, event: 'tick', count, payload });
@@ -54,5 +61,5 @@ socket.once('connect', () => {
         `headers: {'content-type': 'application/json'}, body: ${JSON.stringify(body)}})` +
         `.then((r) => { if (!r.ok) { process.exit(1); } })`;
     execFileSync(process.execPath, ['-e', request], { stdio: 'inherit' });
-    const start = process.hrtime.bigint();
+    start = process.hrtime.bigint();
 });

@@ -273,6 +273,7 @@ private:
     void OnBinaryFrame(std::uint64_t connection, std::string_view data);
     void OnNamespaceConnected(std::uint64_t connection, std::string_view data);
     void DeliverEvent(std::uint64_t connection, std::string_view data,
+                      std::span<const std::string_view> elements,
                       std::span<const std::string> attachments, bool binary);
     void Raise(std::uint64_t connection, const SocketIoEvent& event);
     void RaiseReserved(std::uint64_t connection, std::string_view name, std::string_view reason);
@@ -307,8 +308,8 @@ private:
     std::vector<std::shared_ptr<HandlerEntry>> _entries;
     SocketIoClient::HandlerId _nextHandler = 1;
 
-    // Scratch space reused per event.
-    SocketIoEventParts _parts;
+    // Scratch space reused per packet: the elements of an event's data array.
+    std::vector<std::string_view> _elements;
 };
 
 SocketIoClientImpl::SocketIoClientImpl(SocketIoClient& owner, std::string_view url,
@@ -527,7 +528,15 @@ void SocketIoClientImpl::OnSocketIoPacket(std::uint64_t connection, std::string_
     }
     SocketIoPacket packet;
     std::string error;
-    if (!DecodeSocketIoPacket(text, packet, error)) {
+    // Moved out while in use: a handler may run the loop, and so this, again.
+    std::vector<std::string_view> elements = std::move(_elements);
+    const bool ok = DecodeSocketIoPacket(text, packet, error, &elements);
+    struct Restore {
+        std::vector<std::string_view>& from;
+        std::vector<std::string_view>& to;
+        ~Restore() { to = std::move(from); }
+    } restore{elements, _elements};
+    if (!ok) {
         ProtocolError(error);
         return;
     }
@@ -545,14 +554,14 @@ void SocketIoClientImpl::OnSocketIoPacket(std::uint64_t connection, std::string_
             return;
         case SocketIoPacketType::Event:
             if (root && _namespaceOpen) {
-                DeliverEvent(connection, packet.data, {}, false);
+                DeliverEvent(connection, packet.data, elements, {}, false);
             }
             return;
         case SocketIoPacketType::BinaryEvent:
         case SocketIoPacketType::BinaryAck:
             if (packet.attachments == 0) {
                 if (root && _namespaceOpen && packet.type == SocketIoPacketType::BinaryEvent) {
-                    DeliverEvent(connection, packet.data, {}, true);
+                    DeliverEvent(connection, packet.data, elements, {}, true);
                 }
                 return;
             }
@@ -631,27 +640,26 @@ void SocketIoClientImpl::OnBinaryFrame(std::uint64_t connection, std::string_vie
     }
     SocketIoPacket packet;
     std::string error;
-    DecodeSocketIoPacket(complete.text, packet, error);  // validated when it arrived
-    DeliverEvent(connection, packet.data, complete.attachments, true);
+    std::vector<std::string_view> elements;
+    DecodeSocketIoPacket(complete.text, packet, error, &elements);  // validated on arrival
+    DeliverEvent(connection, packet.data, elements, complete.attachments, true);
 }
 
 void SocketIoClientImpl::DeliverEvent(std::uint64_t connection, std::string_view data,
+                                      std::span<const std::string_view> elements,
                                       std::span<const std::string> attachments, bool binary) {
-    std::string error;
-    SocketIoEventParts parts = std::move(_parts);  // a handler may deliver again (re-entrancy)
-    if (!SplitSocketIoEvent(data, parts, error)) {
-        _parts = std::move(parts);
-        ProtocolError(error);
+    std::string name;
+    if (elements.empty() || !DecodeJsonString(elements.front(), name)) {
+        ProtocolError("event without a name");
         return;
     }
     SocketIoEvent event;
-    event.name = parts.name;
+    event.name = name;
     event.data = data;
-    event.args = parts.args;
+    event.args = elements.subspan(1);
     event.attachments = attachments;
     event.binary = binary;
     Raise(connection, event);
-    _parts = std::move(parts);
 }
 
 void SocketIoClientImpl::Raise(std::uint64_t connection, const SocketIoEvent& event) {

@@ -1,5 +1,6 @@
 #include "platform/net/socketio/SocketIoCodec.h"
 
+#include <array>
 #include <charconv>
 
 namespace platform::net {
@@ -73,6 +74,15 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
 }
+
+// Bytes a string scan must look at: the quote, the backslash, control and non-ASCII bytes.
+constexpr auto kSpecialInString = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] = c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
+    }
+    return table;
+}();
 
 // Recursive-descent validator over raw text. Values are never materialised; the scanner only
 // reports where they are.
@@ -287,6 +297,12 @@ private:
     bool String() {
         ++_p;  // opening quote
         while (_p < _end) {
+            while (_p < _end && !kSpecialInString[static_cast<unsigned char>(*_p)]) {
+                ++_p;  // plain ASCII, the common case
+            }
+            if (_p == _end) {
+                break;
+            }
             auto c = static_cast<unsigned char>(*_p);
             if (c == '"') {
                 ++_p;
@@ -576,7 +592,8 @@ bool DecodeEngineIoHandshake(std::string_view json, EngineIoHandshake& out, std:
     return true;
 }
 
-bool DecodeSocketIoPacket(std::string_view text, SocketIoPacket& out, std::string& error) {
+bool DecodeSocketIoPacket(std::string_view text, SocketIoPacket& out, std::string& error,
+                          std::vector<std::string_view>* eventElements) {
     if (text.empty() || text[0] < '0' || text[0] > '6') {
         error = "unknown Socket.IO packet type";
         return false;
@@ -659,7 +676,9 @@ bool DecodeSocketIoPacket(std::string_view text, SocketIoPacket& out, std::strin
         }
         case SocketIoPacketType::Event:
         case SocketIoPacketType::BinaryEvent: {
-            std::vector<std::string_view> elements;
+            std::vector<std::string_view> local;
+            auto& elements = eventElements ? *eventElements : local;
+            elements.clear();
             if (!SplitJsonArray(packet.data, elements, &jsonError, binary ? &info : nullptr) ||
                 elements.empty() || elements.front().front() != '"') {
                 error = "invalid event payload" + (jsonError.empty() ? "" : ": " + jsonError);

@@ -118,8 +118,10 @@ inline constexpr std::size_t kMaxSocketIoAttachments = 1024;
 // present, is valid JSON of the form the packet type requires: an array starting with a
 // string for events, an array for acks, an object for connect, an object or string for
 // connect errors, nothing for disconnect. Placeholders of binary packets must refer to one of
-// the packet's attachments.
-bool DecodeSocketIoPacket(std::string_view text, SocketIoPacket& out, std::string& error);
+// the packet's attachments. For events, eventElements (when given) receives the texts of the
+// data array's elements, the name first, so that they need no second scan.
+bool DecodeSocketIoPacket(std::string_view text, SocketIoPacket& out, std::string& error,
+                          std::vector<std::string_view>* eventElements = nullptr);
 
 // Encodes the header and data of a packet (the Engine.IO message prefix not included).
 std::string EncodeSocketIoPacket(const SocketIoPacket& packet);

@@ -16,7 +16,9 @@ constexpr auto kPollBudget = std::chrono::milliseconds(8);
 struct NetState {
     boost::asio::io_context io{1};
     engine::Loop* polledBy = nullptr;
+    bool ending = false;
     std::vector<std::weak_ptr<Ticker>> tickers;
+    std::vector<std::weak_ptr<LoopEndListener>> loopEndListeners;
 };
 
 NetState& State() {
@@ -26,7 +28,24 @@ NetState& State() {
 
 // Lives inside the poller: when the loop drops its hooks, polling is known to have ended.
 struct Registration {
-    ~Registration() { State().polledBy = nullptr; }
+    ~Registration() {
+        auto& state = State();
+        state.ending = true;
+        auto listeners = std::move(state.loopEndListeners);
+        state.loopEndListeners.clear();
+        for (auto& weak : listeners) {
+            if (auto listener = weak.lock()) {
+                listener->OnLoopEnd();
+            }
+        }
+        // Runs what the dropped sockets aborted, which releases the connections.
+        if (state.io.stopped()) {
+            state.io.restart();
+        }
+        state.io.poll();
+        state.polledBy = nullptr;
+        state.ending = false;
+    }
 };
 
 void RunTickers(double now) {
@@ -52,7 +71,7 @@ boost::asio::io_context& IoContext() {
 bool EnsurePolling() {
     auto& state = State();
     auto* loop = engine::Loop::Current();
-    if (loop == nullptr) {
+    if (loop == nullptr || state.ending) {
         return false;
     }
     if (state.polledBy == loop) {
@@ -77,6 +96,12 @@ void PostToNet(std::function<void()> work) {
 void AddTicker(std::weak_ptr<Ticker> ticker) {
     EnsurePolling();
     State().tickers.push_back(std::move(ticker));
+}
+
+void AddLoopEndListener(std::weak_ptr<LoopEndListener> listener) {
+    auto& listeners = State().loopEndListeners;
+    std::erase_if(listeners, [](const auto& weak) { return weak.expired(); });
+    listeners.push_back(std::move(listener));
 }
 
 void PollNet() {

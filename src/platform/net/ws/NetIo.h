@@ -7,6 +7,9 @@
 // registration ends with the loop that holds it). There are no I/O threads; every completion
 // and every callback of the network layer runs inside that poller.
 //
+// When that loop ends, every connection still open drops its socket (LoopEndListener) and the
+// context runs the aborted completions, so nothing lingers half-open until a later loop.
+//
 // The poller also drives the network layer's timers (Ticker): after the I/O, each live ticker
 // gets the loop clock's reading, so a ManualClock steps heartbeat and back-off timers exactly.
 //
@@ -45,6 +48,18 @@ protected:
 
 // Ticks the ticker every frame until it expires.
 void AddTicker(std::weak_ptr<Ticker> ticker);
+
+// Told when the loop that polls the context ends: nothing will complete I/O any more, so a
+// connection drops its socket at once instead of waiting for a closing handshake.
+class LoopEndListener {
+public:
+    virtual void OnLoopEnd() = 0;
+
+protected:
+    ~LoopEndListener() = default;
+};
+
+void AddLoopEndListener(std::weak_ptr<LoopEndListener> listener);
 
 // One poll: completions within the budget, then the tickers. Exposed for tests and for code
 // that drives the context without a loop.

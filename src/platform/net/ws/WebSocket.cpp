@@ -138,7 +138,8 @@ bool ParseWebSocketUrl(std::string_view url, WebSocketUrl& out, std::string* err
 
 namespace internal {
 
-class WebSocketImpl : public std::enable_shared_from_this<WebSocketImpl> {
+class WebSocketImpl final : public LoopEndListener,
+                            public std::enable_shared_from_this<WebSocketImpl> {
 public:
     WebSocketImpl(WebSocket::Handlers handlers, WebSocketOptions options)
         : _handlers(std::make_shared<WebSocket::Handlers>(std::move(handlers))),
@@ -154,6 +155,13 @@ public:
     }
     WebSocketState State() const { return _state; }
     std::size_t Buffered() const { return _buffered; }
+
+    void OnLoopEnd() override {
+        if (_state != WebSocketState::Closed) {
+            _finished = true;
+            Shutdown();
+        }
+    }
 
 private:
     using PlainStream = websocket::stream<beast::tcp_stream>;
@@ -217,6 +225,7 @@ bool WebSocketImpl::Open(std::string_view url) {
     if (!ParseWebSocketUrl(url, _url) || !EnsurePolling()) {
         return false;
     }
+    AddLoopEndListener(weak_from_this());
     if (_url.secure) {
         _tlsContext = std::make_unique<ssl::context>(ssl::context::tls_client);
         SSL_CTX_set_min_proto_version(_tlsContext->native_handle(), TLS1_2_VERSION);
