@@ -45,7 +45,7 @@ public:
     TweenSelector(const engine::Trackable& target) : _key(internal::TargetKey(target)) {}
     TweenSelector(const engine::Transform& target) : _key(internal::TargetKey(target)) {}
     TweenSelector(std::string_view id) : _id(id) {}
-    TweenSelector(const char* id) : _id(id) {}
+    TweenSelector(const char* id) : _id(id ? id : "") {}
     TweenSelector(const std::string& id) : _id(id) {}
 
     bool Matches(const internal::TweenCore& tween) const;

@@ -405,6 +405,54 @@ TEST_F(TweenTest, HandlerMayKillItsOwnTween) {
     EXPECT_EQ(TakeJournal(), (Strings{"1 t.start", "3 t.kill"}));
 }
 
+TEST_F(TweenTest, HandlersMayTakeOverTheirOwnTween) {
+    Probe probe;
+    int completes = 0;
+    TweenHandle again;
+    again = Linear(probe, 0.5).OnComplete([&] {
+        if (++completes < 3) {
+            again.Restart();
+        }
+    });
+    EXPECT_EQ(FramesUntil([&] { return !again.IsActive(); }), 90)
+        << "restarted twice, then auto-killed";
+    EXPECT_EQ(completes, 3);
+
+    Probe back;
+    TweenHandle pingPong;
+    pingPong = Linear(back, 0.5).OnComplete([&] { pingPong.PlayBackwards(); });
+    loop.RunFrames(45);
+    EXPECT_TRUE(pingPong.IsActive()) << "playing backwards instead of being auto-killed";
+    EXPECT_NEAR(back.value, 5, 1e-9);
+
+    Probe rewound;
+    int steps = 0;
+    TweenHandle once;
+    once = Linear(rewound, 0.5).SetLoops(3).OnStepComplete([&] {
+        ++steps;
+        once.Rewind();
+    });
+    loop.RunFrames(100);
+    EXPECT_EQ(steps, 1);
+    EXPECT_DOUBLE_EQ(rewound.value, 0);
+    EXPECT_FALSE(once.IsPlaying());
+}
+
+TEST_F(TweenTest, ChildHandlerRestartingItsSequenceEndsThePass) {
+    std::vector<std::string> seen;
+    auto seq = Tweens::Sequence();
+    int restarts = 0;
+    seq.Append(Tweens::Float(0, 1, 0.25, nullptr).OnComplete([&] {
+           seen.push_back("a");
+           if (restarts++ == 0) {
+               seq.Restart();
+           }
+       }))
+        .AppendCallback([&] { seen.push_back("cb"); });
+    loop.RunFrames(40);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "a", "cb"}));
+}
+
 TEST_F(TweenTest, KillAllFromAHandlerStopsTheRestOfTheFrame) {
     Probe a;
     Probe b;

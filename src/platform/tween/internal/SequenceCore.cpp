@@ -150,15 +150,21 @@ void SequenceCore::ApplyLoop(const LoopPoint& point) {
         }
         _lastLoop = point.loop;
     }
+    const std::uint64_t render = RenderCount();
     if (IsActive()) {
         RenderItems(_local, local, childMode);
     }
-    _local = local;
+    if (RenderCount() == render) {
+        _local = local;
+    }
 }
 
 void SequenceCore::RenderItems(double from, double to, RenderMode mode) {
     const bool fire = mode == RenderMode::Play;
     const bool rewound = mode == RenderMode::Silent && to <= kTimeEpsilon;
+    // A handler that kills or moves the sequence ends this pass.
+    const std::uint64_t render = RenderCount();
+    const auto stopped = [&] { return !IsActive() || RenderCount() != render; };
     if (to >= from) {
         for (std::size_t i = 0; i < _items.size(); ++i) {
             const Item& item = _items[i];
@@ -169,7 +175,7 @@ void SequenceCore::RenderItems(double from, double to, RenderMode mode) {
                         (_atLoopStart && item.start >= from - kTimeEpsilon))) {
                 Invoke(item.callback);
             }
-            if (!IsActive()) {
+            if (stopped()) {
                 return;
             }
         }
@@ -183,7 +189,7 @@ void SequenceCore::RenderItems(double from, double to, RenderMode mode) {
         } else if (fire && item.start >= to - kTimeEpsilon && item.start < from - kTimeEpsilon) {
             Invoke(item.callback);
         }
-        if (!IsActive()) {
+        if (stopped()) {
             return;
         }
     }

@@ -181,6 +181,11 @@ void TweenCore::Render(double to, RenderMode mode, bool forward) {
         MarkKilled(true);
         return;
     }
+    // A handler may kill the tween or move it elsewhere (restart, rewind, goto ...); then this
+    // render has nothing more to say.
+    const std::uint64_t render = ++_renderCount;
+    const auto stopped = [&] { return _killed || _renderCount != render; };
+
     const double full = FullDuration();
     const bool finite = std::isfinite(full);
     to = std::clamp(to, 0.0, full);
@@ -188,14 +193,14 @@ void TweenCore::Render(double to, RenderMode mode, bool forward) {
     if (!_started) {
         _started = true;
         Startup();
-        if (_killed) {
+        if (stopped()) {
             return;
         }
     }
     if (callbacks && !_startNotified) {
         _startNotified = true;
         Fire(onStart);
-        if (_killed) {
+        if (stopped()) {
             return;
         }
     }
@@ -217,6 +222,13 @@ void TweenCore::Render(double to, RenderMode mode, bool forward) {
     const int loops = EffectiveLoops();
 
     // Loops that end on the way (the last one is reported with the completion below).
+    const auto loopEnded = [&](int loop, double progress) {
+        ApplyLoopAt(loop, progress, mode);
+        if (!stopped()) {
+            Fire(onStepComplete);
+        }
+        return !stopped();
+    };
     if (mode == RenderMode::Play) {
         if (duration > 0 && to > from) {
             for (int k = LoopsDoneAt(from) + 1; k * duration <= to + kTimeEpsilon; ++k) {
@@ -224,12 +236,7 @@ void TweenCore::Render(double to, RenderMode mode, bool forward) {
                     break;
                 }
                 _position = k * duration;
-                ApplyLoopAt(k - 1, 1.0, mode);
-                if (_killed) {
-                    return;
-                }
-                Fire(onStepComplete);
-                if (_killed) {
+                if (!loopEnded(k - 1, 1.0)) {
                     return;
                 }
             }
@@ -237,23 +244,13 @@ void TweenCore::Render(double to, RenderMode mode, bool forward) {
             for (int k = static_cast<int>(std::ceil((from - kTimeEpsilon) / duration)) - 1;
                  k >= 1 && k * duration > to + kTimeEpsilon; --k) {
                 _position = k * duration;
-                ApplyLoopAt(k, 0.0, mode);
-                if (_killed) {
-                    return;
-                }
-                Fire(onStepComplete);
-                if (_killed) {
+                if (!loopEnded(k, 0.0)) {
                     return;
                 }
             }
         } else if (duration <= 0 && reachedEnd && !wasComplete) {
             for (int k = 1; k < loops; ++k) {
-                ApplyLoopAt(k - 1, 1.0, mode);
-                if (_killed) {
-                    return;
-                }
-                Fire(onStepComplete);
-                if (_killed) {
+                if (!loopEnded(k - 1, 1.0)) {
                     return;
                 }
             }
@@ -263,12 +260,12 @@ void TweenCore::Render(double to, RenderMode mode, bool forward) {
     _position = to;
     _complete = reachedEnd;
     ApplyAt(to, reachedEnd, mode);
-    if (_killed) {
+    if (stopped()) {
         return;
     }
     if (callbacks) {
         Fire(onUpdate);
-        if (_killed) {
+        if (stopped()) {
             return;
         }
     }
@@ -278,17 +275,17 @@ void TweenCore::Render(double to, RenderMode mode, bool forward) {
         }
         if (mode == RenderMode::Play || mode == RenderMode::Complete) {
             Fire(onStepComplete);
-            if (_killed) {
+            if (stopped()) {
                 return;
             }
         }
         if (callbacks) {
             Fire(onComplete);
-            if (_killed) {
+            if (stopped()) {
                 return;
             }
         }
-        if (autoKill && !_parent) {
+        if (autoKill && !_parent && _complete) {
             MarkKilled(false);
         }
     } else if (!forward && to <= kTimeEpsilon && !_parent && mode == RenderMode::Play) {

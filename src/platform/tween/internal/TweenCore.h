@@ -146,6 +146,8 @@ protected:
     virtual void OnKilled(bool /*quietly*/) {}
 
     void Render(double position, RenderMode mode, bool forward);
+    // Grows with every render; a handler that moved the tween shows as a change.
+    std::uint64_t RenderCount() const { return _renderCount; }
     bool WarnIfNested(const char* what) const;
 
 private:
@@ -172,6 +174,7 @@ private:
     double _position = 0;
     double _delayElapsed = 0;
     std::int64_t _holdFrame = 0;
+    std::uint64_t _renderCount = 0;
 };
 
 // The keys batch calls compare targets by.
