@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/device/DeviceTestSupport.h"
+#include "platform/device/physics/PhysicsBody.h"
+#include "platform/device/physics/PhysicsJoint.h"
+#include "platform/device/physics/PhysicsWorld.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace platform::device {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vector2;
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    engine::ManualClock clock;
+    engine::Loop loop{clock};
+    Object& board = Object::Create("Board");
+    PhysicsWorld& world = board.AddComponent<PhysicsWorld>();
+
+    PhysicsTest() { world.SetGravity({0, -10}); }
+
+    PhysicsBody& MakeBody(const char* name, BodyType type, Vector2 at) {
+        Object& object = Object::Create(name, &board);
+        object.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        return object.AddComponent<PhysicsBody>(type);
+    }
+
+    PhysicsBody& Ground() {
+        PhysicsBody& ground = MakeBody("Ground", BodyType::Static, {0, 0});
+        ground.AddBox(10, 0.5);
+        return ground;
+    }
+};
+
+TEST_F(PhysicsTest, AFallingBodyLandsOnTheGroundAndRaisesContactBegan) {
+    PhysicsBody& ground = Ground();
+    PhysicsBody& ball = MakeBody("Ball", BodyType::Dynamic, {0, 5});
+    ball.AddCircle(0.5);
+    std::vector<std::string> ballContacts;
+    std::vector<std::string> groundContacts;
+    ball.ContactBegan.Subscribe([&](const Contact& c) {
+        ballContacts.push_back(c.other ? c.other->GetObject().Name() : "?");
+        EXPECT_NEAR(c.normal.y, -1.0, 1e-3) << "from the ball towards the ground";
+        EXPECT_NEAR(c.point.y, 0.5, 0.05);
+    });
+    ground.ContactBegan.Subscribe([&](const Contact& c) {
+        groundContacts.push_back(c.other ? c.other->GetObject().Name() : "?");
+        EXPECT_NEAR(c.normal.y, 1.0, 1e-3);
+    });
+
+    loop.RunFor(0.5);
+    EXPECT_TRUE(ballContacts.empty());
+    EXPECT_LT(ball.Position().y, 5.0);
+    EXPECT_LT(ball.Velocity().y, 0.0);
+    ASSERT_TRUE(loop.RunUntil([&] { return !ballContacts.empty(); }, 2.0));
+    // Free fall over 4 m at 10 m/s² takes about 0.89 s.
+    EXPECT_NEAR(engine::Time::Now(), 0.9, 0.1);
+    EXPECT_EQ(ballContacts, std::vector<std::string>{"Ground"});
+    EXPECT_EQ(groundContacts, std::vector<std::string>{"Ball"});
+    EXPECT_EQ(ball.ContactCount(), 1);
+
+    loop.RunFor(2.0);
+    EXPECT_NEAR(ball.Position().y, 1.0, 0.02) << "resting on the ground's top at y 0.5";
+    EXPECT_NEAR(ball.GetTransform().Position().y, ball.Position().y, 1e-6)
+        << "the body moves its object";
+    EXPECT_EQ(ballContacts.size(), 1u) << "a resting contact begins once";
+}
+
+TEST_F(PhysicsTest, ContactEndsWhenTheBodyLeavesOrIsDestroyed) {
+    PhysicsBody& ground = Ground();
+    PhysicsBody& box = MakeBody("Box", BodyType::Dynamic, {0, 1});
+    box.AddBox(0.5, 0.5);
+    int ended = 0;
+    ground.ContactEnded.Subscribe([&](const Contact& c) {
+        ++ended;
+        EXPECT_EQ(c.other, &box) << "the box is still there when the contact ends";
+    });
+    loop.RunFor(0.5);
+    ASSERT_EQ(ground.ContactCount(), 1);
+    box.SetPosition({0, 5});
+    world.Step(1.0 / 60);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ground.ContactCount(), 0);
+
+    loop.RunFor(2.0);
+    ASSERT_EQ(ground.ContactCount(), 1);
+    Object::Destroy(box.GetObject());
+    loop.RunFrame();
+    EXPECT_EQ(ended, 2) << "the ground hears of the destroyed box at once";
+    EXPECT_EQ(ground.ContactCount(), 0);
+    EXPECT_EQ(world.BodyCount(), 1u);
+}
+
+TEST_F(PhysicsTest, RayCastReturnsTheFirstHit) {
+    for (double x : {6.0, 2.0, 4.0}) {
+        MakeBody(("Box" + std::to_string(static_cast<int>(x))).c_str(), BodyType::Static, {x, 0})
+            .AddBox(0.5, 0.5);
+    }
+    ShapeOptions sensor;
+    sensor.isSensor = true;
+    MakeBody("Sensor", BodyType::Static, {0, 0}).AddCircle(0.5, {}, sensor);
+    loop.RunFrame();
+
+    auto hit = world.RayCast({-10, 0}, {10, 0});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->body->GetObject().Name(), "Box2");
+    EXPECT_NEAR(hit->point.x, 1.5, 1e-4);
+    EXPECT_NEAR(hit->normal.x, -1.0, 1e-4);
+    EXPECT_NEAR(hit->distance, 11.5, 1e-3);
+    EXPECT_NEAR(hit->fraction, 11.5 / 20, 1e-4);
+
+    auto back = world.RayCast({10, 0}, {-10, 0});
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->body->GetObject().Name(), "Box6");
+    EXPECT_FALSE(world.RayCast({-10, 5}, {10, 5}).has_value());
+    EXPECT_FALSE(world.RayCast({1, 1}, {1, 1}).has_value()) << "a ray of no length hits nothing";
+}
+
+TEST_F(PhysicsTest, RevoluteJointKeepsThePendulumOnItsCircle) {
+    PhysicsBody& pivot = MakeBody("Pivot", BodyType::Static, {0, 5});
+    pivot.AddCircle(0.1);
+    PhysicsBody& bob = MakeBody("Bob", BodyType::Dynamic, {2, 5});
+    bob.AddCircle(0.25);
+    Ref<PhysicsJoint> hinge = world.CreateRevoluteJoint(pivot, bob, {0, 5});
+    ASSERT_TRUE(hinge);
+    EXPECT_EQ(hinge->GetKind(), PhysicsJoint::Kind::Revolute);
+    loop.RunFor(0.5);
+    const Vector2 offset = bob.Position() - Vector2{0, 5};
+    EXPECT_NEAR(offset.Length(), 2.0, 0.02);
+    EXPECT_LT(bob.Position().y, 4.5) << "it swings down";
+    EXPECT_LT(bob.Position().x, 2.0);
+    EXPECT_NE(hinge->JointAngle(), 0.0);
+
+    Object::Destroy(bob.GetObject());
+    loop.RunFrame();
+    EXPECT_FALSE(hinge) << "a joint goes with its body";
+    EXPECT_EQ(world.JointCount(), 0u);
+}
+
+TEST_F(PhysicsTest, DistanceJointHoldsTheLength) {
+    PhysicsBody& anchor = MakeBody("Anchor", BodyType::Static, {0, 5});
+    anchor.AddCircle(0.1);
+    PhysicsBody& weight = MakeBody("Weight", BodyType::Dynamic, {0, 3});
+    weight.AddBox(0.2, 0.2);
+    Ref<PhysicsJoint> rope = world.CreateDistanceJoint(anchor, weight, {0, 5}, {0, 3});
+    ASSERT_TRUE(rope);
+    EXPECT_NEAR(rope->Length(), 2.0, 1e-5);
+    loop.RunFor(1.0);
+    EXPECT_NEAR(rope->CurrentLength(), 2.0, 0.01);
+    EXPECT_NEAR(weight.Position().y, 3.0, 0.01);
+    rope->SetLength(1.0);
+    loop.RunFor(1.0);
+    EXPECT_NEAR(rope->CurrentLength(), 1.0, 0.02);
+    world.DestroyJoint(*rope);
+    EXPECT_FALSE(rope);
+    loop.RunFor(0.5);
+    EXPECT_LT(weight.Position().y, 3.0) << "free again, it falls";
+    EXPECT_EQ(world.CreateDistanceJoint(weight, weight, {0, 0}, {1, 0}), nullptr);
+}
+
+TEST_F(PhysicsTest, KinematicBodiesFollowTheirVelocityOnly) {
+    PhysicsBody& platform = MakeBody("Platform", BodyType::Kinematic, {0, 0});
+    platform.AddBox(1, 0.1);
+    platform.SetVelocity({1, 0});
+    PhysicsBody& floating = MakeBody("Floating", BodyType::Dynamic, {0, 10});
+    floating.AddCircle(0.5);
+    floating.SetGravityScale(0);
+    loop.RunFor(1.0);
+    EXPECT_NEAR(platform.Position().x, 1.0, 0.05);
+    EXPECT_NEAR(platform.Position().y, 0.0, 1e-6);
+    EXPECT_NEAR(floating.Position().y, 10.0, 1e-6);
+}
+
+struct PolygonCase {
+    const char* name;
+    std::vector<Vector2> points;
+    bool accepted;
+};
+
+class PolygonShapes : public PhysicsTest, public ::testing::WithParamInterface<PolygonCase> {};
+
+TEST_P(PolygonShapes, AcceptOnlyConvexPolygonsWithAnArea) {
+    testing::LogCapture log;
+    PhysicsBody& body = MakeBody("Piece", BodyType::Dynamic, {0, 0});
+    EXPECT_EQ(body.AddPolygon(GetParam().points), GetParam().accepted);
+    EXPECT_EQ(log.Texts().empty(), GetParam().accepted);
+    if (GetParam().accepted) {
+        EXPECT_GT(body.Mass(), 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PolygonShapes,
+    ::testing::Values(PolygonCase{"Triangle", {{0, 0}, {1, 0}, {0, 1}}, true},
+                      PolygonCase{"ClockwiseSquare", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, true},
+                      PolygonCase{"TwoPoints", {{0, 0}, {1, 0}}, false},
+                      PolygonCase{"Collinear", {{0, 0}, {1, 0}, {2, 0}}, false},
+                      PolygonCase{"Concave", {{0, 0}, {2, 0}, {1, 0.5}, {2, 2}, {0, 2}}, false},
+                      PolygonCase{"RepeatedPoint", {{0, 0}, {1, 0}, {1, 0}, {0, 1}}, false},
+                      PolygonCase{"NineCorners",
+                                  {{1, 0},
+                                   {0.77, 0.64},
+                                   {0.17, 0.98},
+                                   {-0.5, 0.87},
+                                   {-0.94, 0.34},
+                                   {-0.94, -0.34},
+                                   {-0.5, -0.87},
+                                   {0.17, -0.98},
+                                   {0.77, -0.64}},
+                                  false},
+                      PolygonCase{"NotANumber", {{0, 0}, {1, 0}, {0, std::nan("")}}, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PhysicsTest, BodyWithoutWorldSaysSo) {
+    testing::LogCapture log;
+    Object& loose = Object::Create("Loose");
+    auto& body = loose.AddComponent<PhysicsBody>();
+    EXPECT_FALSE(body.HasBody());
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"PhysicsBody on Loose has no PhysicsWorld"});
+    EXPECT_FALSE(body.AddCircle(-1));
+}
+
+}  // namespace
+}  // namespace platform::device
