@@ -66,10 +66,9 @@ struct TweenAnimationSettings {
     double delay = 0;
     double timeScale = 1;
     bool ignoreTimeScale = false;
-    engine::Vector3 to;  // end value; punch; shake strength
-    std::optional<engine::Vector3>
-        from;               // start here (written at once) instead of the current value
-    bool fromMode = false;  // run from `to` to the current value
+    engine::Vector3 to;                   // end value; punch; shake strength
+    std::optional<engine::Vector3> from;  // built-in value kinds: start here, written at once
+    bool fromMode = false;                // run from `to` to the current value
     bool relative = false;
     bool snapping = false;
     RotateMode rotateMode = RotateMode::Shortest;

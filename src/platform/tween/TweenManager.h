@@ -11,7 +11,7 @@
 //
 // Each frame, for every top-level tween in creation order: a tween whose target has been
 // destroyed is killed quietly; a playing tween advances by its delta (see Tween.h). A
-// setter or ease that throws is logged and its tween killed. Tweens killed during the
+// getter or setter that throws is logged and its tween killed. Tweens killed during the
 // update are dropped after it; tweens made during it first advance in the next frame.
 //
 // Rules: main thread only.
