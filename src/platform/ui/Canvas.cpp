@@ -115,11 +115,18 @@ void Canvas::UpdateRootPlacement() {
         scale = _scaleFactor * 2 * camera->OrthographicSize() / height;
         position = camera->GetTransform().Position() + Vector3{0, 0, _planeDistance};
     }
+    const Vector2 size{width / _scaleFactor, height / _scaleFactor};
+    const bool placed = rt.LocalScale() == Vector3{scale, scale, scale} &&
+                        rt.LocalEulerAngles() == Vector3{} && rt.AnchorMin() == Vector2{} &&
+                        rt.AnchorMax() == Vector2{} && rt.Pivot() == Vector2{0.5, 0.5} &&
+                        rt.SizeDelta() == size && rt.Position() == position;
+    if (placed) {
+        return;
+    }
     rt.SetLocalScale({scale, scale, scale});
     rt.SetLocalEulerAngles({0, 0, 0});
-    rt.SetAnchors({0, 0}, {0, 0});
     rt.SetPivot({0.5, 0.5});
-    rt.SetSizeDelta({width / _scaleFactor, height / _scaleFactor});
+    rt.SetPlacement({0, 0}, {0, 0}, rt.AnchoredPosition(), size);
     rt.SetPosition(position);
 }
 

@@ -16,6 +16,12 @@ void Graphic::SetColor(Color color) {
     }
 }
 
+void Graphic::SetAlpha(double alpha) {
+    Color c = _color;
+    c.a = alpha;
+    SetColor(c);
+}
+
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     if (_material != material) {
         _material = std::move(material);

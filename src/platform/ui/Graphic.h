@@ -35,6 +35,9 @@ class Graphic : public engine::Component {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color color);
+    double Alpha() const { return _color.a; }
+    // Replaces the colour's alpha, keeping red, green and blue.
+    void SetAlpha(double alpha);
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
     // nullptr: the default UI material.

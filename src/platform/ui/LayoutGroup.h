@@ -44,6 +44,7 @@ public:
     int LayoutPriority() const override { return 0; }
 
     RectTransform& GetRectTransform() const;
+    // The laid-out children found by the last input calculation (valid within a rebuild).
     const std::vector<RectTransform*>& RectChildren() const { return _rectChildren; }
 
 protected:

@@ -29,6 +29,12 @@ protected:
         field.OnEndEdit.Subscribe([this](const std::string& t) { journal.push_back("end " + t); });
         field.Focused.Subscribe([this](const std::string& t) { journal.push_back("focus " + t); });
     }
+
+    // Ends the edit while the journal lives: the loop's shutdown would end it later.
+    void TearDown() override {
+        field.DeactivateInputField();
+        UiTest::TearDown();
+    }
 };
 
 TEST_F(InputFieldTest, CharacterLimitCountsUtf16UnitsAndRefusesHalfPairs) {

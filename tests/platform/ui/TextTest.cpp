@@ -163,6 +163,8 @@ TEST_F(TextTest, GraphicsCountRedrawsAndCarryMaterials) {
     EXPECT_EQ(image.GetMaterial()->GetFloat("_Missing"), 0);
     EXPECT_EQ(image.GetMaterial()->GetTexture("_Mask"), "textures/mask");
     EXPECT_EQ(image.EffectiveAlpha(), 0.5);
+    image.SetAlpha(0.25);
+    EXPECT_EQ(image.GetColor(), (Color{1, 0, 0, 0.25})) << "red, green and blue kept";
 }
 
 }  // namespace
