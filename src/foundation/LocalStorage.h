@@ -4,10 +4,9 @@
 // Values live in the platform settings store, each as its JSON text in the text slot
 // ("true", "42", "\"abc\"", "[\"a\",\"b\"]", "{...}"). Files live under the persistent data
 // folder: saved texts (Saves/<name>.txt), JSON documents (Saves/<name>.json), cached images
-// (Cache/Images/<name>.bin, the downloaded bytes, decoded to textures on load) and binary
-// objects (<name>.bin). Callers pass bare names, without
-// folder or extension. Nothing here is encrypted: passwords and sign-in tokens belong in the
-// credential store, never here.
+// (Cache/Images/<name>.bin, the downloaded bytes, decoded when loaded) and binary objects
+// (<name>.bin). Callers pass bare names, without folder or extension. Nothing here is
+// encrypted: passwords and sign-in tokens belong in the credential store, never here.
 //
 //   LocalStorage::Initialize(settingsStore, files.Data());      // once, by the boot object
 //   LocalStorage::SetPlayerPref("played_games_favorites", std::vector<std::string>{"a", "b"});
@@ -25,7 +24,8 @@
 // Failures. LoadText and LoadJson give std::nullopt, and LoadBinary a default value, only for
 // a missing file. A file that cannot be read, a document that does not parse or is no JSON
 // object, a binary file of another type, a refused name and any failed write throw
-// LocalStorageError. Callers that must survive a damaged file catch it.
+// LocalStorageError. Callers that must survive a damaged file catch it. Image loads never
+// throw: they report a failure with an error line and no texture.
 //
 // Rules: main thread only. Every call before Initialize throws std::logic_error. The store
 // and folder given to Initialize must outlive every later call; Initialize again rebinds.
