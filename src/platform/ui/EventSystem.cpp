@@ -330,10 +330,14 @@ bool EventSystem::Drag(Vector2 from, Vector2 to, int frames) {
         return false;
     }
     frames = std::max(1, frames);
+    const Ref<EventSystem> self(this);
     PointerDown(from);
     for (int i = 1; i <= frames; ++i) {
         PointerMove(Lerp(from, to, static_cast<double>(i) / frames));
         loop->RunFrame();
+        if (!self) {
+            return false;  // destroyed by what the frame ran
+        }
     }
     PointerUp(to);
     return true;

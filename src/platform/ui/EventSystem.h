@@ -9,11 +9,11 @@
 //   events.Drag({900, 500}, {500, 500}, 10);    // over 10 stepped frames
 //   events.Scroll({960, 540}, {0, 1});          // one wheel step
 //
-// Raycast order (RaycastAll, topmost first): canvases in overlay mode (and camera canvases
-// without a camera) above camera-drawn ones; among camera canvases the later camera in
-// Camera::DrawOrder first; then the higher effective sorting order (Canvas); then the later
-// graphic in hierarchy order (scenes by load order, later siblings and children on top).
-// Hit are graphics that are raycast targets, enabled and active, on a drawn canvas, inside
+// Raycast order (RaycastAll, topmost first): canvases drawn without a camera (overlay mode,
+// or a camera or world canvas that has none) above camera-drawn ones; among camera canvases the
+// later camera in Camera::DrawOrder first; then the higher effective sorting order (Canvas); then
+// the later graphic in hierarchy order (scenes by load order, later siblings and children on top).
+// Hits are graphics that are raycast targets, enabled and active, on a drawn canvas, inside
 // every RectMask2D above them, and below no canvas group that stops raycasts.
 //
 // The pointer (one; a touch, id 0) follows the usual engine rules:
@@ -75,7 +75,8 @@ public:
     // Clicks the centre of the object's rect; true when the press landed on the object or
     // below it (false also when it has no rect).
     bool Click(const engine::Object& object);
-    // Returns false (logged) without a loop or inside a frame.
+    // Returns false without a loop or inside a frame (logged), and when a stepped frame
+    // destroyed this event system (no release is sent then).
     bool Drag(Vector2 from, Vector2 to, int frames);
     // The centre of the object's rect on the screen; none without a rect transform.
     static std::optional<Vector2> ScreenPointOf(const engine::Object& object);

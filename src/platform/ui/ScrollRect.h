@@ -32,7 +32,8 @@
 // OnValueChanged carries the normalised position, raised from LateUpdate when the view,
 // the content box or the content position changed since the last report.
 //
-// Rules: main thread only. Only the primary button drags. Scrollbars attached with
+// Rules: main thread only. The content is a child of the viewport (view units are the
+// content's anchored-position units). Only the primary button drags. Scrollbars attached with
 // SetHorizontalScrollbar / SetVerticalScrollbar show the view's size and position and
 // scroll the content when moved.
 
