@@ -9,7 +9,7 @@
 //
 // A source is one origin of locations: the compiled-in builders ("builtin"), the index files
 // under the content root ("local"), one downloaded catalogue (its URL), one loaded pack
-// ("pack:<name>"). Results keep source order (sources in the order they were first set),
+// ("pack:<url>"). Results keep source order (sources in the order they were first set),
 // then the order within each source. Replacing a source keeps its place.
 //
 // Rules: main thread only. Queries copy out shared locations; holding them is cheap.

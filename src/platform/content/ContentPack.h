@@ -1,6 +1,6 @@
 #pragma once
 // ContentPack: a downloaded pack of data files, loaded by URL and cache version. While it is
-// loaded its entries are locations of the catalogue (source "pack:<name>"), loadable like any
+// loaded its entries are locations of the catalogue (source "pack:<url>"), loadable like any
 // other; unloading it takes them out again.
 //
 //   ContentHandle handle = content.LoadPack(cdn + "/packs/journey.zip", 7);

@@ -43,7 +43,7 @@ struct ResourceLocation {
     // Pack locations only.
     std::uint64_t size = 0;
     std::string cacheVersion;
-    // The catalogue source that published it ("builtin", "local", a catalogue URL, "pack:<name>").
+    // The catalogue source that published it ("builtin", "local", a catalogue URL, "pack:<url>").
     std::string sourceId;
 
     bool HasLabel(std::string_view label) const;
