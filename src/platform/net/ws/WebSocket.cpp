@@ -164,8 +164,11 @@ public:
     }
 
 private:
-    using PlainStream = websocket::stream<beast::tcp_stream>;
-    using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+    // The io context's own executor type, not the type-erased default: every completion of
+    // every message goes through it.
+    using TcpStream = beast::basic_stream<tcp, asio::io_context::executor_type>;
+    using PlainStream = websocket::stream<TcpStream>;
+    using TlsStream = websocket::stream<beast::ssl_stream<TcpStream>>;
 
     struct Outgoing {
         std::string data;
