@@ -1,0 +1,56 @@
+// The text mapping that ships with the build: the slugs the app needs before the first
+// download (start-up, login and connection errors, amounts and time units). The server's
+// mapping replaces it as soon as one has been read.
+
+#include "core/l10n/LocalizationManager.h"
+
+namespace core::l10n {
+
+const std::string& BuiltInTextMapping() {
+    static const std::string mapping = R"ini(; Built-in copy of textmapping2.ini
+[appnames]
+Vantaro = Vantaro Casino
+Tavrin = Tavrin Slots
+Kalvo = Kalvo Casino
+
+[connection]
+check_connection = Please check your internet connection and try again.
+service_not_available = The service is not available at the moment.
+bad_connection = Bad connection. Trying again...
+
+[login]
+server_error_init = We could not connect to the server. Please try again later.
+maintenance_desc = We are currently improving the game for you. Please come back soon!
+error_session_desc = Your session has expired. Please restart the game.
+error_banned_title = Your account has been blocked.
+con_fb_error_linked_desc = This account is already linked to another {casino} account.
+alert_login_try_again_later_error = Login failed. Please try again later.
+
+[emailregister]
+alert_username_not_another = This user name is already taken.
+alert_register_email_already = This e-mail address is already registered.
+
+[numbers]
+K = K
+M = MIO
+G = BIL
+T = TRIL
+P = QUAD
+E = QUIN
+
+[div]
+day = day
+days = days
+hour = hour
+hours = hours
+hoursshort = h
+minute = minute
+minutes = minutes
+second = second
+seconds = seconds
+betsize = Bet size
+)ini";
+    return mapping;
+}
+
+}  // namespace core::l10n
