@@ -86,7 +86,8 @@ public:
     ~WebSocket();
 
     // Starts connecting. False (and nothing happens) when the URL is unusable, when no loop
-    // runs or when this socket was opened before; one WebSocket makes one connection.
+    // runs, when wss trust cannot be set up (an unreadable caFile) or when this socket was
+    // opened or closed before; one WebSocket makes one connection.
     bool Open(std::string_view url);
 
     // Queues a message; messages go out in call order once the connection is open. False
