@@ -29,8 +29,8 @@
 // socket, or a file of that name that is not a socket, also makes Listen return false with an
 // error line. The destructor closes and removes the socket.
 //
-// Rules: main thread only, except Deliver and SendToRunningInstance (any thread). The loop must
-// outlive the source.
+// Rules: main thread only, except Deliver and SendToRunningInstance (any thread; a source must
+// outlive the Deliver calls made on other threads). The loop must outlive the source.
 
 #include <cstddef>
 #include <filesystem>
