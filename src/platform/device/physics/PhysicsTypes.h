@@ -21,7 +21,7 @@ struct ShapeOptions {
 };
 
 struct Contact {
-    PhysicsBody* other = nullptr;  // nullptr when the other body is being destroyed
+    PhysicsBody* other = nullptr;  // nullptr when the other body is gone by the time of the event
     engine::Vector2 point;         // a world point of the contact (zero for sensors)
     engine::Vector2 normal;        // from this body towards the other
 };
