@@ -8,7 +8,7 @@
 //    framed in advance, as fast as the socket takes them; the time from "connect" to the
 //    last event is taken. This is the clients' own receive cost.
 //
-//   socketio_receive_bench [--count N]
+//   socketio_receive_bench [--count N] [--only emulator|replay]
 
 #include <atomic>
 #include <boost/asio/connect.hpp>
@@ -206,13 +206,17 @@ Result MeasureNode(const std::string& baseUrl, long count, bool replay) {
 
 int main(int argc, char** argv) {
     long count = 100000;
+    std::string only;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--count") == 0) {
             count = std::strtol(argv[i + 1], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--only") == 0) {
+            only = argv[i + 1];
         }
     }
     if (count < 1) {
-        std::fprintf(stderr, "usage: socketio_receive_bench [--count N]\n");
+        std::fprintf(stderr,
+                     "usage: socketio_receive_bench [--count N] [--only emulator|replay]\n");
         return 2;
     }
     try {
@@ -228,13 +232,13 @@ int main(int argc, char** argv) {
         };
         std::printf("%ld events per run, payload %zu bytes\n", count, std::strlen(kPayload));
         bool complete = true;
-        {
+        if (only != "replay") {
             testsupport::BackendSim sim;
             const Result ours = MeasureOurs(sim, count);
             const Result node = MeasureNode(sim.BaseUrl(), count, false);
             complete &= report("emulator stream (includes the emulator's sending):", ours, node);
         }
-        {
+        if (only != "emulator") {
             ReplayServer replay(count);
             const Result ours = MeasureOursReplay(replay.BaseUrl());
             const Result node = MeasureNode(replay.BaseUrl(), count, true);
