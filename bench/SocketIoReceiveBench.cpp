@@ -43,6 +43,18 @@ struct Result {
     double Rate() const { return seconds > 0 ? static_cast<double>(count) / seconds : 0; }
 };
 
+// Each client runs kRounds times, alternating with the other, and its best round counts: the
+// first stream also warms up the emulator's JIT, which must not count against whoever is first.
+constexpr int kRounds = 3;
+
+template <class Measure>
+void Best(Result& best, Measure&& measure) {
+    Result round = measure();
+    if (best.seconds == 0 || (round.count >= best.count && round.seconds < best.seconds)) {
+        best = round;
+    }
+}
+
 namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 using tcp = asio::ip::tcp;
@@ -230,18 +242,27 @@ int main(int argc, char** argv) {
                         node.Rate() > 0 ? ours.Rate() / node.Rate() : 0);
             return ours.count == count && node.count == count;
         };
-        std::printf("%ld events per run, payload %zu bytes\n", count, std::strlen(kPayload));
+        std::printf("%ld events per run, payload %zu bytes, best of %d rounds each\n", count,
+                    std::strlen(kPayload), kRounds);
         bool complete = true;
         if (only != "replay") {
             testsupport::BackendSim sim;
-            const Result ours = MeasureOurs(sim, count);
-            const Result node = MeasureNode(sim.BaseUrl(), count, false);
+            Result ours;
+            Result node;
+            for (int round = 0; round < kRounds; ++round) {
+                Best(ours, [&] { return MeasureOurs(sim, count); });
+                Best(node, [&] { return MeasureNode(sim.BaseUrl(), count, false); });
+            }
             complete &= report("emulator stream (includes the emulator's sending):", ours, node);
         }
         if (only != "emulator") {
             ReplayServer replay(count);
-            const Result ours = MeasureOursReplay(replay.BaseUrl());
-            const Result node = MeasureNode(replay.BaseUrl(), count, true);
+            Result ours;
+            Result node;
+            for (int round = 0; round < kRounds; ++round) {
+                Best(ours, [&] { return MeasureOursReplay(replay.BaseUrl()); });
+                Best(node, [&] { return MeasureNode(replay.BaseUrl(), count, true); });
+            }
             complete &= report("replayed stream (the clients' receive cost):", ours, node);
         }
         std::fflush(stdout);
