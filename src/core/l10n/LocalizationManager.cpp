@@ -46,7 +46,7 @@ bool UseLocalTextMapping() {
     return config && config->UseLocalTextMapping();
 }
 
-// Downloaded texts are outside input: invalid UTF-8 becomes U+FFFD, byte by byte.
+// Downloaded and saved texts are outside input: invalid UTF-8 becomes U+FFFD, byte by byte.
 std::string ToValidUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
@@ -86,7 +86,7 @@ std::optional<std::string> ReadCopy(std::string_view name) {
     try {
         std::optional<std::string> text = foundation::LocalStorage::LoadText(name);
         if (text && !text->empty()) {
-            return text;
+            return ToValidUtf8(*text);
         }
     } catch (const std::exception& e) {
         Log::Error("Could not read the saved copy " + std::string(name) + ": " + e.what(),

@@ -201,6 +201,20 @@ TEST_F(LocalizationIntegrationTest, WithoutCopiesTheBuiltInMappingServes) {
     EXPECT_EQ(LocalStorage::LoadText(kGermanCopy), std::nullopt);
 }
 
+TEST_F(LocalizationIntegrationTest, ADamagedCopyIsReadAsValidText) {
+    // A lone continuation byte, a truncated sequence, an overlong "/" and a surrogate.
+    LocalStorage::SaveAsText(
+        "[lobby]\nserver_only = a\x80"
+        "b\xE2\x82 c\xC0\xAF d\xED\xA0\x80\n",
+        kMappingCopy, true);
+    Fail(kMappingPath, R"({"httpStatus": 500, "body": ""})");
+    LocalizationManager& manager = app.Load();
+    ASSERT_TRUE(Finish(manager.LoadAsync()));
+    const std::string bad = "\xEF\xBF\xBD";
+    EXPECT_EQ(manager.GetLocalizedText(manager.GetTranslatedText("lobby.server_only")),
+              "a" + bad + "b" + bad + bad + " c" + bad + bad + " d" + bad + bad + bad);
+}
+
 TEST_F(LocalizationIntegrationTest, TheDeviceLocaleLoadIgnoresTheSupportedList) {
     device.SetLocale("de_DE");
     app.supported = std::vector<std::string>{"en_GB"};
