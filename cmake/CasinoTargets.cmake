@@ -6,7 +6,8 @@ if(CASINO_SANITIZE)
 endif()
 
 function(casino_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+        $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
     if(CASINO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
