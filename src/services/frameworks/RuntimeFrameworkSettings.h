@@ -1,0 +1,64 @@
+#pragma once
+// RuntimeFrameworkSettings: the per-build record of the outside services' ids and keys, ad
+// units and deep-link schemes; CrashReporterSettings: the crash reporter's own configuration.
+// Both are set when the build is made and never written by the client.
+//
+// They come from the "services" section of the build settings file
+// (content/build/settings.json, read by core::Configuration::BuildSettings):
+//
+//   "services": {
+//     "framework": { "applicationIdentifierNumeric": "...", "appsFlyerAppDevKey": "...",
+//                    "buildNumber": "...", "videoAdAppId": "...", "rewardedVideoAdUnit": "...",
+//                    "interstitialAdUnit": "...", "isVideoDebugModeEnabled": false,
+//                    "iosDeeplinkScheme": "...", "androidDeeplinkScheme": "...",
+//                    "googleSignInWebClientId": "...", "websiteUrl": "..." },
+//     "crashReporter": { "apiKey": "...", "releaseStage": "...", "maxBreadcrumbs": 100 }
+//   }
+//
+//   auto settings = RuntimeFrameworkSettings::FromBuildSettings(BuildSettings::Current());
+//   if (!settings.googleSignInWebClientId.empty()) ...
+//
+// Validation. Nothing throws. A missing "services" section or sub-section gives one error
+// line on the channel "config" and empty values; an absent field is empty (or false, or the
+// default breadcrumb count); a field of the wrong type gives an error line naming it and the
+// same fallback. Values are keys: they never appear in a log line.
+//
+// Rules: plain records; main thread only for the reads (they read the settings in force).
+
+#include <string>
+
+namespace core::Configuration {
+class BuildSettings;
+}
+
+namespace services::frameworks {
+
+struct RuntimeFrameworkSettings {
+    std::string applicationIdentifierNumeric;
+    std::string appsFlyerAppDevKey;
+    std::string buildNumber;
+    std::string videoAdAppId;
+    std::string rewardedVideoAdUnit;
+    std::string interstitialAdUnit;
+    bool isVideoDebugModeEnabled = false;
+    std::string iosDeeplinkScheme;
+    std::string androidDeeplinkScheme;
+    std::string googleSignInWebClientId;
+    std::string websiteUrl;
+
+    static RuntimeFrameworkSettings FromBuildSettings(
+        const core::Configuration::BuildSettings& settings);
+};
+
+struct CrashReporterSettings {
+    static constexpr int kDefaultMaxBreadcrumbs = 100;
+
+    std::string apiKey;
+    std::string releaseStage;
+    int maxBreadcrumbs = kDefaultMaxBreadcrumbs;
+
+    static CrashReporterSettings FromBuildSettings(
+        const core::Configuration::BuildSettings& settings);
+};
+
+}  // namespace services::frameworks
