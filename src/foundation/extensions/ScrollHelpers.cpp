@@ -1,7 +1,6 @@
 #include "foundation/extensions/ScrollHelpers.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "platform/tween/Tweens.h"
@@ -110,28 +109,26 @@ TweenHandle ScrollToAnchoredPosition(ScrollRect& s, Vector2 target, double scrol
         return {};
     }
     const Vector2 start = s.Content()->AnchoredPosition();
-    // The setter completes its own tween at a limit; the holder lets it reach the handle.
-    auto self = std::make_shared<TweenHandle>();
-    *self = Tweens::Float(0, 1, scrollTime, [&s, start, target, self](double v) {
-        RectTransform* content = s.Content();
-        if (!content) {
-            self->Kill();
-            return;
+    TweenHandle tween = Tweens::Float(0, 1, scrollTime, [&s, start, target](double v) {
+        if (RectTransform* content = s.Content()) {
+            content->SetAnchoredPosition(Lerp(start, target, v));
         }
-        content->SetAnchoredPosition(Lerp(start, target, v));
+    });
+    // The limit check completes the tween, so it runs as an update handler (handlers may end
+    // their own tween; setters may not) right after each step.
+    tween.SetEase(ease).SetTarget(s).OnUpdate([&s, tween] {
         const Vector2 read = s.NormalizedPosition();
         const Vector2 clamped{std::clamp(read.x, 0.0, 1.0), std::clamp(read.y, 0.0, 1.0)};
         const Vector2 d = clamped - read;
         if (d.x * d.x + d.y * d.y >= 1e-10) {
             s.SetNormalizedPosition(clamped);
-            self->Complete();
+            tween.Complete();
         }
     });
-    self->SetEase(ease).SetTarget(s);
     if (onComplete) {
-        self->OnComplete(std::move(onComplete));
+        tween.OnComplete(std::move(onComplete));
     }
-    return *self;
+    return tween;
 }
 
 }  // namespace foundation::ExtensionMethods
