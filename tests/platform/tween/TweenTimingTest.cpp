@@ -615,3 +615,22 @@ TEST(TweenManagerLifetime, TweensGoWithTheirLoop) {
 
 }  // namespace
 }  // namespace tweentest
+
+namespace tweentest {
+namespace {
+
+TEST_F(TweenTest, SetterMayEndItsOwnTween) {
+    TweenHandle self;
+    std::vector<double> seen;
+    int captured = 7;  // a capture the setter reads after ending the tween
+    self = Tweens::Float(0, 1, 1.0, [&self, &seen, captured](double v) {
+        self.Kill();
+        seen.push_back(v + captured);
+    });
+    loop.RunFrames(3);
+    EXPECT_EQ(seen.size(), 1u) << "the killed tween writes no more values";
+    EXPECT_FALSE(self.IsActive());
+}
+
+}  // namespace
+}  // namespace tweentest

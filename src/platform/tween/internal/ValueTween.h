@@ -6,6 +6,7 @@
 // both once they are known (rotations take the shortest way this way).
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/tween/TweenValue.h"
@@ -21,7 +22,9 @@ public:
     using Traits = TweenValue<T>;
 
     ValueTween(Getter getter, Setter setter, T end, double seconds)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _end(std::move(end)) {
+        : _getter(std::move(getter)),
+          _setter(std::make_shared<Setter>(std::move(setter))),
+          _end(std::move(end)) {
         duration = seconds > 0 ? seconds : 0;
     }
 
@@ -96,13 +99,14 @@ private:
         if (_snapping) {
             value = Traits::Round(value);
         }
-        if (_setter) {
-            _setter(std::move(value));
+        // The setter may end its own tween, which drops it: keep it alive for this call.
+        if (auto setter = _setter; setter && *setter) {
+            (*setter)(std::move(value));
         }
     }
 
     Getter _getter;
-    Setter _setter;
+    std::shared_ptr<Setter> _setter;
     T _start{};
     T _end;
     bool _haveStart = false;
