@@ -56,6 +56,7 @@ void ResetAssetManager() {
     state.content = nullptr;
     state.locale.reset();
     state.activeDownloadHandles.clear();
+    state.downloadSizes.clear();
     state.currentlyDownloadingBundleNames.clear();
 }
 

@@ -70,6 +70,7 @@ Task<void> AssetManager::DownloadIfNeeded(std::vector<LocationPtr> locations,
 
     ContentHandle download = content->DownloadDependencies(locations);
     state.activeDownloadHandles.push_back(download);
+    state.downloadSizes[download.Id()] = size;
     state.currentlyDownloadingBundleNames.insert(state.currentlyDownloadingBundleNames.end(),
                                                  names.begin(), names.end());
     if (sendDownloadEvent && !AssetsDownloading.Empty()) {
@@ -81,6 +82,7 @@ Task<void> AssetManager::DownloadIfNeeded(std::vector<LocationPtr> locations,
     } catch (const platform::engine::BrokenPromise&) {
     }
     std::erase(state.activeDownloadHandles, download);
+    state.downloadSizes.erase(download.Id());
     std::erase_if(state.currentlyDownloadingBundleNames,
                   [&](const std::string& name) { return Contains(names, name); });
     if (auto* current = Content(); current && download.IsValid()) {
@@ -116,8 +118,13 @@ std::string AssetManager::WebRequestOverride(const std::string& url) {
 }
 
 bool AssetManager::NeedsFeatureLoader(const std::vector<ContentHandle>& handles) {
-    return std::any_of(handles.begin(), handles.end(), [](const ContentHandle& handle) {
-        return ToMegabyte(static_cast<std::int64_t>(handle.GetDownloadStatus().totalBytes)) > 1;
+    const auto& sizes = internal::AssetManagerStateOf().downloadSizes;
+    return std::any_of(handles.begin(), handles.end(), [&](const ContentHandle& handle) {
+        std::uint64_t total = handle.GetDownloadStatus().totalBytes;
+        if (auto found = sizes.find(handle.Id()); found != sizes.end()) {
+            total = std::max(total, found->second);
+        }
+        return ToMegabyte(static_cast<std::int64_t>(total)) > 1;
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The asset manager's process-wide values, shared by its two sources.
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,9 @@ struct AssetManagerState {
     platform::content::ContentSystem* content = nullptr;
     std::shared_ptr<const platform::device::CultureInfo> locale;
     std::vector<platform::content::ContentHandle> activeDownloadHandles;
+    // The bytes each download in flight had to fetch when it began (by handle id): its handle
+    // counts them only from its first turn on.
+    std::map<std::uint64_t, std::uint64_t> downloadSizes;
     // Bundle names in the order their downloads began; each name once.
     std::vector<std::string> currentlyDownloadingBundleNames;
 };
