@@ -23,6 +23,21 @@ constexpr std::array<std::string_view, 14> kSecretKeys = {
     "idToken",  "token",           "refreshToken", "migrationToken",    "dl",
     "hash",     "receipt",         "signature",    "authCode"};
 
+json::Value MaskTree(const json::Value& node);
+
+// {"id": "...", "validUntil": ...}: the id is a session id.
+json::Value MaskSessionObject(const json::Value& session) {
+    json::Value copy = MaskTree(session);
+    if (const auto id = session.FindIgnoreCase("id"); id && id->IsString()) {
+        for (const auto& key : session.Keys()) {
+            if (EqualsIgnoreCase(key, "id")) {
+                copy.Set(key, json::Value(MaskSession(id->AsString())));
+            }
+        }
+    }
+    return copy;
+}
+
 json::Value MaskTree(const json::Value& node) {
     if (node.IsArray()) {
         json::Value copy = json::Value::Array();
@@ -40,6 +55,8 @@ json::Value MaskTree(const json::Value& node) {
             copy.Set(key, json::Value(MaskSession(value.AsString())));
         } else if (IsSecretKey(key) && !value.IsNull()) {
             copy.Set(key, json::Value(kMasked));
+        } else if (EqualsIgnoreCase(key, "session") && value.IsObject()) {
+            copy.Set(key, MaskSessionObject(value));  // a login answer's new session
         } else {
             copy.Set(key, MaskTree(value));
         }

@@ -2,7 +2,8 @@
 // Masking of secrets in everything the backend connection logs.
 //
 // Bodies are masked field by field (RequestPostData::ToJsonDataSave); answer texts are masked
-// by key wherever the key stands in the JSON tree. A session id keeps its last four characters
+// by key wherever the key stands in the JSON tree, and the "id" of a "session" object (a login
+// answer's new session) as a session id. A session id keeps its last four characters
 // so that two sessions can be told apart in a log; every other secret reads "******".
 
 #include <string>
