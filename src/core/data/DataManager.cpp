@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/config/Config.h"
+#include "core/network/UserSetResponse.h"
 #include "foundation/Log.h"
 #include "foundation/SceneParameter.h"
 #include "foundation/extensions/Text.h"
@@ -69,6 +70,20 @@ const DataServices& DataManager::Services() {
 
 void DataManager::Awake() {
     _running = this;
+    // User blocks of the account calls reach the live record, whichever manager installed this.
+    network::UserSetResponse::SetUserBlockSink([](const network::UserResponseData& user) {
+        auto* manager = Running();
+        if (!manager) {
+            foundation::Log::Warning("No user data takes the user block of an answer", "mapi");
+            return;
+        }
+        try {
+            manager->User().Set(user);
+        } catch (const std::exception& e) {
+            foundation::Log::Error(std::string("Error while applying a user block: ") + e.what(),
+                                   "mapi");
+        }
+    });
 }
 
 void DataManager::Start() {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/KpiHook.h"
 #include "core/network/InitRequest.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Event.h"
@@ -27,8 +28,7 @@ namespace core::data {
 
 struct DataServices {
     using HeartbeatHandler = std::function<void(const std::shared_ptr<network::HeartbeatRequest>&)>;
-    // Analytics parameters of one tracking event, in the order added.
-    using TrackingParameters = std::vector<std::pair<std::string, std::string>>;
+    using TrackingParameters = app::TrackingParameters;
 
     // --- Root object
     // The root object's component that hosts the delayed action "userdata-update". Empty or
@@ -59,7 +59,7 @@ struct DataServices {
     // --- Service wrappers
     // KpiManager::Track with the event's KpiManager::KpiEvent name ("Level", "LevelUp") and its
     // analytics parameters. Empty: nothing is tracked.
-    std::function<void(std::string_view kpiEvent, const TrackingParameters& parameters)> track;
+    app::KpiHook track;
     // Bugsnag::SetUser(userId, userName). Empty: nothing.
     std::function<void(const std::string& userId, const std::string& userName)>
         setCrashReporterUser;
