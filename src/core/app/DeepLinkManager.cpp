@@ -13,9 +13,6 @@ namespace {
 
 using foundation::Log;
 
-constexpr std::string_view kAttributionLinkKey = "af_dp";
-constexpr std::string_view kMask = "******";
-
 // Focus changes reach components only; this one lives beside the app's scenes.
 class FocusListener : public platform::engine::Component {
 protected:
@@ -38,103 +35,6 @@ struct State {
 State& S() {
     static State state;
     return state;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const auto at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// %XX sequences become their bytes; a broken sequence stays as it is, "+" stays "+".
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexDigit(text[i + 1]);
-            const int low = HexDigit(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out.push_back(static_cast<char>(high * 16 + low));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
-    return out;
-}
-
-std::string PercentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~' ||
-                           c == '*';
-        if (plain) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
-    }
-    return out;
-}
-
-bool IsDirectLoginKey(std::string_view key) {
-    return key.size() == 2 && (key[0] == 'd' || key[0] == 'D') && (key[1] == 'l' || key[1] == 'L');
-}
-
-std::string MaskedQuery(std::string_view query) {
-    std::string out;
-    bool first = true;
-    for (auto pair : Split(query, '&')) {
-        if (!first) {
-            out.push_back('&');
-        }
-        first = false;
-        const auto equals = pair.find('=');
-        if (equals == std::string_view::npos) {
-            out.append(pair);
-            continue;
-        }
-        const auto key = pair.substr(0, equals);
-        const auto value = pair.substr(equals + 1);
-        out.append(key).push_back('=');
-        if (IsDirectLoginKey(key)) {
-            out.append(kMask);
-        } else if (key == kAttributionLinkKey) {
-            const std::string decoded = PercentDecode(value);
-            const std::string masked = DeepLinkManager::MaskedLink(decoded);
-            out.append(masked == decoded ? std::string(value) : PercentEncode(masked));
-        } else {
-            out.append(value);
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -216,57 +116,6 @@ void DeepLinkManager::OnDeepLinkActivated(const std::string& link) {
 
 void DeepLinkManager::InvokeTest(const std::string& appCmdAction) {
     DeepLinkActivated.Raise("app_cmd", appCmdAction);
-}
-
-std::optional<DeepLinkManager::Parameters> DeepLinkManager::ParseParameters(std::string_view url) {
-    const auto pieces = Split(url, '?');
-    Parameters result;
-    if (pieces.size() < 2) {
-        return result;
-    }
-    for (auto pair : Split(pieces[1], '&')) {
-        const auto parts = Split(pair, '=');
-        if (parts.size() < 2) {
-            return std::nullopt;
-        }
-        const std::string key(parts[0]);
-        if (key == kAttributionLinkKey) {
-            auto nested = ParseParameters(PercentDecode(parts[1]));
-            if (!nested) {
-                return std::nullopt;
-            }
-            for (auto& entry : *nested) {
-                if (!Find(result, entry.first)) {
-                    result.push_back(std::move(entry));
-                }
-            }
-            continue;
-        }
-        if (Find(result, key)) {
-            return std::nullopt;
-        }
-        result.emplace_back(key, std::string(parts[1]));
-    }
-    return result;
-}
-
-std::string DeepLinkManager::MaskedLink(std::string_view link) {
-    const auto pieces = Split(link, '?');
-    std::string out(pieces.front());
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-        out.push_back('?');
-        out += MaskedQuery(pieces[i]);
-    }
-    return out;
-}
-
-const std::string* DeepLinkManager::Find(const Parameters& parameters, std::string_view key) {
-    for (const auto& [k, v] : parameters) {
-        if (k == key) {
-            return &v;
-        }
-    }
-    return nullptr;
 }
 
 void DeepLinkManager::ResetForTesting() {

@@ -69,6 +69,8 @@ TEST(DeepLinkParameters, MasksEveryDirectLoginHash) {
              Case{"x://a?af_dp=y%3A%2F%2Fb%3Fdl%3DSECRET%26k%3D1",
                   "x://a?af_dp=y%3A%2F%2Fb%3Fdl%3D******%26k%3D1"},
              Case{"x://a?af_dp=y%3A%2F%2Fb%3Fk%3D1", "x://a?af_dp=y%3A%2F%2Fb%3Fk%3D1"},
+             Case{"x://a?af_dp=y%3A%2F%2Fb%3Fdl%3DS=y%3A%2F%2Fc%3Fdl%3DT",
+                  "x://a?af_dp=y%3A%2F%2Fb%3Fdl%3D******=y%3A%2F%2Fc%3Fdl%3D******"},
              Case{"x://plain", "x://plain"},
          }) {
         EXPECT_EQ(DeepLinkManager::MaskedLink(c.link), c.masked) << c.link;
