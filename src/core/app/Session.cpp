@@ -405,9 +405,12 @@ Task<std::optional<Session::Result>> Session::LoginWithStoredType() {
         Track("DeviceLogin");
         const std::string locale =
             _services.deviceLocaleLong ? _services.deviceLocaleLong() : Device::LocaleLong();
-        co_await (_services.changeLanguage
-                      ? _services.changeLanguage(locale)
-                      : l10n::LocalizationManager::ChangeLanguageAsync(locale));
+        // No conditional inside co_await: GCC 12 evaluates the wrong arm there.
+        if (_services.changeLanguage) {
+            co_await _services.changeLanguage(locale);
+        } else {
+            co_await l10n::LocalizationManager::ChangeLanguageAsync(locale);
+        }
     }
     co_return std::nullopt;
 }

@@ -1,0 +1,123 @@
+'use strict';
+
+// The session refresh: answers the whole state of the session's player (user block with
+// inventory and split tests, timed events, unlock levels, the main socket's address on this
+// emulator's own port, multipliers and feature blocks). An unknown or expired session is API
+// error 6 in an envelope with status 403.
+
+const { answer, fail } = require('../lib/envelope');
+const { now, playerOf, userBlock } = require('../lib/players');
+
+function socketAddress(ctx) {
+    const host = ctx.headers.host || '127.0.0.1';
+    const colon = host.lastIndexOf(':');
+    return {
+        ssl: false,
+        host: colon > 0 ? host.slice(0, colon) : host,
+        port: colon > 0 ? Number(host.slice(colon + 1)) : 80,
+    };
+}
+
+function events() {
+    const start = now() - 3600;
+    const end = now() + 3 * 24 * 3600;
+    return [
+        {
+            slug: 'slot-race-weekly-12',
+            event_type: 'slot-race',
+            sub_type: 'weekly',
+            order: 2,
+            start: String(start),
+            end,
+            outputData: { minVersion: '1.0', rounds: 5 },
+            settings: { prizes: [], leaderboardSize: 50 },
+            mobileTeasers: { lobby: { image: 'slotrace/teaser' } },
+        },
+        {
+            slug: 'calendar-march',
+            event_type: 'bonus-calendar',
+            sub_type: '',
+            start,
+            end,
+            outputData: [],
+            settings: { doors: 24 },
+            mobileTeasers: [],
+        },
+        {
+            slug: 'penthouse-preview',
+            event_type: 'penthouse',
+            sub_type: 'preview',
+            order: 3,
+            start,
+            end,
+            outputData: { minVersion: '99.0' },
+            settings: {},
+            mobileTeasers: {},
+        },
+    ];
+}
+
+module.exports = {
+    path: 'heartbeat',
+    handle(ctx) {
+        const body = ctx.json || {};
+        if (typeof body.deviceId !== 'string' || body.deviceId === '') {
+            return fail(400, 400, 'missing fields: deviceId');
+        }
+        const { player, error } = playerOf(ctx.state, body);
+        if (error) {
+            return error;
+        }
+        return answer({
+            user: userBlock(player),
+            userCosmetics: [{ itemSlug: 'hat-cowboy', group: 2, status: 'active' }],
+            socketConfigs: { casinoSocket: socketAddress(ctx) },
+            magicWheelBonus: {
+                amount: 3,
+                nextBook: 1200,
+                lastEarned: now() - 600,
+                winnerField: 4,
+                detail: {
+                    bonusMagicwheel_amount: 1500,
+                    bonusMagicwheel_amount_premium: 3000,
+                    bonusMagicwheel_amount_premium_bonus: 0.5,
+                    bonusMagicwheel_amount_loyalty: 0.25,
+                },
+            },
+            dailyShopBonus: { nextStepAmountOverall: 2500, nextBook: 3600 },
+            rudevavV2: {
+                type: 'wheel',
+                rudevavSlug: 'grand',
+                currency: 'chips',
+                rudevavStatus: 'RUNNING',
+                amount: 50000,
+                wheelValues: [1000, 5000, 50000],
+                rewardType: 'chips',
+                rudevavAmount: 1250000,
+                betAmount: 5000,
+                gameSlug: 'golden-sevens',
+            },
+            eventPlusLayer: { showOnStart: false, eventType: 'slot-race' },
+            highroller: { active: false },
+            premiumData: { status: 'inactive', book_next: 0, platform: 'android' },
+            paymentMulti: { value: 1.5, expire: now() + 7200, hasChipsBoosterActive: false },
+            jokerMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
+            freespinsMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
+            matchThree: { active: false },
+            subscriptions: {},
+            xmasGift: { booked: false, goldenSlot: { gameSlug: 'golden-sevens' } },
+            featureList: {
+                shop: { unlockLevel: 1, flagLevel: 0 },
+                clubs: { unlockLevel: 15, flagLevel: 12 },
+                favorites: { unlockLevel: 1, flagLevel: 0 },
+            },
+            eventList: {
+                'slot-race': { unlockLevel: 5, flagLevel: 3 },
+                shop: { unlockLevel: 9, flagLevel: 0 },
+            },
+            advertisements: { interstitials: true, magicWheelRefreshReduce: false },
+            welcomeZq2: [{ type: 'chips', amount: '50000' }],
+            events: events(),
+        });
+    },
+};

@@ -1,0 +1,21 @@
+'use strict';
+
+// The group single sign-on ("idToken"), for login and connect alike: the token's account; an unknown
+// token is linked to the player of a valid session in the body, or else gets an account of
+// its own. A missing token, or one starting with "invalid", is API error 422.
+
+const { fail } = require('../lib/envelope');
+const { openSession, providerPlayer } = require('../lib/players');
+
+module.exports = {
+    path: 'sso/kalvo',
+    handle(ctx) {
+        const body = ctx.json || {};
+        const token = body.idToken;
+        if (typeof token !== 'string' || token === '' || token.startsWith('invalid')) {
+            return fail(422, 422, 'Invalid kalvo token');
+        }
+        const fields = { isSsoUser: true };
+        return openSession(ctx.state, providerPlayer(ctx.state, body, 'kalvo', token, fields));
+    },
+};

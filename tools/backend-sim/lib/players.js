@@ -1,0 +1,192 @@
+'use strict';
+
+// The emulator's players: accounts, their logins and their sessions, kept in the handler
+// state (so /__sim/reset forgets them). Every login handler ends in openSession; the heartbeat
+// and the account calls find the player by the body's "sessionId".
+//
+// A new account is the default player: a guest with chips, jokers and a level, so that a
+// fresh client has something to show. Sessions last seven days; a session id the emulator
+// did not give out (or gave out before a reset) is expired, which the client must handle.
+
+const crypto = require('node:crypto');
+const fs = require('node:fs');
+const path = require('node:path');
+const { answer, fail } = require('./envelope');
+
+const SESSION_SECONDS = 7 * 24 * 3600;
+const DUMMY_EMAIL_DOMAIN = 'guest.vantaro.invalid';
+const SEEDED_EMAIL = 'ada@example.invalid';
+const SEEDED_PASSWORD = 'correct-horse-7';
+
+// The quick-play password the backend shares with the builds (the repository's build
+// settings); null when the file is not there, and then any non-empty password passes.
+const QUICK_PLAY_PASSWORD = (() => {
+    try {
+        const file = path.join(__dirname, '..', '..', '..', 'content', 'build', 'settings.json');
+        return JSON.parse(fs.readFileSync(file, 'utf8')).quickPlayPassword ?? null;
+    } catch {
+        return null;
+    }
+})();
+
+function store(state) {
+    if (!state.players) {
+        state.players = {
+            users: new Map(),          // user id -> player
+            sessions: new Map(),       // session id -> { userId, validUntil }
+            emails: new Map(),         // lower-case e-mail -> user id
+            usernames: new Set(),      // lower-case user names in use
+            providers: new Map(),      // "facebook:<token>" ... -> user id
+            migrationTokens: new Map(),// migration token -> user id, or null once used
+            directLogins: new Map(),   // direct-login hash -> user id
+        };
+        // A registered account for manual runs: log in with this e-mail and password.
+        const seeded = createPlayer(state, {
+            name: 'Ada',
+            email: SEEDED_EMAIL,
+            password: SEEDED_PASSWORD,
+            level: 48,
+            chips: 12500000,
+        });
+        state.players.emails.set(SEEDED_EMAIL, seeded.id);
+        state.players.usernames.add('ada');
+    }
+    return state.players;
+}
+
+function now() {
+    return Math.floor(Date.now() / 1000);
+}
+
+function newId(prefix) {
+    return `${prefix}-${crypto.randomBytes(6).toString('hex')}`;
+}
+
+function createPlayer(state, fields = {}) {
+    const players = state.players ?? store(state);
+    const id = newId('u');
+    const number = 1000 + players.users.size;
+    const player = {
+        id,
+        name: `Guest ${number}`,
+        email: `${id}@${DUMMY_EMAIL_DOMAIN}`,
+        password: null,
+        locale: 'en_GB',
+        status: 'active',
+        created: now(),
+        chips: 250000,
+        jokers: 15,
+        level: 12,
+        levelProgress: 0.42,
+        newsletter: 0,
+        isFbUser: false,
+        isSsoUser: false,
+        purgeDate: null,
+        ...fields,
+    };
+    players.users.set(id, player);
+    return player;
+}
+
+function openSession(state, player) {
+    const sessionId = `s-${crypto.randomBytes(16).toString('hex')}`;
+    const validUntil = now() + SESSION_SECONDS;
+    store(state).sessions.set(sessionId, { userId: player.id, validUntil });
+    return answer({ session: { id: sessionId, validUntil } });
+}
+
+// The player of the body's session, or the envelope the backend answers when there is none:
+// status 403 with API error 6 for an unknown or expired session, 115 for a banned player and
+// 4 for a deleted account.
+function playerOf(state, body) {
+    const players = store(state);
+    const session = players.sessions.get(body?.sessionId);
+    if (!session || session.validUntil < now()) {
+        return { error: fail(403, 6, 'Session expired') };
+    }
+    const player = players.users.get(session.userId);
+    if (!player || player.status === 'deleted') {
+        return { error: fail(403, 4, 'Account deleted') };
+    }
+    if (player.status === 'banned') {
+        return { error: fail(403, 115, 'User banned') };
+    }
+    return { player };
+}
+
+// The user block that heartbeats and account answers carry.
+function userBlock(player) {
+    return {
+        id: player.id,
+        name: player.name,
+        email: player.email,
+        wallet: { chips: player.chips, real: 0 },
+        newsletter: player.newsletter,
+        locale: player.locale,
+        status: player.status,
+        created: player.created,
+        level: player.level,
+        nextLevel: player.level + 1,
+        levelProgress: player.levelProgress,
+        maxLevel: false,
+        avatar: '/avatars/default/3.png',
+        rudevavJoker: player.jokers,
+        geoCountry: 'DE',
+        levelUp: {
+            cards: [
+                { rewardType: 'Reward', slug: 'chips', amount: 50000, diffPercentage: 10, difference: 5000 },
+                { rewardType: 'Feature', slug: 'clubs', amount: 0, diffPercentage: 0, difference: 0 },
+            ],
+        },
+        purgeDate: player.purgeDate,
+        isFbUser: player.isFbUser,
+        isPayUser: false,
+        isSsoUser: player.isSsoUser,
+        freshDeskRecoveryId: '',
+        gender: '',
+        payments: 0,
+        paymentsSum: 0,
+        affiliate: '',
+        coBrand: '',
+        userGroup: 'player',
+        supportBlock: 0,
+        casinoActive: 'vantaro',
+        splitTests: { 'lobby-layout': 'b', 'shop-offer': 'control' },
+        inventory: {
+            active: { 'xp-booster': { category: 'plus', id: 7, multiplier: 2, end: now() + 3600 } },
+            available: { 'slot-race': 3, 'free-spins': [{ category: 'plus', id: 11, spins: 10 }] },
+        },
+    };
+}
+
+// The player a provider's token belongs to. An unknown token is linked to the player of a
+// valid session in the body (connect), or else gets an account of its own (login).
+function providerPlayer(state, body, provider, token, fields = {}) {
+    const players = store(state);
+    const key = `${provider}:${token}`;
+    const known = players.users.get(players.providers.get(key));
+    if (known) {
+        return known;
+    }
+    const session = players.sessions.get(body?.sessionId);
+    const current = session && session.validUntil >= now() ? players.users.get(session.userId) : null;
+    const player = current || createPlayer(state);
+    Object.assign(player, fields);
+    players.providers.set(key, player.id);
+    return player;
+}
+
+module.exports = {
+    DUMMY_EMAIL_DOMAIN,
+    SEEDED_EMAIL,
+    SEEDED_PASSWORD,
+    providerPlayer,
+    QUICK_PLAY_PASSWORD,
+    store,
+    now,
+    newId,
+    createPlayer,
+    openSession,
+    playerOf,
+    userBlock,
+};
