@@ -10,12 +10,17 @@
 // Values are stored as given: 500 is an int, std::int64_t{500} a 64-bit integer, and a
 // string literal is stored as std::string. An empty std::any (or nullptr) is "none".
 //
+// Logs and breadcrumbs show a bag through ValueText / ToJsonText: texts, numbers and booleans
+// as they read, anything else by its type name only. Values such as a game session carry
+// tokens, so their content never reaches a log line.
+//
 // Rules: main thread only. Add refuses a key that is already present (std::invalid_argument);
 // Set adds or replaces.
 
 #include <any>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,6 +73,14 @@ public:
     const_iterator begin() const { return _values.begin(); }
     const_iterator end() const { return _values.end(); }
     const_iterator find(std::string_view key) const { return _values.find(key); }
+
+    // A value as a log shows it: a text as it is, a number or bool in its plain form
+    // ("500", "1.5", "true"), nullopt for none (an empty std::any or nullptr), and for any
+    // other type its type name ("std::shared_ptr<core::data::Game>").
+    static std::optional<std::string> ValueText(const std::any& value);
+    // The bag as one JSON object of ValueText per key, none as null: {"bet":"500","x":null};
+    // "{}" for an empty bag.
+    std::string ToJsonText() const;
 
 private:
     template <class V>
