@@ -34,9 +34,10 @@
 // context. Log lines go to the channel "asset-manager".
 //
 // Rules: main thread only; everything resumes there. Static, process-wide; the locale, the
-// events' subscribers and the download bookkeeping survive a reload of the scene "App". The
-// bound content system must outlive every operation started on it; unbind it (nullptr)
-// before destroying it.
+// events' subscribers and the download bookkeeping survive a reload of the scene "App".
+// Everything but the index lookups needs a bound content system: without one the immediate
+// operations throw std::logic_error and the tasks fail with it. The bound content system must
+// outlive every operation started on it; unbind it (nullptr) before destroying it.
 
 #include <cstdint>
 #include <memory>
