@@ -29,7 +29,6 @@ using foundation::LocalStorage;
 using foundation::Log;
 using network::BaseRequest;
 using network::HeartbeatRequest;
-using network::RequestError;
 using platform::engine::Task;
 using LoginType = LastSession::LoginType;
 
