@@ -1,0 +1,27 @@
+'use strict';
+
+// The gift box's video reward: books a video of the "provider" "rewarded-video" and draws one
+// reward by weight (chips and jokers are credited at once); the others come along for display.
+
+const { answer, fail } = require('../lib/envelope');
+const { playerOf } = require('../lib/players');
+const { book, draw, status } = require('../lib/videoRewards');
+
+module.exports = {
+    path: 'video/bookRandom',
+    handle(ctx) {
+        const body = ctx.json || {};
+        const { player, error } = playerOf(ctx.state, body);
+        if (error) {
+            return error;
+        }
+        if (body.provider !== 'rewarded-video') {
+            return fail(400, 400, 'Unknown provider');
+        }
+        if (!status(player).video) {
+            return fail(400, 340, 'No video available');
+        }
+        book(player);
+        return answer({ video: draw(player) });
+    },
+};

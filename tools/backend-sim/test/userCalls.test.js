@@ -1,0 +1,130 @@
+'use strict';
+
+// The emulator's user, cosmetic, shop-bonus and video paths: each needs a session, keeps its
+// state per player and refuses bad bodies with the codes the client sees.
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { spawn } = require('node:child_process');
+const path = require('node:path');
+const readline = require('node:readline');
+const { QUICK_PLAY_PASSWORD } = require('../lib/players');
+
+let child;
+let base;
+
+before(async () => {
+    child = spawn(process.execPath, [path.join(__dirname, '..', 'server.js'), '--port', '0'], {
+        stdio: ['pipe', 'pipe', 'inherit'],
+    });
+    const line = await new Promise((resolve, reject) => {
+        readline.createInterface({ input: child.stdout }).once('line', resolve);
+        child.once('exit', (code) => reject(new Error(`server exited with ${code}`)));
+    });
+    base = JSON.parse(line).url;
+});
+
+after(() => {
+    child.stdin.end();
+});
+
+async function post(p, body) {
+    const res = await fetch(`${base}/${p}`, { method: 'POST', body: JSON.stringify(body) });
+    return res.json();
+}
+
+async function player(deviceId = 'd-1') {
+    const signUp = await post('quickSignup', { deviceId, password: QUICK_PLAY_PASSWORD, age: true });
+    assert.equal(signUp.status, 200);
+    const sessionId = signUp.session.id;
+    const call = (p, fields = {}) => post(p, { deviceId, sessionId, ...fields });
+    const user = (await call('heartbeat')).user;
+    return { call, user };
+}
+
+test('every path needs a session', async () => {
+    await post('__sim/reset', {});
+    for (const p of ['user/setNewsletter', 'user/uploadAvatar', 'users/avatar-data/get',
+        'competitions2/getAvatarData', 'cosmetic-items/get', 'cosmetic-items/buy',
+        'cosmetic-items/activate', 'bonuses/triggerDailyShopBonus', 'fresh-desk/setRecoveryId',
+        'video/bookable', 'video/book', 'video/bookRandom', 'video/rewardList']) {
+        const refused = await post(p, { deviceId: 'd', sessionId: 's-unknown' });
+        assert.deepEqual([refused.status, refused.errors[0].code], [403, 6], p);
+    }
+});
+
+test('profile calls change what later answers carry', async () => {
+    await post('__sim/reset', {});
+    const { call, user } = await player();
+    assert.equal(user.newsletter, 0);
+    const on = await call('user/setNewsletter', { newsletter: '1' });
+    assert.equal(on.user.newsletter, 1);
+    assert.equal((await call('user/setNewsletter', { newsletter: true })).status, 400);
+    const upload = await call('user/uploadAvatar', { imageName: 'usercapture.jpg', imageBase64: 'aGVsbG8=' });
+    assert.match(upload.userAvatars.upload.big, /^\/avatars\/upload\/u-.*_big\.jpg$/);
+    assert.equal((await call('user/uploadAvatar', { imageName: 'x.jpg', imageBase64: 'not base64!' })).status, 400);
+    assert.equal((await call('fresh-desk/setRecoveryId', { recoveryId: 'fc-1' })).status, 200);
+    assert.equal((await call('fresh-desk/setRecoveryId', {})).status, 400);
+});
+
+test('avatar data lists known players, an empty result as an empty array', async () => {
+    await post('__sim/reset', {});
+    const ada = await player('d-1');
+    const bo = await player('d-2');
+    const both = await ada.call('users/avatar-data/get', { userIds: [ada.user.id, bo.user.id, 'u-unknown'] });
+    assert.deepEqual(Object.keys(both.avatarData), [ada.user.id, bo.user.id]);
+    assert.equal(both.avatarData[bo.user.id]._id, bo.user.id);
+    assert.deepEqual(both.avatarData[bo.user.id].cosmetics, [{ itemSlug: 'hat-cowboy', group: 2, status: 'active' }]);
+    assert.deepEqual((await ada.call('users/avatar-data/get', { userIds: ['u-unknown'] })).avatarData, []);
+    const competition = await ada.call('competitions2/getAvatarData', { userIds: `${bo.user.id} u-unknown` });
+    assert.deepEqual(Object.keys(competition.getAvatarData.data), [bo.user.id]);
+});
+
+test('cosmetic items are bought with jokers and equipped one per group', async () => {
+    await post('__sim/reset', {});
+    const { call, user } = await player();
+    const start = await call('cosmetic-items/get');
+    assert.deepEqual(start.cosmeticsActive.map((i) => i.itemSlug), ['hat-cowboy']);
+    const neon = start.cosmeticsCatalog.find((i) => i.itemSlug === 'frame-neon');
+    assert.deepEqual(neon.shop, { jokerPrice: 10 });
+    assert.ok(!('shop' in start.cosmeticsCatalog.find((i) => i.itemSlug === 'hat-cowboy')));
+    assert.ok(!start.cosmeticsCatalog.some((i) => i.itemSlug === 'frame-champion'));
+
+    assert.equal((await call('cosmetic-items/buy', { itemSlugs: ['hat-crown'] })).errors[0].code, 303);
+    const bought = await call('cosmetic-items/buy', { itemSlugs: ['frame-neon'] });
+    assert.ok(bought.cosmeticsUser.some((i) => i.itemSlug === 'frame-neon'));
+    assert.equal((await call('heartbeat')).user.rudevavJoker, user.rudevavJoker - 10);
+    assert.equal((await call('cosmetic-items/buy', { itemSlugs: ['frame-neon'] })).errors[0].code, 302);
+    assert.equal((await call('cosmetic-items/buy', { itemSlugs: ['frame-champion'] })).errors[0].code, 301);
+
+    const worn = await call('cosmetic-items/activate', { itemSlugs: ['frame-neon', 'hat-crown'] });
+    assert.deepEqual(worn.cosmeticsActive, [{ itemSlug: 'frame-neon', group: 4, status: 'active' }]);
+    assert.equal((await call('cosmetic-items/activate', { itemSlugs: 'frame-neon' })).status, 400);
+});
+
+test('the daily shop bonus books once and raises the balance', async () => {
+    await post('__sim/reset', {});
+    const { call, user } = await player();
+    const booked = await call('bonuses/triggerDailyShopBonus');
+    assert.deepEqual(booked.bonus.bonuses, { nextStepAmountOverall: 2500, nextBook: 86400 });
+    assert.equal(booked.bonus.balance, user.wallet.chips + 2500);
+    assert.equal((await call('bonuses/triggerDailyShopBonus')).errors[0].code, 330);
+});
+
+test('videos: bookable, a cool-down after each, weighted rewards', async () => {
+    await post('__sim/reset', {});
+    const { call } = await player();
+    assert.deepEqual((await call('video/bookable')).video, { video: true, nextVideo: 0 });
+    const list = (await call('video/rewardList')).data;
+    assert.ok(Math.abs(list.reduce((sum, r) => sum + r.chance, 0) - 1) < 1e-9);
+    assert.ok(list.every((r) => typeof r.weight === 'number' && typeof r.type === 'string'));
+    assert.equal((await call('video/bookRandom', { provider: 'other' })).status, 400);
+    const drawn = await call('video/bookRandom', { provider: 'rewarded-video' });
+    assert.equal(drawn.status, 200);
+    assert.equal(drawn.video.otherRewards.length, list.length - 1);
+    assert.ok(!('weight' in drawn.video.reward));
+    const waiting = (await call('video/bookable')).video;
+    assert.equal(waiting.video, false);
+    assert.ok(waiting.nextVideo > 290 && waiting.nextVideo <= 300);
+    assert.equal((await call('video/book')).errors[0].code, 340);
+});
