@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app/DeepLinkManager.h"
+#include "platform/text/Hex.h"
 
 namespace core::app {
 namespace {
@@ -27,27 +28,14 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // %XX sequences become their bytes; a broken sequence stays as it is, "+" stays "+".
 std::string PercentDecode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexDigit(text[i + 1]);
-            const int low = HexDigit(text[i + 2]);
+            const int high = platform::text::HexDigitValue(text[i + 1]);
+            const int low = platform::text::HexDigitValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 out.push_back(static_cast<char>(high * 16 + low));
                 i += 2;

@@ -1,4 +1,5 @@
 #include "foundation/assets/ContentUrl.h"
+#include "platform/text/Hex.h"
 
 #include "foundation/internal/Ascii.h"
 
@@ -11,19 +12,6 @@ bool IsSchemeChar(char c, bool first) {
         return letter;
     }
     return letter || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 // The host of an authority "user@host:port", "[::1]:port" or "host".
@@ -124,8 +112,8 @@ std::string Unescape(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
+            const int high = platform::text::HexDigitValue(text[i + 1]);
+            const int low = platform::text::HexDigitValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 out += static_cast<char>(high * 16 + low);
                 i += 2;

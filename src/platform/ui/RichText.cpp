@@ -1,4 +1,5 @@
 #include "platform/ui/RichText.h"
+#include "platform/text/Hex.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -47,14 +48,6 @@ std::optional<double> Number(std::string_view s) {
     return v;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
 std::optional<Color> ParseColor(std::string_view v) {
     v = Unquote(v);
     if (!v.empty() && v.front() == '#') {
@@ -64,8 +57,8 @@ std::optional<Color> ParseColor(std::string_view v) {
         }
         double channels[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < v.size(); i += 2) {
-            const int hi = HexDigit(v[i]);
-            const int lo = HexDigit(v[i + 1]);
+            const int hi = text::HexDigitValue(v[i]);
+            const int lo = text::HexDigitValue(v[i + 1]);
             if (hi < 0 || lo < 0) {
                 return std::nullopt;
             }

@@ -1,4 +1,5 @@
 #include "platform/content/internal/AssetDecoder.h"
+#include "platform/text/Hex.h"
 
 #include <cmath>
 #include <cstring>
@@ -46,19 +47,6 @@ json ParseObject(const std::string& text, const std::string& what) {
     return doc;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] with numbers 0..1.
 std::optional<engine::Color> ColorValue(const json& value) {
     if (value.is_string()) {
@@ -68,8 +56,8 @@ std::optional<engine::Color> ColorValue(const json& value) {
         }
         double channels[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-            const int high = HexDigit(text[1 + i * 2]);
-            const int low = HexDigit(text[2 + i * 2]);
+            const int high = text::HexDigitValue(text[1 + i * 2]);
+            const int low = text::HexDigitValue(text[2 + i * 2]);
             if (high < 0 || low < 0) {
                 return std::nullopt;
             }

@@ -1,4 +1,5 @@
 #include "platform/net/socketio/SocketIoCodec.h"
+#include "platform/text/Hex.h"
 
 #include <array>
 #include <charconv>
@@ -12,19 +13,6 @@ bool IsDigit(char c) {
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 // Length of the well-formed UTF-8 sequence at p (lead byte >= 0x80), or 0.
@@ -317,8 +305,9 @@ private:
                 }
                 char e = _p[1];
                 if (e == 'u') {
-                    if (_end - _p < 6 || HexValue(_p[2]) < 0 || HexValue(_p[3]) < 0 ||
-                        HexValue(_p[4]) < 0 || HexValue(_p[5]) < 0) {
+                    if (_end - _p < 6 || text::HexDigitValue(_p[2]) < 0 ||
+                        text::HexDigitValue(_p[3]) < 0 || text::HexDigitValue(_p[4]) < 0 ||
+                        text::HexDigitValue(_p[5]) < 0) {
                         return Fail("invalid \\u escape");
                     }
                     _p += 6;
@@ -459,7 +448,7 @@ bool DecodeJsonString(std::string_view literal, std::string& out) {
                 auto hex4 = [&](std::size_t at) {
                     std::uint32_t v = 0;
                     for (std::size_t k = 0; k < 4; ++k) {
-                        v = v * 16 + static_cast<std::uint32_t>(HexValue(body[at + k]));
+                        v = v * 16 + static_cast<std::uint32_t>(text::HexDigitValue(body[at + k]));
                     }
                     return v;
                 };
