@@ -32,7 +32,10 @@ void SkinableHandles::ReleaseAll() {
     auto handles = std::move(_handles);
     _handles.clear();
     for (const auto& handle : handles) {
-        AssetManager::Release(handle);
+        // A handle that went invalid meanwhile (its content system is gone) holds nothing.
+        if (handle.IsValid()) {
+            AssetManager::Release(handle);
+        }
     }
 }
 

@@ -20,7 +20,8 @@
 //
 // Content handles. Implementations keep the handles their loads returned (SkinableHandles:
 // only valid ones are kept) and give them all back in Release. Handles add up across reloads
-// until Release.
+// until Release. A component destroyed without ever having woken (it sat under an inactive
+// object) gets no OnDestroy; it gives its handles back when it is deleted.
 //
 // Rules: main thread only.
 
@@ -102,7 +103,7 @@ public:
     int Add(const ContentHandle& handle);
     // Gives back the handle at the index and removes it from the list.
     void ReleaseAt(int index);
-    // Gives back every handle and empties the list.
+    // Gives back every handle that is still valid and empties the list.
     void ReleaseAll();
     const std::vector<ContentHandle>& Handles() const { return _handles; }
     std::size_t Count() const { return _handles.size(); }

@@ -18,6 +18,10 @@ using platform::engine::Task;
 
 }  // namespace
 
+SkinableAudioInjector::~SkinableAudioInjector() {
+    Release();
+}
+
 void SkinableAudioInjector::SetAddress(std::string value) {
     address = std::move(value);
     SetSkinAsync(true).Forget();

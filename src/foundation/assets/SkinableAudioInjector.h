@@ -29,6 +29,8 @@ namespace foundation {
 
 class SkinableAudioInjector : public platform::engine::Component, public ISkinable {
 public:
+    ~SkinableAudioInjector() override;
+
     // --- Set in the scene
     std::string address;
 

@@ -17,6 +17,10 @@ using platform::engine::Task;
 
 }  // namespace
 
+SkinableImage::~SkinableImage() {
+    Release();
+}
+
 void SkinableImage::SetAddress(std::string value) {
     if (value == address) {
         return;

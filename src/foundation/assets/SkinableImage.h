@@ -35,6 +35,8 @@ namespace foundation {
 
 class SkinableImage : public platform::ui::Image, public ISkinable {
 public:
+    ~SkinableImage() override;
+
     // --- Set in the scene
     bool autoSetNativeSize = true;
     std::string address;

@@ -32,6 +32,10 @@ int FrameNumber(const std::string& name) {
 
 }  // namespace
 
+SkinableSpriteSheetAnimator::~SkinableSpriteSheetAnimator() {
+    Release();
+}
+
 void SkinableSpriteSheetAnimator::SetAddress(std::string value) {
     address = std::move(value);
     SetSkinAsync(true).Forget();

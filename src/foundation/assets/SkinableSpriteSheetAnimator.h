@@ -25,6 +25,8 @@ namespace foundation {
 
 class SkinableSpriteSheetAnimator : public SpriteSheetAnimator, public ISkinable {
 public:
+    ~SkinableSpriteSheetAnimator() override;
+
     // --- Set in the scene
     std::string address;
     std::string colorAddress;

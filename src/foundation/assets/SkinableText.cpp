@@ -48,6 +48,10 @@ std::map<std::int64_t, SkinableText::UiMaterial>& OwnMaterials() {
 
 }  // namespace
 
+SkinableText::~SkinableText() {
+    Release();
+}
+
 void SkinableText::SetFontAddress(std::string value) {
     fontAddress = std::move(value);
     SetSkinAsync(true).Forget();

@@ -47,6 +47,8 @@ namespace foundation {
 
 class SkinableText : public platform::ui::Text, public ISkinable {
 public:
+    ~SkinableText() override;
+
     using UiMaterial = std::shared_ptr<platform::ui::Material>;
     using TemplateMaterial = std::shared_ptr<const platform::content::Material>;
 
