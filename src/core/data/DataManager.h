@@ -1,8 +1,9 @@
 #pragma once
 // DataManager: the client's model of the signed-in player and of the server's data, a
 // component under the root object (App::Data). It owns the user data (Data::UserData with its
-// inventory) and the remote settings, makes the start-up "init" call, applies every heartbeat
-// answer to the model and hands it on, and keeps ServerTime, the clock of every countdown.
+// inventory), the remote settings, the game catalogue and the lobby clusters, makes the start-up
+// "init" call, applies every heartbeat answer to the model and hands it on, and keeps ServerTime,
+// the clock of every countdown.
 //
 //   auto& data = root.AddComponent<DataManager>();
 //   auto error = co_await data.LoadInitialAndRemoteConfigAsync();   // null on success
@@ -62,6 +63,8 @@ public:
         "update-reminder/scenes/UpdateReminder";
     static constexpr double UpdateReminderBlockSeconds = 1800;
 
+    // Creates the user data, the remote settings, the catalogue and the clusters, in this
+    // order, each empty; the catalogue and the clusters take their hooks from Services().
     DataManager();
     ~DataManager() override;
 
@@ -70,6 +73,10 @@ public:
     const Data::UserData& User() const { return *_user; }
     data::RemoteConfig& RemoteConfig() { return *_remoteConfig; }
     const data::RemoteConfig& RemoteConfig() const { return *_remoteConfig; }
+    GamesManager& Games() { return *_games; }
+    const GamesManager& Games() const { return *_games; }
+    ContentControlManager& ContentControl() { return *_contentControl; }
+    const ContentControlManager& ContentControl() const { return *_contentControl; }
 
     // --- Heartbeats
     const HeartbeatPtr& CurrentHeartbeat() const { return _currentHeartbeat; }
@@ -113,6 +120,8 @@ private:
 
     std::unique_ptr<Data::UserData> _user;
     std::unique_ptr<data::RemoteConfig> _remoteConfig;
+    std::unique_ptr<GamesManager> _games;
+    std::unique_ptr<ContentControlManager> _contentControl;
     std::int32_t _serverTimeDifference = 0;
     HeartbeatPtr _currentHeartbeat;
     platform::engine::Subscription _sessionUpdated;

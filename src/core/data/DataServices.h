@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/app/KpiHook.h"
+#include "core/data/ContentControlManager.h"
+#include "core/data/GamesManager.h"
 #include "core/network/InitRequest.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Event.h"
@@ -65,6 +67,14 @@ struct DataServices {
         setCrashReporterUser;
     // NativeBridge::GetDeviceId(bundleId). Empty: "".
     std::function<std::string(const std::string& bundleId)> nativeDeviceId;
+
+    // --- The game catalogue and the lobby clusters
+    // The catalogue's hooks. The data manager links isGameInCluster (its clusters) and
+    // blockBetLayer (its remote settings) itself when they are empty.
+    GamesManager::Services games;
+    // The clusters' hooks. The data manager links clusterSortIndex (its remote settings) and
+    // subscribeLevelChanged (its user data) itself when they are empty.
+    ContentControlManager::Services contentControl;
 
     // --- The "init" call
     // InitFacts::From(Config, Device) of the running app (required for the call).

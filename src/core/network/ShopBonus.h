@@ -7,16 +7,21 @@
 //   if (bonus.NextBookIn() <= std::chrono::seconds::zero()) { /* bookable now */ }
 //
 // The target game (TargetValue, the slug of the game a spins bonus is played in) is looked up
-// in the game catalogue by its owner; an update without a target keeps the known one.
+// in the game catalogue; an update without a target keeps the known one.
 //
 // Rules: main thread only.
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/network/DailyShopBonusResponse.h"
 #include "foundation/UnixTime.h"
+
+namespace core::data::Data {
+class Game;
+}
 
 namespace core::network {
 
@@ -29,6 +34,9 @@ struct ShopBonus {
 
     // NextBookDate minus the server time now; negative once bookable.
     std::chrono::seconds NextBookIn() const;
+    // The catalogue's game of TargetValue (GamesManager::GetGame of the running data
+    // manager); none for an empty target or without a data manager.
+    std::shared_ptr<data::Data::Game> Game() const;
 
     // Copies Slug, NextBookTime and Amount, takes a non-empty target and books the next date
     // NextBook seconds after the server time now.

@@ -57,6 +57,22 @@ TEST_F(DataManagerTest, RunningIsTheLiveManager) {
     EXPECT_EQ(DataManager::Running(), nullptr);
 }
 
+TEST_F(DataManagerTest, TheSpinsBonusFindsItsGameInTheCatalogue) {
+    core::network::GamesResponse::GameListGame game;
+    game.Id = "g-1";
+    game.Slug = "book-of-gold";
+    manager->Games().SetGames({game});
+    auto& bonus = manager->User().DailyShopSpinsBonus();
+    EXPECT_EQ(bonus.Game(), nullptr);  // no target yet
+    core::network::DailyShopBonusResponse::ShopBonusData spins;
+    spins.TargetValue = "book-of-gold";
+    manager->User().SetDailyShopBonus({}, {}, spins);
+    ASSERT_NE(bonus.Game(), nullptr);
+    EXPECT_EQ(bonus.Game()->Slug(), "book-of-gold");
+    EXPECT_TRUE(bonus.Game()->IsValid());
+    EXPECT_EQ(bonus.Game(), manager->Games().GetGame("book-of-gold"));
+}
+
 // --- Server time
 
 TEST_F(DataManagerTest, ServerTimeIsTheDeviceClockMinusTheDifference) {
@@ -273,6 +289,16 @@ TEST_F(DataManagerInitTest, SendsInitWithTheNativeIdAndAppliesTheAnswer) {
     app.sessionUpdated.Raise(DataApp::Heartbeat(kAnswer));
     EXPECT_EQ(received, 1);
     EXPECT_EQ(manager->User().Id(), "u-1");
+}
+
+TEST_F(DataManagerInitTest, WithoutInitFactsTheStartUpFaults) {
+    auto services = DataManager::Services();
+    services.initFacts = {};
+    DataManager::SetServices(services);
+    auto task = manager->LoadInitialAndRemoteConfigAsync();
+    ASSERT_TRUE(loop.RunUntil([&] { return task.IsCompleted(); }, 1));
+    EXPECT_THROW(task.Result(), std::logic_error);
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(DataManagerInitTest, AFailedInitCompletesWithItsError) {
