@@ -1,0 +1,188 @@
+'use strict';
+
+// The emulator's slot games: the catalogue with its rudevavs, the lobby clusters, game sessions
+// and the recent rudevav winners. The catalogue is fixed; rudevav amounts grow with time from
+// the moment the handler state was made (so /__sim/reset starts them again).
+//
+// A game page is the emulator's own page under /static/games/, addressed with its token in the
+// query, as the backend's pages are.
+
+const crypto = require('node:crypto');
+
+// Rudevav kinds: "internal" (style "highroller", "mega-rudevav" or a plain one), "joker",
+// "club-rudevav" and "jumbo".
+const RUDEVAVS = {
+    'mega-vantaro': { type: 'internal', style: 'mega-rudevav', start: 25000000, perSecond: 40, minBetAmount: 1000, minUserLevel: 10, lobbyIncrement: 120 },
+    'vantaro-grand': { type: 'internal', style: 'grand', start: 2500000, perSecond: 8, minBetAmount: 200, minUserLevel: 1, lobbyIncrement: 25 },
+    'highroller-gold': { type: 'internal', style: 'highroller', start: 90000000, perSecond: 120, minBetAmount: 50000, minUserLevel: 30, lobbyIncrement: 400 },
+    'joker-sevens': {
+        type: 'joker', style: 'joker', start: 800000, perSecond: 3, minBetAmount: 100, minUserLevel: 1, lobbyIncrement: 10,
+        joker: { total_spins: 50, remaining_spins: 50, activated: false, expired: false, game: 'joker-sevens', config: { spins: 50, cost: 5 } },
+    },
+    'club-pot': { type: 'club-rudevav', style: 'club', start: 1200000, perSecond: 5, minBetAmount: 500, minUserLevel: 15, lobbyIncrement: 15 },
+    'jumbo-fortune': {
+        type: 'jumbo', style: 'jumbo', start: 5000000, perSecond: 12, minBetAmount: 1000, minUserLevel: 20, lobbyIncrement: 50,
+        jumbo: {
+            total_spins: 30, remaining_spins: 0, activated: false, expired: false, game: 'jumbo-fortune',
+            config: { spins: 30, shopItem: { slug: 'jumbo-pass', price: 4.99, priceFormat: '{0} €', currency: 'EUR', currencyIso: 'EUR', mobileUsdPrice: 499 } },
+        },
+    },
+};
+
+function game(id, slug, title, publisher, fields = {}) {
+    return {
+        id,
+        status: 'live',
+        slug,
+        title,
+        type: 'slot',
+        subType: 'video',
+        unlockLevel: 1,
+        disableGoldenSlot: false,
+        disableBetSizeLayer: false,
+        unlockGroup: 0,
+        mobileRatio: '16:9',
+        publisher,
+        categories: [],
+        canHaveGameModes: false,
+        mobileIntegrationType: 'html5',
+        mobileMultilingual: true,
+        rudevavs: [],
+        isGoldenSlot: false,
+        modes: [],
+        minBet: 100,
+        ...fields,
+    };
+}
+
+const GAMES = [
+    game('5f1a0c01', 'book-of-vantaro', 'Book of Vantaro', 'gamomat', {
+        categories: ['top', 'new'], mobileIntegrationType: 'html5_gamomat', rudevavs: ['mega-vantaro'], isGoldenSlot: true,
+    }),
+    game('5f1a0c02', 'lucky-sevens', 'Lucky Sevens', 'netent', {
+        categories: ['top', 'classic'], mobileIntegrationType: 'html5_netent', rudevavs: ['vantaro-grand'],
+    }),
+    game('5f1a0c03', 'joker-sevens', 'Joker Sevens', 'gamomat', {
+        categories: ['classic', 'extra-bet'], rudevavs: ['joker-sevens', 'vantaro-grand'], unlockLevel: 5,
+    }),
+    game('5f1a0c04', 'gold-tower', 'Gold Tower', 'spinomenal', {
+        categories: ['highroller'], rudevavs: ['highroller-gold'], unlockLevel: 30, minBet: 50000, mobileRatio: '',
+        mobileIntegrationType: 'html5_16_9',
+    }),
+    game('5f1a0c05', 'club-fruits', 'Club Fruits', 'studio-one', {
+        categories: ['new'], rudevavs: ['club-pot', 'vantaro-grand', 'mega-vantaro'], unlockLevel: 15,
+    }),
+    game('5f1a0c06', 'jumbo-fortune', 'Jumbo Fortune', 'studio-one', {
+        categories: ['new', 'extra-bet'], rudevavs: ['jumbo-fortune'], unlockLevel: 20,
+    }),
+    game('5f1a0c07', 'spin-city', 'Spin City', 'studio-two', {
+        categories: ['top'], disableBetSizeLayer: true, mobileRatio: '4:3',
+    }),
+    game('5f1a0c08', 'free-falls', 'Free Falls', 'studio-two', {
+        categories: ['freespins'], settings: { slug: 'free-falls', minBet: 100, minBetMultiplier: 1, maxBetMultiplier: 10 },
+    }),
+];
+
+const CLUSTERS = {
+    top: ['book-of-vantaro', 'lucky-sevens', 'spin-city'],
+    new: ['club-fruits', 'jumbo-fortune', 'book-of-vantaro'],
+    favorite: ['lucky-sevens'],
+    classic: ['lucky-sevens', 'joker-sevens'],
+    highroller: ['gold-tower'],
+    freespins: ['free-falls'],
+    'extra-bet': ['joker-sevens', 'jumbo-fortune'],
+    flash: ['spin-city'],
+    'mega-rudevav': ['book-of-vantaro', 'club-fruits'],
+    all: GAMES.map((g) => g.slug),
+};
+
+const WINNERS = ['Mia', 'Jonas', 'Lena', 'Tariq', 'Ewa', 'Noah', 'Sofia'];
+
+function store(state) {
+    if (!state.games) {
+        state.games = { since: Date.now(), sessions: new Map() };
+    }
+    return state.games;
+}
+
+function amountOf(state, slug) {
+    const rudevav = RUDEVAVS[slug];
+    const seconds = Math.floor((Date.now() - store(state).since) / 1000);
+    return rudevav.start + seconds * rudevav.perSecond;
+}
+
+// The wire record of a rudevav for one game.
+function rudevavConfig(state, slug, gameSlug) {
+    const r = RUDEVAVS[slug];
+    const config = {
+        active: true,
+        currency: 'chips',
+        style: r.style,
+        slug,
+        type: r.type,
+        amount: amountOf(state, slug),
+        minBetAmount: r.minBetAmount,
+        minUserLevel: r.minUserLevel,
+        lobbyIncrement: r.lobbyIncrement,
+        game: gameSlug,
+        progress: 0,
+        amountData: { type: 'absolute', unit: 'chips', amount: amountOf(state, slug) },
+    };
+    if (r.joker) {
+        config.joker = r.joker;
+    }
+    if (r.jumbo) {
+        config.jumbo = r.jumbo;
+    }
+    return config;
+}
+
+// A catalogue entry as "games/getAllGames" sends it.
+function catalogueEntry(state, g) {
+    const { minBet, rudevavs, ...entry } = g;
+    entry.rudevavs = rudevavs.map((slug) => rudevavConfig(state, slug, g.slug));
+    if (!entry.settings) {
+        entry.settings = { slug: g.slug, minBet, minBetMultiplier: 1, maxBetMultiplier: 100 };
+    }
+    return entry;
+}
+
+function catalogue(state) {
+    return GAMES.map((g) => catalogueEntry(state, g));
+}
+
+function byId(id) {
+    return GAMES.find((g) => g.id === id) ?? null;
+}
+
+// A new game session for the player; bet 0 lets the game pick its minimum.
+function createSession(state, host, player, g, bet) {
+    const token = crypto.randomBytes(8).toString('hex');
+    const minBet = bet > 0 ? bet : g.minBet;
+    store(state).sessions.set(token, { userId: player.id, gameId: g.id, bet: minBet });
+    return {
+        token,
+        gameId: g.id,
+        minBet: String(minBet),
+        url: `http://${host}/static/games/index.html?game=${encodeURIComponent(g.slug)}&token=${token}`,
+        rudevavs: g.rudevavs.map((slug) => rudevavConfig(state, slug, g.slug)),
+        suggestedBetSizes: g.disableBetSizeLayer ? [] : [1, 2, 5, 10, 25].map((m) => m * g.minBet),
+    };
+}
+
+// The last winners of a game's rudevavs, newest first.
+function winners(g) {
+    if (g.rudevavs.length === 0) {
+        return [];
+    }
+    const seed = parseInt(g.id.slice(-2), 16);
+    const hour = Math.floor(Date.now() / 3600000) * 3600;
+    return WINNERS.slice(0, 5).map((name, i) => ({
+        userName: name,
+        userPic: `/avatars/default/${(seed + i) % 12}.png`,
+        winAmount: RUDEVAVS[g.rudevavs[0]].start * (5 - i) / 10,
+        date: hour - i * 5400 - seed * 60,
+    }));
+}
+
+module.exports = { GAMES, CLUSTERS, RUDEVAVS, catalogue, byId, createSession, winners };
