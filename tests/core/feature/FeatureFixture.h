@@ -145,6 +145,7 @@ protected:
             return features;
         };
         core::feature::SetServices(std::move(services));
+        SetRemote("{}");
         loop.Scenes().LoadAdditive("App");
         loop.RunFrames(1);
     }
