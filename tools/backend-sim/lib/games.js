@@ -70,7 +70,7 @@ const GAMES = [
         mobileIntegrationType: 'html5_16_9',
     }),
     game('5f1a0c05', 'club-fruits', 'Club Fruits', 'studio-one', {
-        categories: ['new'], rudevavs: ['club-pot', 'vantaro-grand', 'mega-vantaro'], unlockLevel: 15,
+        categories: ['new'], rudevavs: ['club-pot', 'vantaro-grand', 'mega-vantaro'], unlockLevel: 8,
     }),
     game('5f1a0c06', 'jumbo-fortune', 'Jumbo Fortune', 'studio-one', {
         categories: ['new', 'extra-bet'], rudevavs: ['jumbo-fortune'], unlockLevel: 20,
