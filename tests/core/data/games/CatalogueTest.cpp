@@ -315,6 +315,12 @@ TEST(GamesSettings, ReadFromTheBuildSettingsGamesSection) {
     EXPECT_TRUE(settings.localizedArtworkGameSlugs.empty());
     EXPECT_EQ(log.Texts(coretest::LogLevel::Error).size(), 2u);
 
+    const auto repository = GamesManager::Settings::FromBuildSettings(
+        core::Configuration::BuildSettings::FromFile(std::filesystem::path(CASINO_SOURCE_DIR) /
+                                                     "content" / "build" / "settings.json"));
+    EXPECT_FALSE(repository.defaultLastPlayedGameSlug.empty());
+    EXPECT_EQ(repository.localizedArtworkGameSlugs.size(), 3u);
+
     document.erase("games");
     settings = GamesManager::Settings::FromBuildSettings(coretest::SettingsFrom(document));
     EXPECT_TRUE(settings.defaultLastPlayedGameSlug.empty());
