@@ -166,28 +166,36 @@ TEST_F(SkinableImageTest, ReleaseGivesBackEveryHandleOfEveryReloadOnce) {
 }
 
 TEST_F(SkinableImageTest, LocalisedAddressPicksTheLocaleVariantOrEnglish) {
+    // A load whose rule rewrote the address is followed by one more load of the new address.
     struct Case {
         const char* locale;
         std::string address;
         std::string loaded;
+        std::size_t loads;
     };
     const Case cases[] = {
-        {"pt-BR", "lobby/banner_en", "lobby/banner_pt-br"},
-        {"de-DE", "lobby/banner_en", "lobby/banner_en"},
-        {"en-GB", "lobby/banner_de", "lobby/banner_en"},
-        {"pt-BR", "lobby/banner", "lobby/banner_pt-br"},  // no "_": the address is the base
+        {"pt-BR", "lobby/banner_en", "lobby/banner_pt-br", 2},
+        {"de-DE", "lobby/banner_en", "lobby/banner_en", 1},
+        {"en-GB", "lobby/banner_de", "lobby/banner_en", 2},
+        {"pt-BR", "lobby/banner", "lobby/banner_pt-br", 2},  // no "_": the address is the base
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         AssetManager::SetLocale(CultureInfo::Get(c.locale));
         auto& image = MakeImage(c.address);
         image.localized = true;
+        int finished = 0;
+        image.LoadingFinished.Subscribe([&] { ++finished; });
         Finish(image);
+        loop.RunFrames(3);
+        EXPECT_FALSE(image.IsLoading());
         EXPECT_EQ(image.Address(), c.loaded);
         EXPECT_NE(image.GetSprite(), nullptr);
         EXPECT_FALSE(image.HasErrorLoading());
-        loop.RunFrames(2);
-        EXPECT_FALSE(image.IsLoading()) << "the rewritten address loads no second time";
+        EXPECT_EQ(static_cast<std::size_t>(finished), c.loads);
+        EXPECT_EQ(image.AddressableHandles().size(), c.loads);
+        images.clear();
+        Object::DestroyImmediate(image.GetObject());  // no reload at the next locale
     }
 }
 
