@@ -347,6 +347,7 @@ void ScenesManager::Activate(std::uint64_t id) {
     }
     handle->_activated = true;
     const Ref<Scene> sceneRef(scene);
+    const Ref<SceneController> controllerRef(controller);
     try {
         controller->InitializeInternal(*this, handle->_parameter);
     } catch (...) {
@@ -360,9 +361,9 @@ void ScenesManager::Activate(std::uint64_t id) {
         CloseScene(address, true);
         return;
     }
-    // Initialize may have closed its own scene already.
+    // A scene that closed itself in Initialize is never shown.
     handle = FindById(id);
-    if (!handle || !sceneRef) {
+    if (!handle || !sceneRef || !controllerRef || controllerRef->IsClosing()) {
         return;
     }
     Log::Breadcrumb(

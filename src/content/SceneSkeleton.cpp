@@ -1,0 +1,69 @@
+#include "content/SceneSkeleton.h"
+
+#include "core/l10n/LocalizationManager.h"
+#include "core/scenes/SceneLoader.h"
+#include "foundation/assets/SkinableText.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace content {
+
+using platform::engine::Object;
+
+SceneSkeleton MakeSceneSkeleton(platform::engine::Scene& scene, std::string rootName) {
+    SceneSkeleton skeleton;
+    Object& root = scene.CreateObject(std::move(rootName));
+    skeleton.root = &root;
+    skeleton.loader = &root.AddComponent<core::scenes::SceneLoader>();
+
+    Object& cameraObject = Object::Create("Camera", &root);
+    auto& camera = cameraObject.AddComponent<platform::ui::Camera>();
+    camera.SetRenderType(platform::ui::CameraRenderType::Overlay);
+
+    Object& canvasObject = Object::Create("Canvas", &root);
+    platform::ui::EnsureRect(canvasObject);
+    auto& canvas = canvasObject.AddComponent<platform::ui::Canvas>();
+    canvas.SetRenderMode(platform::ui::CanvasRenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    skeleton.canvas = &canvasObject;
+
+    skeleton.loader->camera = &camera;
+    skeleton.loader->canvas = &canvas;
+    return skeleton;
+}
+
+foundation::SkinableText& AddLabel(Object& parent, std::string name, double y, double width,
+                                   double fontSize) {
+    Object& object = Object::Create(std::move(name), &parent);
+    auto& rect = platform::ui::EnsureRect(object);
+    rect.SetAnchoredPosition({0, y});
+    rect.SetSizeDelta({width, fontSize * 1.5});
+    auto& text = object.AddComponent<foundation::SkinableText>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+void AddExitScale(Object& object, double seconds) {
+    auto& exit = object.AddComponent<platform::tween::TweenAnimation>("exit");
+    exit.Settings().kind = platform::tween::TweenAnimationKind::Scale;
+    exit.Settings().to = {0, 0, 0};
+    exit.Settings().duration = seconds;
+    exit.Settings().ease = platform::tween::Ease::InBack;
+    exit.SetAutoPlay(false);
+    exit.SetAutoKill(false);
+}
+
+std::string Translated(const std::string& slug) {
+    if (auto* localization = core::l10n::LocalizationManager::Running()) {
+        return localization->GetTranslatedText(slug);
+    }
+    return "###" + slug + "###";
+}
+
+}  // namespace content
