@@ -130,7 +130,7 @@ TEST_F(ObjectPoolTest, WritingTheSizeOnlyEverGrowsThePool) {
     EXPECT_TRUE(Logged(LogLevel::Error, "Pool with tag gem doesn't exist."));
 }
 
-TEST_F(ObjectPoolTest, UnknownTagsMissingTemplatesAndRepeatedTags) {
+TEST_F(ObjectPoolTest, UnknownTagsAndMissingTemplates) {
     auto& pooler = MakePooler({{"chip", "tests/prefabs/chip", 1},
                                {"gem", "tests/prefabs/gem", 1},
                                {"coin", "tests/prefabs/coin", 1}});
@@ -140,11 +140,18 @@ TEST_F(ObjectPoolTest, UnknownTagsMissingTemplatesAndRepeatedTags) {
     EXPECT_EQ(pooler.FindPool("coin"), nullptr) << "the initialisation stops at the missing one";
     EXPECT_EQ(pooler.Spawn("coin", {}, {}), nullptr);
     EXPECT_TRUE(Logged(LogLevel::Error, "Pool with tag coin doesn't exist."));
+}
 
-    auto& twice = MakePooler({{"chip", "tests/prefabs/chip", 1}}, "Second");
-    loop.RunFrame();
-    EXPECT_EQ(AddressableObjectPooler::Instance(), &pooler);
-    EXPECT_EQ(twice.GetObject().ComponentCount(), 0u) << "a second pooler removes itself";
+TEST_F(ObjectPoolTest, RepeatedTagStopsTheInitialisation) {
+    auto& pooler = MakePooler({{"chip", "tests/prefabs/chip", 1},
+                               {"chip", "tests/prefabs/coin", 2},
+                               {"coin", "tests/prefabs/coin", 1}});
+    Built(pooler, "chip");
+    loop.RunFor(1);
+    EXPECT_EQ(pooler.GetObject().Find("chip")->ChildCount(), 1u) << "the first pool stays";
+    EXPECT_EQ(pooler.FindPool("coin"), nullptr);
+    EXPECT_TRUE(Logged(LogLevel::Error,
+                       "Pool with tag chip is defined twice; pools after it are not built."));
 }
 
 TEST_F(ObjectPoolTest, SecondPoolerInALaterSceneRemovesItselfAndBuildsNothing) {
