@@ -42,7 +42,9 @@ class Texture;
 
 namespace ui {
 
-// What remote images reach of the rest of the app; the root object installs it.
+// What remote images reach of the rest of the app. The root object installs it when it wakes,
+// again after every reload; the functions reach the services weakly, since a reload destroys
+// them.
 struct RemoteImageServices {
     using TexturePtr = std::shared_ptr<const platform::content::Texture>;
     // RemoteAssets::Load(address, onFinished): onFinished once with the texture or nullptr.

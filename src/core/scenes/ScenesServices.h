@@ -1,7 +1,9 @@
 #pragma once
 // ScenesServices: what the scene layer reaches of the rest of the app (namespace
 // core::scenes). The root object installs them (ScenesManager::SetServices) before the scene
-// manager wakes; each empty function reads as noted, so a test sets only what it watches.
+// manager wakes, again after every reload; the functions reach the services weakly, since a
+// reload destroys them. Each empty function reads as noted, so a test sets only what it
+// watches.
 //
 // Rules: main thread only; set at start-up and only read afterwards.
 

@@ -16,6 +16,7 @@
 #include "core/scenes/SceneController.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScenesManager.h"
+#include "core/scenes/SmallScenes.h"
 #include "foundation/Log.h"
 #include "foundation/assets/AssetTestSupport.h"
 #include "foundation/assets/SkinableImage.h"
@@ -50,6 +51,8 @@ struct SceneSpec {
     // A visible skinned image whose file is missing (its load fails after about 6 s of retries).
     bool slowImage = false;
     bool otherControllerType = false;
+    // An ExampleOverlayScene copying this template instead of the test controller.
+    std::string exampleTemplate;
 };
 
 class TestScene : public SceneController {
@@ -134,6 +137,11 @@ protected:
         auto& canvas = canvasObject.AddComponent<platform::ui::Canvas>();
         loader.camera = &camera;
         loader.canvas = &canvas;
+        if (!spec.exampleTemplate.empty()) {
+            root.AddComponent<core::scenes::ExampleOverlayScene>().loadPrefab =
+                spec.exampleTemplate;
+            return;
+        }
         TestScene& controller = spec.otherControllerType ? root.AddComponent<OtherTestScene>()
                                                          : root.AddComponent<TestScene>();
         controller.popupModeSeeThrough = spec.popupSeeThrough;
