@@ -1,0 +1,229 @@
+#include "core/feature/TeaserActionsManager.h"
+
+#include <utility>
+
+#include "core/data/Game.h"
+#include "core/data/GamesManager.h"
+#include "core/feature/BaseTeaserable.h"
+#include "core/feature/FeatureServices.h"
+#include "core/feature/IFeature.h"
+#include "core/scenes/ScenesManager.h"
+#include "foundation/Log.h"
+
+namespace core::feature {
+
+namespace {
+
+constexpr const char* kLogTag = "eventsystem";
+
+TeaserActionServices& CurrentServices() {
+    static TeaserActionServices services;
+    return services;
+}
+
+template <class F, class... Args>
+void Call(const F& function, Args&&... args) {
+    if (function) {
+        function(std::forward<Args>(args)...);
+    }
+}
+
+IFeature* FindFeature(const std::string& name) {
+    for (auto* feature : internal::Features()) {
+        if (feature && feature->FeatureName() == name) {
+            return feature;
+        }
+    }
+    return nullptr;
+}
+
+void StartLastGame(BaseTeaserable* event) {
+    Call(CurrentServices().playLastGame, event);
+}
+
+void CloseFeatureBarScene() {
+    Call(CurrentServices().closeScene, std::string(TeaserActionsManager::FeatureBarSceneAddress));
+}
+
+void ShowOverlay(const std::string& address,
+                 std::optional<foundation::SceneParameter> parameter = std::nullopt) {
+    Call(CurrentServices().showOverlayScene, address, std::move(parameter));
+}
+
+void TriggerOffer(const std::string& slug, const char* zone) {
+    Call(CurrentServices().triggerOffer, slug, std::string(zone), std::string("click"));
+}
+
+using Table = std::vector<std::pair<std::string, TeaserActionsManager::Action>>;
+
+const Table& Actions() {
+    static const Table table = [] {
+        using M = TeaserActionsManager;
+        Table t;
+        t.emplace_back("no_action", [](const std::string&) {
+            foundation::Log::Print("Default Action does nothing...");
+        });
+        t.emplace_back("open_feature", &M::OpenFeature);
+        t.emplace_back("start_last_game", [](const std::string&) { StartLastGame(nullptr); });
+        t.emplace_back("start_last_game_width_event", &M::StartLastGameWithEvent);
+        t.emplace_back("start_last_game_with_event", &M::StartLastGameWithEvent);
+        t.emplace_back("start_game", [](const std::string& slug) {
+            const auto& play = CurrentServices().playGame;
+            if (!play || !play(slug)) {
+                foundation::Log::Warning("Teaser action start_game: no game '" + slug + "'",
+                                         kLogTag);
+            }
+        });
+        t.emplace_back("open_overlay_scene",
+                       [](const std::string& address) { ShowOverlay(address); });
+        t.emplace_back("open_popup_scene", [](const std::string& address) {
+            Call(CurrentServices().showPopupScene, address);
+        });
+        t.emplace_back("open_shop", [](const std::string& goTo) {
+            if (auto* shop = FindFeature(M::ShopFeatureName)) {
+                shop->OpenMainScene(goTo);
+            }
+        });
+        t.emplace_back("trigger_offer",
+                       [](const std::string& slug) { TriggerOffer(slug, "teaser"); });
+        t.emplace_back("trigger_offer_gametabteaser",
+                       [](const std::string& slug) { TriggerOffer(slug, "gametabteaser"); });
+        auto videoInfo = [](const std::string&) { Call(CurrentServices().showRewardVideoInfo); };
+        t.emplace_back("show_video_ad", videoInfo);
+        t.emplace_back("watch_video", videoInfo);
+        t.emplace_back("close_current_scene", [](const std::string&) {
+            Call(CurrentServices().closeCurrentPopupScene);
+            Call(CurrentServices().closeCurrentOverlayScene);
+        });
+        t.emplace_back("show_interstitial", [](const std::string&) {
+            Call(CurrentServices().startInterstitialOnTeaser);
+        });
+        t.emplace_back("symbols_open_goto", [](const std::string& goTo) {
+            ShowOverlay("symbols/scenes/Symbols", foundation::SceneParameter("goto", goTo));
+        });
+        t.emplace_back("open_trophyshop_goto", [](const std::string& goTo) {
+            ShowOverlay("premiumshop/TrophyShop", foundation::SceneParameter("goto", goTo));
+        });
+        t.emplace_back("openmatch3deluxe", [](const std::string&) {
+            ShowOverlay("threeluckysymbolsdeluxe/scenes/threeluckysymbolsdeluxebuyscene");
+        });
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+void TeaserActionsManager::SetServices(TeaserActionServices services) {
+    CurrentServices() = std::move(services);
+}
+
+const TeaserActionServices& TeaserActionsManager::Services() {
+    return CurrentServices();
+}
+
+TeaserActionsManager::Action TeaserActionsManager::GetAction(const std::string& key) {
+    for (const auto& [name, action] : Actions()) {
+        if (name == key) {
+            return action;
+        }
+    }
+    foundation::Log::Warning("Teaser action (" + key + ") not defined, binding to default action",
+                             kLogTag);
+    return Actions().front().second;
+}
+
+std::vector<std::string> TeaserActionsManager::AllActionKeys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : Actions()) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+void TeaserActionsManager::OpenFeature(const std::string& parameter) {
+    if (parameter.empty()) {
+        return;
+    }
+    if (auto* feature = FindFeature(parameter)) {
+        feature->OpenMainScene("");
+    }
+}
+
+void TeaserActionsManager::StartLastGameWithEvent(const std::string& parameter) {
+    if (parameter.empty()) {
+        CloseFeatureBarScene();
+        StartLastGame(nullptr);
+        return;
+    }
+    auto* feature = FindFeature(parameter);
+    if (!feature) {
+        return;
+    }
+    CloseFeatureBarScene();
+    auto* teaserable = dynamic_cast<BaseTeaserable*>(feature);
+    const auto& services = CurrentServices();
+    if (services.isPlaySceneActive && services.isPlaySceneActive()) {
+        if (teaserable) {
+            Call(services.showGameTeaser, *teaserable);
+        }
+        return;
+    }
+    StartLastGame(teaserable);
+}
+
+TeaserActionServices BindTeaserActions(std::function<data::GamesManager*()> games) {
+    using scenes::ScenesManager;
+    TeaserActionServices services;
+    services.showOverlayScene = [](const std::string& address,
+                                   std::optional<foundation::SceneParameter> parameter) {
+        if (auto* scenes = ScenesManager::Running()) {
+            scenes->ShowOverlayScene(address, std::move(parameter), {}, false);
+        }
+    };
+    services.showPopupScene = [](const std::string& address) {
+        if (auto* scenes = ScenesManager::Running()) {
+            scenes->ShowPopupScene(address);
+        }
+    };
+    services.closeCurrentPopupScene = [] {
+        if (auto* scenes = ScenesManager::Running()) {
+            scenes->CloseCurrentPopupScene();
+        }
+    };
+    services.closeCurrentOverlayScene = [] {
+        if (auto* scenes = ScenesManager::Running()) {
+            scenes->CloseCurrentOverlayScene();
+        }
+    };
+    services.closeScene = [](const std::string& address) {
+        if (auto* scenes = ScenesManager::Running()) {
+            scenes->CloseScene(address, false);
+        }
+    };
+    services.playLastGame = [games](BaseTeaserable* event) {
+        auto* manager = games ? games() : nullptr;
+        auto game = manager ? manager->LastPlayedGame() : nullptr;
+        if (!game) {
+            return;
+        }
+        if (event) {
+            game->Play(
+                foundation::SceneParameter("event", platform::engine::Ref<BaseTeaserable>(event)));
+        } else {
+            game->Play();
+        }
+    };
+    services.playGame = [games](const std::string& slug) {
+        auto* manager = games ? games() : nullptr;
+        auto game = manager ? manager->GetGame(slug) : nullptr;
+        if (!game || !game->IsValid()) {
+            return false;
+        }
+        game->Play();
+        return true;
+    };
+    return services;
+}
+
+}  // namespace core::feature
