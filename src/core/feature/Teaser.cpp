@@ -6,6 +6,9 @@
 #include "core/feature/BaseTeaserable.h"
 #include "core/feature/TeaserManager.h"
 #include "foundation/Log.h"
+#include "foundation/assets/AssetManager.h"
+#include "foundation/assets/AssetPreloader.h"
+#include "platform/content/ContentHandle.h"
 #include "platform/engine/Object.h"
 
 namespace core::Teasers {
@@ -26,6 +29,31 @@ void Teaser::SetViewLoader(ViewLoader loader) {
 }
 void Teaser::SetViewInitializer(ViewInitializer initializer) {
     Initializer() = std::move(initializer);
+}
+
+Teaser::ViewLoader Teaser::AssetLayerViewLoader() {
+    return [](const std::string& address,
+              std::function<void(platform::engine::Object*, bool)> done) {
+        auto handle =
+            foundation::AssetManager::InstantiateSkinnedAsset(address, nullptr, false, false);
+        if (!handle.IsValid()) {
+            return;
+        }
+        handle.OnCompleted([done](const platform::content::ContentHandle& completed) {
+            platform::engine::Object* view = completed.Instance();
+            if (!view) {
+                done(nullptr, false);
+                return;
+            }
+            platform::engine::Ref<platform::engine::Object> ref(view);
+            auto preloaded = [done, ref](bool noError) {
+                if (auto* loaded = ref.Get()) {
+                    done(loaded, !noError);
+                }
+            };
+            foundation::AssetPreloader::PreloadChildren(*view, false, false, preloaded).Forget();
+        });
+    };
 }
 
 Teaser::Teaser(feature::BaseTeaserable& teaserable, feature::TeaserType type, std::string address,

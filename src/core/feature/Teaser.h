@@ -41,6 +41,9 @@ public:
     // Hands the loaded object to its teaser view (DefaultTeaser) when it carries one.
     using ViewInitializer = std::function<void(platform::engine::Object&, Teaser&)>;
     static void SetViewLoader(ViewLoader loader);
+    // A view loader over the asset layer: the template instantiated in the active skin (no
+    // parent, no download event), then the skinned content of its active children preloaded.
+    static ViewLoader AssetLayerViewLoader();
     static void SetViewInitializer(ViewInitializer initializer);
 
     Teaser(feature::BaseTeaserable& teaserable, feature::TeaserType type, std::string address,
