@@ -120,6 +120,18 @@ TEST_F(PlayFlowTest, FreeSpinsGameGoesToThePlaySceneWithoutASession) {
     EXPECT_FALSE(games->IsStartLocked());
 }
 
+TEST_F(PlayFlowTest, TeaserStartPassesTheTeaserAsEvent) {
+    struct Teaser {
+        std::string feature;
+    };
+    freeSpins = {"book"};
+    auto teaser = std::make_shared<Teaser>(Teaser{"slotrace"});
+    games->GetGame("book")->Play(teaser);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(ExtensionMethods::GetValueAs<std::shared_ptr<Teaser>>(opened[0].parameters, "event"),
+              teaser);
+}
+
 TEST_F(PlayFlowTest, BlockedPublisherSkipsTheSessionUnlessTheGameHasAJokerRudevav) {
     blockedPublishers = {"studio"};
     games->Play("book");
