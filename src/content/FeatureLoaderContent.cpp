@@ -1,57 +1,49 @@
 #include "content/FeatureLoaderContent.h"
 
-#include "foundation/assets/AssetPreloader.h"
+#include "content/SceneSkeleton.h"
 #include "foundation/assets/FeatureLoaderScene.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace content {
-namespace {
 
-using foundation::SkinableText;
 using platform::engine::Object;
+using platform::engine::Ref;
 using platform::ui::EnsureRect;
-using platform::ui::TextAnchor;
 
-// Popups draw above the base scenes and overlays.
-constexpr int kPopupSortingOrder = 100;
-
-SkinableText& AddText(Object& parent, const char* name, platform::ui::Vector2 position,
-                      double fontSize) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({560, fontSize * 1.5});
-    auto& text = object.AddComponent<SkinableText>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    return text;
+void FeatureLoaderSceneController::Initialize(const core::scenes::SceneParameter& parameter) {
+    if (auto* loader = popup.Get()) {
+        loader->Initialize(parameter);
+    } else {
+        CloseScene();
+    }
 }
 
-}  // namespace
-
 void BuildFeatureLoaderScene(platform::engine::Scene& scene) {
-    Object& root = scene.CreateObject("FeatureLoader");
-    EnsureRect(root);
-    root.AddComponent<platform::ui::Canvas>().SetSortingOrder(kPopupSortingOrder);
-    root.AddComponent<foundation::AssetPreloader>();
-    auto& controller = root.AddComponent<foundation::FeatureLoaderScene>();
+    SceneSkeleton skeleton = MakeSceneSkeleton(scene, "FeatureLoader");
+    auto& controller = skeleton.root->AddComponent<FeatureLoaderSceneController>();
+    auto& popup = skeleton.root->AddComponent<foundation::FeatureLoaderScene>();
+    controller.popup = &popup;
+    popup.closeSceneHandler = [controllerRef = Ref<FeatureLoaderSceneController>(controller)] {
+        if (auto* c = controllerRef.Get()) {
+            c->CloseScene();
+        }
+    };
 
-    Object& backdrop = Object::Create("Backdrop", &root);
+    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
     EnsureRect(backdrop).StretchToParent();
     backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
 
-    Object& window = Object::Create("Window", &root);
+    Object& window = Object::Create("Window", skeleton.canvas);
     EnsureRect(window).SetSizeDelta({640, 320});
-    controller.progressPercent = &AddText(window, "ProgressPercent", {0, 80}, 48);
-    controller.progressText = &AddText(window, "ProgressText", {0, 0}, 32);
-    controller.bundlesText = &AddText(window, "BundlesText", {0, -80}, 24);
+    window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.18, 1});
+    popup.progressPercent = &AddLabel(window, "ProgressPercent", 80, 560, 48);
+    popup.progressText = &AddLabel(window, "ProgressText", 0, 560, 32);
+    popup.bundlesText = &AddLabel(window, "BundlesText", -80, 560, 24);
 }
 
 void RegisterFeatureLoaderContent(std::vector<std::string> skinLabels) {

@@ -37,8 +37,8 @@ void FeatureLoaderScene::CloseScene() {
         return;
     }
     _closing = true;
-    if (CloseSceneImpl) {
-        CloseSceneImpl(*this);
+    if (closeSceneHandler) {
+        closeSceneHandler();
         return;
     }
     auto* loop = platform::engine::Loop::Current();

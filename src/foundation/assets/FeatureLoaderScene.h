@@ -22,9 +22,9 @@
 // until the popup closes itself, through StartTraceImpl / StopTraceImpl (installed by the
 // service wrappers; unset, no trace).
 //
-// Scene framework: the popup's controller contract (Initialize once after opening, CloseScene
-// through the scene manager) is reached through Initialize and CloseSceneImpl, so that the
-// scene manager of the layer above can drive it.
+// Scene framework: this layer lies below the scene manager, so the popup does not derive from
+// its scene controller; the scene's builder puts a controller next to it that hands Initialize
+// on and that closeSceneHandler calls (content/FeatureLoaderContent).
 //
 // Rules: main thread only.
 
@@ -56,11 +56,11 @@ public:
     // --- Hooks of the performance-trace service
     static inline TraceHook StartTraceImpl;
     static inline TraceHook StopTraceImpl;
-    // Closes the popup through the scene manager; unset, the popup unloads its own scene from
-    // the running loop.
-    static inline std::function<void(FeatureLoaderScene&)> CloseSceneImpl;
 
     // --- Set in the scene
+    // Closes the popup through the scene manager (the scene's controller); unset, the popup
+    // unloads its own scene from the running loop.
+    std::function<void()> closeSceneHandler;
     platform::engine::Ref<SkinableText> progressPercent;
     platform::engine::Ref<SkinableText> progressText;
     platform::engine::Ref<SkinableText> bundlesText;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/FeatureLoaderContent.h"
+#include "core/scenes/ScenesManager.h"
 #include "foundation/SceneParameter.h"
 #include "foundation/assets/AssetCdnSupport.h"
 #include "foundation/assets/FeatureLoaderScene.h"
@@ -14,6 +15,7 @@
 #include "platform/content/TextAsset.h"
 #include "platform/device/locale/CultureInfo.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Camera.h"
 
 namespace assettest {
 namespace {
@@ -22,6 +24,7 @@ using foundation::AssetManager;
 using foundation::FeatureLoaderScene;
 using foundation::SceneParameter;
 using platform::content::TextAsset;
+using platform::engine::Object;
 
 class FeatureLoaderIntegrationTest : public AssetCdnTest {
 protected:
@@ -38,8 +41,19 @@ protected:
         FeatureLoaderScene::StopTraceImpl = [this](const std::string& name) {
             traces.push_back("stop " + name);
         };
+        // The scene manager as the root object holds it.
+        Object& app = loop.Scenes().ActiveScene().CreateObject("App");
+        Object& cameraObject = Object::Create("Main Camera", &app);
+        baseCamera = &cameraObject.AddComponent<platform::ui::Camera>();
+        core::scenes::ScenesServices services;
+        services.baseCamera = [this] { return baseCamera; };
+        services.isStarted = [] { return true; };
+        services.serverTime = [] { return std::chrono::system_clock::now(); };
+        core::scenes::ScenesManager::SetServices(std::move(services));
+        manager = &app.AddComponent<core::scenes::ScenesManager>();
     }
     void TearDown() override {
+        core::scenes::ScenesManager::SetServices({});
         FeatureLoaderScene::StartTraceImpl = {};
         FeatureLoaderScene::StopTraceImpl = {};
         platform::content::BuiltInContent::Remove(content::FeatureLoaderSceneAddress,
@@ -48,49 +62,58 @@ protected:
     }
 
     std::vector<std::string> traces;
+    platform::ui::Camera* baseCamera = nullptr;
+    core::scenes::ScenesManager* manager = nullptr;
 };
 
 TEST_F(FeatureLoaderIntegrationTest, PopupFollowsTheDownloadAndClosesWhenItHasEnded) {
-    // What the root object does: a download of more than 1 MB opens the popup with the live
-    // list of downloads and the bundle names of the moment.
-    const std::vector<platform::content::ContentHandle>* live = nullptr;
-    std::vector<std::string> names;
-    std::optional<platform::content::ContentHandle> sceneLoad;
+    // What the root object does: a download of more than 1 MB opens the popup at once with the
+    // live list of downloads and the bundle names of the moment.
+    const std::string address(FeatureLoaderScene::Address);
+    bool opened = false;
     auto subscription = AssetManager::AssetsDownloading.SubscribeScoped(
         [&](const std::vector<platform::content::ContentHandle>& handles,
             const std::vector<std::string>& bundleNames) {
-            if (!sceneLoad && AssetManager::NeedsFeatureLoader(handles)) {
-                live = &handles;
-                names = bundleNames;
-                sceneLoad = AssetManager::LoadScene(std::string(FeatureLoaderScene::Address));
+            if (!opened && AssetManager::NeedsFeatureLoader(handles)) {
+                opened = true;
+                SceneParameter parameters("downloadingPackages", &handles);
+                parameters.Add("bundleNames", bundleNames);
+                manager->ShowPopupScene(address, parameters);
             }
         });
     auto load = AssetManager::LoadSkinnedAssetAsync<TextAsset>("assets/data/over");
-    ASSERT_TRUE(sceneLoad.has_value());
-    ASSERT_TRUE(loop.RunUntil([&] { return sceneLoad->IsDone(); }, 10));
-    platform::engine::Ref<platform::engine::Scene> scene = sceneLoad->GetScene();
-    ASSERT_TRUE(scene);
-    auto& popup = *scene->FindComponents<FeatureLoaderScene>(true).front();
+    ASSERT_TRUE(opened);
 
-    SceneParameter parameters("downloadingPackages", live);
-    parameters.Add("bundleNames", names);
-    popup.Initialize(parameters);
-    EXPECT_EQ(popup.bundlesText->GetText(), "big-over ");
+    FeatureLoaderScene* popup = nullptr;
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            auto* handle = manager->FindSceneHandle(address);
+            if (handle && handle->IsActivated()) {
+                popup = handle->Scene()->FindComponents<FeatureLoaderScene>(true).front();
+            }
+            return popup != nullptr;
+        },
+        10));
+    EXPECT_EQ(popup->bundlesText->GetText(), "big-over ");
+    const platform::engine::Ref<FeatureLoaderScene> popupRef(popup);
 
     std::vector<std::string> sizes;
     std::vector<std::string> percents;
     bool downloadEndedBeforeClose = true;
     ASSERT_TRUE(loop.RunUntil(
         [&] {
-            if (!scene) {
+            if (!manager->IsSceneOpen(address)) {
                 return true;
             }
-            const auto& size = popup.progressText->GetText();
+            if (!popupRef) {
+                return false;
+            }
+            const auto& size = popup->progressText->GetText();
             if (!size.empty() && (sizes.empty() || sizes.back() != size)) {
                 sizes.push_back(size);
-                percents.push_back(popup.progressPercent->GetText());
+                percents.push_back(popup->progressPercent->GetText());
             }
-            if (popup.IsClosing() && !AssetManager::ActiveDownloadHandles().empty()) {
+            if (popup->IsClosing() && !AssetManager::ActiveDownloadHandles().empty()) {
                 downloadEndedBeforeClose = false;
             }
             return false;

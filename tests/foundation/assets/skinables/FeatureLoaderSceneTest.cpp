@@ -6,8 +6,9 @@
 
 #include "SkinablesTestSupport.h"
 #include "content/FeatureLoaderContent.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/scenes/ScenesFixture.h"
 #include "foundation/SceneParameter.h"
-#include "foundation/assets/AssetPreloader.h"
 #include "foundation/assets/FeatureLoaderScene.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/Numbers.h"
@@ -75,12 +76,13 @@ TEST(FeatureLoaderStatus, MergedOverAllDownloads) {
     }
 }
 
-class FeatureLoaderSceneTest : public SkinablesTest {
+// The popup opened through the scene manager, as the root object opens it.
+class FeatureLoaderSceneTest : public scenestest::ScenesTest {
 protected:
     void SetUp() override {
-        SkinablesTest::SetUp();
-        content::RegisterFeatureLoaderContent({kSkin});
-        UseContent({{"fonts/main-regular", "Font", "main-regular.json", FontBody("Main")}});
+        ScenesTest::SetUp();
+        content::RegisterFeatureLoaderContent({"skin"});
+        UseScenes({});
         FeatureLoaderScene::StartTraceImpl = [this](const std::string& name) {
             traces.push_back("start " + name);
         };
@@ -93,70 +95,62 @@ protected:
         FeatureLoaderScene::StopTraceImpl = {};
         platform::content::BuiltInContent::Remove(content::FeatureLoaderSceneAddress,
                                                   platform::content::ResourceType::Scene);
-        SkinablesTest::TearDown();
+        ScenesTest::TearDown();
     }
 
-    // Opens the popup by its address, as the scene manager does.
-    FeatureLoaderScene& Open() {
-        auto handle = AssetManager::LoadScene(std::string(FeatureLoaderScene::Address));
-        EXPECT_TRUE(handle.has_value());
-        EXPECT_TRUE(RunUntil([&] { return handle->IsDone(); }));
-        scene = handle->GetScene();
-        EXPECT_NE(scene, nullptr);
-        return *scene->FindComponents<FeatureLoaderScene>(true).front();
+    FeatureLoaderScene* Popup() {
+        auto* handle = manager->FindSceneHandle(kAddress);
+        if (!handle || !handle->Scene()) {
+            return nullptr;
+        }
+        auto found = handle->Scene()->FindComponents<FeatureLoaderScene>(true);
+        return found.empty() ? nullptr : found.front();
     }
-    bool Closed() { return !scene.Get(); }
 
-    platform::engine::Ref<platform::engine::Scene> scene;
+    const std::string kAddress{FeatureLoaderScene::Address};
     std::vector<std::string> traces;
 };
 
-TEST_F(FeatureLoaderSceneTest, BuilderMakesThePopupWithItsThreeTexts) {
-    auto& popup = Open();
+TEST_F(FeatureLoaderSceneTest, PopupIsBuiltOnTheSceneFrameWithItsThreeTexts) {
+    manager->ShowPopupScene(kAddress);
+    ASSERT_TRUE(Until([&] { return Popup() != nullptr; }));
+    FeatureLoaderScene& popup = *Popup();
     Object& root = popup.GetObject();
     EXPECT_EQ(root.Name(), "FeatureLoader");
-    EXPECT_NE(root.GetComponent<foundation::AssetPreloader>(), nullptr);
+    EXPECT_NE(root.GetComponent<core::scenes::SceneLoader>(), nullptr);
+    auto* controller = root.GetComponent<content::FeatureLoaderSceneController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->popup.Get(), &popup);
     ASSERT_TRUE(popup.progressPercent);
     ASSERT_TRUE(popup.progressText);
     ASSERT_TRUE(popup.bundlesText);
-    EXPECT_EQ(popup.progressText->GetObject().Name(), "ProgressText");
-    ASSERT_TRUE(RunUntil([&] {
-        return root.GetComponent<foundation::AssetPreloader>()->InactiveSkinablesPreloaded();
-    }));
-    EXPECT_EQ(popup.progressText->Font(), "fonts/main-regular") << "fonts from the skin";
+    EXPECT_EQ(popup.progressText->GetObject().Path(), "/FeatureLoader/Canvas/Window/ProgressText");
 }
 
 TEST_F(FeatureLoaderSceneTest, WithoutTheDownloadListThePopupClosesAtOnce) {
     for (bool wrongType : {false, true}) {
         SCOPED_TRACE(wrongType);
-        auto& popup = Open();
+        removed.clear();
         SceneParameter parameters("bundleNames", std::vector<std::string>{"a", "b"});
         if (wrongType) {
             parameters.Add("downloadingPackages", std::vector<ContentHandle>{});
         }
-        popup.Initialize(parameters);
-        EXPECT_TRUE(popup.IsClosing());
-        EXPECT_EQ(popup.bundlesText->GetText(), "a b ");
-        EXPECT_TRUE(RunUntil([&] { return Closed(); }));
+        manager->ShowPopupScene(kAddress, parameters);
+        ASSERT_TRUE(Until([&] { return !removed.empty(); }));
+        EXPECT_EQ(removed, std::vector<std::string>{kAddress});
+        EXPECT_FALSE(manager->IsSceneOpen(kAddress));
         EXPECT_TRUE(traces.empty()) << "no trace without downloads";
     }
 }
 
-TEST_F(FeatureLoaderSceneTest, NothingDownloadingClosesInTheFirstFrameWithTheTrace) {
-    auto& popup = Open();
+TEST_F(FeatureLoaderSceneTest, NothingDownloadingClosesInTheFirstFrameThroughTheManager) {
     const std::vector<ContentHandle> downloads;
-    bool closedThroughHook = false;
-    FeatureLoaderScene::CloseSceneImpl = [&](FeatureLoaderScene& closing) {
-        closedThroughHook = &closing == &popup;
-        loop.Scenes().Unload(*closing.GetObject().GetScene());
-    };
-    popup.Initialize(SceneParameter("downloadingPackages", &downloads));
-    FeatureLoaderScene::CloseSceneImpl = {};
-    EXPECT_TRUE(closedThroughHook);
+    manager->ShowPopupScene(kAddress, SceneParameter("downloadingPackages", &downloads));
+    ASSERT_TRUE(Until([&] { return !removed.empty(); }));
+    EXPECT_EQ(removed, std::vector<std::string>{kAddress});
     EXPECT_EQ(traces, (std::vector<std::string>{"start app_package_download",
                                                 "stop app_package_download"}));
-    EXPECT_EQ(popup.progressText->GetText(), "") << "done before any text changed";
-    EXPECT_TRUE(RunUntil([&] { return Closed(); }));
+    EXPECT_TRUE(activated.empty()) << "closed in Initialize: never shown";
 }
 
 }  // namespace
