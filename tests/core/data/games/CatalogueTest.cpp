@@ -315,9 +315,9 @@ TEST(GamesSettings, ReadFromTheBuildSettingsGamesSection) {
     EXPECT_TRUE(settings.localizedArtworkGameSlugs.empty());
     EXPECT_EQ(log.Texts(coretest::LogLevel::Error).size(), 2u);
 
-    const auto repository = GamesManager::Settings::FromBuildSettings(
-        core::Configuration::BuildSettings::FromFile(std::filesystem::path(CASINO_SOURCE_DIR) /
-                                                     "content" / "build" / "settings.json"));
+    const auto repository =
+        GamesManager::Settings::FromBuildSettings(core::Configuration::BuildSettings::FromFile(
+            std::filesystem::path(CASINO_SOURCE_DIR) / "content" / "build" / "settings.json"));
     EXPECT_FALSE(repository.defaultLastPlayedGameSlug.empty());
     EXPECT_EQ(repository.localizedArtworkGameSlugs.size(), 3u);
 
