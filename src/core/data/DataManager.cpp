@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/config/Config.h"
+#include "core/data/GamesModel.h"
 #include "core/network/UserSetResponse.h"
 #include "foundation/Log.h"
 #include "foundation/SceneParameter.h"
@@ -57,34 +58,11 @@ std::array<int, 3> AppVersion() {
 DataManager::DataManager()
     : _user(std::make_unique<Data::UserData>()),
       _remoteConfig(std::make_unique<data::RemoteConfig>()) {
-    GamesManager::Services games = Services().games;
-    if (!games.isGameInCluster) {
-        games.isGameInCluster = [this](const std::string& cluster, const std::string& slug) {
-            return _contentControl && _contentControl->IsGameInCluster(cluster, slug);
-        };
-    }
-    if (!games.blockBetLayer) {
-        games.blockBetLayer = [this](const std::string& publisher) {
-            return _remoteConfig->GetBlockBetLayer(publisher);
-        };
-    }
-    _games = std::make_unique<GamesManager>(
-        GamesManager::Settings::FromBuildSettings(Configuration::BuildSettings::Current()),
-        std::move(games));
-
-    ContentControlManager::Services clusters = Services().contentControl;
-    if (!clusters.clusterSortIndex) {
-        clusters.clusterSortIndex = [this](const std::string& clusterName) {
-            return static_cast<std::int32_t>(_remoteConfig->GetClusterSortIndex(clusterName));
-        };
-    }
-    if (!clusters.subscribeLevelChanged) {
-        clusters.subscribeLevelChanged = [this](std::function<void()> handler) {
-            return _user->LevelChanged.SubscribeScoped(std::move(handler));
-        };
-    }
-    _contentControl = std::make_unique<ContentControlManager>(
-        platform::engine::Ref<GamesManager>(_games.get()), std::move(clusters));
+    auto model = GamesModel::Create(
+        *this, GamesManager::Settings::FromBuildSettings(Configuration::BuildSettings::Current()),
+        Services().games, Services().contentControl);
+    _games = std::move(model.games);
+    _contentControl = std::move(model.contentControl);
 }
 
 DataManager::~DataManager() = default;

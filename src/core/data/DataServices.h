@@ -69,11 +69,11 @@ struct DataServices {
     std::function<std::string(const std::string& bundleId)> nativeDeviceId;
 
     // --- The game catalogue and the lobby clusters
-    // The catalogue's hooks. The data manager links isGameInCluster (its clusters) and
-    // blockBetLayer (its remote settings) itself when they are empty.
+    // The catalogue's scene, ad and locale hooks. Its links to the clusters and the remote
+    // settings (isGameInCluster, blockBetLayer) are the data manager's own (GamesModel).
     GamesManager::Services games;
-    // The clusters' hooks. The data manager links clusterSortIndex (its remote settings) and
-    // subscribeLevelChanged (its user data) itself when they are empty.
+    // The clusters' priority, event and lobby hooks. Their links to the remote settings and
+    // the user data (clusterSortIndex, subscribeLevelChanged) are the data manager's own.
     ContentControlManager::Services contentControl;
 
     // --- The "init" call
