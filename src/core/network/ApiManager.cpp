@@ -390,15 +390,24 @@ platform::engine::Task<std::shared_ptr<BaseRequest>> ApiManager::RequestAsync(
         Log::Breadcrumb(line);
         co_return nullptr;
     }
-    platform::engine::TaskCompletionSource<std::shared_ptr<BaseRequest>> source;
-    auto complete = [source](BaseRequest& r) mutable { source.TrySetResult(r.shared_from_this()); };
-    Request(request, complete, complete, false);
+    auto ended = Started(std::move(request));
     try {
-        co_return co_await source.GetTask();
+        co_return co_await ended;
     } catch (const platform::engine::BrokenPromise&) {
         // The manager went away with the call (a reload): nothing answers any more.
         co_return nullptr;
     }
+}
+
+// Not a coroutine: only the call's callbacks keep the completion source, so a call that is
+// dropped unanswered abandons it instead of keeping the awaiting frame alive for ever.
+platform::engine::Task<std::shared_ptr<BaseRequest>> ApiManager::Started(
+    std::shared_ptr<BaseRequest> request) {
+    platform::engine::TaskCompletionSource<std::shared_ptr<BaseRequest>> source;
+    auto ended = source.GetTask();
+    auto complete = [source](BaseRequest& r) mutable { source.TrySetResult(r.shared_from_this()); };
+    Request(std::move(request), complete, complete, false);
+    return ended;
 }
 
 void ApiManager::LogFinalizeFailure(const BaseRequest& request, const std::string& what) {

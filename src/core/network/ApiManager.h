@@ -93,6 +93,8 @@ public:
 private:
     struct Call;
 
+    platform::engine::Task<std::shared_ptr<BaseRequest>> Started(
+        std::shared_ptr<BaseRequest> request);
     void Send(std::shared_ptr<Call> call);
     void Resend(std::shared_ptr<Call> call);
     void OnExchangeEnded(std::shared_ptr<Call> call, platform::net::HttpResponse response);
