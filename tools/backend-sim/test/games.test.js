@@ -3,43 +3,15 @@
 // The emulator's game, lobby-cluster, offer-trigger and purchase paths: each needs a session,
 // answers with the client's wire records and refuses what the backend refuses.
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawn } = require('node:child_process');
-const path = require('node:path');
-const readline = require('node:readline');
-const { QUICK_PLAY_PASSWORD } = require('../lib/players');
+const { useSim } = require('./harness');
 
-let child;
-let base;
+const sim = useSim();
+const { post } = sim;
 
-before(async () => {
-    child = spawn(process.execPath, [path.join(__dirname, '..', 'server.js'), '--port', '0'], {
-        stdio: ['pipe', 'pipe', 'inherit'],
-    });
-    const line = await new Promise((resolve, reject) => {
-        readline.createInterface({ input: child.stdout }).once('line', resolve);
-        child.once('exit', (code) => reject(new Error(`server exited with ${code}`)));
-    });
-    base = JSON.parse(line).url;
-});
-
-after(() => {
-    child.stdin.end();
-});
-
-async function post(p, body) {
-    const res = await fetch(`${base}/${p}`, { method: 'POST', body: JSON.stringify(body) });
-    return res.json();
-}
-
-async function player(deviceId = 'd-games') {
-    const signUp = await post('quickSignup', { deviceId, password: QUICK_PLAY_PASSWORD, age: true });
-    assert.equal(signUp.status, 200);
-    const sessionId = signUp.session.id;
-    const call = (p, fields = {}) => post(p, { deviceId, sessionId, ...fields });
-    const user = (await call('heartbeat')).user;
-    return { call, user };
+function player(deviceId = 'd-games') {
+    return sim.player(deviceId);
 }
 
 // Receipts in the layout of the client's store stand-in.

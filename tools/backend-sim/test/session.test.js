@@ -3,35 +3,13 @@
 // The emulator's session paths: sign-ups and logins give sessions that the heartbeat and the
 // account calls accept; refusals carry the API error codes the client acts on.
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawn } = require('node:child_process');
-const path = require('node:path');
-const readline = require('node:readline');
 const { QUICK_PLAY_PASSWORD } = require('../lib/players');
+const { useSim } = require('./harness');
 
-let child;
-let base;
-
-before(async () => {
-    child = spawn(process.execPath, [path.join(__dirname, '..', 'server.js'), '--port', '0'], {
-        stdio: ['pipe', 'pipe', 'inherit'],
-    });
-    const line = await new Promise((resolve, reject) => {
-        readline.createInterface({ input: child.stdout }).once('line', resolve);
-        child.once('exit', (code) => reject(new Error(`server exited with ${code}`)));
-    });
-    base = JSON.parse(line).url;
-});
-
-after(() => {
-    child.stdin.end();
-});
-
-async function post(p, body) {
-    const res = await fetch(`${base}/${p}`, { method: 'POST', body: JSON.stringify(body) });
-    return res.json();
-}
+const sim = useSim();
+const { post } = sim;
 
 async function signUp() {
     const answer = await post('quickSignup', { deviceId: 'd-1', password: QUICK_PLAY_PASSWORD, age: true });
@@ -42,7 +20,7 @@ async function signUp() {
 test('a device sign-up gives a session whose heartbeat carries the whole state', async () => {
     await post('__sim/reset', {});
     const sessionId = await signUp();
-    const port = Number(new URL(base).port);
+    const port = Number(new URL(sim.base()).port);
     const beat = await post('heartbeat', { deviceId: 'd-1', sessionId });
     assert.equal(beat.status, 200);
     assert.match(beat.user.id, /^u-/);

@@ -1,0 +1,48 @@
+'use strict';
+
+// Starts the emulator on a free loopback port for one test file and gives small clients of it.
+
+const { before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { spawn } = require('node:child_process');
+const path = require('node:path');
+const readline = require('node:readline');
+const { QUICK_PLAY_PASSWORD } = require('../lib/players');
+
+function useSim() {
+    const state = { child: null, base: null };
+
+    before(async () => {
+        state.child = spawn(process.execPath, [path.join(__dirname, '..', 'server.js'), '--port', '0'], {
+            stdio: ['pipe', 'pipe', 'inherit'],
+        });
+        const line = await new Promise((resolve, reject) => {
+            readline.createInterface({ input: state.child.stdout }).once('line', resolve);
+            state.child.once('exit', (code) => reject(new Error(`server exited with ${code}`)));
+        });
+        state.base = JSON.parse(line).url;
+    });
+
+    after(() => {
+        state.child.stdin.end();
+    });
+
+    async function post(p, body) {
+        const res = await fetch(`${state.base}/${p}`, { method: 'POST', body: JSON.stringify(body) });
+        return res.json();
+    }
+
+    // A signed-up device player: `call` posts with its device and session ids.
+    async function player(deviceId) {
+        const signUp = await post('quickSignup', { deviceId, password: QUICK_PLAY_PASSWORD, age: true });
+        assert.equal(signUp.status, 200);
+        const sessionId = signUp.session.id;
+        const call = (p, fields = {}) => post(p, { deviceId, sessionId, ...fields });
+        const user = (await call('heartbeat')).user;
+        return { call, user, sessionId };
+    }
+
+    return { base: () => state.base, post, player };
+}
+
+module.exports = { useSim };
