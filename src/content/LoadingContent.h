@@ -8,11 +8,12 @@
 //
 // The layout, under the root canvas "Canvas" (screen-space overlay, drawn below every scene):
 // Background (an image with an aspect-ratio fitter, envelope-parent), Splash, Logo,
-// ProgressBar with Background, Mask and Filler (a horizontally filled image), StatusText,
-// DownloadProgressBar with Background and Filler (hidden), DownloadText (hidden),
-// StagingWarnColor (hidden) and ExternalLogo. Texts are plain texts: the skin's fonts are not
-// loaded yet while the screen shows. The screen's controller, which fills these parts from
-// start-up's progress, is added to the root object "Loading" by its own code.
+// ProgressBar and DownloadProgressBar (hidden), each a ui::ProgressBar with Background and a
+// clipping Mask around its sliding Filler, StatusText, DownloadText (hidden), StagingWarnColor
+// (hidden) and ExternalLogo. Texts are plain texts: the skin's fonts are not loaded yet while
+// the screen shows. The root object "Loading" carries the screen's controller,
+// ui::LoadingScene, wired to these parts, with one LoadingScreenAssets entry for every
+// language (its image lists are empty until the content carries loading-screen artwork).
 //
 // Rules: main thread only; the registration is process-wide.
 
