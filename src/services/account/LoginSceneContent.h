@@ -1,0 +1,30 @@
+#pragma once
+// The compiled-in login popup "login/loginscene" (namespace services::account). It lives with
+// its controller because the content layer cannot reach the services.
+//
+//   services::account::RegisterLoginSceneContent({"default"});   // before the skin index
+//
+// The scene: a dimmed backdrop and a window with a headline, the e-mail field (EmailInput),
+// the password field (PasswordInput, shown as stars), the error text (ErrorText), the login
+// button (LoginButton: LoginScene::MailLogin), the guest button (GuestButton:
+// LoginScene::PlayAsGuest, shown only when asked for) and the close button (CloseButton: a
+// close request, which reloads instead when the popup was opened with "ReloadOnClose"). The
+// window scales away ("exit") when the popup closes. Texts are the slugs "login.headline",
+// "login.email", "login.password", "login.button_login" and "login.button_guest".
+//
+// Rules: main thread only; registrations are process-wide. Registering again replaces the
+// labels.
+
+#include <string>
+#include <vector>
+
+namespace platform::engine {
+class Scene;
+}
+
+namespace services::account {
+
+void RegisterLoginSceneContent(std::vector<std::string> skinLabels);
+void BuildLoginScene(platform::engine::Scene& scene);
+
+}  // namespace services::account

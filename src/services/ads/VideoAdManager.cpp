@@ -1,0 +1,185 @@
+#include "services/ads/VideoAdManager.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/data/DataManager.h"
+#include "core/data/RemoteConfig.h"
+#include "core/network/HeartbeatResponse.h"
+#include "core/scenes/ScenesManager.h"
+#include "foundation/LocalStorage.h"
+#include "foundation/Log.h"
+#include "foundation/UnixTime.h"
+#include "platform/device/services/ads/IAdMediation.h"
+#include "services/frameworks/FrameworkManager.h"
+
+namespace services::ads {
+
+namespace {
+
+using foundation::LocalStorage;
+using foundation::Log;
+
+VideoAdServices& Installed() {
+    static VideoAdServices services;
+    return services;
+}
+
+const core::data::RemoteConfig* Remote() {
+    const auto& source = Installed().remoteConfig;
+    if (source) {
+        return source();
+    }
+    auto* data = core::data::DataManager::Running();
+    return data ? &data->RemoteConfig() : nullptr;
+}
+
+std::string InterstitialAdUnit() {
+    if (const auto& source = Installed().interstitialAdUnit) {
+        return source();
+    }
+    const auto& settings = frameworks::FrameworkManager::Services().frameworkSettings;
+    return settings ? settings().interstitialAdUnit : std::string();
+}
+
+// Day of the year (0 = 1 January) of the Unix time, on the device's local clock.
+int LocalDayOfYear(std::int64_t unixSeconds) {
+    using namespace std::chrono;
+    const year_month_day date = foundation::UnixTime::ToDateTime(unixSeconds).Date();
+    return static_cast<int>((sys_days(date) - sys_days(date.year() / January / 1)).count());
+}
+
+std::string Describe(const platform::device::AdError& error) {
+    return "errorCode: " + std::to_string(error.code) + " message: " + error.message;
+}
+
+}  // namespace
+
+VideoAdManager::VideoAdManager() = default;
+VideoAdManager::~VideoAdManager() = default;
+
+void VideoAdManager::SetServices(VideoAdServices services) {
+    Installed() = std::move(services);
+}
+
+const VideoAdServices& VideoAdManager::Services() {
+    return Installed();
+}
+
+void VideoAdManager::Initialize(bool allowedOnPlatform) {
+    _allowedOnPlatform = allowedOnPlatform;
+}
+
+void VideoAdManager::OnHeartbeatReceived(const core::network::HeartbeatResponse* heartbeat) {
+    const core::data::RemoteConfig* remote = Remote();
+    const bool blocked = remote && remote->InterstitialsBlocked();
+    _interstitialAllowed = _allowedOnPlatform && heartbeat && heartbeat->Advertisements &&
+                           heartbeat->Advertisements->Interstitials && !blocked;
+}
+
+bool VideoAdManager::CanShowInterstitial() {
+    if (!_allowedOnPlatform) {
+        return false;
+    }
+    const core::data::RemoteConfig* remote = Remote();
+    const int maxPerDay = remote ? remote->InterstitialsMaxPerDay() : 5;
+    const int cooldown = remote ? remote->InterstitialsCooldown() : 1800;
+    const std::int64_t last = LocalStorage::GetPlayerPref<std::int32_t>(LastShownKey, 0);
+    const std::int64_t now = foundation::UnixTime::CurrentTime();
+    if (LocalDayOfYear(last) != LocalDayOfYear(now)) {
+        LocalStorage::SetPlayerPref<std::int32_t>(NumShownTodayKey, 0);
+    }
+    const int shown = LocalStorage::GetPlayerPref<std::int32_t>(NumShownTodayKey, 0);
+
+    const bool cooldownOver = now >= last + cooldown;
+    if (!cooldownOver) {
+        Log::Warning("Interstitial still on cooldown " + std::to_string(last + cooldown - now),
+                     LogTag);
+    }
+    if (shown >= maxPerDay) {
+        Log::Warning("Maximum interstitial shown today " + std::to_string(shown) + "/" +
+                         std::to_string(maxPerDay),
+                     LogTag);
+    }
+    if (!_interstitialAllowed) {
+        Log::Warning("Interstitials not allowed", LogTag);
+        return false;
+    }
+    return cooldownOver && shown < maxPerDay;
+}
+
+void VideoAdManager::ShowInterstitial(std::function<void()> onComplete) {
+    if (!CanShowInterstitial()) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        scenes->ShowPopupScene(std::string(VideoAdSceneAddress));
+    }
+    CountInterstitial();
+
+    // A new ad replaces the previous one, which then reports nothing more.
+    _loaded.Reset();
+    _loadFailed.Reset();
+    _displayed.Reset();
+    _showFailed.Reset();
+    _interstitial.reset();
+    _interstitialComplete = std::move(onComplete);
+
+    const auto& source = Installed().mediation;
+    platform::device::IAdMediation* mediation = source ? source() : nullptr;
+    if (mediation) {
+        _interstitial = mediation->CreateInterstitialAd(InterstitialAdUnit());
+    }
+    if (!_interstitial) {
+        OnInterstitialFailed("no ad player");
+        return;
+    }
+    auto& ad = *_interstitial;
+    _loaded = ad.Loaded.SubscribeScoped([this] { _interstitial->Show(); });
+    _loadFailed = ad.LoadFailed.SubscribeScoped(
+        [this](const platform::device::AdError& error) { OnInterstitialFailed(Describe(error)); });
+    _displayed = ad.Displayed.SubscribeScoped([this] { OnInterstitialShown(); });
+    _showFailed = ad.ShowFailed.SubscribeScoped(
+        [this](const platform::device::AdError& error) { OnInterstitialFailed(Describe(error)); });
+    ad.Load();
+}
+
+void VideoAdManager::CountInterstitial() {
+    LocalStorage::SetPlayerPref<std::int64_t>(LastShownKey, foundation::UnixTime::CurrentTime());
+    LocalStorage::SetPlayerPref<std::int32_t>(
+        NumShownTodayKey, LocalStorage::GetPlayerPref<std::int32_t>(NumShownTodayKey, 0) + 1);
+}
+
+void VideoAdManager::OnInterstitialShown() {
+    CloseVideoAdScene();
+    FinishInterstitial();
+}
+
+void VideoAdManager::OnInterstitialFailed(const std::string& message) {
+    CloseVideoAdScene();
+    Log::Error("OnInterstitialVideoShowFailed: " + message, LogTag);
+    FinishInterstitial();
+}
+
+void VideoAdManager::FinishInterstitial() {
+    _loaded.Reset();
+    _loadFailed.Reset();
+    _displayed.Reset();
+    _showFailed.Reset();
+    if (auto onComplete = std::exchange(_interstitialComplete, {})) {
+        onComplete();
+    }
+}
+
+void VideoAdManager::CloseVideoAdScene() {
+    if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        scenes->CloseScene(std::string(VideoAdSceneAddress), false);
+    }
+}
+
+}  // namespace services::ads
