@@ -14,17 +14,17 @@ function fatal(message) {
     process.exit(1);
 }
 
-function loadScenario(file) {
+function loadScript(file) {
     let text;
     try {
         text = fs.readFileSync(file, 'utf8');
     } catch (err) {
-        throw new Error(`cannot read scenario ${file}: ${err.message}`);
+        throw new Error(`cannot read script ${file}: ${err.message}`);
     }
     try {
         return JSON.parse(text);
     } catch (err) {
-        throw new Error(`scenario ${file} is not JSON: ${err.message}`);
+        throw new Error(`script ${file} is not JSON: ${err.message}`);
     }
 }
 
@@ -54,8 +54,8 @@ async function main() {
     let sim;
     try {
         sim = new Sim(options);
-        if (options.scenario) {
-            sim.loadScript(loadScenario(options.scenario));
+        if (options.script) {
+            sim.loadScript(loadScript(options.script));
         }
     } catch (err) {
         fatal(err.message);

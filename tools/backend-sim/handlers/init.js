@@ -1,7 +1,10 @@
 'use strict';
 
 // The first call of every start: tells the client its CDN, remote settings, the server time and
-// its device id. One device id per unique id, kept for the emulator's lifetime.
+// its device id. One device id per unique id, kept for the emulator's lifetime. The CDN is this
+// emulator's own /cdn tree, written as the backend writes it (host and path, no scheme), and the
+// checksum is the one of the cv.json made at start. The languages listed are the ones the
+// static host has texts for.
 
 const crypto = require('crypto');
 const { answer, fail } = require('../lib/envelope');
@@ -39,9 +42,10 @@ module.exports = {
                 unityRemoteSettings: {
                     features: {},
                     priorities: {},
+                    languages: ['en_GB', 'de_DE'],
                 },
             },
-            cv: { cdn: `${host}/cdn`, checksum: 'cv-sim-1' },
+            cv: { cdn: `${host}/cdn`, checksum: ctx.cdn.cvChecksum },
             time: Math.floor(Date.now() / 1000),
         });
     },

@@ -5,18 +5,22 @@
 
 const path = require('node:path');
 
+const { NAMES: SCENARIO_NAMES, checkName } = require('./scenarios');
+
 const DEFAULTS = {
     port: 0,
     host: '127.0.0.1',
-    scenario: null,
+    scenario: 'default',
+    script: null,
     staticRoot: path.join(__dirname, '..', 'static'),
     pingInterval: 25000,
     pingTimeout: 20000,
     verbose: false,
 };
 
-const USAGE = `usage: node server.js [--port N] [--host ADDR] [--scenario FILE] [--static-root DIR]
-                      [--ping-interval MS] [--ping-timeout MS] [--verbose]`;
+const USAGE = `usage: node server.js [--port N] [--host ADDR] [--scenario NAME] [--script FILE]
+                      [--static-root DIR] [--ping-interval MS] [--ping-timeout MS] [--verbose]
+scenarios: ${SCENARIO_NAMES.join(', ')}`;
 
 function isLoopback(host) {
     return host === 'localhost' || host === '::1' || /^127\.\d{1,3}\.\d{1,3}\.\d{1,3}$/.test(host);
@@ -54,7 +58,10 @@ function parseArgs(argv) {
                 }
                 break;
             case '--scenario':
-                options.scenario = path.resolve(next());
+                options.scenario = checkName(next());
+                break;
+            case '--script':
+                options.script = path.resolve(next());
                 break;
             case '--static-root':
                 options.staticRoot = path.resolve(next());

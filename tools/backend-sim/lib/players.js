@@ -97,7 +97,8 @@ function openSession(state, player) {
 
 // The player of the body's session, or the envelope the backend answers when there is none:
 // status 403 with API error 6 for an unknown or expired session, 115 for a banned player and
-// 4 for a deleted account.
+// 4 for a deleted account. state.accountRefusal ("deleted" or "banned", set by a scenario)
+// refuses every player that way.
 function playerOf(state, body) {
     const players = store(state);
     const session = players.sessions.get(body?.sessionId);
@@ -105,13 +106,21 @@ function playerOf(state, body) {
         return { error: fail(403, 6, 'Session expired') };
     }
     const player = players.users.get(session.userId);
-    if (!player || player.status === 'deleted') {
+    const status = state.accountRefusal ?? player?.status;
+    if (!player || status === 'deleted') {
         return { error: fail(403, 4, 'Account deleted') };
     }
-    if (player.status === 'banned') {
+    if (status === 'banned') {
         return { error: fail(403, 115, 'User banned') };
     }
     return { player };
+}
+
+// Ends every session given out so far; sessions opened later work.
+function expireOpenSessions(state) {
+    for (const session of store(state).sessions.values()) {
+        session.validUntil = 0;
+    }
 }
 
 // The user block that heartbeats and account answers carry.
@@ -188,5 +197,6 @@ module.exports = {
     createPlayer,
     openSession,
     playerOf,
+    expireOpenSessions,
     userBlock,
 };

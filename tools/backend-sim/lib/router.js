@@ -5,7 +5,8 @@
 // and is registered at start. handle may be async and returns either a JSON value (sent
 // with HTTP 200) or a Reply from lib/envelope.js. ctx holds method, path, query, headers,
 // body (raw text), json (parsed or null), state (an object shared by all handlers and
-// cleared by /__sim/reset) and sockets (push, disconnect and clients of lib/sockets.js).
+// cleared by /__sim/reset), sockets (push, disconnect and clients of lib/sockets.js) and cdn
+// (the start-up files of lib/cdnContent.js: files, cvChecksum).
 
 const fs = require('node:fs');
 const path = require('node:path');

@@ -3,15 +3,19 @@
 // The emulator: one HTTP server carrying the API handlers, the static trees, the control
 // endpoints under /__sim/ and the Socket.IO server. Order for every request that is not a
 // control call: log it, then a scripted answer for its path if one is queued, else the
-// built-in content endpoints, the static trees or the API handler.
+// selected scenario's answer, else the built-in content endpoints, the CDN files made at
+// start, the static trees or the API handler.
 
 const http = require('node:http');
 const path = require('node:path');
 
+const { buildCdnContent } = require('./cdnContent');
 const envelope = require('./envelope');
+const { expireOpenSessions } = require('./players');
+const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const { Router } = require('./router');
 const { ScriptQueues } = require('./scripts');
-const { serveStatic } = require('./staticFiles');
+const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
 
 const MAX_BODY_BYTES = 64 * 1024 * 1024;
@@ -116,6 +120,10 @@ class Sim {
         this.requestLog = [];
         this.scripts = new ScriptQueues();
         this.state = {};
+        this.cdn = buildCdnContent();
+        this.cdnBuilt = new Date();
+        this.startScenario = options.scenario ?? 'default';
+        this.selectScenario(this.startScenario);
         this.router = new Router();
         this.router.loadDirectory(path.join(__dirname, '..', 'handlers'));
         this.server = http.createServer((req, res) => {
@@ -129,6 +137,11 @@ class Sim {
             'GET /__sim/clients': () => this.sockets.clients(),
             'GET /__sim/script': () => envelope.ok(this.scripts.pending()),
             'POST /__sim/script': (json) => envelope.ok({ queued: this.scripts.add(json) }),
+            'GET /__sim/scenario': () => envelope.ok({ ...this.scenario.describe(), known: SCENARIO_NAMES }),
+            'POST /__sim/scenario': (json) => {
+                this.selectScenario(json?.name);
+                return envelope.ok(this.scenario.describe());
+            },
             'POST /__sim/reset': () => {
                 this.reset();
                 return envelope.ok(true);
@@ -145,6 +158,21 @@ class Sim {
         this.sockets.clear();
         for (const key of Object.keys(this.state)) {
             delete this.state[key];
+        }
+        this.selectScenario(this.startScenario);
+    }
+
+    // Throws for an unknown name and leaves the current scenario in place.
+    selectScenario(name) {
+        const scenario = new ActiveScenario(name);
+        this.scenario = scenario;
+        if (scenario.session === 'deleted' || scenario.session === 'banned') {
+            this.state.accountRefusal = scenario.session;
+        } else {
+            delete this.state.accountRefusal;
+        }
+        if (scenario.session === 'expire-open') {
+            expireOpenSessions(this.state);
         }
     }
 
@@ -214,7 +242,7 @@ class Sim {
             time: Date.now(),
         });
 
-        const scripted = this.scripts.take(urlPath);
+        const scripted = this.scripts.take(urlPath) ?? this.scenario.take(urlPath);
         if (scripted) {
             await this.answerScripted(req, res, scripted);
             return;
@@ -225,6 +253,11 @@ class Sim {
         }
         if (urlPath === '/__sim/bytes') {
             await this.answerBytes(req, res, url.searchParams);
+            return;
+        }
+        const made = this.cdn.files.get(urlPath);
+        if (made) {
+            serveBytes(req, res, urlPath, made, this.cdnBuilt);
             return;
         }
         if (urlPath.startsWith('/cdn/') || urlPath.startsWith('/static/')) {
@@ -316,6 +349,7 @@ class Sim {
             json,
             state: this.state,
             sockets: this.sockets,
+            cdn: this.cdn,
         });
         sendReply(res, reply);
     }

@@ -10,6 +10,8 @@ const CONTENT_TYPES = {
     '.json': 'application/json',
     '.txt': 'text/plain; charset=utf-8',
     '.po': 'text/plain; charset=utf-8',
+    '.ini': 'text/plain; charset=utf-8',
+    '.hash': 'text/plain; charset=utf-8',
     '.html': 'text/html; charset=utf-8',
     '.png': 'image/png',
     '.jpg': 'image/jpeg',
@@ -47,10 +49,30 @@ function sendStatus(res, status, text) {
     res.end(body);
 }
 
+function refuseMethod(req, res) {
+    if (req.method === 'GET' || req.method === 'HEAD') {
+        return false;
+    }
+    res.setHeader('Allow', 'GET, HEAD');
+    sendStatus(res, 405, 'Method Not Allowed');
+    return true;
+}
+
+// A file made in memory (see lib/cdnContent.js), answered like a file of the tree.
+function serveBytes(req, res, urlPath, bytes, modified) {
+    if (refuseMethod(req, res)) {
+        return;
+    }
+    res.writeHead(200, {
+        'Content-Type': contentType(urlPath),
+        'Content-Length': bytes.length,
+        'Last-Modified': modified.toUTCString(),
+    });
+    res.end(req.method === 'HEAD' ? undefined : bytes);
+}
+
 function serveStatic(root, req, res, urlPath) {
-    if (req.method !== 'GET' && req.method !== 'HEAD') {
-        res.setHeader('Allow', 'GET, HEAD');
-        sendStatus(res, 405, 'Method Not Allowed');
+    if (refuseMethod(req, res)) {
         return;
     }
     const file = resolveFile(root, urlPath);
@@ -78,4 +100,4 @@ function serveStatic(root, req, res, urlPath) {
     });
 }
 
-module.exports = { serveStatic, resolveFile };
+module.exports = { serveStatic, serveBytes, resolveFile };

@@ -1,6 +1,7 @@
 'use strict';
 
-// Starts the emulator on a free loopback port for one test file and gives small clients of it.
+// Starts the emulator on a free loopback port for one test file (with extra server flags when
+// given) and gives small clients of it.
 
 const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -9,11 +10,11 @@ const path = require('node:path');
 const readline = require('node:readline');
 const { QUICK_PLAY_PASSWORD } = require('../lib/players');
 
-function useSim() {
+function useSim(args = []) {
     const state = { child: null, base: null };
 
     before(async () => {
-        state.child = spawn(process.execPath, [path.join(__dirname, '..', 'server.js'), '--port', '0'], {
+        state.child = spawn(process.execPath, [path.join(__dirname, '..', 'server.js'), '--port', '0', ...args], {
             stdio: ['pipe', 'pipe', 'inherit'],
         });
         const line = await new Promise((resolve, reject) => {
@@ -32,6 +33,17 @@ function useSim() {
         return res.json();
     }
 
+    // The HTTP status with the parsed body, for answers whose status matters.
+    async function exchange(p, body) {
+        const res = await fetch(`${state.base}/${p}`, { method: 'POST', body: JSON.stringify(body) });
+        return { httpStatus: res.status, body: await res.json() };
+    }
+
+    async function get(p) {
+        const res = await fetch(`${state.base}/${p}`);
+        return { httpStatus: res.status, headers: res.headers, bytes: Buffer.from(await res.arrayBuffer()) };
+    }
+
     // A signed-up device player: `call` posts with its device and session ids.
     async function player(deviceId) {
         const signUp = await post('quickSignup', { deviceId, password: QUICK_PLAY_PASSWORD, age: true });
@@ -42,7 +54,7 @@ function useSim() {
         return { call, user, sessionId };
     }
 
-    return { base: () => state.base, post, player };
+    return { base: () => state.base, post, exchange, get, player };
 }
 
 module.exports = { useSim };

@@ -1,0 +1,142 @@
+'use strict';
+
+// The CDN files of a default start-up, built in memory when the emulator starts from the small
+// source tree cdn-src/ (so no binary is committed):
+//
+//   cdn-src/skin/<pack>/pack.json   a pack of skin content: /cdn/content/packs/<pack>.zip, its
+//                                   entries in /cdn/content/catalog.json (+ catalog.hash)
+//   cdn-src/dlc/<address>/pack.json a content pack: /cdn/app_production/dlc/<v>/<platform>/<address>
+//                                   (a zip with manifest.json) for each listed version, listed in
+//                                   /cdn/app_production/dlc/Catalog.json
+//   /cdn/app_production/cv.json     the versions of every file above
+//
+// pack.json: {"entries": [{"address", "type", "file", "labels"}], "versions" (content packs
+// only): [{"version", "revision"}]}. A file "x.png" may be given as "x.png.json" holding
+// {"width", "height", "rgba": [r, g, b, a]}: a picture of one colour.
+
+const crypto = require('node:crypto');
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const { zipFiles, crc32 } = require('./zip');
+
+const SOURCE_ROOT = path.join(__dirname, '..', 'cdn-src');
+const DLC_PLATFORMS = ['Android', 'iOS', 'WSAPlayer'];
+const CONTENT_FOLDER = '/cdn/content';
+const PRODUCTION_FOLDER = '/cdn/app_production';
+
+function version(bytes) {
+    return crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 12);
+}
+
+function png({ width, height, rgba }) {
+    if (!Number.isInteger(width) || !Number.isInteger(height) || width < 1 || height < 1 ||
+        !Array.isArray(rgba) || rgba.length !== 4) {
+        throw new Error('a picture needs whole "width" and "height" and four "rgba" values');
+    }
+    const row = Buffer.concat([Buffer.from([0]), Buffer.alloc(width * 4, Buffer.from(rgba))]);
+    const chunk = (kind, data) => {
+        const body = Buffer.concat([Buffer.from(kind, 'ascii'), data]);
+        const framed = Buffer.alloc(body.length + 8);
+        framed.writeUInt32BE(data.length, 0);
+        body.copy(framed, 4);
+        framed.writeUInt32BE(crc32(body), body.length + 4);
+        return framed;
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(width, 0);
+    header.writeUInt32BE(height, 4);
+    header.set([8, 6, 0, 0, 0], 8);
+    return Buffer.concat([
+        Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+        chunk('IHDR', header),
+        chunk('IDAT', zlib.deflateSync(Buffer.concat(Array(height).fill(row)))),
+        chunk('IEND', Buffer.alloc(0)),
+    ]);
+}
+
+function readJson(file) {
+    try {
+        return JSON.parse(fs.readFileSync(file, 'utf8'));
+    } catch (err) {
+        throw new Error(`${file}: ${err.message}`);
+    }
+}
+
+// One pack folder: its description and the files its entries name, in entry order.
+function readPack(dir) {
+    const spec = readJson(path.join(dir, 'pack.json'));
+    if (!Array.isArray(spec.entries) || spec.entries.length === 0) {
+        throw new Error(`${dir}/pack.json: "entries" must be a non-empty list`);
+    }
+    const files = [];
+    for (const entry of spec.entries) {
+        if (typeof entry.file !== 'string' || files.some(([name]) => name === entry.file)) {
+            continue;
+        }
+        const full = path.join(dir, entry.file);
+        if (fs.existsSync(full)) {
+            files.push([entry.file, fs.readFileSync(full)]);
+        } else if (entry.file.endsWith('.png') && fs.existsSync(`${full}.json`)) {
+            files.push([entry.file, png(readJson(`${full}.json`))]);
+        } else {
+            throw new Error(`${dir}: the entry "${entry.address}" names the missing file "${entry.file}"`);
+        }
+    }
+    return { name: path.basename(dir), spec, files };
+}
+
+function packFolders(kind) {
+    const root = path.join(SOURCE_ROOT, kind);
+    return fs.readdirSync(root, { withFileTypes: true })
+        .filter((d) => d.isDirectory())
+        .map((d) => path.join(root, d.name))
+        .sort();
+}
+
+function buildCdnContent() {
+    const files = new Map();
+
+    const packs = [];
+    const entries = [];
+    for (const dir of packFolders('skin')) {
+        const pack = readPack(dir);
+        const bytes = zipFiles(pack.files);
+        files.set(`${CONTENT_FOLDER}/packs/${pack.name}.zip`, bytes);
+        packs.push({ name: pack.name, url: `packs/${pack.name}.zip`, size: bytes.length, hash: version(bytes) });
+        for (const entry of pack.spec.entries) {
+            entries.push({ ...entry, pack: pack.name });
+        }
+    }
+    const catalog = Buffer.from(`${JSON.stringify({ packs, entries }, null, 2)}\n`);
+    files.set(`${CONTENT_FOLDER}/catalog.json`, catalog);
+    files.set(`${CONTENT_FOLDER}/catalog.hash`, Buffer.from(`${version(catalog)}\n`));
+
+    const bundles = [];
+    for (const dir of packFolders('dlc')) {
+        const pack = readPack(dir);
+        const versions = pack.spec.versions;
+        if (!Array.isArray(versions) || versions.length === 0) {
+            throw new Error(`${dir}/pack.json: a content pack needs "versions"`);
+        }
+        const manifest = JSON.stringify({ name: pack.name, entries: pack.spec.entries }, null, 2);
+        const bytes = zipFiles([['manifest.json', manifest], ...pack.files]);
+        for (const { version: appVersion } of versions) {
+            const folder = String(appVersion).replaceAll('.', '-');
+            for (const platform of DLC_PLATFORMS) {
+                files.set(`${PRODUCTION_FOLDER}/dlc/${folder}/${platform}/${pack.name}`, bytes);
+            }
+        }
+        bundles.push({ address: pack.name, bundleHash: version(bytes), versions });
+    }
+    files.set(`${PRODUCTION_FOLDER}/dlc/Catalog.json`, Buffer.from(`${JSON.stringify({ bundles }, null, 2)}\n`));
+
+    // Keys are CDN paths without the leading "/", as the client looks them up.
+    const versions = Object.fromEntries([...files].map(([p, bytes]) => [p.slice(1), version(bytes)]));
+    const cv = Buffer.from(`${JSON.stringify(versions, null, 2)}\n`);
+    files.set(`${PRODUCTION_FOLDER}/cv.json`, cv);
+    return { files, cvChecksum: version(cv) };
+}
+
+module.exports = { buildCdnContent, SOURCE_ROOT, DLC_PLATFORMS };

@@ -1,0 +1,101 @@
+'use strict';
+
+// The failure scenarios of a start-up: chosen by flag at start or through /__sim/scenario,
+// each answering "init" or the session calls the way the client turns into one outcome.
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { QUICK_PLAY_PASSWORD } = require('../lib/players');
+const { useSim } = require('./harness');
+
+// Started in "init-fails-once": the flag is what the first test checks.
+const sim = useSim(['--scenario', 'init-fails-once']);
+const { exchange, post } = sim;
+
+const INIT = { locale: 'en_GB', type: 'android', version: '1.0.0', store: 'en' };
+
+// [HTTP status, envelope status, first error code or null].
+function outcome({ httpStatus, body }) {
+    const error = body.errors?.[0] ?? body.error ?? null;
+    return [httpStatus, body.status, error ? error.code : null];
+}
+
+const select = (name) => exchange('__sim/scenario', { name });
+const current = async () => JSON.parse((await sim.get('__sim/scenario')).bytes).r;
+
+async function signUp(deviceId) {
+    const answer = await post('quickSignup', { deviceId, password: QUICK_PLAY_PASSWORD, age: true });
+    assert.equal(answer.status, 200);
+    return answer.session.id;
+}
+
+const heartbeat = (deviceId, sessionId) => exchange('heartbeat', { deviceId, sessionId });
+
+test('the start flag fails only the first init, also after a reset', async () => {
+    assert.deepEqual(outcome(await exchange('init', INIT)), [500, 500, 500]);
+    assert.deepEqual(outcome(await exchange('init', INIT)), [200, 200, null]);
+    assert.deepEqual(outcome(await exchange('init', INIT)), [200, 200, null]);
+    await post('__sim/reset', {});
+    assert.equal((await current()).name, 'init-fails-once');
+    assert.deepEqual(outcome(await exchange('init', INIT)), [500, 500, 500]);
+    assert.deepEqual(outcome(await exchange('init', INIT)), [200, 200, null]);
+});
+
+test('init scenarios answer every init the same way, and leave the session calls alone', async () => {
+    const cases = [
+        ['init-fails', [500, 500, 500]],
+        ['maintenance', [200, 406, 406]],
+        ['default', [200, 200, null]],
+    ];
+    for (const [name, expected] of cases) {
+        assert.equal((await select(name)).body.r.name, name);
+        for (let i = 0; i < 3; ++i) {
+            assert.deepEqual(outcome(await exchange('init', INIT)), expected, `${name} #${i}`);
+        }
+        const sessionId = await signUp(`d-${name}`);
+        assert.deepEqual(outcome(await heartbeat(`d-${name}`, sessionId)), [200, 200, null], name);
+    }
+});
+
+test('session scenarios refuse the heartbeat with the code of their outcome', async () => {
+    const cases = [
+        ['deleted-account', [200, 403, 4]],
+        ['banned', [200, 403, 115]],
+        ['heartbeat-error', [500, 500, 500]],
+    ];
+    for (const [name, expected] of cases) {
+        await select(name);
+        assert.deepEqual(outcome(await exchange('init', INIT)), [200, 200, null], name);
+        // A new account is made as usual; its heartbeat is what fails.
+        const sessionId = await signUp(`d-${name}`);
+        for (let i = 0; i < 2; ++i) {
+            assert.deepEqual(outcome(await heartbeat(`d-${name}`, sessionId)), expected, `${name} #${i}`);
+        }
+        await select('default');
+        assert.deepEqual(outcome(await heartbeat(`d-${name}`, sessionId)), [200, 200, null], name);
+    }
+});
+
+test('expired-session ends the sessions open when chosen; a new device sign-up works', async () => {
+    await select('default');
+    const stored = await signUp('d-exp');
+    await select('expired-session');
+    assert.deepEqual(outcome(await heartbeat('d-exp', stored)), [200, 403, 6]);
+    const fresh = await signUp('d-exp');
+    assert.deepEqual(outcome(await heartbeat('d-exp', fresh)), [200, 200, null]);
+    assert.deepEqual(outcome(await heartbeat('d-exp', stored)), [200, 403, 6]);
+});
+
+test('a script still comes first, and an unknown name changes nothing', async () => {
+    await select('maintenance');
+    await post('__sim/script', { init: [{ status: 200, r: true }] });
+    assert.deepEqual(outcome(await exchange('init', INIT)), [200, 200, null]);
+    assert.deepEqual(outcome(await exchange('init', INIT)), [200, 406, 406]);
+
+    const refused = await select('no-such-scenario');
+    assert.equal(refused.httpStatus, 400);
+    assert.match(refused.body.errors[0].message, /known: default, init-fails-once/);
+    const { name, known } = await current();
+    assert.equal(name, 'maintenance');
+    assert.ok(known.includes('heartbeat-error'));
+});

@@ -1,0 +1,142 @@
+'use strict';
+
+// What a default client start-up downloads: the content versions, the skin content catalogue
+// with its base pack, the content-pack catalogue with its pack, the texts, the games, and the
+// main socket the heartbeat names. Every file the versions list names is served and carries
+// that version; the packs are zips whose entries inflate to their recorded checksums.
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
+const zlib = require('node:zlib');
+const { io } = require('socket.io-client');
+const { crc32 } = require('../lib/zip');
+const { useSim } = require('./harness');
+
+const sim = useSim();
+const { post, get } = sim;
+
+const version = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 12);
+
+// The entries of a zip, read from its central directory: name -> contents.
+function unzip(bytes) {
+    const end = bytes.length - 22;
+    assert.equal(bytes.readUInt32LE(end), 0x06054b50, 'end of central directory');
+    const count = bytes.readUInt16LE(end + 10);
+    let at = bytes.readUInt32LE(end + 16);
+    const files = new Map();
+    for (let i = 0; i < count; ++i) {
+        assert.equal(bytes.readUInt32LE(at), 0x02014b50, 'central directory entry');
+        const method = bytes.readUInt16LE(at + 10);
+        const crc = bytes.readUInt32LE(at + 16);
+        const packed = bytes.readUInt32LE(at + 20);
+        const size = bytes.readUInt32LE(at + 24);
+        const nameLength = bytes.readUInt16LE(at + 28);
+        const skip = bytes.readUInt16LE(at + 30) + bytes.readUInt16LE(at + 32);
+        const local = bytes.readUInt32LE(at + 42);
+        const name = bytes.subarray(at + 46, at + 46 + nameLength).toString('utf8');
+        const start = local + 30 + bytes.readUInt16LE(local + 26) + bytes.readUInt16LE(local + 28);
+        const raw = bytes.subarray(start, start + packed);
+        const data = method === 8 ? zlib.inflateRawSync(raw) : raw;
+        assert.deepEqual([data.length, crc32(data)], [size, crc], name);
+        files.set(name, data);
+        at += 46 + nameLength + skip;
+    }
+    return files;
+}
+
+test('the checksum of zip entries is the standard CRC-32', () => {
+    assert.equal(crc32(Buffer.from('123456789')), 0xcbf43926);
+});
+
+test('init names this CDN and the checksum of a versions list that covers every file it lists', async () => {
+    const init = await post('init', { locale: 'en_GB', type: 'android', version: '1.0.0', store: 'en' });
+    assert.equal(init.status, 200);
+    assert.equal(init.cv.cdn, `${new URL(sim.base()).host}/cdn`);
+    assert.deepEqual(init.config.unityRemoteSettings.languages, ['en_GB', 'de_DE']);
+
+    const list = await get(`cdn/app_production/cv.json?__cv=${init.cv.checksum}`);
+    assert.equal(list.httpStatus, 200);
+    assert.equal(version(list.bytes), init.cv.checksum);
+    const versions = JSON.parse(list.bytes);
+    for (const key of [
+        'cdn/app_production/dlc/Catalog.json',
+        'cdn/app_production/dlc/1-0-0/Android/lobby-welcome',
+        'cdn/content/catalog.json',
+        'cdn/content/catalog.hash',
+        'cdn/content/packs/default-base.zip',
+    ]) {
+        assert.ok(key in versions, key);
+    }
+    for (const [key, v] of Object.entries(versions)) {
+        const file = await get(`${key}?__cv=${v}`);
+        assert.equal(file.httpStatus, 200, key);
+        assert.equal(version(file.bytes), v, key);
+    }
+});
+
+test('the skin catalogue lists the base pack with its size and hash, and every entry is in it', async () => {
+    const catalog = JSON.parse((await get('cdn/content/catalog.json')).bytes);
+    const hash = (await get('cdn/content/catalog.hash')).bytes.toString().trim();
+    assert.equal(hash, version((await get('cdn/content/catalog.json')).bytes));
+    const base = catalog.entries.filter((e) => e.labels.includes('default') && e.labels.includes('base'));
+    assert.deepEqual(base.map((e) => e.type).sort(), ['Json', 'Sprite', 'Text']);
+    for (const pack of catalog.packs) {
+        const bytes = (await get(`cdn/content/${pack.url}`)).bytes;
+        assert.deepEqual([bytes.length, version(bytes)], [pack.size, pack.hash]);
+        const files = unzip(bytes);
+        for (const entry of catalog.entries.filter((e) => e.pack === pack.name)) {
+            assert.ok(files.has(entry.file), entry.file);
+        }
+    }
+    const files = unzip((await get('cdn/content/packs/default-base.zip')).bytes);
+    assert.equal(files.get('texts/welcome.txt').toString(), 'Welcome to Vantaro Casino!\n');
+    assert.deepEqual([...files.get('sprites/logo.png').subarray(1, 4)], [...Buffer.from('PNG')]);
+    assert.equal(files.get('sprites/logo.png').readUInt32BE(16), 8);
+    assert.doesNotThrow(() => JSON.parse(files.get('data/lobby-layout.json')));
+});
+
+test('the content-pack catalogue has a build for 1.0.0 on every platform, each with its manifest', async () => {
+    const { bundles } = JSON.parse((await get('cdn/app_production/dlc/Catalog.json')).bytes);
+    assert.deepEqual(bundles.map((b) => [b.address, b.versions]), [['lobby-welcome', [{ version: '1.0.0', revision: 1 }]]]);
+    for (const platform of ['Android', 'iOS', 'WSAPlayer']) {
+        const pack = await get(`cdn/app_production/dlc/1-0-0/${platform}/lobby-welcome`);
+        assert.equal(pack.httpStatus, 200, platform);
+        const files = unzip(pack.bytes);
+        const manifest = JSON.parse(files.get('manifest.json'));
+        assert.equal(manifest.name, 'lobby-welcome');
+        for (const entry of manifest.entries) {
+            assert.ok(files.has(entry.file), entry.file);
+        }
+    }
+    assert.equal((await get('cdn/app_production/dlc/1-1-0/Android/lobby-welcome')).httpStatus, 404);
+});
+
+test('every text the mapping names has a translation in both languages', async () => {
+    const mapping = (await get('static/localization/textmapping2.ini')).bytes.toString();
+    const ids = [...mapping.matchAll(/^\s*[^;[\s][^=]*=\s*(.*?)\s*$/gm)].map((m) => m[1]);
+    assert.ok(ids.includes('We are currently improving the game for you. Please come back soon!'));
+    for (const locale of ['en_GB', 'de_DE']) {
+        const po = (await get(`static/localization/${locale}/default.po`)).bytes.toString();
+        const known = new Set([...po.matchAll(/^msgid "(.*)"$/gm)].map((m) => m[1]));
+        const missing = ids.filter((id) => !known.has(id));
+        // The one slug left untranslated on purpose: the client's fallback path reads it.
+        assert.deepEqual(missing, ['Not in any catalogue'], locale);
+    }
+});
+
+test('a signed-up player gets the games, the clusters and a heartbeat naming the socket to connect', async () => {
+    const { call, user } = await sim.player('d-start');
+    assert.ok((await call('games/getAllGames')).getAllGames.length > 0);
+    assert.ok((await call('games/lobbyClusters')).lobbyClusters.top.length > 0);
+    const { casinoSocket } = (await call('heartbeat')).socketConfigs;
+    const url = `${casinoSocket.ssl ? 'wss' : 'ws'}://${casinoSocket.host}:${casinoSocket.port}`;
+    const socket = io(url, { path: '/socket.io/', transports: ['websocket'], query: { userId: user.id }, reconnection: false });
+    await new Promise((resolve, reject) => {
+        socket.once('connect', resolve);
+        socket.once('connect_error', reject);
+    });
+    const clients = JSON.parse((await get('__sim/clients')).bytes);
+    socket.close();
+    assert.deepEqual(clients.map((c) => c.userId), [user.id]);
+});
