@@ -34,6 +34,17 @@
 // loads is gone at once (SceneRemoved) and unloaded as soon as its load completes; it never
 // shows.
 //
+// Base scenes. The lobby and the play scene (the high rollers' own play scene for them) are
+// loaded once at the end of start-up (LoadBaseScenes) and then switched by activation:
+// GoToPlayScene hides the lobby (or the play scene of the previous game) and shows the play
+// scene with "game" and "userDefinedBet"; GoToLobbyScene comes back, reloads the lobby
+// clusters, raises LobbySceneActivated and two seconds later sends the offer trigger
+// "lobby"/"open". UnloadAllScenesAsync unloads every scene before the app reloads.
+//
+//   co_await scenes.LoadBaseScenes();       // fails when a base scene cannot be shown
+//   scenes.GoToPlayScene(game, 5000);       // PlaySceneActivated
+//   scenes.GoToLobbyScene();                // LobbySceneActivated
+//
 // Rules: main thread only. The manager lives with the root scene; a reload starts it empty.
 
 #include <chrono>
@@ -46,6 +57,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/scenes/IBaseScene.h"
 #include "core/scenes/SceneController.h"
 #include "core/scenes/SceneQueue.h"
 #include "core/scenes/ScenesServices.h"
@@ -53,6 +65,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Task.h"
 
 namespace platform::engine {
 class Scene;
@@ -63,6 +76,8 @@ class Camera;
 
 namespace core::scenes {
 
+class ILobbyScene;
+class IPlayScene;
 class SceneLoader;
 
 // One scene that is loading or loaded through the manager.
@@ -194,6 +209,47 @@ public:
     // Removes a scene whose controller has finished closing (SceneController::DestroyScene).
     void DestroyScene(Scene& scene);
 
+    // --- Base scenes
+    static constexpr std::string_view LobbySceneAddress = "lobby/scenes/Lobby";
+    static constexpr std::string_view PlaySceneAddress = "play/scenes/Play";
+    static constexpr std::string_view HighrollerPlaySceneAddress =
+        "highroller/scenes/HighrollerPlay";
+    // The start-up loading screen, unloaded once the lobby has shown for a second.
+    static constexpr std::string_view LoadingSceneName = "Loading";
+    static constexpr double LoadingSceneDelay = 1.0;
+    // From GoToLobbyScene (coming back from a game) to the offer trigger "lobby"/"open".
+    static constexpr double LobbyOfferDelay = 2.0;
+
+    static std::string LobbyScenePath();
+    // The high rollers' play scene for a high roller, read at each use: after the flag
+    // changed it names a scene that is not loaded until the app reloads.
+    static std::string PlayScenePath();
+    // The controller of the scene open at the path; nullptr with a warning while none is.
+    ILobbyScene* LobbyScene() const;
+    IPlayScene* PlayScene() const;
+    bool IsLobbySceneActive() const;
+    bool IsPlaySceneActive() const;
+    // Both base scenes have loaded.
+    bool AreBaseScenesLoaded() const;
+    // Opens the lobby, then the play scene, as base scenes and waits for each to show; hides
+    // the play scene, shows the lobby, and a second later unloads the scene "Loading". Fails
+    // (std::runtime_error) when a base scene does not load or has no base-scene controller.
+    platform::engine::Task<void> LoadBaseScenes();
+    // From the play scene: breadcrumb "Back To Lobby", clusters reloaded, the lobby takes over
+    // the play scene's transition view, LobbySceneActivated, and after LobbyOfferDelay the
+    // offer trigger. Already in the lobby: the lobby is activated again with the parameters.
+    void GoToLobbyScene(std::optional<SceneParameter> sceneParameters = {});
+    // Adds "game" and "userDefinedBet" (std::int64_t) to the parameters unless present, then
+    // shows the play scene (from the lobby, or replacing the shown game), raises
+    // PlaySceneActivated and calls onComplete with the play scene.
+    void GoToPlayScene(IBaseScene::GamePtr game, std::int64_t userDefinedBet,
+                       std::optional<SceneParameter> parameters = {},
+                       SceneCallback onComplete = {});
+    // Empties the camera stack and unloads every scene, one after the other, then forgets
+    // them all; no close routine runs and no SceneRemoved is raised. Fails with the first
+    // unload that fails.
+    platform::engine::Task<void> UnloadAllScenesAsync();
+
     // --- For the base-scene switch and the scene framework
     // Loads and activates one scene of the kind (no queue, no block).
     void ShowScene(SceneType type, std::string address,
@@ -248,6 +304,14 @@ private:
     bool IsStarted() const;
 
     platform::ui::Camera* BaseCamera() const;
+
+    template <class T>
+    T* FindBaseScene(const std::string& address, std::string_view warning) const;
+    static platform::engine::Task<void> ShowBaseScene(platform::engine::Ref<ScenesManager> self,
+                                                      std::string address);
+    void ActivatePlayScene(IBaseSceneTransition* transition, const SceneParameter& parameters,
+                           const SceneCallback& onComplete);
+    void SwitchPlayScene(IPlayScene& play, SceneParameter parameters, SceneCallback onComplete);
     int CameraOrderIndex(const platform::ui::Camera& camera) const;
     bool CoversBelow(const platform::ui::Camera& camera) const;
 

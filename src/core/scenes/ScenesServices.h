@@ -44,6 +44,17 @@ struct ScenesServices {
     std::function<std::int64_t()> walletJoker;
     // SceneHelper::ShowShop(tab). Empty: nothing opens (warning line).
     std::function<void(const std::string& tab)> showShop;
+
+    // --- Base scenes
+    // Whether the player is a high roller (the user data's isHighroller), read at each use.
+    // Empty: the running data manager's user data (false without one).
+    std::function<bool()> isHighroller;
+    // Starts ContentControlManager::ReloadClustersAsync, not awaited. Empty: the running data
+    // manager's clusters (nothing without one).
+    std::function<void()> reloadClusters;
+    // OfferManager::Trigger(forceOffer, zone, action, none). Empty: nothing is sent.
+    std::function<void(bool forceOffer, const std::string& zone, const std::string& action)>
+        triggerOffer;
 };
 
 }  // namespace core::scenes

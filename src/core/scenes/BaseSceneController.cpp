@@ -1,0 +1,111 @@
+#include "core/scenes/BaseSceneController.h"
+
+#include "core/feature/BaseTeaserable.h"
+#include "core/scenes/IBaseSceneTransition.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/scenes/ScenesManager.h"
+#include "foundation/Action.h"
+#include "foundation/Log.h"
+#include "foundation/extensions/DelayedActions.h"
+#include "foundation/extensions/TypedReads.h"
+#include "platform/engine/Object.h"
+
+namespace core::scenes {
+
+using foundation::Log;
+
+namespace {
+constexpr std::string_view Tag = ScenesManager::LogTag;
+}
+
+// --- BaseSceneController
+
+BaseSceneController::BaseSceneController(std::string displayName)
+    : _displayName(std::move(displayName)) {}
+
+void BaseSceneController::SetTransition(IBaseSceneTransition* transition) {
+    _transition = transition;
+    _transitionObject = transition ? &transition->ViewObject() : nullptr;
+}
+
+IBaseSceneTransition* BaseSceneController::Transition() const {
+    return _transitionObject ? _transition : nullptr;
+}
+
+platform::engine::Scene* BaseSceneController::Scene() const {
+    return GetObject().GetScene();
+}
+
+void BaseSceneController::Initialize(const SceneParameter& /*parameter*/) {}
+
+void BaseSceneController::OnActivated(const SceneParameter& /*parameter*/) {}
+
+void BaseSceneController::Activate(IBaseSceneTransition* transition,
+                                   std::optional<SceneParameter> parameter) {
+    if (auto* loader = Loader()) {
+        loader->EnableChildren();
+    }
+    _isActive = true;
+    Log::Print("Activate " + _displayName + " Scene", Tag);
+    if (transition) {
+        TakeOverTransition(*transition);
+    }
+    _parameters = parameter ? std::move(*parameter) : SceneParameter();
+    OnActivated(_parameters);
+}
+
+void BaseSceneController::Deactivate(std::function<void()> onComplete, GamePtr /*game*/) {
+    _isActive = false;
+    Log::Print("Deactivate " + _displayName + " Scene", Tag);
+    if (auto* loader = Loader()) {
+        loader->DisableChildren();
+    }
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+void BaseSceneController::TakeOverTransition(IBaseSceneTransition& transition) {
+    SetTransition(&transition);
+    if (auto* container = transitionContainer.Get()) {
+        transition.ViewObject().SetParent(container, false);
+    }
+    transition.HideBackground();
+    foundation::ExtensionMethods::DelayActionWithId(
+        *this, TransitionResetId, foundation::Action(this, &BaseSceneController::ResetTransition),
+        TransitionResetDelay);
+}
+
+void BaseSceneController::ResetTransition() {
+    if (auto* transition = Transition()) {
+        transition->Reset();
+    }
+}
+
+// --- DefaultLobbyScene
+
+DefaultLobbyScene::DefaultLobbyScene() : BaseSceneController("Lobby") {}
+
+void DefaultLobbyScene::RebuildGameList() {
+    Log::Print("The default lobby has no game list to rebuild", "lobby");
+}
+
+void DefaultLobbyScene::ScrollToCategory(const std::string& category) {
+    Log::Print("The default lobby has no game list to scroll to '" + category + "'", "lobby");
+}
+
+// --- DefaultPlayScene
+
+DefaultPlayScene::DefaultPlayScene() : BaseSceneController("Play") {}
+
+void DefaultPlayScene::OnActivated(const SceneParameter& parameter) {
+    foundation::ExtensionMethods::TryGetValueAs(parameter, "game", _game);
+    foundation::ExtensionMethods::TryGetValueAs(parameter, "userDefinedBet", _userDefinedBet);
+}
+
+void DefaultPlayScene::ShowGameTeaser(feature::BaseTeaserable& teaserable) {
+    Log::Print("The default play scene has no teaser slot for " + teaserable.GetObject().Name(),
+               Tag);
+}
+
+}  // namespace core::scenes
