@@ -291,6 +291,7 @@ bool BuildSettings::OverrideCdnUrl(std::string_view url) {
         return false;
     }
     Mutable()._cdnUrl = *cdn;
+    Mutable()._cdnOverridden = true;
     return true;
 }
 

@@ -120,6 +120,8 @@ public:
     const std::vector<BundleRow>& Bundles() const { return _bundles; }
     const std::string& StaticUrl() const { return _staticUrl; }
     const std::string& CdnUrl() const { return _cdnUrl; }
+    // The CDN URL came from OverrideCdnUrl: the "init" answer's CDN host does not replace it.
+    bool CdnOverridden() const { return _cdnOverridden; }
     // A secret: never log it.
     const std::string& QuickPlayPassword() const { return _quickPlayPassword; }
     CasinoPlatform Platform() const { return _platform; }
@@ -148,6 +150,7 @@ private:
     HostOverride _hosts;
     std::vector<BundleRow> _bundles;
     std::string _staticUrl;
+    bool _cdnOverridden = false;
     std::string _cdnUrl;
     std::string _quickPlayPassword;
     CasinoPlatform _platform = CasinoPlatform::Android;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/BuildSettings.h"
 #include "core/config/Config.h"
 #include "core/data/GamesModel.h"
 #include "core/network/UserSetResponse.h"
@@ -131,6 +132,9 @@ network::Init::InitTargets DataManager::Targets() {
     platform::engine::Ref<DataManager> self = this;
     network::Init::InitTargets targets;
     targets.setCdnUrl = [](std::string url) {
+        if (Configuration::BuildSettings::Current().CdnOverridden()) {
+            return;  // a command-line CDN (a local backend) outranks the backend's host
+        }
         if (auto* config = Configuration::Config::Running()) {
             config->SetCdnUrl(std::move(url));
         }
