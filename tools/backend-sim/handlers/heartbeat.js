@@ -3,7 +3,8 @@
 // The session refresh: answers the whole state of the session's player (user block with
 // inventory and split tests, timed events, unlock levels, the main socket's address on this
 // emulator's own port, multipliers and feature blocks). An unknown or expired session is API
-// error 6 in an envelope with status 403.
+// error 6 in an envelope with status 403; the scenarios "deleted-account" and "banned" refuse
+// every session here with 4 or 115.
 
 const { answer, fail } = require('../lib/envelope');
 const { now, playerOf, userBlock } = require('../lib/players');
@@ -64,7 +65,7 @@ module.exports = {
         if (typeof body.deviceId !== 'string' || body.deviceId === '') {
             return fail(400, 400, 'missing fields: deviceId');
         }
-        const { player, error } = playerOf(ctx.state, body);
+        const { player, error } = playerOf(ctx.state, body, { refusal: true });
         if (error) {
             return error;
         }

@@ -97,16 +97,16 @@ function openSession(state, player) {
 
 // The player of the body's session, or the envelope the backend answers when there is none:
 // status 403 with API error 6 for an unknown or expired session, 115 for a banned player and
-// 4 for a deleted account. state.accountRefusal ("deleted" or "banned", set by a scenario)
-// refuses every player that way.
-function playerOf(state, body) {
+// 4 for a deleted account. With refusal (the heartbeat's session check), state.accountRefusal
+// ("deleted" or "banned", set by a scenario) refuses every player that way.
+function playerOf(state, body, { refusal = false } = {}) {
     const players = store(state);
     const session = players.sessions.get(body?.sessionId);
     if (!session || session.validUntil < now()) {
         return { error: fail(403, 6, 'Session expired') };
     }
     const player = players.users.get(session.userId);
-    const status = state.accountRefusal ?? player?.status;
+    const status = (refusal ? state.accountRefusal : undefined) ?? player?.status;
     if (!player || status === 'deleted') {
         return { error: fail(403, 4, 'Account deleted') };
     }

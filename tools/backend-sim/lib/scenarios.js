@@ -35,11 +35,11 @@ const SCENARIOS = {
         session: 'expire-open',
     },
     'deleted-account': {
-        about: 'every session call answers API error 4 (account deleted)',
+        about: 'every heartbeat answers API error 4 (account deleted)',
         session: 'deleted',
     },
     banned: {
-        about: 'every session call answers API error 115 (banned)',
+        about: 'every heartbeat answers API error 115 (banned)',
         session: 'banned',
     },
     'heartbeat-error': {

@@ -66,8 +66,10 @@ test('session scenarios refuse the heartbeat with the code of their outcome', as
     for (const [name, expected] of cases) {
         await select(name);
         assert.deepEqual(outcome(await exchange('init', INIT)), [200, 200, null], name);
-        // A new account is made as usual; its heartbeat is what fails.
+        // A new account is made as usual and its other calls work; its heartbeat is what fails.
         const sessionId = await signUp(`d-${name}`);
+        const locale = await exchange('user/setLocale', { deviceId: `d-${name}`, sessionId, locale: 'de_DE' });
+        assert.deepEqual(outcome(locale), [200, 200, null], name);
         for (let i = 0; i < 2; ++i) {
             assert.deepEqual(outcome(await heartbeat(`d-${name}`, sessionId)), expected, `${name} #${i}`);
         }
