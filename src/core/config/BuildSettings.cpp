@@ -253,6 +253,19 @@ bool BuildSettings::Load(const std::filesystem::path& path) {
     return GetState().settings.Loaded();
 }
 
+bool BuildSettings::OverrideEnvironment(std::string_view name) {
+    auto server = ApiServiceConfig::ParseServer(name);
+    if (!server) {
+        Error("the environment override " + Quoted(name) + " is unknown; ignored");
+        return false;
+    }
+    auto& settings = Mutable();
+    settings._environment = *server;
+    settings._editor.apiServer = *server;
+    settings._hosts = HostOverride{};
+    return true;
+}
+
 bool BuildSettings::OverrideApiUrl(std::string_view primary, std::string_view fallback) {
     auto primaryUrl = BaseUrl("the API URL override", primary);
     if (!primaryUrl) {

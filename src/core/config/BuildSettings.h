@@ -106,6 +106,10 @@ public:
     static bool OverrideWebUrl(std::string_view url);
     static bool OverrideCdnUrl(std::string_view url);
     static bool OverrideStaticUrl(std::string_view url);
+    // Talks to the environment of that name ("LIVE", "Staging1" ... "Staging18"), in device
+    // builds and development runs alike, with that environment's own hosts (earlier host
+    // overrides are dropped). An unknown name gives an error line and changes nothing.
+    static bool OverrideEnvironment(std::string_view name);
 
     // --- Values
     // Whether the file was read as a whole (false for the empty settings).

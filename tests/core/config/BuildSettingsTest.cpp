@@ -339,7 +339,10 @@ TEST(BuildSettingsTest, OverridesReplaceHostsOnlyWithHttpUrls) {
          [] { return BuildSettings::OverrideCdnUrl("http://127.0.0.1:5/cdn"); },
          true,
          {},
-         [](const BuildSettings& s) { EXPECT_EQ(s.CdnUrl(), "http://127.0.0.1:5/cdn"); }},
+         [](const BuildSettings& s) {
+             EXPECT_EQ(s.CdnUrl(), "http://127.0.0.1:5/cdn");
+             EXPECT_TRUE(s.CdnOverridden());
+         }},
         {"static URL",
          [] { return BuildSettings::OverrideStaticUrl("http://127.0.0.1:5/static"); },
          true,
@@ -356,7 +359,28 @@ TEST(BuildSettingsTest, OverridesReplaceHostsOnlyWithHttpUrls) {
          false,
          {{LogLevel::Error,
            "Build settings: the CDN URL override \"\" is not an http or https URL; ignored"}},
-         [](const BuildSettings& s) { EXPECT_EQ(s.CdnUrl(), "https://cdn.one.invalid"); }},
+         [](const BuildSettings& s) {
+             EXPECT_EQ(s.CdnUrl(), "https://cdn.one.invalid");
+             EXPECT_FALSE(s.CdnOverridden());
+         }},
+        {"environment drops host overrides",
+         [] {
+             BuildSettings::OverrideApiUrl("http://127.0.0.1:1");
+             return BuildSettings::OverrideEnvironment("LIVE");
+         },
+         true,
+         {},
+         [](const BuildSettings& s) {
+             EXPECT_EQ(s.Environment(), Server::LIVE);
+             EXPECT_EQ(s.Editor().ApiServer(), Server::LIVE);
+             EXPECT_EQ(s.Hosts().primary, "");
+         }},
+        {"unknown environment",
+         [] { return BuildSettings::OverrideEnvironment("Staging99"); },
+         false,
+         {{LogLevel::Error,
+           "Build settings: the environment override \"Staging99\" is unknown; ignored"}},
+         [](const BuildSettings& s) { EXPECT_NE(s.Environment(), Server::LIVE); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
