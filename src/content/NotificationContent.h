@@ -1,0 +1,28 @@
+#pragma once
+// The compiled-in toast popup "notifications/scenes/Notification" (namespace content): a
+// see-through popup on the shared scene frame whose controller, core::scenes::
+// NotificationScene, places the toast view under NotificationParent, a strip along the top
+// edge of the root canvas.
+//
+//   content::RegisterNotificationContent({"default"});   // before the skin index is built
+//
+// Rules: main thread only; registrations are process-wide. Registering again replaces the
+// labels.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::engine {
+class Scene;
+}
+
+namespace content {
+
+// The registry address (content addresses are lower-case).
+inline constexpr std::string_view NotificationSceneAddress = "notifications/scenes/notification";
+
+void RegisterNotificationContent(std::vector<std::string> skinLabels);
+void BuildNotificationScene(platform::engine::Scene& scene);
+
+}  // namespace content
