@@ -1,0 +1,152 @@
+// The login popup on its compiled-in scene: the guest button and the reload on close by the
+// scene parameters, the guest start, the e-mail login through the session with its success
+// and its refusals, and a missing reload hook.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ServiceScenesFixture.h"
+#include "foundation/assets/SkinableText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+
+namespace servicescenes {
+namespace {
+
+using core::scenes::SceneParameter;
+using services::account::LoginScene;
+
+const std::string kLogin(LoginScene::Address);
+
+class LoginSceneTest : public ServiceScenesTest {
+protected:
+    void Open(const std::vector<std::string>& parameters) {
+        std::optional<SceneParameter> bag;
+        for (const auto& key : parameters) {
+            if (!bag) {
+                bag.emplace();
+            }
+            bag->Add(key, true);
+        }
+        scenes->ShowPopupScene(kLogin, bag);
+        ASSERT_TRUE(UntilShown(kLogin));
+    }
+    Object& WindowPart(const std::string& path) const { return Part(kLogin, "Window/" + path); }
+    void Tap(const std::string& button) const {
+        WindowPart(button).GetComponent<platform::ui::Button>()->OnClick.Raise();
+    }
+    platform::ui::InputField& Field(const std::string& name) const {
+        return *WindowPart(name).GetComponent<platform::ui::InputField>();
+    }
+    std::string ErrorText() const {
+        return WindowPart("ErrorText").GetComponent<foundation::SkinableText>()->GetText();
+    }
+};
+
+TEST_F(LoginSceneTest, TheParametersDecideTheGuestButtonAndWhatClosingDoes) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> parameters;
+        bool guest;
+        bool reload;
+    };
+    const Case cases[] = {
+        {"side menu", {}, false, false},
+        {"guest only", {"ShowGuestButton"}, true, false},
+        {"reload only", {"ReloadOnClose"}, false, true},
+        {"start-up", {"ReloadOnClose", "ShowGuestButton"}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        appReloads.clear();
+        Open(c.parameters);
+        EXPECT_EQ(WindowPart("GuestButton").ActiveSelf(), c.guest);
+        Tap("CloseButton");
+        loop.RunFrames(30);
+        if (c.reload) {
+            EXPECT_EQ(appReloads, std::vector<std::string>{"LoginScene: ReloadOnClose"});
+            EXPECT_TRUE(scenes->IsSceneOpen(kLogin));
+            scenes->DestroyScene(*scenes->FindSceneHandle(kLogin)->Scene());
+        } else {
+            EXPECT_TRUE(appReloads.empty());
+            EXPECT_TRUE(UntilClosed(kLogin));
+        }
+        ASSERT_FALSE(scenes->IsSceneOpen(kLogin));
+    }
+}
+
+TEST_F(LoginSceneTest, TheGuestButtonStartsOverAsANewDeviceAccount) {
+    auto& s = StartSession();
+    s.SetSession("session-before-0001", 1800000000, core::app::LastSession::LoginType::Email, true);
+    Open({"ShowGuestButton", "ReloadOnClose"});
+    Tap("GuestButton");
+    EXPECT_EQ(sessionReloads, std::vector<std::string>{"SwitchUserToDirectPlay"});
+    EXPECT_FALSE(s.HasSession());
+    EXPECT_TRUE(appReloads.empty());
+}
+
+TEST_F(LoginSceneTest, TheEmailLoginSwitchesTheAccountThroughTheSession) {
+    auto& s = StartSession();
+    Open({});
+    Field("EmailInput").SetText("ada@example.invalid");
+    Field("PasswordInput").SetText("secret-pass");
+    Tap("LoginButton");
+    auto [path, body] = Pending();
+    EXPECT_EQ(path, "login");
+    EXPECT_EQ(body["email"].AsString(), "ada@example.invalid");
+    EXPECT_EQ(body["password"].AsString(), "secret-pass");
+    Answer(LoginAnswer("session-after-00042"));
+    EXPECT_EQ(sessionReloads, std::vector<std::string>{"LoadSessionDataAsync"});
+    EXPECT_EQ(s.SessionId(), "session-after-00042");
+    EXPECT_EQ(ErrorText(), "");
+    ExpectNotLogged("secret-pass");
+}
+
+TEST_F(LoginSceneTest, ARefusedLoginEmptiesThePasswordAndSaysWhy) {
+    struct Case {
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {100, "###login.alert_login_wrong_pass###"},
+        {7, "###login.alert_login_failed###"},
+    };
+    StartSession();
+    Open({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Field("EmailInput").SetText("ada@example.invalid");
+        Field("PasswordInput").SetText("wrong-pass");
+        Tap("LoginButton");
+        EXPECT_EQ(Pending().first, "login");
+        Answer(ErrorAnswer(c.code));
+        EXPECT_EQ(Field("PasswordInput").GetText(), "");
+        EXPECT_EQ(Field("EmailInput").GetText(), "ada@example.invalid");
+        EXPECT_EQ(ErrorText(), c.text);
+        EXPECT_TRUE(scenes->IsSceneOpen(kLogin));
+    }
+    EXPECT_TRUE(sessionReloads.empty());
+}
+
+TEST_F(LoginSceneTest, WithoutAReloadHookClosingOnlyWarns) {
+    LoginScene::SetReloadHook({});
+    Open({"ReloadOnClose"});
+    Tap("CloseButton");
+    loop.RunFrames(5);
+    EXPECT_TRUE(HasLine(LogLevel::Warning,
+                        "No app reload installed; not reloading: LoginScene: ReloadOnClose"));
+    EXPECT_TRUE(scenes->IsSceneOpen(kLogin));
+}
+
+TEST_F(LoginSceneTest, WithoutASessionTheButtonsDoNothingButLog) {
+    Open({"ShowGuestButton"});
+    Tap("GuestButton");
+    Tap("LoginButton");
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(CountLines("LoginScene: no session"), 2u);
+}
+
+}  // namespace
+}  // namespace servicescenes
