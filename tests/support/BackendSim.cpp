@@ -502,4 +502,8 @@ void BackendSim::Reset() const {
     Control("POST", "/__sim/reset", {});
 }
 
+void BackendSim::Scenario(const std::string& name) const {
+    Control("POST", "/__sim/scenario", "{\"name\":" + JsonQuote(name) + "}");
+}
+
 }  // namespace testsupport

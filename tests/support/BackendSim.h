@@ -7,6 +7,7 @@
 //
 //   testsupport::BackendSim sim;                       // starts node, waits for its port
 //   sim.Script(R"({"heartbeat": [{"drop": "close"}]})");
+//   sim.Scenario("maintenance");                       // every "init" answers status 406
 //   ... point the client at sim.BaseUrl() and step the loop ...
 //   EXPECT_NE(sim.Log().find("\"path\":\"/heartbeat\""), std::string::npos);
 //
@@ -70,6 +71,11 @@ public:
     std::string Disconnect(const std::string& userId) const;
     std::string Stream(const std::string& streamJson) const;  // POST /__sim/stream, 120 s
     void Reset() const;                                       // POST /__sim/reset
+    // POST /__sim/scenario: the start-up failure scenario from now on ("default",
+    // "init-fails-once", "init-fails", "maintenance", "expired-session", "deleted-account",
+    // "banned", "heartbeat-error"; see the emulator's README). An unknown name throws and
+    // leaves the scenario as it was. Reset() goes back to the one given by "--scenario".
+    void Scenario(const std::string& name) const;
 
     // What the emulator wrote to stderr so far (empty unless something went wrong or
     // "--verbose" was passed).

@@ -8,7 +8,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,25 @@ TEST_F(BackendSimTest, ScriptedAnswersAreTakenInOrderThenTheHandlerAnswers) {
 TEST_F(BackendSimTest, BadScriptIsRefused) {
     EXPECT_THROW(sim_->Script(R"({"echo": [{"drop": "sometimes"}]})"), std::runtime_error);
     EXPECT_EQ(sim_->Post("/echo", "{}").status, 200);
+}
+
+TEST_F(BackendSimTest, ScenarioHoldsUntilChangedOrReset) {
+    const std::string init =
+        R"({"locale":"en_GB","type":"android","version":"1.0.0","store":"en"})";
+    const auto initStatus = [&] {
+        const SimHttpResponse response = sim_->Post("/init", init);
+        return std::pair(response.status, json::parse(response.body)["status"].get<int>());
+    };
+    sim_->Scenario("maintenance");
+    EXPECT_EQ(initStatus(), std::pair(200, 406));
+    EXPECT_THROW(sim_->Scenario("no-such-scenario"), std::runtime_error);
+    EXPECT_EQ(initStatus(), std::pair(200, 406));
+    sim_->Scenario("init-fails-once");
+    EXPECT_EQ(initStatus(), std::pair(500, 500));
+    EXPECT_EQ(initStatus(), std::pair(200, 200));
+    sim_->Scenario("init-fails");
+    sim_->Reset();  // back to the scenario of the command line: none given, so "default"
+    EXPECT_EQ(initStatus(), std::pair(200, 200));
 }
 
 TEST_F(BackendSimTest, PushToUserWithoutClientDeliversNothing) {
