@@ -1,0 +1,225 @@
+// Toasts: when ShowNotification opens the toast popup and when it refuses, the toast's slide
+// in, its time on screen and its leave, the close button's early leave, one toast at a time,
+// the popup's parameter and template errors, and the cooldown of broadcast kinds.
+
+#include <gtest/gtest.h>
+
+#include "ScenesFixture.h"
+#include "content/NotificationContent.h"
+#include "core/scenes/Notification.h"
+#include "core/scenes/NotificationScene.h"
+#include "foundation/UnixTime.h"
+#include "foundation/extensions/TypedReads.h"
+#include "foundation/json/JsonValue.h"
+#include "platform/content/BuiltInContent.h"
+
+namespace scenestest {
+namespace {
+
+using core::scenes::DefaultNotificationPrefab;
+using core::scenes::Notification;
+using core::scenes::NotificationBase;
+using platform::engine::LogLevel;
+
+const std::string SceneAddress(Notification::SceneAddress);
+const std::string ToastTemplate = "tests/prefabs/toast";
+const std::string PlainTemplate = "tests/prefabs/plain";
+constexpr double StandingY = -20;
+
+class TestToast : public DefaultNotificationPrefab {
+public:
+    std::vector<std::string> shown;
+
+protected:
+    void SetupPrefab(const NotificationBase& notification) override {
+        shown.push_back(
+            foundation::ExtensionMethods::GetValueAs<std::string>(notification.Data, "name"));
+    }
+};
+
+std::shared_ptr<NotificationBase> Toast(std::string prefab, float seconds = 5,
+                                        std::string name = "Ann") {
+    auto toast = std::make_shared<NotificationBase>();
+    toast->PrefabAddress = std::move(prefab);
+    toast->DisplayTime = seconds;
+    toast->Data.emplace("name", std::move(name));
+    return toast;
+}
+
+class NotificationTest : public ScenesTest {
+protected:
+    void SetUp() override {
+        ScenesTest::SetUp();
+        deviceNow = std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 40));
+        foundation::UnixTime::SetClock([this] { return deviceNow; });
+        content::RegisterNotificationContent({"skin"});
+        using platform::content::BuiltInContent;
+        BuiltInContent::RegisterTemplate(ToastTemplate, {"skin"}, [](Object& root) {
+            platform::ui::EnsureRect(root).SetAnchoredPosition({0, StandingY});
+            root.AddComponent<TestToast>();
+        });
+        BuiltInContent::RegisterTemplate(PlainTemplate, {"skin"},
+                                         [](Object& root) { platform::ui::EnsureRect(root); });
+        UseScenes({});
+        notifications = std::make_unique<Notification>();
+    }
+    void TearDown() override {
+        using platform::content::BuiltInContent;
+        for (const auto& address : {ToastTemplate, PlainTemplate}) {
+            BuiltInContent::Remove(address, platform::content::ResourceType::ObjectTemplate);
+        }
+        BuiltInContent::Remove(content::NotificationSceneAddress,
+                               platform::content::ResourceType::Scene);
+        foundation::UnixTime::SetClock({});
+        ScenesTest::TearDown();
+    }
+
+    // The toast view of the open popup, once it has its toast.
+    TestToast* View() const {
+        auto* handle = manager->FindSceneHandle(SceneAddress);
+        auto* scene = handle ? handle->Scene() : nullptr;
+        if (!scene) {
+            return nullptr;
+        }
+        auto views = scene->FindComponents<TestToast>(true);
+        return views.empty() || !views.front()->GetNotificationBase() ? nullptr : views.front();
+    }
+    static double Y(const TestToast& view) {
+        return platform::ui::EnsureRect(view.GetObject()).AnchoredPosition().y;
+    }
+    bool UntilClosed(double seconds = 10) {
+        return Until([&] { return !manager->IsSceneOpen(SceneAddress); }, seconds);
+    }
+
+    std::chrono::system_clock::time_point deviceNow;
+    std::unique_ptr<Notification> notifications;
+};
+
+TEST_F(NotificationTest, RefusedToastsOpenNothing) {
+    struct Case {
+        const char* title;
+        bool started;
+        std::shared_ptr<NotificationBase> toast;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"before start-up has finished", false, Toast(ToastTemplate), {}},
+        {"no template address",
+         true,
+         Toast(""),
+         {"Your NotificationBase implementation has no prefab defined!"}},
+        {"no toast at all",
+         true,
+         nullptr,
+         {"Your NotificationBase implementation has no prefab defined!"}},
+        {"a template that does not exist",
+         true,
+         Toast("tests/prefabs/none"),
+         {"Your Notification Prefab addressable 'tests/prefabs/none' is missing!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        log.Take();
+        started = c.started;
+        notifications->ShowNotification(c.toast);
+        loop.RunFrames(3);
+        EXPECT_FALSE(manager->IsSceneOpen(SceneAddress));
+        EXPECT_EQ(Logged(LogLevel::Error), c.errors);
+    }
+}
+
+TEST_F(NotificationTest, AToastSlidesInStaysItsTimeAndLeaves) {
+    const auto toast = Toast(ToastTemplate, 5, "Bea");
+    notifications->ShowNotification(toast);
+    ASSERT_TRUE(manager->IsPopupScene(SceneAddress));
+    ASSERT_TRUE(Until([&] { return View() != nullptr; }));
+    TestToast& view = *View();
+    EXPECT_EQ(view.shown, std::vector<std::string>{"Bea"});
+    EXPECT_EQ(view.GetNotificationBase(), toast);
+    EXPECT_EQ(view.GetObject().Parent()->Name(), "NotificationParent");
+    EXPECT_TRUE(view.GetObject().ActiveSelf());
+    loop.RunFor(0.5);
+    EXPECT_GT(Y(view), StandingY);
+    EXPECT_LT(Y(view), DefaultNotificationPrefab::HiddenY);
+    loop.RunFor(0.6);
+    EXPECT_DOUBLE_EQ(Y(view), StandingY);
+    loop.RunFor(3.8);  // 4.9 s since it was set up
+    EXPECT_TRUE(manager->IsSceneOpen(SceneAddress));
+    EXPECT_DOUBLE_EQ(Y(view), StandingY);
+    loop.RunFor(0.2);
+    EXPECT_GT(Y(view), StandingY);
+    ASSERT_TRUE(UntilClosed(0.3));
+    EXPECT_EQ(removed, std::vector<std::string>{SceneAddress});
+}
+
+TEST_F(NotificationTest, TheCloseButtonLeavesAtOnceAndOneToastShowsAtATime) {
+    notifications->ShowNotification(Toast(ToastTemplate, 60, "Cem"));
+    ASSERT_TRUE(Until([&] { return View() != nullptr; }));
+    loop.RunFor(1.1);
+    log.Take();
+
+    notifications->ShowNotification(Toast(ToastTemplate, 60, "Dan"));
+    loop.RunFrames(5);
+    EXPECT_TRUE(HasLine(LogLevel::Warning, "Scene already loaded: " + SceneAddress));
+    auto* handle = manager->FindSceneHandle(SceneAddress);
+    EXPECT_EQ(handle->Scene()->FindComponents<TestToast>(true).size(), 1u);
+    EXPECT_EQ(View()->shown, std::vector<std::string>{"Cem"});
+
+    View()->CloseNotification();
+    loop.RunFor(0.1);
+    EXPECT_GT(Y(*View()), StandingY);
+    ASSERT_TRUE(UntilClosed(0.2));
+}
+
+TEST_F(NotificationTest, ThePopupClosesOnAMissingOrWrongToast) {
+    struct Case {
+        const char* title;
+        SceneParameter parameter;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"no parameter", SceneParameter(),
+         "NotificationScene opened, but Scene Parameter: \"notification\" is missing!"},
+        {"not a toast", SceneParameter("notification", std::string("hello")),
+         "NotificationScene opened, but Scene Parameter: \"notification\" is not from type "
+         "notificationbase"},
+        {"a template without a toast view", SceneParameter("notification", Toast(PlainTemplate)),
+         "The notification you want to show doesn't derive from NotificationPrefabBase.\nAlso "
+         "make sure, that your notification prefab has its script on the root GameObject!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        log.Take();
+        manager->ShowPopupScene(SceneAddress, c.parameter);
+        ASSERT_TRUE(manager->IsSceneOpen(SceneAddress));
+        ASSERT_TRUE(UntilClosed());
+        EXPECT_EQ(Logged(LogLevel::Error), std::vector<std::string>{c.error});
+    }
+}
+
+TEST_F(NotificationTest, BroadcastKindsPassOncePerCooldown) {
+    struct Step {
+        int minutesLater;
+        const char* type;
+        bool onCooldown;
+    };
+    // The service was created at minute 0; "rudevav" counts as passed then.
+    const Step steps[] = {
+        {0, "rudevav", true},  {7, "rudevav", true}, {1, "rudevav", false}, {1, "rudevav", true},
+        {0, "big-win", false}, {7, "big-win", true}, {0, "rudevav", false}, {1, "big-win", false},
+        {7, "big-win", true},  {0, "big-win", true}, {1, "big-win", false},
+    };
+    int minute = 0;
+    for (const auto& step : steps) {
+        minute += step.minutesLater;
+        deviceNow += std::chrono::minutes(step.minutesLater);
+        SCOPED_TRACE(std::string(step.type) + " at minute " + std::to_string(minute));
+        auto payload = foundation::json::Value::Object();
+        payload.Set("type", foundation::json::Value(step.type));
+        payload.Set("text", foundation::json::Value("hi"));
+        EXPECT_EQ(notifications->IsNotificationOnCooldown(payload), step.onCooldown);
+    }
+}
+
+}  // namespace
+}  // namespace scenestest
