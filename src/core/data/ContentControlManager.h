@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/ClusterSortPosition.h"
 #include "core/data/GamesCategory.h"
 #include "core/network/LobbyClusterRequest.h"
 #include "platform/engine/Event.h"
@@ -40,14 +41,6 @@
 namespace core::data {
 
 class GamesManager;
-
-// A designer-set placement of a lobby category (PriorityConfig's ClusterSortPosition).
-struct ClusterSortPosition {
-    std::string clusterName;
-    std::int32_t position = 0;
-    bool isHighrollerLobby = false;
-    std::string customPrefabAddress;
-};
 
 class ContentControlManager : public platform::engine::Trackable {
 public:

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/ClusterSortPosition.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -27,12 +28,7 @@ class IFeature;
 
 using FeatureObject = platform::engine::Ref<platform::engine::Object>;
 
-struct ClusterSortPosition {
-    std::string clusterName;
-    int position = 0;
-    bool isHighrollerLobby = false;
-    std::string customPrefabAddress;
-};
+using ClusterSortPosition = data::ClusterSortPosition;
 
 struct ClusterSortingToLevel {
     int minLevel = 0;

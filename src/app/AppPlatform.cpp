@@ -1,0 +1,144 @@
+#include "app/AppPlatform.h"
+
+#include <utility>
+
+#include "app/AppScene.h"
+#include "content/BaseScenesContent.h"
+#include "content/CommonScenesContent.h"
+#include "content/ConfirmationContent.h"
+#include "content/FeatureLoaderContent.h"
+#include "content/LoadingContent.h"
+#include "content/NotificationContent.h"
+#include "core/app/DeepLinkManager.h"
+#include "core/app/Device.h"
+#include "core/config/BuildSettings.h"
+#include "foundation/LocalStorage.h"
+#include "foundation/assets/AssetManager.h"
+#include "foundation/assets/DLCManager.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/device/links/ApplicationEvents.h"
+#include "platform/device/links/DeepLinkSource.h"
+#include "platform/device/services/ads/AdMediationStandIn.h"
+#include "platform/device/services/ads/ConsentStandIn.h"
+#include "platform/device/services/analytics/AnalyticsStandIn.h"
+#include "platform/device/services/analytics/AttributionStandIn.h"
+#include "platform/device/services/analytics/PerformanceTracesStandIn.h"
+#include "platform/device/services/crash/CrashReporterStandIn.h"
+#include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
+#include "platform/engine/Loop.h"
+#include "platform/net/http/HttpClient.h"
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SettingsStore.h"
+#include "services/account/LoginSceneContent.h"
+#include "services/ads/AppTracking.h"
+#include "services/frameworks/FrameworkManager.h"
+#include "services/frameworks/RuntimeFrameworkSettings.h"
+#include "services/native/AppAndroidClasses.h"
+
+namespace app {
+
+namespace {
+
+AppPlatform* g_current = nullptr;
+
+}  // namespace
+
+AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
+    : _loop(loop), _options(std::move(options)) {
+    _files = std::make_unique<platform::storage::Files>(_options.dataDir);
+    _settings = std::make_unique<platform::storage::SettingsStore>(_files->DataPath());
+    _credentials =
+        std::make_unique<platform::storage::CredentialStore>(_files->DataPath() / "credentials");
+    _http = std::make_unique<platform::net::HttpClient>(loop);
+    platform::content::ContentOptions contentOptions;
+    if (_options.contentRoot) {
+        contentOptions.contentRoot = *_options.contentRoot;
+    }
+    contentOptions.cacheRoot = _files->CachePath() / "content";
+    _content = std::make_unique<platform::content::ContentSystem>(loop, contentOptions);
+    _applicationEvents = std::make_unique<platform::device::ApplicationEvents>(loop);
+    _deepLinks = std::make_unique<platform::device::DeepLinkSource>(loop);
+    _crashReporter = std::make_unique<platform::device::CrashReporterStandIn>();
+    _analytics = std::make_unique<platform::device::AnalyticsStandIn>(loop);
+    _attribution = std::make_unique<platform::device::AttributionStandIn>(loop);
+    _consent = std::make_unique<platform::device::ConsentStandIn>(loop);
+    _adMediation = std::make_unique<platform::device::AdMediationStandIn>(loop);
+    _trackingPermission = std::make_unique<platform::device::AppTrackingPermissionStandIn>(loop);
+    _traces = std::make_unique<platform::device::PerformanceTracesStandIn>();
+    g_current = this;
+    BindPlatformServices();
+    RegisterContent();
+}
+
+AppPlatform::~AppPlatform() {
+    services::frameworks::FrameworkManager::Shutdown();
+    services::frameworks::FrameworkManager::SetServices({});
+    services::ads::AppTracking::SetServices({});
+    foundation::AssetManager::SetContentSystem(nullptr);
+    foundation::DLCManager::SetHttpClient(nullptr);
+    core::app::Device::SetDeviceInfo(nullptr);
+    g_current = nullptr;
+}
+
+AppPlatform* AppPlatform::Current() {
+    return g_current;
+}
+
+void AppPlatform::BindPlatformServices() {
+    using core::Configuration::BuildSettings;
+    foundation::LocalStorage::Initialize(*_settings, _files->Data());
+
+    auto deviceInfo =
+        std::make_shared<platform::device::DeviceInfo>(_files->DataPath(), _options.deviceInfo);
+    core::app::Device::SetDeviceInfo(deviceInfo);
+
+    foundation::AssetManager::SetContentSystem(_content.get());
+    foundation::DLCManager::SetHttpClient(_http.get());
+    foundation::DLCManager::SetPlatform(deviceInfo->Platform());
+    foundation::DLCManager::SetPlayerVersion(deviceInfo->AppVersion());
+
+    if (_options.deepLink) {
+        _deepLinks->SetLaunchUrl(*_options.deepLink);
+    }
+    _deepLinks->Listen(_files->DataPath());
+    core::app::DeepLinkManager::Attach(*_deepLinks);
+
+    services::frameworks::FrameworkServices frameworks;
+    frameworks.mainThread = &_loop.GetDispatcher();
+    frameworks.crashReporter = _crashReporter.get();
+    frameworks.analytics = _analytics.get();
+    frameworks.attribution = _attribution.get();
+    frameworks.frameworkSettings = [] {
+        return services::frameworks::RuntimeFrameworkSettings::FromBuildSettings(
+            BuildSettings::Current());
+    };
+    frameworks.crashReporterSettings = [] {
+        return services::frameworks::CrashReporterSettings::FromBuildSettings(
+            BuildSettings::Current());
+    };
+    services::frameworks::FrameworkManager::SetServices(std::move(frameworks));
+    services::ads::AppTracking::SetServices(
+        {_settings.get(), _trackingPermission.get(), &_loop.GetDispatcher()});
+
+    services::native::AppAndroidSide android;
+    android.targetStore = services::native::TargetStoreName(BuildSettings::Current().Store());
+    android.internalDataPath = _files->DataPath().string();
+    android.deviceUniqueId = deviceInfo->DeviceUniqueId();
+    android.traces = _traces.get();
+    services::native::InstallAppAndroidClasses(std::move(android));
+}
+
+void AppPlatform::RegisterContent() {
+    const std::vector<std::string> skin{kSkin};
+    content::RegisterCommonScenesContent(skin);
+    content::RegisterConfirmationContent(skin);
+    content::RegisterFeatureLoaderContent(skin);
+    content::RegisterLoadingContent();
+    content::RegisterBaseScenesContent(skin);
+    content::RegisterNotificationContent(skin);
+    services::account::RegisterLoginSceneContent(skin);
+    RegisterAppScenes();
+}
+
+}  // namespace app

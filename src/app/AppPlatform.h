@@ -1,0 +1,122 @@
+#pragma once
+// AppPlatform: the process-wide half of the client, made once by the launcher before the boot
+// scene opens and kept across every reload of the scene "App": the data folder, the settings
+// store, the credential vault, the content system, the HTTP client of the asset layer, the
+// device stand-ins (crash reporter, analytics, attribution, consent, ads, tracking permission,
+// performance traces), the deep-link source and the focus reports (namespace app).
+//
+//   AppOptions options;
+//   options.dataDir = "/home/me/.local/share/casino";
+//   AppPlatform platform(loop, options);    // binds the asset layer, the local storage ...
+//   Main::Boot(loop);                       // opens the boot scene; Main loads "App"
+//
+// What it binds for the lifetime of the object: LocalStorage, the asset layer's content system
+// and DLC client, the platform's device information, the deep-link manager's source, the
+// service wrappers' device side, the tracking permission, the app's Android classes and the
+// compiled-in content (registered before the skin index is built). The destructor unbinds what
+// would otherwise point at freed objects.
+//
+// Rules: main thread only; one at a time; it must outlive the loop's last frame that runs
+// client code, and be destroyed before the loop.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/device/info/DeviceInfo.h"
+
+namespace platform::engine {
+class Loop;
+}
+namespace platform::storage {
+class Files;
+class SettingsStore;
+class CredentialStore;
+}  // namespace platform::storage
+namespace platform::content {
+class ContentSystem;
+}
+namespace platform::net {
+class HttpClient;
+}
+namespace platform::device {
+class AdMediationStandIn;
+class AnalyticsStandIn;
+class ApplicationEvents;
+class AttributionStandIn;
+class ConsentStandIn;
+class CrashReporterStandIn;
+class DeepLinkSource;
+class AppTrackingPermissionStandIn;
+class PerformanceTracesStandIn;
+}  // namespace platform::device
+
+namespace app {
+
+struct AppOptions {
+    // Persistent data: settings store, credentials, saves, caches.
+    std::filesystem::path dataDir;
+    // The folder of the content system's local index files and data.
+    std::optional<std::filesystem::path> contentRoot;
+    // The link the program was launched with, if any.
+    std::optional<std::string> deepLink;
+    // The device information's per-build values and overrides.
+    platform::device::DeviceInfo::Settings deviceInfo;
+};
+
+class AppPlatform {
+public:
+    // The skin every compiled-in content is labelled with.
+    static constexpr const char* kSkin = "default";
+
+    AppPlatform(platform::engine::Loop& loop, AppOptions options);
+    ~AppPlatform();
+    AppPlatform(const AppPlatform&) = delete;
+    AppPlatform& operator=(const AppPlatform&) = delete;
+
+    // The platform of the running process, or nullptr.
+    static AppPlatform* Current();
+
+    platform::engine::Loop& Loop() const { return _loop; }
+    const AppOptions& Options() const { return _options; }
+    platform::storage::Files& Files() const { return *_files; }
+    platform::storage::SettingsStore& Settings() const { return *_settings; }
+    platform::storage::CredentialStore& Credentials() const { return *_credentials; }
+    platform::content::ContentSystem& Content() const { return *_content; }
+    platform::net::HttpClient& Http() const { return *_http; }
+    platform::device::ApplicationEvents& ApplicationEvents() const { return *_applicationEvents; }
+    platform::device::DeepLinkSource& DeepLinks() const { return *_deepLinks; }
+    platform::device::CrashReporterStandIn& CrashReporter() const { return *_crashReporter; }
+    platform::device::AnalyticsStandIn& Analytics() const { return *_analytics; }
+    platform::device::AttributionStandIn& Attribution() const { return *_attribution; }
+    platform::device::ConsentStandIn& Consent() const { return *_consent; }
+    platform::device::AdMediationStandIn& AdMediation() const { return *_adMediation; }
+    platform::device::AppTrackingPermissionStandIn& TrackingPermission() const {
+        return *_trackingPermission;
+    }
+    platform::device::PerformanceTracesStandIn& Traces() const { return *_traces; }
+
+private:
+    void BindPlatformServices();
+    static void RegisterContent();
+
+    platform::engine::Loop& _loop;
+    AppOptions _options;
+    std::unique_ptr<platform::storage::Files> _files;
+    std::unique_ptr<platform::storage::SettingsStore> _settings;
+    std::unique_ptr<platform::storage::CredentialStore> _credentials;
+    std::unique_ptr<platform::net::HttpClient> _http;
+    std::unique_ptr<platform::content::ContentSystem> _content;
+    std::unique_ptr<platform::device::ApplicationEvents> _applicationEvents;
+    std::unique_ptr<platform::device::DeepLinkSource> _deepLinks;
+    std::unique_ptr<platform::device::CrashReporterStandIn> _crashReporter;
+    std::unique_ptr<platform::device::AnalyticsStandIn> _analytics;
+    std::unique_ptr<platform::device::AttributionStandIn> _attribution;
+    std::unique_ptr<platform::device::ConsentStandIn> _consent;
+    std::unique_ptr<platform::device::AdMediationStandIn> _adMediation;
+    std::unique_ptr<platform::device::AppTrackingPermissionStandIn> _trackingPermission;
+    std::unique_ptr<platform::device::PerformanceTracesStandIn> _traces;
+};
+
+}  // namespace app

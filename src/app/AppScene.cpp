@@ -1,0 +1,84 @@
+#include "app/AppScene.h"
+
+#include <string>
+#include <utility>
+
+#include "app/App.h"
+#include "app/AppPlatform.h"
+#include "app/AppServices.h"
+#include "app/Main.h"
+#include "core/app/Device.h"
+#include "core/config/Config.h"
+#include "core/data/DataManager.h"
+#include "core/feature/PriorityConfig.h"
+#include "core/feature/TeaserManager.h"
+#include "core/l10n/LocalizationManager.h"
+#include "core/scenes/ScenesManager.h"
+#include "foundation/assets/SkinManager.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Camera.h"
+#include "services/account/LoginFeature.h"
+#include "services/deeplinks/AppCmdActions.h"
+
+namespace app {
+
+namespace {
+
+using platform::engine::Object;
+
+AppSceneOptions& Options() {
+    static AppSceneOptions options;
+    return options;
+}
+
+template <class T>
+T& AddChild(Object& root, std::string name) {
+    return Object::Create(std::move(name), &root).AddComponent<T>();
+}
+
+void BuildBootScene(platform::engine::Scene& scene) {
+    scene.CreateObject("Main").AddComponent<Main>();
+}
+
+void BuildAppScene(platform::engine::Scene& scene) {
+    // Components read some hooks when they are made, so they go in before the first one.
+    InstallStaticServices();
+
+    foundation::SkinManager skin;
+    skin.activeSkin = AppPlatform::kSkin;
+    skin.fallbackSkin = AppPlatform::kSkin;
+    skin.OnEnable();
+
+    Object& root = scene.CreateObject("App");
+    auto& app = root.AddComponent<App>();
+    app.startupMode = Options().mode;
+    app.buildLogSettings = Options().logSettings;
+
+    AddChild<platform::ui::Camera>(root, "Main Camera");
+    AddChild<core::Configuration::Config>(root, "Config");
+    AddChild<core::app::Device>(root, "Device");
+    AddChild<core::l10n::LocalizationManager>(root, "Localization");
+    AddChild<core::data::DataManager>(root, "Data");
+    AddChild<core::scenes::ScenesManager>(root, "Scenes");
+    AddChild<core::feature::TeaserManager>(root, "Teasers");
+    AddChild<core::feature::PriorityConfig>(root, "PriorityConfig");
+
+    // One child per feature, in the order the start-up initialises them.
+    AddChild<services::deeplinks::AppCmdActions::Feature>(root, "AppCmdActions").featureName =
+        "app-cmd-actions";
+    AddChild<services::account::Login::Feature>(root, "Login").featureName = "login";
+}
+
+}  // namespace
+
+void SetAppSceneOptions(AppSceneOptions options) {
+    Options() = std::move(options);
+}
+
+void RegisterAppScenes() {
+    platform::engine::SceneRegistry::Register(std::string(Main::BootSceneName), &BuildBootScene);
+    platform::engine::SceneRegistry::Register(std::string(Main::AppSceneName), &BuildAppScene);
+}
+
+}  // namespace app

@@ -1,0 +1,138 @@
+#include "app/ClientOptions.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+bool IsHttpUrl(const std::string& text) {
+    return (text.rfind("http://", 0) == 0 && text.size() > 7) ||
+           (text.rfind("https://", 0) == 0 && text.size() > 8);
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::stringstream stream(text);
+    for (std::string item; std::getline(stream, item, ',');) {
+        if (!item.empty()) {
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+std::filesystem::path ClientOptions::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "casino-client";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "casino-client";
+    }
+    return std::filesystem::current_path() / "casino-data";
+}
+
+std::string ClientOptions::Usage() {
+    return "Usage: casino-client [flags]\n"
+           "  --api-url URL          API base URL (primary and fallback host)\n"
+           "  --cdn-url URL          CDN base URL (kept even when the backend names another)\n"
+           "  --static-url URL       static host of the localisation files\n"
+           "  --data-dir DIR         persistent data, settings, credentials and caches\n"
+           "  --env NAME             environment of the build settings (LIVE, Staging1 ...)\n"
+           "  --deep-link URL        the link the app is launched with\n"
+           "  --exit-after-startup   exit once start-up completed or stopped at a popup\n"
+           "  --run-seconds N        exit after N seconds\n"
+           "  --log-channels LIST    comma-separated channels whose prints show, or \"all\"\n"
+           "  --headless             run without a window (the default)\n"
+           "  --help                 this text\n"
+           "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "
+           "error.\n";
+}
+
+ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& arguments) {
+    Parsed parsed;
+    ClientOptions& o = parsed.options;
+    o.dataDir = DefaultDataDir();
+
+    using Setter = std::function<std::string(const std::string&)>;
+    const auto url = [](std::optional<std::string>& target) {
+        return Setter([&target](const std::string& value) {
+            if (!IsHttpUrl(value)) {
+                return std::string("is not an http or https URL");
+            }
+            target = value;
+            return std::string();
+        });
+    };
+    const std::map<std::string, Setter> valued = {
+        {"--api-url", url(o.apiUrl)},
+        {"--cdn-url", url(o.cdnUrl)},
+        {"--static-url", url(o.staticUrl)},
+        {"--data-dir",
+         [&o](const std::string& value) {
+             o.dataDir = value;
+             return std::string();
+         }},
+        {"--env",
+         [&o](const std::string& value) {
+             o.environment = value;
+             return std::string();
+         }},
+        {"--deep-link",
+         [&o](const std::string& value) {
+             o.deepLink = value;
+             return std::string();
+         }},
+        {"--run-seconds",
+         [&o](const std::string& value) {
+             char* end = nullptr;
+             const double seconds = std::strtod(value.c_str(), &end);
+             if (value.empty() || *end != '\0' || !(seconds > 0) || seconds > 1e7) {
+                 return std::string("is not a positive number of seconds");
+             }
+             o.runSeconds = seconds;
+             return std::string();
+         }},
+        {"--log-channels",
+         [&o](const std::string& value) {
+             if (value == "all") {
+                 o.logAllChannels = true;
+             } else {
+                 o.logChannels = SplitList(value);
+             }
+             return std::string();
+         }},
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--exit-after-startup") {
+            o.exitAfterStartup = true;
+        } else if (flag == "--headless") {
+            o.headless = true;
+        } else if (auto it = valued.find(flag); it != valued.end()) {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = flag + " needs a value";
+                return parsed;
+            }
+            const std::string& value = arguments[++i];
+            if (auto problem = it->second(value); !problem.empty()) {
+                parsed.error = flag + " " + value + " " + problem;
+                return parsed;
+            }
+        } else {
+            parsed.error = "unknown flag " + flag;
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace app

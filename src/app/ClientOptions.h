@@ -1,0 +1,46 @@
+#pragma once
+// ClientOptions: the command line of casino-client (namespace app).
+//
+//   auto parsed = ClientOptions::Parse({"--api-url", "http://127.0.0.1:4100",
+//   "--exit-after-startup"}); if (!parsed.error.empty()) { std::cerr << parsed.error; return 2; }
+//
+// Every flag is validated here: URLs must be http or https, --run-seconds a positive number,
+// an unknown flag or a missing value is an error naming it. Host values are checked again
+// (and applied) by the build settings.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ClientOptions {
+    std::optional<std::string> apiUrl;
+    std::optional<std::string> cdnUrl;
+    std::optional<std::string> staticUrl;
+    std::filesystem::path dataDir;
+    std::optional<std::string> environment;
+    std::optional<std::string> deepLink;
+    bool exitAfterStartup = false;
+    std::optional<double> runSeconds;
+    // Channels whose prints show; "all" shows every line.
+    std::vector<std::string> logChannels;
+    bool logAllChannels = false;
+    bool headless = true;
+    bool help = false;
+
+    struct Parsed;
+    static Parsed Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+    // $XDG_DATA_HOME/casino-client, else ~/.local/share/casino-client, else ./casino-data.
+    static std::filesystem::path DefaultDataDir();
+};
+
+struct ClientOptions::Parsed {
+    ClientOptions options;
+    // Empty when the command line is good.
+    std::string error;
+};
+
+}  // namespace app

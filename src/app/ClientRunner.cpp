@@ -1,0 +1,187 @@
+#include "app/ClientRunner.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppPlatform.h"
+#include "app/AppScene.h"
+#include "app/Main.h"
+#include "app/PlayerView.h"
+#include "core/config/BuildSettings.h"
+#include "core/scenes/ScenesManager.h"
+#include "foundation/Log.h"
+#include "foundation/assets/AddressableObjectPooler.h"
+#include "platform/content/ContentOptions.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/PlatformLog.h"
+#include "platform/engine/Scene.h"
+
+namespace app {
+
+namespace {
+
+using core::Configuration::BuildSettings;
+using platform::engine::LogLevel;
+using platform::engine::PlatformLog;
+
+constexpr int kCompleted = 0;
+constexpr int kInternalError = 1;
+constexpr int kBadFlags = 2;
+constexpr int kStoppedAtPopup = 3;
+constexpr double kStartUpLimitSeconds = 120;
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void OnSignal(int) {
+    g_interrupted = 1;
+}
+
+bool IsStarted() {
+    auto* app = App::Instance();
+    return app && app->StartUp() && app->StartUp()->IsStarted();
+}
+
+// Start-up has ended without completing and a popup shows, waiting for the player.
+bool IsStoppedAtPopup() {
+    auto* app = App::Instance();
+    if (!app || app->IsReloading() || !app->StartUp() || !app->StartUp()->HasEnded() ||
+        app->StartUp()->IsStarted() || !app->Scenes()) {
+        return false;
+    }
+    for (const auto* handle : app->Scenes()->SceneHandles()) {
+        if (handle->Type == core::scenes::SceneType::Popup && handle->IsActivated()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The channels of the client's log lines; each line of one shows as "[channel] message".
+const std::vector<std::string>& Channels() {
+    static const std::vector<std::string> channels = {
+        "startup",     "session",     "mapi",      "mainsocket",  "overlay",
+        "config",      "l10n",        "offer",     "kpi",         "asset-manager",
+        "dlc-manager", "remoteAsset", "skinables", "eventsystem", "adunit"};
+    return channels;
+}
+
+// Without --log-channels every channel shows but "mapi", whose request and answer bodies fill
+// the terminal.
+foundation::LogSettings LogSettingsOf(const ClientOptions& options) {
+    foundation::LogSettings settings;
+    settings.forceShowAll = options.logAllChannels;
+    settings.showUntaggedLogs = true;
+    if (!options.logChannels.empty()) {
+        settings.tags = options.logChannels;
+    } else {
+        for (const auto& channel : Channels()) {
+            if (channel != "mapi") {
+                settings.tags.push_back(channel);
+            }
+        }
+    }
+    return settings;
+}
+
+int Outcome() {
+    if (IsStarted()) {
+        return kCompleted;
+    }
+    return IsStoppedAtPopup() ? kStoppedAtPopup : kInternalError;
+}
+
+bool ApplyCommandLine(const ClientOptions& options) {
+    const auto settingsFile = platform::content::DefaultContentRoot() / "build" / "settings.json";
+    BuildSettings::Load(settingsFile);
+    if (options.environment && !BuildSettings::OverrideEnvironment(*options.environment)) {
+        return false;
+    }
+    if (options.apiUrl && !BuildSettings::OverrideApiUrl(*options.apiUrl)) {
+        return false;
+    }
+    if (options.cdnUrl && !BuildSettings::OverrideCdnUrl(*options.cdnUrl)) {
+        return false;
+    }
+    if (options.staticUrl && !BuildSettings::OverrideStaticUrl(*options.staticUrl)) {
+        return false;
+    }
+    std::vector<foundation::LogTag> tags;
+    for (const auto& channel : Channels()) {
+        foundation::LogTag tag;
+        tag.name = channel;
+        tags.push_back(tag);
+    }
+    foundation::Log::SetLogTags(std::move(tags));
+    foundation::Log::SetIsBuild(true);
+    AppSceneOptions scene;
+    scene.logSettings = LogSettingsOf(options);
+    SetAppSceneOptions(scene);
+    return true;
+}
+
+int Run(const ClientOptions& options) {
+    platform::engine::SteadyClock clock;
+    platform::engine::Loop loop(clock);
+    int code = kInternalError;
+    {
+        AppOptions appOptions;
+        appOptions.dataDir = options.dataDir;
+        appOptions.deepLink = options.deepLink;
+        appOptions.deviceInfo = BuildSettings::Current().DeviceInfoSettings();
+        AppPlatform platform(loop, appOptions);
+        PlayerView::Create(
+            [](const std::string& line) { PlatformLog::Write(LogLevel::Log, line); });
+        Main::Boot(loop);
+
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        const double limit =
+            options.runSeconds.value_or(options.exitAfterStartup ? kStartUpLimitSeconds : 1e9);
+        const bool ended = loop.RunUntil(
+            [&] {
+                return g_interrupted != 0 ||
+                       (options.exitAfterStartup && (IsStarted() || IsStoppedAtPopup()));
+            },
+            limit);
+        code = Outcome();
+        if (!ended && options.exitAfterStartup && !options.runSeconds && code == kInternalError) {
+            PlatformLog::Write(LogLevel::Error, "casino-client: start-up did not finish within " +
+                                                    std::to_string(static_cast<int>(limit)) + " s");
+        }
+        foundation::AddressableObjectPooler::PooledObject::SetQuitting(true);
+        loop.Scenes().DestroyAll();
+    }
+    return code;
+}
+
+}  // namespace
+
+int RunClient(const ClientOptions::Parsed& parsed) {
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "casino-client: %s\n%s", parsed.error.c_str(),
+                     ClientOptions::Usage().c_str());
+        return kBadFlags;
+    }
+    if (parsed.options.help) {
+        std::fputs(ClientOptions::Usage().c_str(), stdout);
+        return kCompleted;
+    }
+    if (!ApplyCommandLine(parsed.options)) {
+        std::fputs(ClientOptions::Usage().c_str(), stderr);
+        return kBadFlags;
+    }
+    try {
+        return Run(parsed.options);
+    } catch (const std::exception& error) {
+        PlatformLog::Write(LogLevel::Error, std::string("casino-client: ") + error.what());
+        return kInternalError;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#include "app/PlayerView.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/App.h"
+#include "core/scenes/ErrorScene.h"
+#include "core/scenes/LoadingProgress.h"
+#include "core/scenes/ScenesManager.h"
+#include "foundation/assets/SkinableText.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Text.h"
+
+namespace app {
+
+namespace {
+
+std::string KindName(core::scenes::SceneType type) {
+    switch (type) {
+        case core::scenes::SceneType::Base:
+            return "base scene";
+        case core::scenes::SceneType::Overlay:
+            return "overlay";
+        case core::scenes::SceneType::Popup:
+            return "popup";
+    }
+    return "scene";
+}
+
+std::string TextOf(const platform::engine::Ref<foundation::SkinableText>& label) {
+    const auto* skinned = label.Get();
+    const auto* text = skinned ? skinned->GetObject().GetComponent<platform::ui::Text>() : nullptr;
+    return text ? text->PlainText() : std::string();
+}
+
+}  // namespace
+
+PlayerView& PlayerView::Create(Writer writer) {
+    auto& object = platform::engine::Object::Create("PlayerView");
+    object.DontDestroyOnLoad();
+    auto& view = object.AddComponent<PlayerView>();
+    view._writer = std::move(writer);
+    return view;
+}
+
+void PlayerView::Write(const std::string& text) const {
+    if (_writer) {
+        _writer(kPrefix + text);
+    }
+}
+
+void PlayerView::LateUpdate() {
+    auto* app = App::Instance();
+    if (app && app != _app.Get()) {
+        Attach(*app);
+    }
+    const bool loading = platform::engine::Loop::Current()->Scenes().IsLoaded("Loading");
+    if (loading != _loadingShown) {
+        _loadingShown = loading;
+        Write(loading ? "Loading screen shown" : "Loading screen gone");
+    }
+}
+
+void PlayerView::Attach(App& app) {
+    _subscriptions.clear();
+    _app = &app;
+    _lastProgress.clear();
+    if (auto* startUp = app.StartUp()) {
+        _subscriptions.push_back(startUp->Progress.SubscribeScoped(
+            [this](const core::scenes::LoadingProgress& progress) { OnProgress(progress); }));
+    }
+    if (auto* scenes = app.Scenes()) {
+        _subscriptions.push_back(scenes->SceneActivated.SubscribeScoped(
+            [this](const std::string& address) { OnSceneActivated(address); }));
+        _subscriptions.push_back(scenes->SceneRemoved.SubscribeScoped(
+            [this](const std::string& address) { OnSceneRemoved(address); }));
+    }
+}
+
+void PlayerView::OnProgress(const core::scenes::LoadingProgress& progress) {
+    const int percent = static_cast<int>(std::lround(progress.Progress() * 100));
+    std::string line = "Loading bar " + std::to_string(percent) + "% | " + progress.Message();
+    if (line != _lastProgress) {
+        _lastProgress = line;
+        Write(line);
+    }
+}
+
+void PlayerView::OnSceneActivated(const std::string& address) {
+    auto* app = _app.Get();
+    auto* scenes = app ? app->Scenes() : nullptr;
+    const auto* handle = scenes ? scenes->FindSceneHandle(address) : nullptr;
+    if (!handle) {
+        return;
+    }
+    Write("Opened " + KindName(handle->Type) + " " + address);
+    if (const auto* error = dynamic_cast<const core::scenes::ErrorScene*>(handle->Controller())) {
+        Write("  text: " + TextOf(error->label));
+        if (const std::string code = TextOf(error->errorCodeLabel); !code.empty()) {
+            Write("  code: " + code);
+        }
+    }
+}
+
+void PlayerView::OnSceneRemoved(const std::string& address) {
+    Write("Closed " + address);
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+// PlayerView: what a player would see, written as lines a person can read while the client
+// runs headless (namespace app): the loading bar's progress and status text, the start-up
+// screen appearing and going, every scene or popup opened and closed with its address and
+// kind, the text and code line of every error popup, and toasts.
+//
+//   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
+//
+// It lives in the survivor scene and follows each new App after a reload by itself.
+//
+// Rules: main thread only.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+namespace core::scenes {
+class LoadingProgress;
+}
+
+namespace app {
+
+class App;
+
+class PlayerView : public platform::engine::Component {
+public:
+    using Writer = std::function<void(const std::string& line)>;
+    static constexpr const char* kPrefix = "[player] ";
+
+    // An object "PlayerView" in the survivor scene with the view on it.
+    static PlayerView& Create(Writer writer);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Attach(App& app);
+    void Write(const std::string& text) const;
+    void OnProgress(const core::scenes::LoadingProgress& progress);
+    void OnSceneActivated(const std::string& address);
+    void OnSceneRemoved(const std::string& address);
+
+    Writer _writer;
+    platform::engine::Ref<App> _app;
+    std::vector<platform::engine::Subscription> _subscriptions;
+    bool _loadingShown = false;
+    std::string _lastProgress;
+};
+
+}  // namespace app

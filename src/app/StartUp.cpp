@@ -1,0 +1,366 @@
+#include "app/StartUp.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "app/App.h"
+#include "core/app/Session.h"
+#include "core/config/ApiServiceConfig.h"
+#include "core/config/Config.h"
+#include "core/config/RemoteAssets.h"
+#include "core/data/DataManager.h"
+#include "core/data/OfferManager.h"
+#include "core/data/UserData.h"
+#include "core/feature/IFeature.h"
+#include "core/l10n/LocalizationManager.h"
+#include "core/network/BaseRequest.h"
+#include "core/network/CasinoSocket.h"
+#include "core/network/MapiResponse.h"
+#include "core/network/SecretMask.h"
+#include "core/payment/PaymentManager.h"
+#include "core/scenes/ScenesManager.h"
+#include "foundation/LocalStorage.h"
+#include "foundation/Log.h"
+#include "foundation/assets/AssetManager.h"
+#include "foundation/assets/DLCManager.h"
+#include "foundation/assets/GelvUtils.h"
+#include "foundation/assets/SharedProperties.h"
+#include "foundation/extensions/DelayedActions.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Scene.h"
+#include "services/ads/AppTracking.h"
+#include "services/frameworks/Firebase.h"
+#include "services/frameworks/FrameworkManager.h"
+
+namespace app {
+
+namespace {
+
+using foundation::Log;
+using Outcome = core::app::Session::SessionResultType;
+
+constexpr std::string_view kTraceName = "app_startup";
+
+std::string OutcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Error:
+            return "Error";
+        case Outcome::Banned:
+            return "Banned";
+        case Outcome::Expired:
+            return "Expired";
+        case Outcome::Loaded:
+            return "Loaded";
+        case Outcome::UserLogin:
+            return "UserLogin";
+        case Outcome::Deleted:
+            return "Deleted";
+    }
+    return "Unknown";
+}
+
+services::frameworks::Firebase* Firebase() {
+    return services::frameworks::FrameworkManager::Instance().Firebase();
+}
+
+// "0.812" style seconds of a duration.
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
+void Print(const std::string& message) {
+    Log::Print(message, StartUp::LogTag);
+}
+
+}  // namespace
+
+StartUp::StartUp(App& app) : _app(app) {}
+
+std::int32_t StartUp::TotalAppStartsSinceInstall() {
+    return foundation::LocalStorage::GetPlayerPref<std::int32_t>(TotalAppStartsKey, 0);
+}
+
+void StartUp::SetTotalAppStartsSinceInstall(std::int32_t value) {
+    foundation::LocalStorage::SetPlayerPref(TotalAppStartsKey, value);
+}
+
+void StartUp::DoneProgress(float by, const std::string& message) {
+    if (!Progress.Empty()) {
+        const auto* config = _app.Config();
+        const std::string server =
+            config ? std::string(
+                         core::Configuration::ApiServiceConfig::ServerName(config->ApiServer()))
+                   : std::string();
+        const std::string version = config ? config->AppVersion().ToString() : std::string();
+        Progress.Raise(core::scenes::LoadingProgress(
+            by, server + " " + version + " (" + core::Configuration::Config::BuildNumber() + ") " +
+                    message));
+    }
+    Print(message);
+}
+
+double StartUp::StageSeconds() const {
+    return std::chrono::duration<double>(Clock::now() - _stageStart).count();
+}
+
+std::string StartUp::Translated(const std::string& slug) const {
+    if (auto* localization = _app.Localization()) {
+        return localization->GetTranslatedText(slug);
+    }
+    return "###" + slug + "###";
+}
+
+void StartUp::ShowReloadingError(const std::string& text, const std::string& code,
+                                 const std::string& reason) {
+    platform::engine::Ref<App> app(_app);
+    _app.ShowError(
+        text,
+        [app, reason] {
+            if (auto* running = app.Get()) {
+                running->Reload(reason);
+            }
+        },
+        code);
+}
+
+platform::engine::Task<void> StartUp::StartMinimal(std::function<void()> onStartedUpCallback) {
+    co_await foundation::AssetManager::Initialize(false);
+    if (onStartedUpCallback) {
+        onStartedUpCallback();
+    }
+}
+
+platform::engine::Task<void> StartUp::Start(std::function<void()> onStartedUpCallback) {
+    std::optional<std::string> failure;
+    try {
+        if (_isStarted || _running) {
+            throw std::logic_error("Startup.Start called twice");
+        }
+        _running = true;
+        if (co_await Run()) {
+            co_await Finish(std::move(onStartedUpCallback));
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        co_await HandleFailure(*failure);
+    }
+    _ended = true;
+}
+
+platform::engine::Task<bool> StartUp::Run() {
+    if (auto* firebase = Firebase()) {
+        firebase->StartTrace(std::string(kTraceName));
+    }
+    _runStart = Clock::now();
+    ResetStage();
+
+    auto* loop = platform::engine::Loop::Current();
+    auto loading = loop->Scenes().LoadAdditive(std::string(LoadingSceneName));
+    co_await loading->Completion();
+
+    if (!co_await LoadConfig()) {
+        co_return false;
+    }
+    if (!co_await ValidateSession()) {
+        co_return false;
+    }
+    co_await LoadContentAndData();
+    co_await InitializeFeatures();
+    co_return true;
+}
+
+platform::engine::Task<bool> StartUp::LoadConfig() {
+    DoneProgress(0.1f, "Loading Config");
+    auto* data = _app.Data();
+    if (!data) {
+        throw std::runtime_error("The root object has no data manager");
+    }
+    const std::shared_ptr<const core::network::RequestError> initError =
+        co_await data->LoadInitialAndRemoteConfigAsync();
+    services::ads::AppTracking::RequestTrackingAuthorization();
+
+    if (!initError) {
+        co_await _app.RemoteAssets()->LoadContentVersionsAsync();
+        foundation::SharedProperties::SetCDNContentVersions(
+            _app.RemoteAssets()->CdnContentVersions());
+        co_await foundation::AssetManager::Initialize(true);
+        co_return true;
+    }
+
+    co_await foundation::AssetManager::Initialize(false);
+    auto& config = *_app.Config();
+    const std::string reason =
+        "StartUp: LoadInitialAndRemoteConfigAsync. Error message: " + initError->Message;
+    if (initError->ErrorStatusCode == 406) {
+        co_await _app.Localization()->LoadDeviceLocaleAsync();
+        ShowReloadingError(Translated("login.maintenance_desc"), "",
+                           "StartUp, Server Maintenance (406)");
+    } else if (config.UseMapiFallback()) {
+        co_await _app.Localization()->LoadDeviceLocaleAsync();
+        ShowReloadingError(Translated("connection.service_not_available") + "\n" +
+                               Translated("connection.check_connection"),
+                           "", reason);
+    } else {
+        config.SetUseMapiFallback(true);
+        _app.Reload(reason);
+    }
+    co_return false;
+}
+
+platform::engine::Task<bool> StartUp::ValidateSession() {
+    DoneProgress(0.5f, "Validating Session");
+    auto& session = *_app.Session();
+    std::optional<std::vector<int>> ignoredCodes(std::vector<int>{4, 6, 115});
+    core::app::Session::Result result =
+        co_await session.LoadInitialSessionDataAsync(std::move(ignoredCodes));
+    if (result.type == Outcome::Expired) {
+        DoneProgress(0.6f, "Creating new session");
+        result = co_await session.CreateSessionAsync();
+    }
+
+    const auto& user = _app.Data()->User();
+    Print("Device ID: " + user.DeviceId());
+    Print("Session ID: " +
+          core::network::SecretMask::MaskSession(session.SessionId().value_or("")));
+    Print("User ID: " + user.Id());
+    if (auto* firebase = Firebase()) {
+        firebase->SetUserId(user.Id());
+    }
+
+    switch (result.type) {
+        case Outcome::Loaded:
+            break;
+        case Outcome::UserLogin:
+        case Outcome::Deleted: {
+            co_await _app.Localization()->LoadDeviceLocaleAsync();
+            foundation::GelvUtils::UnloadSceneAsyncIfLoaded(LoadingSceneName);
+            foundation::SceneParameter parameters("ReloadOnClose", true);
+            parameters.Add("ShowGuestButton", true);
+            _app.Scenes()->ShowPopupScene("login/loginscene", std::move(parameters));
+            co_return false;
+        }
+        case Outcome::Banned:
+            co_await _app.Localization()->LoadDeviceLocaleAsync();
+            ShowReloadingError(Translated("login.error_banned_title"), "", "User Banned.");
+            co_return false;
+        case Outcome::Error:
+        case Outcome::Expired: {
+            co_await _app.Localization()->LoadDeviceLocaleAsync();
+            DoneProgress(0.6f, "Error while login");
+            const auto* error = result.request ? result.request->Error().get() : nullptr;
+            ShowReloadingError(Translated("login.server_error_init"),
+                               error ? error->Message : std::string(),
+                               "Error while login. Result: " + OutcomeName(result.type));
+            co_return false;
+        }
+    }
+    Print("Login took: " + Seconds(StageSeconds()) + "s");
+    ResetStage();
+    co_return true;
+}
+
+platform::engine::Task<void> StartUp::LoadContentAndData() {
+    DoneProgress(0.65f, "Downloading Assets");
+    std::vector<platform::engine::Task<void>> downloads;
+    downloads.push_back(foundation::DLCManager::CheckForUpdatesAsync());
+    downloads.push_back(foundation::AssetManager::DownloadBaseSkinAssetsAsync());
+    co_await platform::engine::WhenAll(std::move(downloads));
+
+    DoneProgress(0.8f, "Loading Data");
+    auto& data = *_app.Data();
+    std::vector<platform::engine::Task<void>> loads;
+    loads.push_back(_app.Localization()->LoadAsync());
+    loads.push_back(data.ContentControl().InitializeAsync());
+    loads.push_back(data.Games().GetAllGamesOnStartUpAsync());
+    co_await platform::engine::WhenAll(std::move(loads));
+
+    Print("App Name (LocalisedAppName):" + core::Configuration::Config::LocalizedAppName());
+    Print("Processing parallelTasks took: " + Seconds(StageSeconds()) + "s");
+    ResetStage();
+
+    foundation::AssetManager::SetLocale(_app.Localization()->CultureInfo());
+    _app.Socket()->Connect(false);
+    SetTotalAppStartsSinceInstall(TotalAppStartsSinceInstall() + 1);
+    services::frameworks::FrameworkManager::Instance().PostStartUpInit();
+}
+
+platform::engine::Task<void> StartUp::InitializeFeatures() {
+    DoneProgress(0.9f, "Initializing Features");
+    std::vector<platform::engine::Task<void>> features;
+    for (auto* feature : _app.Features()) {
+        if (feature->IsEnabled()) {
+            features.push_back(feature->InitializeOnStartUpAsync());
+        }
+    }
+    co_await platform::engine::WhenAll(std::move(features));
+    Print("Initializing features took: " + Seconds(StageSeconds()) + "s");
+    _app.Data()->TriggerHeartbeatReceived();
+}
+
+platform::engine::Task<void> StartUp::Finish(std::function<void()> onStartedUpCallback) {
+    if (_app.StartUpMode() == Mode::Default) {
+        DoneProgress(1.0f, "Complete");
+        co_await _app.Scenes()->LoadBaseScenes();
+        ScheduleStartOffer();
+    } else {
+        DoneProgress(1.0f, "Complete");
+        foundation::GelvUtils::UnloadSceneAsyncIfLoaded(LoadingSceneName);
+    }
+    if (onStartedUpCallback) {
+        onStartedUpCallback();
+    }
+    _isStarted = true;
+    _app.Scenes()->StartQueue();
+    if (auto* firebase = Firebase()) {
+        firebase->StopTrace(std::string(kTraceName));
+    }
+    Print("Startup took: " +
+          Seconds(std::chrono::duration<double>(Clock::now() - _runStart).count()) + "s");
+}
+
+void StartUp::ScheduleStartOffer() {
+    platform::engine::Ref<App> app(_app);
+    auto offer = [app] {
+        if (auto* running = app.Get()) {
+            foundation::ExtensionMethods::DelayAction(
+                *running,
+                [app] {
+                    if (auto* live = app.Get(); live && live->Offer()) {
+                        live->Offer()->Trigger(std::optional<std::string>(), false, "app-start",
+                                               "finish", std::nullopt);
+                    }
+                },
+                StartOfferDelaySeconds);
+        }
+    };
+    if (core::payment::PaymentManager::IsInitialized()) {
+        offer();
+        return;
+    }
+    auto* payment = _app.Payment();
+    auto token = std::make_shared<platform::engine::EventToken>();
+    *token = payment->Initialized.Subscribe([payment, token, offer] {
+        payment->Initialized.Unsubscribe(*token);
+        offer();
+    });
+}
+
+platform::engine::Task<void> StartUp::HandleFailure(std::string message) {
+    DoneProgress(1.0f, message);
+    Log::Error(message, LogTag);
+    Log::Error("Error while app startup: " + message, LogTag);
+    const std::string text = Translated("login.server_error_init");
+    co_await foundation::AssetManager::Initialize(false);
+    ShowReloadingError(text, message, "StartUp Error: " + message);
+}
+
+}  // namespace app
