@@ -91,7 +91,7 @@ public:
     float sessionRefreshRate = 60;
     int targetFramerate = 60;
     int reloadAfterMinutesSuspended = 10;
-    app::StartUp::Mode startupMode = app::StartUp::Mode::Default;
+    app::StartUp::Mode startupMode = app::StartUp::Mode::AutoLoadLobby;
     foundation::LogSettings buildLogSettings;
 
     App();

@@ -56,6 +56,10 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
         contentOptions.contentRoot = *_options.contentRoot;
     }
     contentOptions.cacheRoot = _files->CachePath() / "content";
+    // The skins' downloadable content is listed by a catalogue on the CDN.
+    if (const auto& cdn = core::Configuration::BuildSettings::Current().CdnUrl(); !cdn.empty()) {
+        contentOptions.remoteCatalogUrls = {cdn + "/content/catalog.json"};
+    }
     _content = std::make_unique<platform::content::ContentSystem>(loop, contentOptions);
     _applicationEvents = std::make_unique<platform::device::ApplicationEvents>(loop);
     _deepLinks = std::make_unique<platform::device::DeepLinkSource>(loop);

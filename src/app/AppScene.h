@@ -17,7 +17,7 @@
 namespace app {
 
 struct AppSceneOptions {
-    StartUp::Mode mode = StartUp::Mode::Default;
+    StartUp::Mode mode = StartUp::Mode::AutoLoadLobby;
     foundation::LogSettings logSettings;
 };
 

@@ -169,7 +169,7 @@ void InstallScenesServices() {
     };
     scenes.startUpMode = [] {
         auto* app = Running();
-        return app ? app->StartUpMode() : StartUp::Mode::Default;
+        return app ? app->StartUpMode() : StartUp::Mode::AutoLoadLobby;
     };
     scenes.subscribeAppStartupFinished = [](std::function<void()> handler) {
         return App::AppStartupFinished.SubscribeScoped(std::move(handler));
@@ -178,6 +178,11 @@ void InstallScenesServices() {
     scenes.walletJoker = [] {
         auto* user = User();
         return user ? user->WalletJoker() : std::int64_t{0};
+    };
+    scenes.triggerOffer = [](bool forceOffer, const std::string& zone, const std::string& action) {
+        if (auto* app = Running(); app && app->Offer()) {
+            app->Offer()->Trigger(forceOffer, zone, action, std::nullopt);
+        }
     };
     ScenesManager::SetServices(std::move(scenes));
 }

@@ -307,7 +307,7 @@ platform::engine::Task<void> StartUp::InitializeFeatures() {
 }
 
 platform::engine::Task<void> StartUp::Finish(std::function<void()> onStartedUpCallback) {
-    if (_app.StartUpMode() == Mode::Default) {
+    if (_app.StartUpMode() == Mode::AutoLoadLobby) {
         DoneProgress(1.0f, "Complete");
         co_await _app.Scenes()->LoadBaseScenes();
         ScheduleStartOffer();

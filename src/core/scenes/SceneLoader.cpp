@@ -12,7 +12,8 @@ namespace core::scenes {
 
 void SceneLoader::Awake() {
     const auto& services = ScenesManager::Services();
-    const StartUpMode mode = services.startUpMode ? services.startUpMode() : StartUpMode::Default;
+    const StartUpMode mode =
+        services.startUpMode ? services.startUpMode() : StartUpMode::AutoLoadLobby;
     if (mode != StartUpMode::SkipStartup || !services.subscribeAppStartupFinished) {
         AssetPreloader::Awake();
         return;

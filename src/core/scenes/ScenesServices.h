@@ -22,7 +22,7 @@ class Camera;
 namespace core::scenes {
 
 // StartUp::Mode: how the start-up sequence runs.
-enum class StartUpMode : std::int32_t { Default = 0, AwakeAfterStartup = 1, SkipStartup = 2 };
+enum class StartUpMode : std::int32_t { AutoLoadLobby = 0, AwakeAfterStartup = 1, SkipStartup = 2 };
 
 struct ScenesServices {
     // App::BaseCamera, the camera every scene's overlay cameras stack on. Empty or null: no
@@ -30,7 +30,7 @@ struct ScenesServices {
     std::function<platform::ui::Camera*()> baseCamera;
     // StartUp::IsStarted. Empty: true (queued scenes show at once).
     std::function<bool()> isStarted;
-    // StartUp::Mode. Empty: Default.
+    // StartUp::Mode. Empty: AutoLoadLobby.
     std::function<StartUpMode()> startUpMode;
     // Subscribes to App::AppStartupFinished. Empty: a scene loader held back by SkipStartup
     // preloads at once.
