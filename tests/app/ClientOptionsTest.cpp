@@ -1,0 +1,186 @@
+// The client's command line: every flag parsed into its option, the exact error of a missing
+// value, a bad URL, a bad run time and an unknown flag, and the default data folder.
+
+#include "app/ClientOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::ClientOptions;
+
+// The options that differ from an empty command line, in a fixed order.
+std::string Describe(const ClientOptions& o) {
+    std::string text;
+    const auto add = [&text](const std::string& item) { text += (text.empty() ? "" : " ") + item; };
+    const auto optional = [&add](const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            add(std::string(name) + "=" + *value);
+        }
+    };
+    optional("api", o.apiUrl);
+    optional("cdn", o.cdnUrl);
+    optional("static", o.staticUrl);
+    if (o.dataDir != ClientOptions::DefaultDataDir()) {
+        add("data=" + o.dataDir.string());
+    }
+    optional("env", o.environment);
+    optional("link", o.deepLink);
+    if (o.exitAfterStartup) {
+        add("exit");
+    }
+    if (o.runSeconds) {
+        add("run=" + std::to_string(*o.runSeconds));
+    }
+    if (o.logAllChannels) {
+        add("channels=all");
+    }
+    if (!o.logChannels.empty()) {
+        std::string list;
+        for (const auto& channel : o.logChannels) {
+            list += (list.empty() ? "" : ",") + channel;
+        }
+        add("channels=" + list);
+    }
+    if (!o.headless) {
+        add("window");
+    }
+    if (o.help) {
+        add("help");
+    }
+    return text;
+}
+
+TEST(ClientOptionsTest, CommandLines) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string options;  // Describe() of the result when the line is good
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, "", ""},
+        {{"--api-url", "http://127.0.0.1:4100", "--cdn-url", "https://cdn.test/c", "--static-url",
+          "http://127.0.0.1:4100/static/"},
+         "api=http://127.0.0.1:4100 cdn=https://cdn.test/c static=http://127.0.0.1:4100/static/",
+         ""},
+        {{"--data-dir", "/tmp/casino", "--env", "LIVE", "--deep-link", "casino://lobby?x=1"},
+         "data=/tmp/casino env=LIVE link=casino://lobby?x=1",
+         ""},
+        {{"--exit-after-startup", "--run-seconds", "2.5", "--headless"}, "exit run=2.500000", ""},
+        {{"--help"}, "help", ""},
+        {{"-h"}, "help", ""},
+        {{"--log-channels", "all"}, "channels=all", ""},
+        {{"--log-channels", "startup,,mapi,"}, "channels=startup,mapi", ""},
+        // A flag given twice: the last value counts.
+        {{"--env", "LIVE", "--env", "Staging1"}, "env=Staging1", ""},
+
+        {{"--api-url"}, "", "--api-url needs a value"},
+        {{"--exit-after-startup", "--run-seconds"}, "", "--run-seconds needs a value"},
+        {{"--log-channels"}, "", "--log-channels needs a value"},
+        {{"--api-url", "ftp://127.0.0.1"},
+         "",
+         "--api-url ftp://127.0.0.1 is not an http or https URL"},
+        {{"--cdn-url", "http://"}, "", "--cdn-url http:// is not an http or https URL"},
+        {{"--static-url", "127.0.0.1/static/"},
+         "",
+         "--static-url 127.0.0.1/static/ is not an http or https URL"},
+        // The next argument is always the value, even when it looks like a flag.
+        {{"--api-url", "--exit-after-startup"},
+         "",
+         "--api-url --exit-after-startup is not an http or https URL"},
+        {{"--run-seconds", "0"}, "", "--run-seconds 0 is not a positive number of seconds"},
+        {{"--run-seconds", "-3"}, "", "--run-seconds -3 is not a positive number of seconds"},
+        {{"--run-seconds", "5s"}, "", "--run-seconds 5s is not a positive number of seconds"},
+        {{"--run-seconds", ""}, "", "--run-seconds  is not a positive number of seconds"},
+        {{"--run-seconds", "nan"}, "", "--run-seconds nan is not a positive number of seconds"},
+        {{"--run-seconds", "inf"}, "", "--run-seconds inf is not a positive number of seconds"},
+        {{"--run-seconds", "1e8"}, "", "--run-seconds 1e8 is not a positive number of seconds"},
+        {{"--verbose"}, "", "unknown flag --verbose"},
+        {{"--exit-after-startup", "lobby"}, "", "unknown flag lobby"},
+        {{"--api-url", "http://a", "--api-url=http://b"}, "", "unknown flag --api-url=http://b"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& argument : c.arguments) {
+            line += " [" + argument + "]";
+        }
+        SCOPED_TRACE("command line:" + line);
+        const auto parsed = ClientOptions::Parse(c.arguments);
+        EXPECT_EQ(parsed.error, c.error);
+        if (c.error.empty()) {
+            EXPECT_EQ(Describe(parsed.options), c.options);
+        }
+    }
+}
+
+TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
+    const std::string usage = ClientOptions::Usage();
+    for (const char* flag :
+         {"--api-url URL", "--cdn-url URL", "--static-url URL", "--data-dir DIR", "--env NAME",
+          "--deep-link URL", "--exit-after-startup", "--run-seconds N", "--log-channels LIST",
+          "--headless", "--help", "0 start-up completed, 3 stopped at a popup, 2 bad flags"}) {
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+}
+
+// Sets or clears environment variables for one test and puts them back afterwards.
+class ScopedEnvironment {
+public:
+    void Set(const char* name, const char* value) {
+        if (!_saved.count(name)) {
+            const char* old = std::getenv(name);
+            _saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : _saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> _saved;
+};
+
+TEST(ClientOptionsTest, DefaultDataDirFollowsXdgThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/xdg", "/home/ann", "/xdg/casino-client"},
+        {"", "/home/ann", "/home/ann/.local/share/casino-client"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/casino-client"},
+        {nullptr, "", std::filesystem::current_path() / "casino-data"},
+        {nullptr, nullptr, std::filesystem::current_path() / "casino-data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") +
+                     " HOME=" + (c.home ? c.home : "(unset)"));
+        ScopedEnvironment environment;
+        environment.Set("XDG_DATA_HOME", c.xdg);
+        environment.Set("HOME", c.home);
+        EXPECT_EQ(ClientOptions::DefaultDataDir(), c.expected);
+        EXPECT_EQ(ClientOptions::Parse({}).options.dataDir, c.expected);
+        EXPECT_EQ(ClientOptions::Parse({"--data-dir", "/d"}).options.dataDir, "/d");
+    }
+}
+
+}  // namespace
