@@ -1,0 +1,247 @@
+// The casino-client binary itself against the backend emulator: a start-up that completes
+// exits 0 after the player saw the full loading bar and the loading screen go; maintenance
+// stops at the error popup with exit code 3; bad flags exit 2 with the usage text.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientOptions.h"
+#include "support/BackendSim.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kRunLimit = std::chrono::seconds(60);
+
+struct ClientRun {
+    int exitCode = -1;  // -1 when the process did not exit by itself
+    std::string signal;
+    bool timedOut = false;
+    std::string out;
+    std::string err;
+
+    std::vector<std::string> OutLines() const {
+        std::vector<std::string> lines;
+        std::istringstream stream(out);
+        for (std::string line; std::getline(stream, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    bool HasLine(const std::string& line) const {
+        for (const auto& each : OutLines()) {
+            if (each == line) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool HasLineStarting(const std::string& prefix) const {
+        for (const auto& each : OutLines()) {
+            if (each.rfind(prefix, 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Enough of the run to tell what went wrong.
+    std::string Summary() const {
+        return "exit code " + std::to_string(exitCode) + (signal.empty() ? "" : ", " + signal) +
+               (timedOut ? ", killed at the deadline" : "") + "\n--- stdout\n" + out +
+               "--- stderr\n" + err;
+    }
+};
+
+void Drain(int& fd, std::string& into) {
+    char buffer[4096];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+        into.append(buffer, static_cast<size_t>(n));
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+// Starts casino-client with the arguments, stdin on /dev/null, and reads its stdout and
+// stderr until both close; kills it when it outlives the limit.
+ClientRun RunClientBinary(const std::vector<std::string>& arguments) {
+    ClientRun run;
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
+
+    std::vector<std::string> argv = {CASINO_CLIENT_BINARY};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> pointers;
+    for (auto& argument : argv) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int spawned =
+        posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    if (spawned != 0) {
+        close(outPipe[0]);
+        close(errPipe[0]);
+        ADD_FAILURE() << "posix_spawn " << argv[0] << ": " << std::strerror(spawned);
+        return run;
+    }
+
+    int fds[2] = {outPipe[0], errPipe[0]};
+    std::string* sinks[2] = {&run.out, &run.err};
+    const auto deadline = Clock::now() + kRunLimit;
+    int status = 0;
+    bool reaped = false;
+    while (!reaped) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            run.timedOut = true;
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        pollfd polled[2];
+        nfds_t count = 0;
+        for (int fd : fds) {
+            if (fd >= 0) {
+                polled[count++] = pollfd{fd, POLLIN, 0};
+            }
+        }
+        // With both pipes closed, wake now and then to see whether the process has gone.
+        const int timeout = count ? static_cast<int>(left) : std::min<int>(20, left);
+        if (poll(polled, count, timeout) < 0 && errno != EINTR) {
+            ADD_FAILURE() << "poll: " << std::strerror(errno);
+            break;
+        }
+        for (nfds_t i = 0; i < count; ++i) {
+            if (polled[i].revents == 0) {
+                continue;
+            }
+            for (int k = 0; k < 2; ++k) {
+                if (fds[k] == polled[i].fd) {
+                    Drain(fds[k], *sinks[k]);
+                }
+            }
+        }
+        if (fds[0] < 0 && fds[1] < 0) {
+            reaped = waitpid(pid, &status, WNOHANG) == pid;
+        }
+    }
+    for (int fd : fds) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    if (WIFEXITED(status) && !run.timedOut) {
+        run.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        run.signal = std::string("signal ") + strsignal(WTERMSIG(status));
+    }
+    return run;
+}
+
+// A fresh data folder per run, so every start-up is a first start.
+class DataDir {
+public:
+    DataDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "casino-client-test-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            _path = pattern;
+        }
+    }
+    ~DataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+std::vector<std::string> StartUpArguments(const testsupport::BackendSim& sim, const DataDir& data) {
+    const std::string url = sim.BaseUrl();
+    return {
+        "--api-url",      url,          "--cdn-url",          url + "/cdn",          "--static-url",
+        url + "/static/", "--data-dir", data.Path().string(), "--exit-after-startup"};
+}
+
+TEST(ClientBinaryIntegrationTest, AStartUpThatCompletesExitsZero) {
+    testsupport::BackendSim sim;
+    DataDir data;
+    ASSERT_FALSE(data.Path().empty());
+    const ClientRun run = RunClientBinary(StartUpArguments(sim, data));
+    EXPECT_EQ(run.exitCode, 0) << run.Summary();
+    EXPECT_TRUE(run.HasLine("Log: [startup] Complete")) << run.Summary();
+    EXPECT_TRUE(run.HasLineStarting("Log: [player] Loading bar 100% | ")) << run.Summary();
+    EXPECT_TRUE(run.HasLine("Log: [player] Loading screen gone")) << run.Summary();
+    // The client reached the emulator it was pointed at.
+    EXPECT_NE(sim.Log().find("\"path\":\"/init\""), std::string::npos);
+}
+
+TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThree) {
+    testsupport::BackendSim sim;
+    sim.Scenario("maintenance");
+    DataDir data;
+    ASSERT_FALSE(data.Path().empty());
+    const ClientRun run = RunClientBinary(StartUpArguments(sim, data));
+    EXPECT_EQ(run.exitCode, 3) << run.Summary();
+    EXPECT_TRUE(run.HasLine("Log: [player] Opened popup common/scenes/Error")) << run.Summary();
+    EXPECT_FALSE(run.HasLine("Log: [startup] Complete")) << run.Summary();
+}
+
+TEST(ClientBinaryIntegrationTest, BadFlagsExitTwoWithTheUsageText) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string reason;  // the line before the usage text; empty when none
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "casino-client: unknown flag --bogus\n"},
+        {{"--exit-after-startup", "--api-url"}, "casino-client: --api-url needs a value\n"},
+        {{"--run-seconds", "0"},
+         "casino-client: --run-seconds 0 is not a positive number of seconds\n"},
+        // Refused by the build settings, which log the reason themselves.
+        {{"--env", "NoSuchEnvironment", "--exit-after-startup"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const ClientRun run = RunClientBinary(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.Summary();
+        EXPECT_EQ(run.err, c.reason + app::ClientOptions::Usage());
+    }
+}
+
+}  // namespace
