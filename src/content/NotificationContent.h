@@ -2,7 +2,9 @@
 // The compiled-in toast popup "notifications/scenes/Notification" (namespace content): a
 // see-through popup on the shared scene frame whose controller, core::scenes::
 // NotificationScene, places the toast view under NotificationParent, a strip along the top
-// edge of the root canvas.
+// edge of the root canvas; and the bad-connection toast's template
+// "notifications/prefabs/Bad Internet Notification", a strip with the translated
+// "connection.bad_connection".
 //
 //   content::RegisterNotificationContent({"default"});   // before the skin index is built
 //
@@ -14,15 +16,20 @@
 #include <vector>
 
 namespace platform::engine {
+class Object;
 class Scene;
-}
+}  // namespace platform::engine
 
 namespace content {
 
 // The registry address (content addresses are lower-case).
 inline constexpr std::string_view NotificationSceneAddress = "notifications/scenes/notification";
+inline constexpr std::string_view BadInternetNotificationAddress =
+    "notifications/prefabs/bad internet notification";
+inline constexpr std::string_view BadInternetTextSlug = "connection.bad_connection";
 
 void RegisterNotificationContent(std::vector<std::string> skinLabels);
 void BuildNotificationScene(platform::engine::Scene& scene);
+void BuildBadInternetNotification(platform::engine::Object& root);
 
 }  // namespace content

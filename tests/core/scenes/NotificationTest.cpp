@@ -6,9 +6,12 @@
 
 #include "ScenesFixture.h"
 #include "content/NotificationContent.h"
+#include "core/l10n/LocalizationManager.h"
+#include "core/network/BadInternetNotification.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
 #include "foundation/UnixTime.h"
+#include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/TypedReads.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/content/BuiltInContent.h"
@@ -70,6 +73,8 @@ protected:
         }
         BuiltInContent::Remove(content::NotificationSceneAddress,
                                platform::content::ResourceType::Scene);
+        BuiltInContent::Remove(content::BadInternetNotificationAddress,
+                               platform::content::ResourceType::ObjectTemplate);
         foundation::UnixTime::SetClock({});
         ScenesTest::TearDown();
     }
@@ -195,6 +200,34 @@ TEST_F(NotificationTest, ThePopupClosesOnAMissingOrWrongToast) {
         ASSERT_TRUE(UntilClosed());
         EXPECT_EQ(Logged(LogLevel::Error), std::vector<std::string>{c.error});
     }
+}
+
+TEST_F(NotificationTest, TheBadConnectionToastSaysSoForTenSeconds) {
+    Object& localization = loop.Scenes().ActiveScene().CreateObject("Localization");
+    localization.SetActive(false);
+    localization.AddComponent<core::l10n::LocalizationManager>().textMappingFallback =
+        "[connection]\nbad_connection = Bad connection. Trying again...\n";
+    localization.SetActive(true);
+
+    const auto toast = std::make_shared<core::network::BadInternetNotification>();
+    notifications->ShowNotification(toast);
+    ASSERT_TRUE(manager->IsPopupScene(SceneAddress));
+    DefaultNotificationPrefab* view = nullptr;
+    ASSERT_TRUE(Until([&] {
+        auto* scene = manager->FindSceneHandle(SceneAddress)->Scene();
+        auto views = scene ? scene->FindComponents<DefaultNotificationPrefab>(true)
+                           : std::vector<DefaultNotificationPrefab*>{};
+        view = views.empty() ? nullptr : views.front();
+        return view && view->GetNotificationBase() == toast;
+    }));
+    EXPECT_EQ(view->GetObject().Parent()->Name(), "NotificationParent");
+    auto texts = view->GetObject().GetComponentsInChildren<foundation::SkinableText>(true);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front()->PlainText(), "Bad connection. Trying again...");
+
+    loop.RunFor(9.9);  // it starts to leave 10 s after it was set up
+    EXPECT_TRUE(manager->IsSceneOpen(SceneAddress));
+    ASSERT_TRUE(UntilClosed(0.5));
 }
 
 TEST_F(NotificationTest, BroadcastKindsPassOncePerCooldown) {
