@@ -20,6 +20,7 @@
 #include "core/l10n/LocalizationManager.h"
 #include "core/network/ApiManager.h"
 #include "core/network/CasinoSocket.h"
+#include "core/network/HeartbeatRequest.h"
 #include "core/payment/PaymentManager.h"
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/Notification.h"
@@ -148,6 +149,13 @@ void App::CreateServices() {
     _offer = std::make_unique<core::data::OfferManager>(OfferServices());
     _notifications = std::make_unique<core::scenes::Notification>();
     _videoAds = std::make_unique<services::ads::VideoAdManager>();
+    platform::engine::Ref<App> self(this);
+    _subscriptions.push_back(_data->HeartbeatReceived.SubscribeScoped([self](
+                                                                          const auto& heartbeat) {
+        if (auto* app = self.Get()) {
+            app->VideoAds()->OnHeartbeatReceived(heartbeat ? heartbeat->Response().get() : nullptr);
+        }
+    }));
 }
 
 void App::PutSceneToSleep() {

@@ -76,6 +76,8 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
 }
 
 AppPlatform::~AppPlatform() {
+    core::app::DeepLinkManager::Detach();
+    core::app::DeepLinkManager::Deactivate();
     services::frameworks::FrameworkManager::Shutdown();
     services::frameworks::FrameworkManager::SetServices({});
     services::ads::AppTracking::SetServices({});

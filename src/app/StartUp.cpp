@@ -79,9 +79,25 @@ void Print(const std::string& message) {
     Log::Print(message, StartUp::LogTag);
 }
 
+// The sequence's App went away (a reload) while a step was awaited: nothing of it may be
+// touched any more.
+struct Abandoned : std::exception {
+    const char* what() const noexcept override { return "start-up abandoned by a reload"; }
+};
+
+void Check(const std::shared_ptr<bool>& alive) {
+    if (!*alive) {
+        throw Abandoned();
+    }
+}
+
 }  // namespace
 
 StartUp::StartUp(App& app) : _app(app) {}
+
+StartUp::~StartUp() {
+    *_alive = false;
+}
 
 std::int32_t StartUp::TotalAppStartsSinceInstall() {
     return foundation::LocalStorage::GetPlayerPref<std::int32_t>(TotalAppStartsKey, 0);
@@ -138,25 +154,35 @@ platform::engine::Task<void> StartUp::StartMinimal(std::function<void()> onStart
 }
 
 platform::engine::Task<void> StartUp::Start(std::function<void()> onStartedUpCallback) {
+    const auto alive = _alive;
     std::optional<std::string> failure;
     try {
         if (_isStarted || _running) {
             throw std::logic_error("Startup.Start called twice");
         }
         _running = true;
-        if (co_await Run()) {
+        const bool goesOn = co_await Run();
+        Check(alive);
+        if (goesOn) {
             co_await Finish(std::move(onStartedUpCallback));
+            Check(alive);
         }
+    } catch (const Abandoned&) {
+        co_return;
     } catch (const std::exception& error) {
         failure = error.what();
     }
     if (failure) {
         co_await HandleFailure(*failure);
+        if (!*alive) {
+            co_return;
+        }
     }
     _ended = true;
 }
 
 platform::engine::Task<bool> StartUp::Run() {
+    const auto alive = _alive;
     if (auto* firebase = Firebase()) {
         firebase->StartTrace(std::string(kTraceName));
     }
@@ -166,19 +192,27 @@ platform::engine::Task<bool> StartUp::Run() {
     auto* loop = platform::engine::Loop::Current();
     auto loading = loop->Scenes().LoadAdditive(std::string(LoadingSceneName));
     co_await loading->Completion();
+    Check(alive);
 
-    if (!co_await LoadConfig()) {
+    const bool configLoaded = co_await LoadConfig();
+    Check(alive);
+    if (!configLoaded) {
         co_return false;
     }
-    if (!co_await ValidateSession()) {
+    const bool loggedIn = co_await ValidateSession();
+    Check(alive);
+    if (!loggedIn) {
         co_return false;
     }
     co_await LoadContentAndData();
+    Check(alive);
     co_await InitializeFeatures();
+    Check(alive);
     co_return true;
 }
 
 platform::engine::Task<bool> StartUp::LoadConfig() {
+    const auto alive = _alive;
     DoneProgress(0.1f, "Loading Config");
     auto* data = _app.Data();
     if (!data) {
@@ -186,26 +220,32 @@ platform::engine::Task<bool> StartUp::LoadConfig() {
     }
     const std::shared_ptr<const core::network::RequestError> initError =
         co_await data->LoadInitialAndRemoteConfigAsync();
+    Check(alive);
     services::ads::AppTracking::RequestTrackingAuthorization();
 
     if (!initError) {
         co_await _app.RemoteAssets()->LoadContentVersionsAsync();
+        Check(alive);
         foundation::SharedProperties::SetCDNContentVersions(
             _app.RemoteAssets()->CdnContentVersions());
         co_await foundation::AssetManager::Initialize(true);
+        Check(alive);
         co_return true;
     }
 
     co_await foundation::AssetManager::Initialize(false);
+    Check(alive);
     auto& config = *_app.Config();
     const std::string reason =
         "StartUp: LoadInitialAndRemoteConfigAsync. Error message: " + initError->Message;
     if (initError->ErrorStatusCode == 406) {
         co_await _app.Localization()->LoadDeviceLocaleAsync();
+        Check(alive);
         ShowReloadingError(Translated("login.maintenance_desc"), "",
                            "StartUp, Server Maintenance (406)");
     } else if (config.UseMapiFallback()) {
         co_await _app.Localization()->LoadDeviceLocaleAsync();
+        Check(alive);
         ShowReloadingError(Translated("connection.service_not_available") + "\n" +
                                Translated("connection.check_connection"),
                            "", reason);
@@ -217,14 +257,17 @@ platform::engine::Task<bool> StartUp::LoadConfig() {
 }
 
 platform::engine::Task<bool> StartUp::ValidateSession() {
+    const auto alive = _alive;
     DoneProgress(0.5f, "Validating Session");
     auto& session = *_app.Session();
     std::optional<std::vector<int>> ignoredCodes(std::vector<int>{4, 6, 115});
     core::app::Session::Result result =
         co_await session.LoadInitialSessionDataAsync(std::move(ignoredCodes));
+    Check(alive);
     if (result.type == Outcome::Expired) {
         DoneProgress(0.6f, "Creating new session");
         result = co_await session.CreateSessionAsync();
+        Check(alive);
     }
 
     const auto& user = _app.Data()->User();
@@ -242,6 +285,7 @@ platform::engine::Task<bool> StartUp::ValidateSession() {
         case Outcome::UserLogin:
         case Outcome::Deleted: {
             co_await _app.Localization()->LoadDeviceLocaleAsync();
+            Check(alive);
             foundation::GelvUtils::UnloadSceneAsyncIfLoaded(LoadingSceneName);
             foundation::SceneParameter parameters("ReloadOnClose", true);
             parameters.Add("ShowGuestButton", true);
@@ -250,11 +294,13 @@ platform::engine::Task<bool> StartUp::ValidateSession() {
         }
         case Outcome::Banned:
             co_await _app.Localization()->LoadDeviceLocaleAsync();
+            Check(alive);
             ShowReloadingError(Translated("login.error_banned_title"), "", "User Banned.");
             co_return false;
         case Outcome::Error:
         case Outcome::Expired: {
             co_await _app.Localization()->LoadDeviceLocaleAsync();
+            Check(alive);
             DoneProgress(0.6f, "Error while login");
             const auto* error = result.request ? result.request->Error().get() : nullptr;
             ShowReloadingError(Translated("login.server_error_init"),
@@ -269,11 +315,13 @@ platform::engine::Task<bool> StartUp::ValidateSession() {
 }
 
 platform::engine::Task<void> StartUp::LoadContentAndData() {
+    const auto alive = _alive;
     DoneProgress(0.65f, "Downloading Assets");
     std::vector<platform::engine::Task<void>> downloads;
     downloads.push_back(foundation::DLCManager::CheckForUpdatesAsync());
     downloads.push_back(foundation::AssetManager::DownloadBaseSkinAssetsAsync());
     co_await platform::engine::WhenAll(std::move(downloads));
+    Check(alive);
 
     DoneProgress(0.8f, "Loading Data");
     auto& data = *_app.Data();
@@ -282,6 +330,7 @@ platform::engine::Task<void> StartUp::LoadContentAndData() {
     loads.push_back(data.ContentControl().InitializeAsync());
     loads.push_back(data.Games().GetAllGamesOnStartUpAsync());
     co_await platform::engine::WhenAll(std::move(loads));
+    Check(alive);
 
     Print("App Name (LocalisedAppName):" + core::Configuration::Config::LocalizedAppName());
     Print("Processing parallelTasks took: " + Seconds(StageSeconds()) + "s");
@@ -294,6 +343,7 @@ platform::engine::Task<void> StartUp::LoadContentAndData() {
 }
 
 platform::engine::Task<void> StartUp::InitializeFeatures() {
+    const auto alive = _alive;
     DoneProgress(0.9f, "Initializing Features");
     std::vector<platform::engine::Task<void>> features;
     for (auto* feature : _app.Features()) {
@@ -302,14 +352,17 @@ platform::engine::Task<void> StartUp::InitializeFeatures() {
         }
     }
     co_await platform::engine::WhenAll(std::move(features));
+    Check(alive);
     Print("Initializing features took: " + Seconds(StageSeconds()) + "s");
     _app.Data()->TriggerHeartbeatReceived();
 }
 
 platform::engine::Task<void> StartUp::Finish(std::function<void()> onStartedUpCallback) {
+    const auto alive = _alive;
     if (_app.StartUpMode() == Mode::AutoLoadLobby) {
         DoneProgress(1.0f, "Complete");
         co_await _app.Scenes()->LoadBaseScenes();
+        Check(alive);
         ScheduleStartOffer();
     } else {
         DoneProgress(1.0f, "Complete");
@@ -355,11 +408,13 @@ void StartUp::ScheduleStartOffer() {
 }
 
 platform::engine::Task<void> StartUp::HandleFailure(std::string message) {
+    const auto alive = _alive;
     DoneProgress(1.0f, message);
     Log::Error(message, LogTag);
     Log::Error("Error while app startup: " + message, LogTag);
     const std::string text = Translated("login.server_error_init");
     co_await foundation::AssetManager::Initialize(false);
+    Check(alive);
     ShowReloadingError(text, message, "StartUp Error: " + message);
 }
 

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,7 @@ public:
     static constexpr double StartOfferDelaySeconds = 10;
 
     explicit StartUp(App& app);
+    ~StartUp();
     StartUp(const StartUp&) = delete;
     StartUp& operator=(const StartUp&) = delete;
 
@@ -84,6 +86,8 @@ private:
     bool _isStarted = false;
     bool _running = false;
     bool _ended = false;
+    // Read by the sequence after each wait: false once this object is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Clock::time_point _runStart;
     Clock::time_point _stageStart;
 };

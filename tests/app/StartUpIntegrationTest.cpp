@@ -1,0 +1,190 @@
+// The real start-up against the backend emulator, one test per way it can end.
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/StartUpFixture.h"
+#include "core/config/Config.h"
+#include "core/payment/PaymentManager.h"
+#include "services/account/LoginScene.h"
+
+namespace apptest {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+TEST_F(StartUpTest, CompletesWithTheLobbyAndSendsTheStartOfferTenSecondsAfterTheStore) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+
+    EXPECT_EQ(
+        ProgressSince(0),
+        (std::vector<std::string>{"10 Loading Config", "50 Validating Session",
+                                  "60 Creating new session", "65 Downloading Assets",
+                                  "80 Loading Data", "90 Initializing Features", "100 Complete"}));
+    auto& scenes = *App()->Scenes();
+    EXPECT_TRUE(scenes.AreBaseScenesLoaded());
+    EXPECT_TRUE(scenes.IsLobbySceneActive());
+    EXPECT_FALSE(scenes.IsPlaySceneActive());
+    EXPECT_FALSE(loop.Scenes().IsLoaded("Loading"));
+    EXPECT_EQ(app::StartUp::TotalAppStartsSinceInstall(), 1);
+    EXPECT_EQ(CountLogs("Error while app startup"), 0u);
+    for (const char* path :
+         {"/init", "/quickSignup", "/heartbeat", "/games/getAllGames", "/games/lobbyClusters"}) {
+        EXPECT_GE(CountRequests(path), 1u) << path;
+    }
+
+    // The store comes up now: the offer follows ten seconds later, not before.
+    ASSERT_FALSE(core::payment::PaymentManager::IsInitialized());
+    App()->Payment()->Initialized.Raise();
+    const auto storeUp = Steady::now();
+    ASSERT_TRUE(RunUntil([&] { return CountRequests("/offers/trigger") > 0; }, 15));
+    const double waited = std::chrono::duration<double>(Steady::now() - storeUp).count();
+    EXPECT_GE(waited, 9.9);
+    EXPECT_LT(waited, 12.0);
+    const auto log = foundation::json::Value::Parse(sim.Log());
+    for (std::size_t i = 0; i < log.Size(); ++i) {
+        if (log.At(i)["path"].AsString() == "/offers/trigger") {
+            const auto offer = log.At(i)["json"];
+            EXPECT_EQ(offer["triggerZone"].AsString(), "app-start");
+            EXPECT_EQ(offer["triggerAction"].AsString(), "finish");
+        }
+    }
+}
+
+TEST_F(StartUpTest, ASecondStartOfTheSameSequenceShowsTheServerError) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started));
+
+    App()->StartUp()->Start({}).Forget();
+    ASSERT_TRUE(RunUntil([] { return ShownError() != nullptr; }));
+    EXPECT_EQ(TextOf(ShownError()->label), Translated("login.server_error_init"));
+    EXPECT_EQ(TextOf(ShownError()->errorCodeLabel), "Startup.Start called twice");
+}
+
+TEST_F(StartUpTest, FirstInitFailureReloadsSilentlyAgainstTheFallbackHost) {
+    sim.Scenario("init-fails-once");
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+
+    EXPECT_EQ(CountRequests("/init"), 2u);
+    EXPECT_TRUE(App()->Config()->UseMapiFallback());
+    EXPECT_EQ(CountLogs("Opened popup"), 0u);
+    EXPECT_EQ(CountLogs("App reload triggered"), 0u);  // a breadcrumb, not a log line
+}
+
+TEST_F(StartUpTest, InitFailingWithTheFallbackShowsTheServicePopupThatReloadsAgain) {
+    sim.Scenario("init-fails");
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return ShownError() != nullptr; }));
+
+    EXPECT_EQ(CountRequests("/init"), 2u);
+    EXPECT_EQ(TextOf(ShownError()->label), Translated("connection.service_not_available") + "\n" +
+                                               Translated("connection.check_connection"));
+    EXPECT_EQ(TextOf(ShownError()->errorCodeLabel), "");
+    EXPECT_TRUE(App()->Config()->UseMapiFallback());
+
+    PressErrorButton();
+    ASSERT_TRUE(RunUntil([this] { return CountRequests("/init") == 3 && ShownError(); }));
+    EXPECT_TRUE(App()->Config()->UseMapiFallback());
+    EXPECT_FALSE(Started());
+}
+
+TEST_F(StartUpTest, MaintenanceShowsItsPopupAndKeepsThePrimaryHost) {
+    sim.Scenario("maintenance");
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return ShownError() != nullptr; }));
+
+    EXPECT_EQ(CountRequests("/init"), 1u);
+    EXPECT_EQ(TextOf(ShownError()->label), Translated("login.maintenance_desc"));
+    EXPECT_FALSE(App()->Config()->UseMapiFallback());
+    EXPECT_FALSE(loop.Scenes().IsLoaded("Loading"));
+    EXPECT_EQ(app::StartUp::TotalAppStartsSinceInstall(), 0);
+}
+
+TEST_F(StartUpTest, AnExpiredStoredSessionEndsInANewSession) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started));
+    sim.Scenario("expired-session");
+
+    // The backend refuses the stored session: its popup reloads, and the next start makes a
+    // new session.
+    App()->Reload("test: next start");
+    ASSERT_TRUE(RunUntil([] { return ShownError() != nullptr; }));
+    EXPECT_EQ(TextOf(ShownError()->label), Translated("login.error_session_desc"));
+    const std::size_t lastStart = player.size();
+    const std::size_t signUps = CountRequests("/quickSignup");
+    PressErrorButton();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+
+    const auto progress = ProgressSince(lastStart);
+    EXPECT_NE(std::find(progress.begin(), progress.end(), "60 Creating new session"),
+              progress.end());
+    EXPECT_EQ(CountRequests("/quickSignup"), signUps + 1);
+}
+
+struct SessionOutcome {
+    std::string scenario;
+    std::string popup;
+    // The error popup's text; empty for the login popup.
+    std::string textSlug;
+    bool codeLine;
+};
+
+class SessionOutcomeTest : public StartUpTest,
+                           public ::testing::WithParamInterface<SessionOutcome> {};
+
+TEST_P(SessionOutcomeTest, EndsInItsPopup) {
+    const auto& c = GetParam();
+    sim.Scenario(c.scenario);
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return ShownPopup(c.popup) != nullptr; }))
+        << ::testing::PrintToString(player);
+
+    EXPECT_FALSE(Started());
+    EXPECT_FALSE(loop.Scenes().IsLoaded("Loading"));
+    if (c.textSlug.empty()) {
+        const auto* login =
+            dynamic_cast<const services::account::LoginScene*>(ShownPopup(c.popup)->Controller());
+        ASSERT_NE(login, nullptr);
+        EXPECT_TRUE(login->ReloadOnClose());
+        EXPECT_TRUE(login->guestButton->ActiveSelf());
+        return;
+    }
+    EXPECT_EQ(TextOf(ShownError()->label), Translated(c.textSlug));
+    EXPECT_EQ(TextOf(ShownError()->errorCodeLabel).empty(), !c.codeLine);
+    const auto progress = ProgressSince(0);
+    EXPECT_EQ(std::find(progress.begin(), progress.end(), "60 Error while login") != progress.end(),
+              c.codeLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, SessionOutcomeTest,
+                         ::testing::Values(SessionOutcome{"deleted-account", "login/loginscene", "",
+                                                          false},
+                                           SessionOutcome{"banned", "common/scenes/Error",
+                                                          "login.error_banned_title", false},
+                                           SessionOutcome{"heartbeat-error", "common/scenes/Error",
+                                                          "login.server_error_init", true}),
+                         [](const ::testing::TestParamInfo<SessionOutcome>& outcome) {
+                             std::string name = outcome.param.scenario;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_F(StartUpTest, AFailingLoadShowsTheServerErrorWithItsMessage) {
+    sim.Script(R"({"games/getAllGames": [{"status": 500}]})");
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return ShownError() != nullptr; }))
+        << ::testing::PrintToString(player);
+
+    EXPECT_EQ(TextOf(ShownError()->label), Translated("login.server_error_init"));
+    const std::string code = TextOf(ShownError()->errorCodeLabel);
+    EXPECT_FALSE(code.empty());
+    EXPECT_EQ(CountLogs("Error while app startup: " + code), 1u);
+    EXPECT_FALSE(Started());
+}
+
+}  // namespace
+}  // namespace apptest
