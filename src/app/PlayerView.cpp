@@ -6,6 +6,8 @@
 #include "app/App.h"
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/LoadingProgress.h"
+#include "core/scenes/Notification.h"
+#include "core/scenes/NotificationScene.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Loop.h"
@@ -60,6 +62,33 @@ void PlayerView::LateUpdate() {
     if (loading != _loadingShown) {
         _loadingShown = loading;
         Write(loading ? "Loading screen shown" : "Loading screen gone");
+    }
+    WriteNewToast();
+}
+
+// The toast view is made after its popup opened, so its text is looked for every frame.
+void PlayerView::WriteNewToast() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(std::string(core::scenes::Notification::SceneAddress))
+               : nullptr;
+    const auto* scene = handle ? handle->Scene() : nullptr;
+    if (!scene) {
+        return;
+    }
+    for (auto* view : scene->FindComponents<core::scenes::DefaultNotificationPrefab>(true)) {
+        if (!view->GetNotificationBase() || view == _lastToastView.Get()) {
+            continue;
+        }
+        _lastToastView = view;
+        std::string text;
+        for (const auto* label :
+             view->GetObject().GetComponentsInChildren<platform::ui::Text>(true)) {
+            if (const std::string part = label->PlainText(); !part.empty()) {
+                text += (text.empty() ? "" : " | ") + part;
+            }
+        }
+        Write("  toast: " + text);
     }
 }
 

@@ -2,7 +2,8 @@
 // PlayerView: what a player would see, written as lines a person can read while the client
 // runs headless (namespace app): the loading bar's progress and status text, the start-up
 // screen appearing and going, every scene or popup opened and closed with its address and
-// kind, the text and code line of every error popup, and toasts.
+// kind, the text and code line of every error popup, and the text of every toast once its
+// view has it.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -19,8 +20,9 @@
 #include "platform/engine/Ref.h"
 
 namespace core::scenes {
+class DefaultNotificationPrefab;
 class LoadingProgress;
-}
+}  // namespace core::scenes
 
 namespace app {
 
@@ -43,12 +45,15 @@ private:
     void OnProgress(const core::scenes::LoadingProgress& progress);
     void OnSceneActivated(const std::string& address);
     void OnSceneRemoved(const std::string& address);
+    void WriteNewToast();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
     std::vector<platform::engine::Subscription> _subscriptions;
     bool _loadingShown = false;
     std::string _lastProgress;
+    // The toast view written last (each showing of a toast has a view of its own).
+    platform::engine::Ref<core::scenes::DefaultNotificationPrefab> _lastToastView;
 };
 
 }  // namespace app
