@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/AppPlatform.h"
 #include "app/AppServices.h"
 #include "app/Main.h"
 #include "core/app/DeepLinkManager.h"
@@ -29,6 +30,7 @@
 #include "foundation/assets/GelvUtils.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"
 #include "services/ads/VideoAdManager.h"
@@ -67,11 +69,6 @@ platform::engine::Ref<T> FindChild(const platform::engine::Object& root) {
 App::App() = default;
 App::~App() = default;
 
-std::chrono::system_clock::time_point& App::AppSuspended() {
-    static std::chrono::system_clock::time_point suspended = std::chrono::system_clock::now();
-    return suspended;
-}
-
 std::string App::UserId() const {
     return _data ? _data->User().Id() : std::string();
 }
@@ -85,7 +82,6 @@ void App::Awake() {
         return;
     }
     _instance = this;
-    AppSuspended();
 
     Log::SetLogSettings(buildLogSettings);
     if (auto* loop = platform::engine::Loop::Current()) {
@@ -162,7 +158,7 @@ void App::PutSceneToSleep() {
     if (startupMode != StartUp::Mode::AwakeAfterStartup) {
         return;
     }
-    for (auto* root : GetObject().GetScene()->RootObjects()) {
+    for (auto* root : platform::engine::Loop::Current()->Scenes().ActiveScene().RootObjects()) {
         if (root == &GetObject() || !root->ActiveSelf()) {
             continue;
         }
@@ -231,12 +227,16 @@ void App::OnApplicationFocus(bool hasFocus) {
     if (Instance() != this || !_startUp || !_startUp->IsStarted()) {
         return;
     }
-    const auto now = std::chrono::system_clock::now();
+    auto* platform = AppPlatform::Current();
+    if (!platform) {
+        return;
+    }
+    const double now = platform::engine::Time::RealtimeSinceStartup();
     if (hasFocus) {
-        OnAppFocused.Raise(std::chrono::duration_cast<Duration>(now - AppSuspended()));
+        OnAppFocused.Raise(Duration(now - platform->AppSuspendedAt()));
     } else {
         OnAppLostFocus.Raise();
-        AppSuspended() = now;
+        platform->SetAppSuspendedAt(now);
     }
 }
 

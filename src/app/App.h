@@ -170,8 +170,6 @@ private:
     platform::engine::Task<void> ReloadAsync(std::string reason);
 
     static inline platform::engine::Ref<App> _instance;
-    // Set when the class is first used and at every focus loss after start-up.
-    static std::chrono::system_clock::time_point& AppSuspended();
 
     bool _isReloading = true;
     bool _duplicate = false;

@@ -26,6 +26,7 @@
 #include "platform/device/services/crash/CrashReporterStandIn.h"
 #include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
 #include "platform/engine/Loop.h"
+#include "platform/engine/Time.h"
 #include "platform/net/http/HttpClient.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/Files.h"
@@ -70,6 +71,7 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _adMediation = std::make_unique<platform::device::AdMediationStandIn>(loop);
     _trackingPermission = std::make_unique<platform::device::AppTrackingPermissionStandIn>(loop);
     _traces = std::make_unique<platform::device::PerformanceTracesStandIn>();
+    _appSuspendedAt = platform::engine::Time::RealtimeSinceStartup();
     g_current = this;
     BindPlatformServices();
     RegisterContent();

@@ -97,6 +97,11 @@ public:
     }
     platform::device::PerformanceTracesStandIn& Traces() const { return *_traces; }
 
+    // App's time of the last focus loss after a start-up, in real seconds since start-up; the
+    // moment the platform was made until the first one. Kept across reloads.
+    double AppSuspendedAt() const { return _appSuspendedAt; }
+    void SetAppSuspendedAt(double realtime) { _appSuspendedAt = realtime; }
+
 private:
     void BindPlatformServices();
     static void RegisterContent();
@@ -117,6 +122,7 @@ private:
     std::unique_ptr<platform::device::AdMediationStandIn> _adMediation;
     std::unique_ptr<platform::device::AppTrackingPermissionStandIn> _trackingPermission;
     std::unique_ptr<platform::device::PerformanceTracesStandIn> _traces;
+    double _appSuspendedAt = 0;
 };
 
 }  // namespace app

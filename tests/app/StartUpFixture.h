@@ -51,6 +51,17 @@ public:
     std::filesystem::path path;
 };
 
+// The steady clock, and a jump forward on request (a long stay in the background).
+class JumpingClock final : public platform::engine::Clock {
+public:
+    double Now() const override { return _steady.Now() + _offset; }
+    void Jump(double seconds) { _offset += seconds; }
+
+private:
+    platform::engine::SteadyClock _steady;
+    double _offset = 0;
+};
+
 class StartUpTest : public ::testing::Test {
 protected:
     static constexpr double kDeadline = 30;
@@ -67,14 +78,21 @@ protected:
         app::AppOptions options;
         options.dataDir = dir.path;
         options.deviceInfo = BuildSettings::Current().DeviceInfoSettings();
+        app::AppSceneOptions scene;
+        Configure(options, scene);
+        app::SetAppSceneOptions(scene);
         platform = std::make_unique<app::AppPlatform>(loop, options);
         core::app::Session::SetNumSessionLoadErrors(0);  // process-wide, like a fresh process
         app::PlayerView::Create([this](const std::string& line) { player.push_back(line); });
     }
 
+    // Per-test platform and scene settings, before the platform is made.
+    virtual void Configure(app::AppOptions&, app::AppSceneOptions&) {}
+
     void TearDown() override {
         loop.Scenes().DestroyAll();
         platform.reset();
+        app::SetAppSceneOptions({});
         platform::engine::PlatformLog::SetSink(previousSink);
         core::Configuration::BuildSettings::SetCurrent({});
     }
@@ -168,7 +186,7 @@ protected:
 
     TempDir dir;
     testsupport::BackendSim sim;
-    platform::engine::SteadyClock clock;
+    JumpingClock clock;
     platform::engine::Loop loop{clock};
     std::unique_ptr<app::AppPlatform> platform;
     platform::engine::PlatformLog::Sink previousSink;
