@@ -120,6 +120,22 @@ TEST_F(StartUpTest, AReloadWithoutTheBootSceneIsRefusedForGood) {
     EXPECT_EQ(CountRequests("/init"), 1u);
 }
 
+TEST_F(StartUpTest, AReloadThatFailsLeavesTheNextReloadFreeToRun) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started));
+    // The lobby's scene goes behind the scene manager's back, so unloading it fails.
+    auto* lobby = App()->Scenes()->FindSceneHandle("lobby/scenes/Lobby")->Scene();
+    ASSERT_NE(lobby, nullptr);
+    loop.Scenes().Unload(*lobby);
+    loop.RunFrames(2);
+
+    App()->Reload("first");
+    ASSERT_TRUE(RunUntil([this] { return CountLogs("App reload failed: ") == 1; }));
+    EXPECT_FALSE(App()->IsReloading());
+    App()->Reload("second");
+    EXPECT_TRUE(RunUntil([this] { return CountLogs("App reload failed: ") == 2; }));
+}
+
 class SkipStartupTest : public StartUpTest {
 protected:
     void Configure(app::AppOptions&, app::AppSceneOptions& scene) override {
