@@ -24,6 +24,7 @@
 #include "core/feature/TeaserActionsManager.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/l10n/LocalizationManager.h"
+#include "core/network/BadInternetNotification.h"
 #include "core/network/BaseRequest.h"
 #include "core/network/BaseSocket.h"
 #include "core/network/HeartbeatRequest.h"
@@ -32,6 +33,7 @@
 #include "core/network/UserRequests.h"
 #include "core/payment/PaymentManager.h"
 #include "core/scenes/ILobbyScene.h"
+#include "core/scenes/Notification.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/DLCManager.h"
@@ -525,6 +527,12 @@ core::network::ApiManager::Services ApiServices() {
     };
     api.showError = &ShowError;
     api.translate = &Translate;
+    api.showBadInternetNotification = [] {
+        if (auto* app = Running(); app && app->Notifications()) {
+            app->Notifications()->ShowNotification(
+                std::make_shared<core::network::BadInternetNotification>());
+        }
+    };
     api.trackServerConnectionFailed = [](const std::string& endpoint, const std::string& error) {
         Track("ServerConnectionFailed", {{"endpoint", endpoint}, {"error", error}});
     };

@@ -118,7 +118,7 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
         } else if (flag == "--headless") {
             o.headless = true;
         } else if (auto it = valued.find(flag); it != valued.end()) {
-            if (i + 1 >= arguments.size()) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0) {
                 parsed.error = flag + " needs a value";
                 return parsed;
             }

@@ -173,7 +173,10 @@ int RunClient(const ClientOptions::Parsed& parsed) {
         return kCompleted;
     }
     if (!ApplyCommandLine(parsed.options)) {
-        std::fputs(ClientOptions::Usage().c_str(), stderr);
+        std::fprintf(stderr,
+                     "casino-client: the build settings refused a flag's value (see the "
+                     "error line above)\n%s",
+                     ClientOptions::Usage().c_str());
         return kBadFlags;
     }
     try {

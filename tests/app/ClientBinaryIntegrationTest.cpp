@@ -234,7 +234,9 @@ TEST(ClientBinaryIntegrationTest, BadFlagsExitTwoWithTheUsageText) {
         {{"--run-seconds", "0"},
          "casino-client: --run-seconds 0 is not a positive number of seconds\n"},
         // Refused by the build settings, which log the reason themselves.
-        {{"--env", "NoSuchEnvironment", "--exit-after-startup"}, ""},
+        {{"--env", "NoSuchEnvironment", "--exit-after-startup"},
+         "casino-client: the build settings refused a flag's value (see the error line "
+         "above)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front());

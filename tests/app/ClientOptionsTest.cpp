@@ -91,10 +91,8 @@ TEST(ClientOptionsTest, CommandLines) {
         {{"--static-url", "127.0.0.1/static/"},
          "",
          "--static-url 127.0.0.1/static/ is not an http or https URL"},
-        // The next argument is always the value, even when it looks like a flag.
-        {{"--api-url", "--exit-after-startup"},
-         "",
-         "--api-url --exit-after-startup is not an http or https URL"},
+        // A flag where the value should be is a missing value, not a value.
+        {{"--data-dir", "--exit-after-startup"}, "", "--data-dir needs a value"},
         {{"--run-seconds", "0"}, "", "--run-seconds 0 is not a positive number of seconds"},
         {{"--run-seconds", "-3"}, "", "--run-seconds -3 is not a positive number of seconds"},
         {{"--run-seconds", "5s"}, "", "--run-seconds 5s is not a positive number of seconds"},

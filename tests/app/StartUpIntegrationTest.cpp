@@ -109,20 +109,21 @@ TEST_F(StartUpTest, AnExpiredStoredSessionEndsInANewSession) {
     ASSERT_TRUE(RunUntil(&Started));
     sim.Scenario("expired-session");
 
-    // The backend refuses the stored session: its popup reloads, and the next start makes a
-    // new session.
+    // The backend refuses the stored session: the session popup opens, and start-up goes on
+    // with a new session behind it; the popup's button reloads.
+    const std::size_t secondStart = player.size();
     App()->Reload("test: next start");
-    ASSERT_TRUE(RunUntil([] { return ShownError() != nullptr; }));
-    EXPECT_EQ(TextOf(ShownError()->label), Translated("login.error_session_desc"));
-    const std::size_t lastStart = player.size();
-    const std::size_t signUps = CountRequests("/quickSignup");
-    PressErrorButton();
-    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
-
-    const auto progress = ProgressSince(lastStart);
+    ASSERT_TRUE(RunUntil([this] { return CountRequests("/init") == 2 && Started(); }));
+    const auto progress = ProgressSince(secondStart);
     EXPECT_NE(std::find(progress.begin(), progress.end(), "60 Creating new session"),
               progress.end());
-    EXPECT_EQ(CountRequests("/quickSignup"), signUps + 1);
+    EXPECT_EQ(CountRequests("/quickSignup"), 2u);
+    ASSERT_NE(ShownError(), nullptr);
+    EXPECT_EQ(TextOf(ShownError()->label), Translated("login.error_session_desc"));
+
+    PressErrorButton();
+    ASSERT_TRUE(RunUntil([this] { return CountRequests("/init") == 3 && Started(); }));
+    EXPECT_EQ(CountRequests("/quickSignup"), 2u);  // the new session holds
 }
 
 struct SessionOutcome {

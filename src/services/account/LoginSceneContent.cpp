@@ -3,17 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "core/l10n/LocalizationManager.h"
-#include "core/scenes/SceneLoader.h"
+#include "content/SceneSkeleton.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
-#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -23,46 +19,10 @@ namespace services::account {
 
 namespace {
 
+using content::AddLabel;
+using content::Translated;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
-
-std::string Translated(const std::string& slug) {
-    if (auto* localization = core::l10n::LocalizationManager::Running()) {
-        return localization->GetTranslatedText(slug);
-    }
-    return "###" + slug + "###";
-}
-
-// The scene frame the scene manager expects: the loader first on the root, an overlay camera
-// on its own object and the root canvas drawn through it.
-Object& MakeFrame(platform::engine::Scene& scene) {
-    Object& root = scene.CreateObject("LoginScene");
-    auto& loader = root.AddComponent<core::scenes::SceneLoader>();
-    Object& cameraObject = Object::Create("Camera", &root);
-    auto& camera = cameraObject.AddComponent<platform::ui::Camera>();
-    camera.SetRenderType(platform::ui::CameraRenderType::Overlay);
-    Object& canvasObject = Object::Create("Canvas", &root);
-    EnsureRect(canvasObject);
-    auto& canvas = canvasObject.AddComponent<platform::ui::Canvas>();
-    canvas.SetRenderMode(platform::ui::CanvasRenderMode::ScreenSpaceCamera);
-    canvas.SetWorldCamera(&camera);
-    loader.camera = &camera;
-    loader.canvas = &canvas;
-    return canvasObject;
-}
-
-foundation::SkinableText& AddLabel(Object& parent, std::string name, double y, double width,
-                                   double fontSize) {
-    Object& object = Object::Create(std::move(name), &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({0, y});
-    rect.SetSizeDelta({width, fontSize * 1.5});
-    auto& text = object.AddComponent<foundation::SkinableText>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 platform::ui::InputField& AddInput(Object& parent, std::string name, double y,
                                    const std::string& hintSlug,
@@ -101,8 +61,9 @@ platform::ui::Button& AddButton(Object& parent, std::string name, double x, doub
 }  // namespace
 
 void BuildLoginScene(platform::engine::Scene& scene) {
-    Object& canvas = MakeFrame(scene);
-    auto& controller = canvas.Parent()->AddComponent<LoginScene>();
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "LoginScene");
+    Object& canvas = *skeleton.canvas;
+    auto& controller = skeleton.root->AddComponent<LoginScene>();
 
     Object& backdrop = Object::Create("Backdrop", &canvas);
     EnsureRect(backdrop).StretchToParent();
@@ -111,13 +72,7 @@ void BuildLoginScene(platform::engine::Scene& scene) {
     Object& window = Object::Create("Window", &canvas);
     EnsureRect(window).SetSizeDelta({720, 720});
     window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.18, 1});
-    auto& exit = window.AddComponent<platform::tween::TweenAnimation>("exit");
-    exit.Settings().kind = platform::tween::TweenAnimationKind::Scale;
-    exit.Settings().to = {0, 0, 0};
-    exit.Settings().duration = 0.2;
-    exit.Settings().ease = platform::tween::Ease::InBack;
-    exit.SetAutoPlay(false);
-    exit.SetAutoKill(false);
+    content::AddExitScale(window, 0.2);
 
     AddLabel(window, "Headline", 280, 640, 36).SetText(Translated("login.headline"));
     controller.emailInput = &AddInput(window, "EmailInput", 160, "login.email",
