@@ -22,6 +22,7 @@
 
 #include "app/ClientOptions.h"
 #include "support/BackendSim.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -173,36 +174,18 @@ ClientRun RunClientBinary(const std::vector<std::string>& arguments) {
 }
 
 // A fresh data folder per run, so every start-up is a first start.
-class DataDir {
-public:
-    DataDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "casino-client-test-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            _path = pattern;
-        }
-    }
-    ~DataDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using DataDir = testsupport::TempDir;
 
 std::vector<std::string> StartUpArguments(const testsupport::BackendSim& sim, const DataDir& data) {
     const std::string url = sim.BaseUrl();
     return {
-        "--api-url",      url,          "--cdn-url",          url + "/cdn",          "--static-url",
-        url + "/static/", "--data-dir", data.Path().string(), "--exit-after-startup"};
+        "--api-url",      url,          "--cdn-url",        url + "/cdn",          "--static-url",
+        url + "/static/", "--data-dir", data.path.string(), "--exit-after-startup"};
 }
 
 TEST(ClientBinaryIntegrationTest, AStartUpThatCompletesExitsZero) {
     testsupport::BackendSim sim;
     DataDir data;
-    ASSERT_FALSE(data.Path().empty());
     const ClientRun run = RunClientBinary(StartUpArguments(sim, data));
     EXPECT_EQ(run.exitCode, 0) << run.Summary();
     EXPECT_TRUE(run.HasLine("Log: [startup] Complete")) << run.Summary();
@@ -216,7 +199,6 @@ TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThr
     testsupport::BackendSim sim;
     sim.Scenario("maintenance");
     DataDir data;
-    ASSERT_FALSE(data.Path().empty());
     const ClientRun run = RunClientBinary(StartUpArguments(sim, data));
     EXPECT_EQ(run.exitCode, 3) << run.Summary();
     EXPECT_TRUE(run.HasLine("Log: [player] Opened popup common/scenes/Error")) << run.Summary();

@@ -31,25 +31,11 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Text.h"
 #include "support/BackendSim.h"
+#include "support/TempDir.h"
 
 namespace apptest {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "casino-app-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
+using TempDir = testsupport::TempDir;
 
 // The steady clock, and a jump forward on request (a long stay in the background).
 class JumpingClock final : public platform::engine::Clock {

@@ -23,6 +23,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/BackendSim.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -48,22 +49,7 @@ platform::engine::Task<void> SetLocale(std::string locale) {
     }
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "session-it-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
+using TempDir = testsupport::TempDir;
 
 class FreshInstall : public ::testing::Test {
 protected:

@@ -26,6 +26,7 @@
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/TempDir.h"
 
 namespace sessiontest {
 
@@ -45,24 +46,7 @@ struct CaseName {
     }
 };
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "session-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::filesystem::path path;
-};
+using TempDir = testsupport::TempDir;
 
 // A sign-in provider that waits until the test answers it.
 class RecordingProvider : public core::app::ISingleSignOnProvider {

@@ -19,6 +19,7 @@
 #include "foundation/extensions/TypedReads.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/TempDir.h"
 
 namespace gamestest {
 
@@ -35,24 +36,7 @@ struct CaseName {
     }
 };
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "games-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::filesystem::path path;
-};
+using TempDir = testsupport::TempDir;
 
 // One scene the play flow opened: a popup by address, or the play scene with its bet.
 struct Opened {

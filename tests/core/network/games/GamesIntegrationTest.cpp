@@ -29,6 +29,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/BackendSim.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -40,24 +41,7 @@ namespace json = foundation::json;
 
 constexpr const char* kDeviceId = "d-games-integration";
 
-// A temporary folder, removed after everything in it was closed.
-struct TempRoot {
-    TempRoot() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "games-integration-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~TempRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempRoot(const TempRoot&) = delete;
-    TempRoot& operator=(const TempRoot&) = delete;
-    std::filesystem::path path;
-};
+using TempRoot = testsupport::TempDir;
 
 class GamesAgainstEmulator : public ::testing::Test {
 protected:
