@@ -8,6 +8,7 @@
 #include "app/StartUpFixture.h"
 #include "core/config/Config.h"
 #include "core/payment/PaymentManager.h"
+#include "platform/device/links/DeepLinkSource.h"
 #include "services/account/LoginScene.h"
 
 namespace apptest {
@@ -125,6 +126,40 @@ TEST_F(StartUpTest, AnExpiredStoredSessionEndsInANewSession) {
     ASSERT_TRUE(RunUntil([this] { return CountRequests("/init") == 3 && Started(); }));
     EXPECT_EQ(CountRequests("/quickSignup"), 2u);  // the new session holds
 }
+
+class LoginFeatureSwitchTest : public StartUpTest, public ::testing::WithParamInterface<bool> {};
+
+// The backend's remote settings can switch the login feature off: start-up then leaves it
+// uninitialised, and its deep link finds no listener.
+TEST_P(LoginFeatureSwitchTest, ADirectLoginLinkReachesTheBackendOnlyWhileTheFeatureIsOn) {
+    const bool switchedOff = GetParam();
+    if (switchedOff) {
+        std::string init =
+            sim.Post("/init",
+                     R"({"locale":"en_GB","type":"android","version":"1.0.0","store":"en"})")
+                .body;
+        const auto features = init.find(R"("features":{})");
+        ASSERT_NE(features, std::string::npos) << init;
+        init.replace(features, 13, R"("features":{"login":{"deactivated":true}})");
+        sim.Script(R"({"init": [{"body": )" + testsupport::JsonQuote(init) + "}]}");
+    }
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+
+    platform->DeepLinks().Deliver("casino://open?dl=00112233445566778899aabbccddeeff00112233");
+    if (switchedOff) {
+        loop.RunFor(1);
+        EXPECT_EQ(CountRequests("/userLogin"), 0u);
+    } else {
+        EXPECT_TRUE(RunUntil([this] { return CountRequests("/userLogin") == 1; }, 10));
+    }
+    EXPECT_EQ(CountLogs("00112233445566778899aabbccddeeff00112233"), 0u);  // a credential
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, LoginFeatureSwitchTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& item) {
+                             return item.param ? std::string("Off") : std::string("On");
+                         });
 
 struct SessionOutcome {
     std::string scenario;
