@@ -1,5 +1,6 @@
 // The text mapping that ships with the build: the slugs the app needs before the first
-// download (start-up, login and connection errors, amounts and time units). The server's
+// download (start-up, login and connection errors with their button, amounts and time
+// units). The server's
 // mapping replaces it as soon as one has been read.
 
 #include "core/l10n/LocalizationManager.h"
@@ -39,6 +40,7 @@ P = QUAD
 E = QUIN
 
 [div]
+ok = OK
 day = day
 days = days
 hour = hour
