@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/StartUpFixture.h"
+#include "core/config/ApiServiceConfig.h"
 #include "core/config/Config.h"
 #include "core/payment/PaymentManager.h"
 #include "platform/device/links/DeepLinkSource.h"
@@ -25,6 +26,14 @@ TEST_F(StartUpTest, CompletesWithTheLobbyAndSendsTheStartOfferTenSecondsAfterThe
         (std::vector<std::string>{"10 Loading Config", "50 Validating Session",
                                   "60 Creating new session", "65 Downloading Assets",
                                   "80 Loading Data", "90 Initializing Features", "100 Complete"}));
+    // The status line names the server, the version and the build before the stage.
+    const auto& config = *App()->Config();
+    const std::string status =
+        std::string(core::Configuration::ApiServiceConfig::ServerName(config.ApiServer())) + " " +
+        config.AppVersion().ToString() + " (" + core::Configuration::Config::BuildNumber() +
+        ") Loading Config";
+    EXPECT_NE(std::find(player.begin(), player.end(), "[player] Loading bar 10% | " + status),
+              player.end());
     auto& scenes = *App()->Scenes();
     EXPECT_TRUE(scenes.AreBaseScenesLoaded());
     EXPECT_TRUE(scenes.IsLobbySceneActive());
