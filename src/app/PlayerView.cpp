@@ -37,6 +37,17 @@ std::string TextOf(const platform::engine::Ref<foundation::SkinableText>& label)
     return text ? text->PlainText() : std::string();
 }
 
+// The non-empty plain texts, joined by " | ".
+std::string JoinTexts(const std::vector<platform::ui::Text*>& labels) {
+    std::string joined;
+    for (const auto* label : labels) {
+        if (const std::string part = label->PlainText(); !part.empty()) {
+            joined += (joined.empty() ? "" : " | ") + part;
+        }
+    }
+    return joined;
+}
+
 }  // namespace
 
 PlayerView& PlayerView::Create(Writer writer) {
@@ -81,14 +92,8 @@ void PlayerView::WriteNewToast() {
             continue;
         }
         _lastToastView = view;
-        std::string text;
-        for (const auto* label :
-             view->GetObject().GetComponentsInChildren<platform::ui::Text>(true)) {
-            if (const std::string part = label->PlainText(); !part.empty()) {
-                text += (text.empty() ? "" : " | ") + part;
-            }
-        }
-        Write("  toast: " + text);
+        Write("  toast: " +
+              JoinTexts(view->GetObject().GetComponentsInChildren<platform::ui::Text>(true)));
     }
 }
 
@@ -129,6 +134,15 @@ void PlayerView::OnSceneActivated(const std::string& address) {
         Write("  text: " + TextOf(error->label));
         if (const std::string code = TextOf(error->errorCodeLabel); !code.empty()) {
             Write("  code: " + code);
+        }
+        return;
+    }
+    // Any other popup: what its shown labels and fields say, in hierarchy order.
+    const auto* scene = handle->Scene();
+    if (handle->Type == core::scenes::SceneType::Popup && scene) {
+        if (const std::string texts = JoinTexts(scene->FindComponents<platform::ui::Text>(false));
+            !texts.empty()) {
+            Write("  texts: " + texts);
         }
     }
 }

@@ -196,6 +196,12 @@ TEST_P(SessionOutcomeTest, EndsInItsPopup) {
         ASSERT_NE(login, nullptr);
         EXPECT_TRUE(login->ReloadOnClose());
         EXPECT_TRUE(login->guestButton->ActiveSelf());
+        // The player reads the popup's labels, the guest button's among them.
+        const auto texts = std::find_if(player.begin(), player.end(), [](const std::string& l) {
+            return l.starts_with("[player]   texts: ");
+        });
+        ASSERT_NE(texts, player.end());
+        EXPECT_NE(texts->find(Translated("login.button_guest")), std::string::npos) << *texts;
         return;
     }
     EXPECT_EQ(TextOf(ShownError()->label), Translated(c.textSlug));
