@@ -8,6 +8,11 @@ endif()
 function(casino_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
         $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+    # GCC 12 reports impossible overlaps inside std::string's own concatenation when it
+    # optimises (a libstdc++ false positive); our code has no restrict-qualified copies.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+    endif()
     if(CASINO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
