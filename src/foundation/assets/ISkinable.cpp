@@ -41,6 +41,13 @@ void SkinableHandles::ReleaseAll() {
 
 namespace Skinables {
 
+bool DropIfGone(bool gone, const platform::content::ContentHandle& handle) {
+    if (gone && handle.IsValid()) {
+        AssetManager::Release(handle);
+    }
+    return gone;
+}
+
 bool IsPlaying() {
     return platform::engine::Loop::Current() != nullptr;
 }

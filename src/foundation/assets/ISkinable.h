@@ -118,6 +118,11 @@ namespace Skinables {
 inline constexpr std::string_view AlreadyLoadingWarning =
     "You are trying to set the skin of an already loading Skinable.";
 
+// A load that ended after its skinable went (gone: the weak reference reads null or the
+// component is being destroyed) holds nothing any more: its handle is given back at once.
+// Returns gone, so the caller stops: `if (Skinables::DropIfGone(!self || _destroyed, h)) ...`.
+bool DropIfGone(bool gone, const platform::content::ContentHandle& handle);
+
 // Whether the engine runs content (a frame loop is current); outside of it, as in a content
 // tool's preview, loads complete at once.
 bool IsPlaying();

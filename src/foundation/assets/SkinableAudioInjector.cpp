@@ -59,10 +59,7 @@ Task<void> SkinableAudioInjector::SetSkinAsync(bool sendDownloadEvent) {
         const std::string loadAddress = address;
         auto load = co_await AssetManager::LoadSkinnedAssetAsync<platform::content::AudioClip>(
             loadAddress, sendDownloadEvent, &GetObject());
-        if (!self || _destroyed) {
-            if (load.Handle.IsValid()) {
-                AssetManager::Release(load.Handle);
-            }
+        if (Skinables::DropIfGone(!self || _destroyed, load.Handle)) {
             co_return;
         }
         _handles.Add(load.Handle);

@@ -82,10 +82,7 @@ Task<void> SkinableImage::SetSkinAsync(bool sendDownloadEvent) {
             }
             auto load = co_await AssetManager::LoadSkinnedAssetAsync<platform::content::Sprite>(
                 address, sendDownloadEvent, &GetObject());
-            if (!self || _destroyed) {
-                if (load.Handle.IsValid()) {
-                    AssetManager::Release(load.Handle);
-                }
+            if (Skinables::DropIfGone(!self || _destroyed, load.Handle)) {
                 co_return;
             }
             SetSprite(load.Asset ? Skinables::ToUiSprite(*load.Asset) : nullptr);
@@ -133,10 +130,7 @@ Task<void> SkinableImage::SetTintAsync() {
     const Ref<SkinableImage> self(this);
     auto load =
         co_await AssetManager::LoadSkinnedAssetAsync<SkinColor>(colorAddress, true, &GetObject());
-    if (!self || _destroyed) {
-        if (load.Handle.IsValid()) {
-            AssetManager::Release(load.Handle);
-        }
+    if (Skinables::DropIfGone(!self || _destroyed, load.Handle)) {
         co_return;
     }
     if (_handles.Add(load.Handle) >= 0 && load.Asset) {

@@ -96,10 +96,7 @@ Task<void> SkinableSpriteSheetAnimator::SetSkinAsync(bool sendDownloadEvent) {
             }
             auto load =
                 co_await AssetManager::LoadSkinnedSpriteSheet(address, sendDownloadEvent, nullptr);
-            if (!self || _destroyed) {
-                if (load.Handle.IsValid()) {
-                    AssetManager::Release(load.Handle);
-                }
+            if (Skinables::DropIfGone(!self || _destroyed, load.Handle)) {
                 co_return;
             }
             _handles.Add(load.Handle);
@@ -139,10 +136,7 @@ Task<void> SkinableSpriteSheetAnimator::SetTintAsync() {
     const Ref<SkinableSpriteSheetAnimator> self(this);
     auto load =
         co_await AssetManager::LoadSkinnedAssetAsync<SkinColor>(colorAddress, true, &GetObject());
-    if (!self || _destroyed) {
-        if (load.Handle.IsValid()) {
-            AssetManager::Release(load.Handle);
-        }
+    if (Skinables::DropIfGone(!self || _destroyed, load.Handle)) {
         co_return;
     }
     if (_handles.Add(load.Handle) >= 0 && load.Asset) {

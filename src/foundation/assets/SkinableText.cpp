@@ -105,10 +105,7 @@ Task<void> SkinableText::SetSkinAsync(bool sendDownloadEvent) {
         const std::string loadAddress = fontAddress;
         auto load = co_await AssetManager::LoadSkinnedAssetAsync<platform::content::Font>(
             loadAddress, sendDownloadEvent, &GetObject());
-        if (!self || _destroyed) {
-            if (load.Handle.IsValid()) {
-                AssetManager::Release(load.Handle);
-            }
+        if (Skinables::DropIfGone(!self || _destroyed, load.Handle)) {
             co_return;
         }
         _handles.Add(load.Handle);
@@ -149,10 +146,7 @@ Task<void> SkinableText::SetFontColorAsync(bool sendDownloadEvent) {
     } else {
         auto load = co_await AssetManager::LoadSkinnedAssetAsync<SkinColor>(
             colorAddress, sendDownloadEvent, &GetObject());
-        if (!self || _destroyed) {
-            if (load.Handle.IsValid()) {
-                AssetManager::Release(load.Handle);
-            }
+        if (Skinables::DropIfGone(!self || _destroyed, load.Handle)) {
             co_return;
         }
         _handles.Add(load.Handle);
@@ -183,10 +177,7 @@ Task<void> SkinableText::SetFontMaterialAsync(bool sendDownloadEvent) {
     const Ref<SkinableText> self(this);
     auto load = co_await AssetManager::LoadSkinnedAssetAsync<platform::content::Material>(
         materialAddress, sendDownloadEvent, &GetObject());
-    if (!self || _destroyed) {
-        if (load.Handle.IsValid()) {
-            AssetManager::Release(load.Handle);
-        }
+    if (Skinables::DropIfGone(!self || _destroyed, load.Handle)) {
         co_return;
     }
     _handles.Add(load.Handle);
