@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/AppPlatform.h"
+#include "content/SceneSkeleton.h"
 #include "core/app/Device.h"
 #include "core/app/LegacyUserImporter.h"
 #include "core/config/BuildSettings.h"
@@ -91,11 +92,6 @@ core::l10n::LocalizationManager* Localization() {
 std::chrono::system_clock::time_point ServerNow() {
     auto* data = Data();
     return data ? data->ServerTimePoint() : std::chrono::system_clock::now();
-}
-
-std::string Translate(const std::string& slug) {
-    auto* localization = Localization();
-    return localization ? localization->GetTranslatedText(slug) : "###" + slug + "###";
 }
 
 void ShowError(const std::string& text, std::function<void()> onContinue, const std::string& code) {
@@ -395,7 +391,7 @@ void InstallDeviceAndConfigServices() {
         auto* store = services::frameworks::FrameworkManager::Instance().AndroidTargetStore();
         return store ? store->StoreName() : std::string();
     };
-    config.translatedText = &Translate;
+    config.translatedText = &content::Translated;
     core::Configuration::Config::SetServices(std::move(config));
 
     ui::RemoteImageServices images;
@@ -526,7 +522,7 @@ core::network::ApiManager::Services ApiServices() {
         return config ? config->ApiServiceUrl() : std::string();
     };
     api.showError = &ShowError;
-    api.translate = &Translate;
+    api.translate = &content::Translated;
     api.showBadInternetNotification = [] {
         if (auto* app = Running(); app && app->Notifications()) {
             app->Notifications()->ShowNotification(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "content/SceneSkeleton.h"
 #include "core/app/Session.h"
 #include "core/config/ApiServiceConfig.h"
 #include "core/config/Config.h"
@@ -126,13 +127,6 @@ double StartUp::StageSeconds() const {
     return std::chrono::duration<double>(Clock::now() - _stageStart).count();
 }
 
-std::string StartUp::Translated(const std::string& slug) const {
-    if (auto* localization = _app.Localization()) {
-        return localization->GetTranslatedText(slug);
-    }
-    return "###" + slug + "###";
-}
-
 void StartUp::ShowReloadingError(const std::string& text, const std::string& code,
                                  const std::string& reason) {
     platform::engine::Ref<App> app(_app);
@@ -241,13 +235,13 @@ platform::engine::Task<bool> StartUp::LoadConfig() {
     if (initError->ErrorStatusCode == 406) {
         co_await _app.Localization()->LoadDeviceLocaleAsync();
         Check(alive);
-        ShowReloadingError(Translated("login.maintenance_desc"), "",
+        ShowReloadingError(content::Translated("login.maintenance_desc"), "",
                            "StartUp, Server Maintenance (406)");
     } else if (config.UseMapiFallback()) {
         co_await _app.Localization()->LoadDeviceLocaleAsync();
         Check(alive);
-        ShowReloadingError(Translated("connection.service_not_available") + "\n" +
-                               Translated("connection.check_connection"),
+        ShowReloadingError(content::Translated("connection.service_not_available") + "\n" +
+                               content::Translated("connection.check_connection"),
                            "", reason);
     } else {
         config.SetUseMapiFallback(true);
@@ -295,7 +289,7 @@ platform::engine::Task<bool> StartUp::ValidateSession() {
         case Outcome::Banned:
             co_await _app.Localization()->LoadDeviceLocaleAsync();
             Check(alive);
-            ShowReloadingError(Translated("login.error_banned_title"), "", "User Banned.");
+            ShowReloadingError(content::Translated("login.error_banned_title"), "", "User Banned.");
             co_return false;
         case Outcome::Error:
         case Outcome::Expired: {
@@ -303,7 +297,7 @@ platform::engine::Task<bool> StartUp::ValidateSession() {
             Check(alive);
             DoneProgress(0.6f, "Error while login");
             const auto* error = result.request ? result.request->Error().get() : nullptr;
-            ShowReloadingError(Translated("login.server_error_init"),
+            ShowReloadingError(content::Translated("login.server_error_init"),
                                error ? error->Message : std::string(),
                                "Error while login. Result: " + OutcomeName(result.type));
             co_return false;
@@ -412,7 +406,7 @@ platform::engine::Task<void> StartUp::HandleFailure(std::string message) {
     DoneProgress(1.0f, message);
     Log::Error(message, LogTag);
     Log::Error("Error while app startup: " + message, LogTag);
-    const std::string text = Translated("login.server_error_init");
+    const std::string text = content::Translated("login.server_error_init");
     co_await foundation::AssetManager::Initialize(false);
     Check(alive);
     ShowReloadingError(text, message, "StartUp Error: " + message);

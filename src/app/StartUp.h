@@ -77,7 +77,6 @@ private:
 
     void ShowReloadingError(const std::string& text, const std::string& code,
                             const std::string& reason);
-    std::string Translated(const std::string& slug) const;
     void ScheduleStartOffer();
     double StageSeconds() const;
     void ResetStage() { _stageStart = Clock::now(); }
