@@ -1,5 +1,12 @@
 # Shared build settings for every target of our own.
 
+# Debug info is most of a debug build's disk (every test binary carries the layers it links):
+# compressed sections keep a whole build at about a third of the size.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    add_compile_options($<$<CONFIG:Debug>:-gz>)
+    add_link_options($<$<CONFIG:Debug>:-gz>)
+endif()
+
 if(CASINO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
