@@ -63,7 +63,9 @@ void ReportMemberError(const std::string& key, const std::string& context,
                "mapi");
 }
 
-void ReportMappingError(const std::string& line) { Log::Error(line, "mapi"); }
+void ReportMappingError(const std::string& line) {
+    Log::Error(line, "mapi");
+}
 
 namespace internal {
 
