@@ -114,7 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyTokenCase{"Kalvo", LoginType::Kalvo, SignInProviderKind::Kalvo}),
     CaseName());
 
-class SessionCreation : public SessionTest {};
+class SessionCreation : public SessionTest {
+protected:
+    // A stored e-mail login beside a migration token left by the previous client.
+    Session& StartWithMigrationToken() {
+        LastSession record;
+        record.LastLoginType = LoginType::Email;
+        record.Email = "ada@example.invalid";
+        record.Password = "stored-secret";
+        StoreLogin(record);
+        EXPECT_TRUE(credentials.Put(LastSession::kMigrationTokenKey, "migration-secret"));
+        return Start();
+    }
+};
 
 TEST_F(SessionCreation, AStoredKalvoLoginSendsItsTokenAndValidatesTheNewSession) {
     LastSession record;
@@ -158,13 +170,7 @@ TEST_F(SessionCreation, ANewDeviceAccountIsTrackedAndTellsTheBackendItsLanguage)
 }
 
 TEST_F(SessionCreation, TheMigrationTokenIsTriedFirstAndUsedOnce) {
-    LastSession record;
-    record.LastLoginType = LoginType::Email;
-    record.Email = "ada@example.invalid";
-    record.Password = "stored-secret";
-    StoreLogin(record);
-    ASSERT_TRUE(credentials.Put(LastSession::kMigrationTokenKey, "migration-secret"));
-    Session& s = Start();
+    Session& s = StartWithMigrationToken();
 
     auto task = s.CreateSessionAsync();
     loop.RunFrame();
@@ -185,13 +191,7 @@ TEST_F(SessionCreation, TheMigrationTokenIsTriedFirstAndUsedOnce) {
 }
 
 TEST_F(SessionCreation, ARefusedMigrationFallsBackToTheStoredLoginAndKeepsTheToken) {
-    LastSession record;
-    record.LastLoginType = LoginType::Email;
-    record.Email = "ada@example.invalid";
-    record.Password = "stored-secret";
-    StoreLogin(record);
-    ASSERT_TRUE(credentials.Put(LastSession::kMigrationTokenKey, "migration-secret"));
-    Session& s = Start();
+    Session& s = StartWithMigrationToken();
 
     auto task = s.CreateSessionAsync();
     loop.RunFrame();
