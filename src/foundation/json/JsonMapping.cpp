@@ -58,7 +58,7 @@ void ReportMemberError(const std::string& key, const std::string& context,
         reporter(key, context, reason);
         return;
     }
-    (void)reason;  // the trace names the member; the reason stays out of the crash reports
+    // The trace names the member; the reason stays out of the crash reports.
     Log::Trace("Error deserializing property", "Property '" + key + "' in '" + context + "'",
                "mapi");
 }
