@@ -3,15 +3,16 @@
 #include <utility>
 
 #include "app/AppScene.h"
-#include "content/BaseScenesContent.h"
 #include "content/CommonScenesContent.h"
 #include "content/ConfirmationContent.h"
 #include "content/FeatureLoaderContent.h"
 #include "content/LoadingContent.h"
 #include "content/NotificationContent.h"
 #include "core/app/DeepLinkManager.h"
-#include "core/app/Device.h"
 #include "core/config/BuildSettings.h"
+#include "core/config/Device.h"
+#include "features/lobby/lobby/LobbySceneContent.h"
+#include "features/lobby/play/PlaySceneContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/DLCManager.h"
@@ -31,7 +32,7 @@
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
-#include "services/account/LoginSceneContent.h"
+#include "screens/account/LoginSceneContent.h"
 #include "services/ads/AppTracking.h"
 #include "services/frameworks/FrameworkManager.h"
 #include "services/frameworks/RuntimeFrameworkSettings.h"
@@ -143,7 +144,8 @@ void AppPlatform::RegisterContent() {
     content::RegisterConfirmationContent(skin);
     content::RegisterFeatureLoaderContent(skin);
     content::RegisterLoadingContent();
-    content::RegisterBaseScenesContent(skin);
+    features::lobby::RegisterLobbySceneContent(skin);
+    features::lobby::RegisterPlaySceneContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);
     RegisterAppScenes();

@@ -7,8 +7,8 @@
 #include "app/AppPlatform.h"
 #include "app/AppServices.h"
 #include "app/Main.h"
-#include "core/app/Device.h"
 #include "core/config/Config.h"
+#include "core/config/Device.h"
 #include "core/data/DataManager.h"
 #include "core/feature/PriorityConfig.h"
 #include "core/feature/TeaserManager.h"
@@ -18,8 +18,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Camera.h"
-#include "services/account/LoginFeature.h"
-#include "services/deeplinks/AppCmdActions.h"
+#include "screens/account/LoginFeature.h"
+#include "screens/deeplinks/AppCmdActions.h"
 
 namespace app {
 

@@ -10,10 +10,10 @@
 #include "app/App.h"
 #include "app/AppPlatform.h"
 #include "content/SceneSkeleton.h"
-#include "core/app/Device.h"
 #include "core/app/LegacyUserImporter.h"
 #include "core/config/BuildSettings.h"
 #include "core/config/Config.h"
+#include "core/config/Device.h"
 #include "core/data/DataManager.h"
 #include "core/data/RemoteConfig.h"
 #include "core/data/RewardHelper.h"
@@ -25,26 +25,27 @@
 #include "core/feature/TeaserActionsManager.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/l10n/LocalizationManager.h"
-#include "core/network/BadInternetNotification.h"
-#include "core/network/BaseRequest.h"
-#include "core/network/BaseSocket.h"
-#include "core/network/HeartbeatRequest.h"
-#include "core/network/HeartbeatResponse.h"
-#include "core/network/InitRequest.h"
-#include "core/network/UserRequests.h"
+#include "core/network/requests/session/HeartbeatRequest.h"
+#include "core/network/requests/session/HeartbeatResponse.h"
+#include "core/network/requests/session/InitRequest.h"
+#include "core/network/requests/user/UserRequests.h"
+#include "core/network/socket/BaseSocket.h"
+#include "core/network/transport/BaseRequest.h"
 #include "core/payment/PaymentManager.h"
+#include "core/scenes/BadInternetNotification.h"
 #include "core/scenes/ILobbyScene.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/ScenesManager.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/DLCManager.h"
 #include "foundation/assets/SkinManager.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "platform/device/services/ads/ConsentStandIn.h"
-#include "services/account/LoginScene.h"
+#include "screens/account/LoginScene.h"
+#include "screens/deeplinks/AppCmdActions.h"
 #include "services/ads/VideoAdManager.h"
-#include "services/deeplinks/AppCmdActions.h"
 #include "services/frameworks/AndroidTargetStore.h"
 #include "services/frameworks/AppReadings.h"
 #include "services/frameworks/Bugsnag.h"
@@ -141,7 +142,7 @@ void Track(std::string_view event, const core::app::TrackingParameters& paramete
         app->KpiManager()->Track(kpiEvent, TrackingData(std::move(analytics)));
         return;
     }
-    foundation::Log::Error("Unknown kpi event: " + std::string(event), "kpi");
+    foundation::Log::Error("Unknown kpi event: " + std::string(event), foundation::LogChannel::Kpi);
 }
 
 std::vector<core::feature::IFeature*> Features() {

@@ -13,8 +13,8 @@
 #include "core/app/Session.h"
 #include "core/config/RemoteAssets.h"
 #include "core/data/OfferManager.h"
-#include "core/network/ApiManager.h"
-#include "core/network/CasinoSocket.h"
+#include "core/network/socket/CasinoSocket.h"
+#include "core/network/transport/ApiManager.h"
 
 namespace app {
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "foundation/LogChannels.h"
+
 namespace app {
 
 namespace {
@@ -37,17 +39,39 @@ std::filesystem::path ClientOptions::DefaultDataDir() {
     return std::filesystem::current_path() / "casino-data";
 }
 
+namespace {
+
+// The known channels, listed under --log-channels and wrapped at the help's width.
+std::string ChannelList() {
+    constexpr std::string_view indent = "                           ";
+    std::string text;
+    std::string line = std::string(indent) + "channels:";
+    for (const auto channel : foundation::LogChannel::All) {
+        if (line.size() + 1 + channel.size() > 96) {
+            text += line + "\n";
+            line = indent;
+        }
+        line += " ";
+        line += channel;
+    }
+    return text + line + "\n";
+}
+
+}  // namespace
+
 std::string ClientOptions::Usage() {
-    return "Usage: casino-client [flags]\n"
-           "  --api-url URL          API base URL (primary and fallback host)\n"
-           "  --cdn-url URL          CDN base URL (kept even when the backend names another)\n"
-           "  --static-url URL       static host of the localisation files\n"
-           "  --data-dir DIR         persistent data, settings, credentials and caches\n"
-           "  --env NAME             environment of the build settings (LIVE, Staging1 ...)\n"
-           "  --deep-link URL        the link the app is launched with\n"
-           "  --exit-after-startup   exit once start-up completed or stopped at a popup\n"
-           "  --run-seconds N        exit after N seconds\n"
-           "  --log-channels LIST    comma-separated channels whose prints show, or \"all\"\n"
+    const std::string flags =
+        "Usage: casino-client [flags]\n"
+        "  --api-url URL          API base URL (primary and fallback host)\n"
+        "  --cdn-url URL          CDN base URL (kept even when the backend names another)\n"
+        "  --static-url URL       static host of the localisation files\n"
+        "  --data-dir DIR         persistent data, settings, credentials and caches\n"
+        "  --env NAME             environment of the build settings (LIVE, Staging1 ...)\n"
+        "  --deep-link URL        the link the app is launched with\n"
+        "  --exit-after-startup   exit once start-up completed or stopped at a popup\n"
+        "  --run-seconds N        exit after N seconds\n"
+        "  --log-channels LIST    comma-separated channels whose prints show, or \"all\"\n";
+    return flags + ChannelList() +
            "  --headless             run without a window (the default)\n"
            "  --help                 this text\n"
            "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "

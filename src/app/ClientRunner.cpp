@@ -15,6 +15,7 @@
 #include "core/config/BuildSettings.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AddressableObjectPooler.h"
 #include "platform/content/ContentOptions.h"
 #include "platform/engine/Clock.h"
@@ -62,15 +63,6 @@ bool IsStoppedAtPopup() {
     return false;
 }
 
-// The channels of the client's log lines; each line of one shows as "[channel] message".
-const std::vector<std::string>& Channels() {
-    static const std::vector<std::string> channels = {
-        "startup",     "session",     "mapi",      "mainsocket",  "overlay",
-        "config",      "l10n",        "offer",     "kpi",         "asset-manager",
-        "dlc-manager", "remoteAsset", "skinables", "eventsystem", "adunit"};
-    return channels;
-}
-
 // Without --log-channels every channel shows but "mapi", whose request and answer bodies fill
 // the terminal.
 foundation::LogSettings LogSettingsOf(const ClientOptions& options) {
@@ -80,9 +72,9 @@ foundation::LogSettings LogSettingsOf(const ClientOptions& options) {
     if (!options.logChannels.empty()) {
         settings.tags = options.logChannels;
     } else {
-        for (const auto& channel : Channels()) {
-            if (channel != "mapi") {
-                settings.tags.push_back(channel);
+        for (const auto channel : foundation::LogChannel::All) {
+            if (channel != foundation::LogChannel::Mapi) {
+                settings.tags.emplace_back(channel);
             }
         }
     }
@@ -112,9 +104,9 @@ bool ApplyCommandLine(const ClientOptions& options) {
         return false;
     }
     std::vector<foundation::LogTag> tags;
-    for (const auto& channel : Channels()) {
+    for (const auto channel : foundation::LogChannel::All) {
         foundation::LogTag tag;
-        tag.name = channel;
+        tag.name = std::string(channel);
         tags.push_back(tag);
     }
     foundation::Log::SetLogTags(std::move(tags));

@@ -26,6 +26,7 @@
 
 #include "core/scenes/LoadingProgress.h"
 #include "core/scenes/ScenesServices.h"
+#include "foundation/LogChannels.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 
@@ -37,7 +38,7 @@ class StartUp {
 public:
     using Mode = core::scenes::StartUpMode;
 
-    static constexpr std::string_view LogTag = "startup";
+    static constexpr std::string_view LogTag = foundation::LogChannel::Startup;
     static constexpr std::string_view TotalAppStartsKey = "TotalAppStartsSinceInstall";
     static constexpr std::string_view LoadingSceneName = "Loading";
     static constexpr double StartOfferDelaySeconds = 10;

@@ -5,6 +5,7 @@
 
 #include "foundation/LocalStorageJson.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "platform/content/ImageDecoder.h"
 #include "platform/content/Texture.h"
 #include "platform/engine/Component.h"
@@ -143,9 +144,10 @@ platform::engine::Routine LoadTextureOverFrames(std::string fileName, std::strin
     co_await platform::engine::WaitFrames{1};
     TextureResult result = ReadTexture(fileName);
     if (result.texture) {
-        Log::Print("Texture Loaded from " + url, "remoteAsset");
+        Log::Print("Texture Loaded from " + url, foundation::LogChannel::RemoteAsset);
     } else {
-        Log::Error("Texture load error: " + result.failure + " " + url, "remoteAsset");
+        Log::Error("Texture load error: " + result.failure + " " + url,
+                   foundation::LogChannel::RemoteAsset);
     }
     if (onLoaded) {
         onLoaded(std::move(result.texture));
@@ -241,7 +243,7 @@ void LocalStorage::SaveTexture(std::span<const std::uint8_t> textureData,
                                std::string_view fileName) {
     Log::Print(
         "Save Texture to cache: " + CachedImagesPath() + "/" + std::string(fileName) + ".bin",
-        "remoteAsset");
+        foundation::LogChannel::RemoteAsset);
     Guard("Saving", fileName,
           [&] { Data().WriteBytes(InFolder(kImagesFolder, fileName, ".bin"), textureData); });
 }
@@ -250,7 +252,7 @@ void LocalStorage::LoadTextureAsync(platform::engine::Component& host, std::stri
                                     TextureLoaded onLoaded) {
     const std::string path = ImagePath(fileName);
     if (!ImageFileExists(fileName)) {
-        Log::Error("Cache entry not found: " + path, "remoteAsset");
+        Log::Error("Cache entry not found: " + path, foundation::LogChannel::RemoteAsset);
         if (onLoaded) {
             onLoaded(nullptr);
         }
@@ -266,14 +268,15 @@ void LocalStorage::LoadTextureAsync(platform::engine::Component& host, std::stri
 std::shared_ptr<platform::content::Texture> LocalStorage::LoadTexture(std::string_view fileName) {
     const std::string path = ImagePath(fileName);
     if (!ImageFileExists(fileName)) {
-        Log::Error("Cache entry not found: " + path, "remoteAsset");
+        Log::Error("Cache entry not found: " + path, foundation::LogChannel::RemoteAsset);
         return std::make_shared<platform::content::Texture>(std::string(fileName), 0, 0,
                                                             std::vector<std::uint8_t>{},
                                                             platform::content::ImageFormat::Png);
     }
     TextureResult result = ReadTexture(fileName);
     if (!result.texture) {
-        Log::Error("Texture load error: " + result.failure + " " + FileUrl(path), "remoteAsset");
+        Log::Error("Texture load error: " + result.failure + " " + FileUrl(path),
+                   foundation::LogChannel::RemoteAsset);
         return std::make_shared<platform::content::Texture>(std::string(fileName), 0, 0,
                                                             std::vector<std::uint8_t>{},
                                                             platform::content::ImageFormat::Png);

@@ -3,10 +3,12 @@
 // prints (info lines), warnings, errors, crash-report traces and breadcrumbs, each optionally
 // under a channel tag such as "mapi", "startup" or "asset-manager".
 //
-//   Log::Print("Loading Config", "startup");         // "[startup] Loading Config" when shown
-//   Log::Warning("socket closed", "mainsocket");     // filtered by level only
-//   Log::Error("Cache entry not found: " + path, "remoteAsset");   // never filtered
+//   Log::Print("Loading Config", LogChannel::Startup);   // "[startup] Loading Config" when shown
+//   Log::Warning("socket closed", LogChannel::MainSocket);   // filtered by level only
+//   Log::Error("Cache entry not found: " + path, LogChannel::RemoteAsset);   // never filtered
 //   Log::Breadcrumb("Scene open", BreadcrumbMetadata{{"address", address}});
+//
+// The channels are the constants of foundation/LogChannels.h.
 //
 // What shows. `LogSettings` (the build's settings, installed by the root object) picks the
 // levels and the channels: prints pass every filter (level, channel, breadcrumb switch),

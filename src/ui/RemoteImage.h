@@ -32,6 +32,7 @@
 #include <string_view>
 
 #include "core/scenes/ISceneResource.h"
+#include "foundation/LogChannels.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 #include "platform/ui/Image.h"
@@ -58,7 +59,7 @@ class RemoteImage : public platform::ui::Image, public core::scenes::ISceneResou
 public:
     using TexturePtr = RemoteImageServices::TexturePtr;
 
-    static constexpr std::string_view LogTag = "remoteAsset";
+    static constexpr std::string_view LogTag = foundation::LogChannel::RemoteAsset;
     // Textures up to this size on both sides count as failed loads.
     static constexpr int MaxFailedSide = 9;
 

@@ -9,7 +9,7 @@
 
 #include "content/NotificationContent.h"
 #include "core/l10n/LocalizationManager.h"
-#include "core/network/BadInternetNotification.h"
+#include "core/scenes/BadInternetNotification.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
 #include "core/scenes/ScenesFixture.h"

@@ -10,7 +10,7 @@
 #include "core/config/Config.h"
 #include "core/payment/PaymentManager.h"
 #include "platform/device/links/DeepLinkSource.h"
-#include "services/account/LoginScene.h"
+#include "screens/account/LoginScene.h"
 
 namespace apptest {
 namespace {

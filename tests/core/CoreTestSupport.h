@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/Device.h"
 #include "core/config/BuildSettings.h"
+#include "core/config/Device.h"
 #include "foundation/Log.h"
 #include "platform/device/info/DeviceInfo.h"
 #include "platform/device/locale/DeviceLocale.h"

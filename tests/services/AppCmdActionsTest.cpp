@@ -9,10 +9,10 @@
 
 #include "ServiceScenesFixture.h"
 #include "core/data/GamesManager.h"
-#include "core/network/GamesRequest.h"
+#include "core/network/requests/games/GamesRequest.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/engine/Component.h"
-#include "services/deeplinks/AppCmdActions.h"
+#include "screens/deeplinks/AppCmdActions.h"
 
 namespace servicescenes {
 namespace {

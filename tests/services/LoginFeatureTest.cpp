@@ -9,7 +9,7 @@
 
 #include "ServiceScenesFixture.h"
 #include "platform/engine/Component.h"
-#include "services/account/LoginFeature.h"
+#include "screens/account/LoginFeature.h"
 
 namespace servicescenes {
 namespace {

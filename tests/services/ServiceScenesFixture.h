@@ -22,8 +22,8 @@
 #include "core/app/DeepLinkManager.h"
 #include "core/app/LegacyUserImporter.h"
 #include "core/app/Session.h"
-#include "core/network/ApiManager.h"
-#include "core/network/BaseRequest.h"
+#include "core/network/transport/ApiManager.h"
+#include "core/network/transport/BaseRequest.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
@@ -39,8 +39,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Camera.h"
-#include "services/account/LoginScene.h"
-#include "services/account/LoginSceneContent.h"
+#include "screens/account/LoginScene.h"
+#include "screens/account/LoginSceneContent.h"
 
 namespace servicescenes {
 

@@ -11,7 +11,7 @@
 
 #include "ServiceScenesFixture.h"
 #include "core/data/RemoteConfig.h"
-#include "core/network/HeartbeatResponse.h"
+#include "core/network/requests/session/HeartbeatResponse.h"
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "services/ads/VideoAdManager.h"
 

@@ -11,6 +11,7 @@
 
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/storage/CredentialStore.h"
 
@@ -20,8 +21,6 @@ namespace {
 namespace json = foundation::json;
 using foundation::LocalStorage;
 using foundation::Log;
-
-constexpr std::string_view kChannel = "session";
 
 struct Dizov2DSubSession {
     std::string id;
@@ -153,7 +152,7 @@ std::optional<std::string> ReadFile(const std::string& root, std::string_view na
                                     std::string_view extension) {
     const std::string path = root + "/" + std::string(name) + "." + std::string(extension);
     if (root.empty() || !std::filesystem::exists(path)) {
-        Log::Print(path + " not found", kChannel);
+        Log::Print(path + " not found", foundation::LogChannel::Session);
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -174,7 +173,8 @@ const Files& Loaded() {
     files = Files{};
     files.read = true;
     files.root = root;
-    Log::Print("[Dizov2d] Legacy user importer uses as root path: " + root, kChannel);
+    Log::Print("[Dizov2d] Legacy user importer uses as root path: " + root,
+               foundation::LogChannel::Session);
     try {
         if (auto text = ReadFile(root, "session", "cfg")) {
             files.session = json::Parse<LegacySession>(*text, "session.cfg");
@@ -189,7 +189,7 @@ const Files& Loaded() {
             files.deviceId = json::Parse<LegacyDeviceId>(*text, "______deviceId.cfg");
         }
     } catch (const std::exception& e) {
-        Log::Error("[Dizov2d] Failed to load and parse resources", kChannel);
+        Log::Error("[Dizov2d] Failed to load and parse resources", foundation::LogChannel::Session);
         Report(e);
     }
     return files;
@@ -197,7 +197,8 @@ const Files& Loaded() {
 
 void ImportConfig(const Files& files) {
     if (!files.config) {
-        Log::Print("[Dizov2d] Legacy config not found or not able to deserialize", kChannel);
+        Log::Print("[Dizov2d] Legacy config not found or not able to deserialize",
+                   foundation::LogChannel::Session);
         return;
     }
     try {
@@ -220,7 +221,8 @@ void ImportConfig(const Files& files) {
             }
         }
     } catch (const std::exception& e) {
-        Log::Error("[Dizov2d] Exception while Reading Dizov2D config values", kChannel);
+        Log::Error("[Dizov2d] Exception while Reading Dizov2D config values",
+                   foundation::LogChannel::Session);
         Report(e);
     }
 }
@@ -233,26 +235,27 @@ void ProviderLogin(LastSession& record, LastSession::LoginType type,
     record.LastLoginType = type;
     record.*field = token;
     if (token.empty()) {
-        Log::Error(missingTokenLine, kChannel);
+        Log::Error(missingTokenLine, foundation::LogChannel::Session);
     }
 }
 
 void ImportAutoLogin(const Files& files, LastSession& record) {
     if (!files.autoLogin) {
         Track("NoDizov2dLoginDataFound");
-        Log::Print("[Dizov2d] Legacy auto login not found or not able to deserialize", kChannel);
+        Log::Print("[Dizov2d] Legacy auto login not found or not able to deserialize",
+                   foundation::LogChannel::Session);
         return;
     }
     const LegacyAutoLogin& login = *files.autoLogin;
     using Type = LastSession::LoginType;
     try {
         if (login.lastLoginType == "email") {
-            Log::Print("[Dizov2d] AutoLogin Email", kChannel);
+            Log::Print("[Dizov2d] AutoLogin Email", foundation::LogChannel::Session);
             record.LastLoginType = Type::Email;
             record.Email = login.email;
             record.Password = login.pass;
         } else if (login.lastLoginType == "google") {
-            Log::Print("[Dizov2d] AutoLogin Google SignIn", kChannel);
+            Log::Print("[Dizov2d] AutoLogin Google SignIn", foundation::LogChannel::Session);
             if (!files.config) {
                 throw std::runtime_error("the Google sign-in needs the legacy config's token");
             }
@@ -261,24 +264,25 @@ void ImportAutoLogin(const Files& files, LastSession& record) {
                           "[Dizov2d] AutoLogin Google SignIn without valid Token (too old Dizov "
                           "Version?)");
         } else if (login.lastLoginType == "facebook") {
-            Log::Print("[Dizov2d] AutoLogin Facebook", kChannel);
+            Log::Print("[Dizov2d] AutoLogin Facebook", foundation::LogChannel::Session);
             ProviderLogin(
                 record, Type::Facebook, &LastSession::FacebookSsoToken, login.token,
                 "[Dizov2d] AutoLogin Facebook without valid Token (too old Dizov Version?)");
         } else if (login.lastLoginType == "quick") {
-            Log::Print("[Dizov2d] AutoLogin Quick", kChannel);
+            Log::Print("[Dizov2d] AutoLogin Quick", foundation::LogChannel::Session);
             record.LastLoginType = Type::Device;
             record.Email = login.email;
             record.Password = login.pass;
         } else if (login.lastLoginType == "apple") {
-            Log::Print("[Dizov2d] AutoLogin Apple", kChannel);
+            Log::Print("[Dizov2d] AutoLogin Apple", foundation::LogChannel::Session);
             ProviderLogin(
                 record, Type::Apple, &LastSession::AppleSsoToken, login.appleIdToken,
                 "[Dizov2d] AutoLogin Apple SignIn without valid Token (too old Dizov Version?)");
         }
         Track("Dizov2dLoginDataRestored");
     } catch (const std::exception& e) {
-        Log::Error("[Dizov2d] Exception while Reading Dizov2D login data", kChannel);
+        Log::Error("[Dizov2d] Exception while Reading Dizov2D login data",
+                   foundation::LogChannel::Session);
         Report(e);
     }
 }
@@ -296,7 +300,8 @@ LastSession LegacyUserImporter::Process() {
     LastSession record;
     if (!files.session) {
         Track("NoDizov2dSessionFound");
-        Log::Print("[Dizov2d] Legacy session not found or not able to deserialize", kChannel);
+        Log::Print("[Dizov2d] Legacy session not found or not able to deserialize",
+                   foundation::LogChannel::Session);
         return record;
     }
     try {
@@ -310,7 +315,8 @@ LastSession LegacyUserImporter::Process() {
         LocalStorage::SetPlayerPref("dizov2d_session_restored", true);
         Track("Dizov2dSessionRestored");
     } catch (const std::exception& e) {
-        Log::Error("[Dizov2d] Exception while Reading Dizov2D session", kChannel);
+        Log::Error("[Dizov2d] Exception while Reading Dizov2D session",
+                   foundation::LogChannel::Session);
         Report(e);
         return record;
     }
@@ -332,7 +338,8 @@ void LegacyUserImporter::RestoreLocalSlotFavorites() {
     try {
         LocalStorage::SetPlayerPref("played_games_favorites", favorites);
     } catch (const std::exception& e) {
-        Log::Error("[Dizov2d] Could not store the legacy favourite games", kChannel);
+        Log::Error("[Dizov2d] Could not store the legacy favourite games",
+                   foundation::LogChannel::Session);
         Report(e);
     }
 }

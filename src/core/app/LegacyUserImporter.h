@@ -27,8 +27,8 @@
 #include <functional>
 #include <string>
 
-#include "core/app/KpiHook.h"
 #include "core/app/LastSession.h"
+#include "core/base/KpiHook.h"
 
 namespace platform::storage {
 class CredentialStore;

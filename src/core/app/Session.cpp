@@ -6,15 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/Device.h"
 #include "core/app/LegacyUserImporter.h"
 #include "core/config/Config.h"
+#include "core/config/Device.h"
 #include "core/l10n/LocalizationManager.h"
-#include "core/network/BaseRequest.h"
-#include "core/network/LoginRequests.h"
-#include "core/network/SecretMask.h"
+#include "core/network/requests/session/LoginRequests.h"
+#include "core/network/transport/BaseRequest.h"
+#include "core/network/transport/SecretMask.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/UnixTime.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Component.h"
@@ -32,7 +33,6 @@ using network::HeartbeatRequest;
 using platform::engine::Task;
 using LoginType = LastSession::LoginType;
 
-constexpr std::string_view kChannel = "session";
 constexpr std::string_view kLastLoginFile = "LastLogin";
 constexpr double kDefaultRefreshRate = 60;
 constexpr auto kReloadGuard = std::chrono::seconds(4);
@@ -59,7 +59,7 @@ void MoveAside(const std::string& reason) {
     }
     Log::Error("The stored login could not be read (" + reason + "); it was moved to " +
                    aside.filename().string() + " and an empty one takes its place",
-               kChannel);
+               foundation::LogChannel::Session);
 }
 
 }  // namespace
@@ -103,19 +103,20 @@ void Session::LoadStoredLogin() {
         return;
     }
     if (!document) {
-        Log::Print("No stored login found", kChannel);
+        Log::Print("No stored login found", foundation::LogChannel::Session);
         Track("NoUnitySession");
         _lastSession = LegacyUserImporter::Process();
         PersistSession();
         return;
     }
-    Log::Print("Stored login found", kChannel);
+    Log::Print("Stored login found", foundation::LogChannel::Session);
     try {
         bool fileHeldCredentials = false;
         _lastSession = app::LastSession::FromFile(json::Value::Parse(document->dump()),
                                                   _services.credentials, fileHeldCredentials);
         if (fileHeldCredentials) {
-            Log::Print("Moving the stored login's credentials into the credential store", kChannel);
+            Log::Print("Moving the stored login's credentials into the credential store",
+                       foundation::LogChannel::Session);
             PersistSession();
         }
     } catch (const std::exception& e) {
@@ -135,7 +136,8 @@ void Session::MoveMigrationTokenOutOfSettings() {
         token = _services.settings->GetString(key, "");  // an older version stored it raw
     }
     if (!token.empty() && !_services.credentials->Put(key, token)) {
-        Log::Error("The migration token could not be moved into the credential store", kChannel);
+        Log::Error("The migration token could not be moved into the credential store",
+                   foundation::LogChannel::Session);
         return;
     }
     _services.settings->DeleteKey(key);
@@ -145,14 +147,16 @@ void Session::PersistSession() {
     try {
         LocalStorage::SaveAsJson(ToDocument(_lastSession.FileFields()), kLastLoginFile, true);
     } catch (const std::exception& e) {
-        Log::Error(std::string("The stored login could not be written: ") + e.what(), kChannel);
+        Log::Error(std::string("The stored login could not be written: ") + e.what(),
+                   foundation::LogChannel::Session);
     }
     if (!_lastSession.WriteCredentials(*_services.credentials)) {
-        Log::Error("The stored login's credentials could not be written", kChannel);
+        Log::Error("The stored login's credentials could not be written",
+                   foundation::LogChannel::Session);
     }
     Log::Print("New Session Data Stored (" +
                    network::SecretMask::MaskSession(_lastSession.SessionId.value_or("")) + ")",
-               kChannel);
+               foundation::LogChannel::Session);
 }
 
 void Session::SetSession(const std::string& sessionId, std::int64_t validUntil, LoginType loginType,
@@ -264,7 +268,7 @@ Task<Session::Result> Session::LoadInitialSessionDataAsync(
 bool Session::HasToManySessionError() {
     ++_numSessionLoadErrors;
     if (_numSessionLoadErrors >= 3) {
-        Log::Error("To many session load errors", kChannel);
+        Log::Error("To many session load errors", foundation::LogChannel::Session);
         _numSessionLoadErrors = 0;
         return true;
     }
@@ -279,7 +283,7 @@ Task<Session::Result> Session::CreateSessionAsync() {
         const auto token = _services.credentials->Read(app::LastSession::kMigrationTokenKey);
         if (token && !token->empty()) {
             Log::Print("unityMigrationToken |" + std::string(network::SecretMask::kMasked) + "|",
-                       "Startup");
+                       foundation::LogChannel::Startup);
             auto migration = std::make_shared<network::UnityMigrationLoginRequest>(*token);
             auto answer = co_await migration->RequestAsync();
             if (!*alive) {
@@ -303,7 +307,7 @@ Task<Session::Result> Session::CreateSessionAsync() {
         }
     } catch (const std::exception& e) {
         Log::Error("CreateSessionAsync LastSession data seems corrupt. " + std::string(e.what()),
-                   kChannel);
+                   foundation::LogChannel::Session);
     }
     if (!*alive) {
         co_return Result{SessionResultType::Error, nullptr};
@@ -419,7 +423,7 @@ Task<std::optional<Session::Result>> Session::LoginWithStoredType() {
 void Session::StartSessionReloadInterval() {
     platform::engine::Component* root = _services.root ? _services.root() : nullptr;
     if (!root) {
-        Log::Error("No root object hosts the heartbeat timer", kChannel);
+        Log::Error("No root object hosts the heartbeat timer", foundation::LogChannel::Session);
         return;
     }
     const double rate =
@@ -489,7 +493,7 @@ void Session::Track(std::string_view event, const TrackingParameters& parameters
 
 void Session::ReloadApp(const std::string& reason) const {
     if (!_services.reload) {
-        Log::Error("Nothing reloads the app (" + reason + ")", kChannel);
+        Log::Error("Nothing reloads the app (" + reason + ")", foundation::LogChannel::Session);
         return;
     }
     _services.reload(reason);

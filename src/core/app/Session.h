@@ -41,12 +41,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/ISingleSignOnProvider.h"
-#include "core/app/KpiHook.h"
 #include "core/app/LastSession.h"
+#include "core/base/ISingleSignOnProvider.h"
+#include "core/base/KpiHook.h"
 #include "core/l10n/TextReplacement.h"
-#include "core/network/HeartbeatRequest.h"
-#include "core/network/MapiResponse.h"
+#include "core/network/requests/session/HeartbeatRequest.h"
+#include "core/network/transport/MapiResponse.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 

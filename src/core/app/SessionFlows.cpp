@@ -2,10 +2,11 @@
 // SetSession that the login calls' hooks use.
 
 #include "core/app/Session.h"
-#include "core/network/AccountRequests.h"
-#include "core/network/LoginRequests.h"
-#include "core/network/SecretMask.h"
+#include "core/network/requests/session/AccountRequests.h"
+#include "core/network/requests/session/LoginRequests.h"
+#include "core/network/transport/SecretMask.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::app {
 namespace {
@@ -171,7 +172,7 @@ void Session::ConnectWithEmail(const std::string& email, const std::string& user
     Log::Print("Connect with email: " + network::SecretMask::MaskEmail(email) +
                    " username: " + username + " pass:" + std::string(network::SecretMask::kMasked) +
                    " Newsletter:" + (newsletterActive ? "True" : "False"),
-               "session");
+               foundation::LogChannel::Session);
     Track("TryingEmailLoginRegistration");
     std::weak_ptr<bool> alive = _alive;
     auto request =

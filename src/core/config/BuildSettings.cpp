@@ -8,6 +8,7 @@
 
 #include "core/config/Version.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::Configuration {
 
@@ -16,14 +17,13 @@ namespace {
 using foundation::Log;
 using foundation::json::Value;
 
-constexpr std::string_view kChannel = "config";
 constexpr std::string_view kEmptyFallback = "; running without hosts and bundle ids";
 
 void Error(const std::string& message) {
-    Log::Error("Build settings: " + message, kChannel);
+    Log::Error("Build settings: " + message, foundation::LogChannel::Config);
 }
 void Warning(const std::string& message) {
-    Log::Warning("Build settings: " + message, kChannel);
+    Log::Warning("Build settings: " + message, foundation::LogChannel::Config);
 }
 
 std::string Quoted(std::string_view text) {

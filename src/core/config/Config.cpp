@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/app/Device.h"
+#include "core/config/Device.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "platform/engine/Object.h"
 
 namespace core::Configuration {
@@ -13,8 +14,6 @@ namespace {
 using app::Device;
 using foundation::Log;
 using platform::device::RuntimePlatform;
-
-constexpr std::string_view kChannel = "config";
 
 ConfigServices& ServicesState() {
     static ConfigServices services;
@@ -41,11 +40,12 @@ void Config::Initialize() {
     if (mapiInfoPrefab) {
         auto& copy = platform::engine::Instantiate(mapiInfoPrefab, MapiInfo::kObjectName);
         if (!copy.GetComponent<MapiInfo>()) {
-            Log::Error("The MapiInfo template makes no MapiInfo component", kChannel);
+            Log::Error("The MapiInfo template makes no MapiInfo component",
+                       foundation::LogChannel::Config);
             platform::engine::Object::Destroy(copy);
         }
     } else {
-        Log::Error("Config has no MapiInfo template", kChannel);
+        Log::Error("Config has no MapiInfo template", foundation::LogChannel::Config);
     }
     _mapiInfoInstance = MapiInfo::Instance();
     _running = this;
@@ -62,7 +62,7 @@ void Config::Initialize() {
     const auto& bundles = Bundles();
     if (std::none_of(bundles.begin(), bundles.end(),
                      [&](const auto& row) { return row.id == id; })) {
-        Log::Error("App Bundle'" + id + "' is not valid", kChannel);
+        Log::Error("App Bundle'" + id + "' is not valid", foundation::LogChannel::Config);
     } else {
         _appBundle = GetBundleNameFromBundleId(id);
     }
@@ -101,7 +101,8 @@ void Config::Initialize() {
         }
     }
 
-    Log::Print("-----------> Targetstore set to " + std::string(StoreName(_targetStore)), kChannel);
+    Log::Print("-----------> Targetstore set to " + std::string(StoreName(_targetStore)),
+               foundation::LogChannel::Config);
     PrintAppInformation();
 }
 
@@ -150,7 +151,8 @@ Version Config::AppVersion() const {
     static std::optional<std::string> reported;
     if (reported != text) {
         reported = text;
-        Log::Error("App version '" + text + "' is not a version; using 0.0", kChannel);
+        Log::Error("App version '" + text + "' is not a version; using 0.0",
+                   foundation::LogChannel::Config);
     }
     return Version{};
 }
@@ -205,7 +207,8 @@ bool Config::UseMapiFallback() const {
 void Config::SetUseMapiFallback(bool value) {
     auto* marker = _mapiInfoInstance.Get();
     if (!marker) {
-        Log::Error("UseMapiFallback set without a MapiInfo marker; the value is lost", kChannel);
+        Log::Error("UseMapiFallback set without a MapiInfo marker; the value is lost",
+                   foundation::LogChannel::Config);
         return;
     }
     marker->SetUseFallback(value);
@@ -273,7 +276,7 @@ void Config::PrintAppInformation() const {
     text += "Platform : " + std::string(PlatformName(Platform())) + "\n";
     text += "Store    : " + std::string(StoreName(TargetStore())) + "\n";
     text += "\n\n";
-    Log::Print(text, "startup");
+    Log::Print(text, foundation::LogChannel::Startup);
 }
 
 bool Config::SetApiServiceUrlOverride(std::string_view primary, std::string_view fallback) {

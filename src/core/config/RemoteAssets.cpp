@@ -9,6 +9,7 @@
 #include "foundation/Encryption.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/ContentUrl.h"
 #include "foundation/assets/Utils.h"
 #include "platform/content/ImageDecoder.h"
@@ -44,7 +45,6 @@ using State = internal::RemoteAssetsState;
 using Weak = std::weak_ptr<State>;
 namespace ContentUrl = foundation::ContentUrl;
 
-constexpr std::string_view kChannel = "remoteAsset";
 constexpr double kConnectTimeoutSeconds = 15;
 constexpr double kTimeoutSeconds = 30;
 
@@ -149,11 +149,11 @@ Task<Image> FromCache(Weak weak, std::string key, std::string version) {
         }
         if (!LocalStorage::ImageFileExists(key)) {
             RemoveEntry(*state, key);
-            Log::Warning("Cached version for was deleted", kChannel);
+            Log::Warning("Cached version for was deleted", foundation::LogChannel::RemoteAsset);
             co_return nullptr;
         }
         if (!version.empty() && version != found->second) {
-            Log::Print("Cached version outdated for " + key, kChannel);
+            Log::Print("Cached version outdated for " + key, foundation::LogChannel::RemoteAsset);
             RemoveEntry(*state, key);
             co_return nullptr;
         }
@@ -223,24 +223,24 @@ Task<Image> FromWeb(Weak weak, std::string url, std::string contentVersion, int 
             const auto parts = ContentUrl::Parse(target);
             const bool web = parts && (parts->scheme == "http" || parts->scheme == "https");
             if (web && hops < RemoteAssets::MaxRedirects) {
-                Log::Print("Got Redirected to: " + target, kChannel);
+                Log::Print("Got Redirected to: " + target, foundation::LogChannel::RemoteAsset);
                 Log::Breadcrumb("Got Redirected to: " + target);
                 state.reset();
                 co_return co_await FromWeb(weak, target, {}, hops + 1);
             }
             Log::Error("Remote image loading failed: Url '" + requestUrl + "' Redirect Url '" +
                            (target.empty() ? "-" : target) + "' Status '302'",
-                       kChannel);
+                       foundation::LogChannel::RemoteAsset);
             co_return nullptr;
         }
         if ((status >= 200 && status <= 299) || status == 304) {
-            Log::Print("Loaded from Web: " + requestUrl, kChannel);
+            Log::Print("Loaded from Web: " + requestUrl, foundation::LogChannel::RemoteAsset);
             std::string error;
             Image image = Decode(response.Bytes(), key, &error);
             if (!image) {
                 Log::Error(
                     "Remote image could not be decoded: Url '" + requestUrl + "' (" + error + ")",
-                    kChannel);
+                    foundation::LogChannel::RemoteAsset);
                 co_return nullptr;
             }
             if (!contentVersion.empty()) {
@@ -250,7 +250,7 @@ Task<Image> FromWeb(Weak weak, std::string url, std::string contentVersion, int 
         }
         Log::Error("Remote image loading failed: Url '" + requestUrl +
                        "' Redirect Url '-' Status '" + std::to_string(status) + "'",
-                   kChannel);
+                   foundation::LogChannel::RemoteAsset);
         co_return nullptr;
     }
 
@@ -265,7 +265,7 @@ Task<Image> FromWeb(Weak weak, std::string url, std::string contentVersion, int 
     }
     Log::Error("Remote image loading failed: Url '" + requestUrl + "' State '" + stateName +
                    "' Exception '" + response.error + "'",
-               kChannel);
+               foundation::LogChannel::RemoteAsset);
     co_return nullptr;
 }
 
@@ -278,10 +278,11 @@ Task<void> LoadContentVersions(Weak weak) {
             co_return;
         }
         if (state->checksum.empty()) {
-            Log::Warning("cv.json checksum empty! You may get wrong versions!", "remoteAssets");
+            Log::Warning("cv.json checksum empty! You may get wrong versions!",
+                         foundation::LogChannel::RemoteAsset);
         }
         url = AppProductionOf(*state) + "/cv.json?__cv=" + state->checksum;
-        Log::Print("Downloading cv.json: " + url, kChannel);
+        Log::Print("Downloading cv.json: " + url, foundation::LogChannel::RemoteAsset);
         auto request = HttpRequest::Get(url);
         request.maxRedirects = RemoteAssets::MaxRedirects;
         request.connectTimeoutSeconds = kConnectTimeoutSeconds;
@@ -320,7 +321,7 @@ Task<void> LoadContentVersions(Weak weak) {
         } else {
             Log::Warning("cv.json: the version of '" + path + "' is a " + value.type_name() +
                              ", not a text or number; the file gets no version",
-                         kChannel);
+                         foundation::LogChannel::RemoteAsset);
         }
     }
     state->cachedFileVersions = StoredTable();

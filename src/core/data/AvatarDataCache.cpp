@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "core/config/Config.h"
-#include "core/network/GetAvatarDataRequest.h"
+#include "core/network/requests/user/GetAvatarDataRequest.h"
 #include "foundation/Log.h"
 
 namespace core::data {

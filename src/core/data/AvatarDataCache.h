@@ -34,7 +34,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/data/Avatar.h"
+#include "core/base/Avatar.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 

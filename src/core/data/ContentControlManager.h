@@ -33,7 +33,7 @@
 
 #include "core/data/ClusterSortPosition.h"
 #include "core/data/GamesCategory.h"
-#include "core/network/LobbyClusterRequest.h"
+#include "core/network/requests/games/LobbyClusterRequest.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"

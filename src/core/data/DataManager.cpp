@@ -11,8 +11,9 @@
 #include "core/config/BuildSettings.h"
 #include "core/config/Config.h"
 #include "core/data/GamesModel.h"
-#include "core/network/UserSetResponse.h"
+#include "core/network/requests/user/UserSetResponse.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/SceneParameter.h"
 #include "foundation/extensions/Text.h"
 
@@ -82,14 +83,15 @@ void DataManager::Awake() {
     network::UserSetResponse::SetUserBlockSink([](const network::UserResponseData& user) {
         auto* manager = Running();
         if (!manager) {
-            foundation::Log::Warning("No user data takes the user block of an answer", "mapi");
+            foundation::Log::Warning("No user data takes the user block of an answer",
+                                     foundation::LogChannel::Mapi);
             return;
         }
         try {
             manager->User().Set(user);
         } catch (const std::exception& e) {
             foundation::Log::Error(std::string("Error while applying a user block: ") + e.what(),
-                                   "mapi");
+                                   foundation::LogChannel::Mapi);
         }
     });
 }

@@ -45,7 +45,7 @@
 #include "core/data/DataServices.h"
 #include "core/data/RemoteConfig.h"
 #include "core/data/UserData.h"
-#include "core/network/HeartbeatRequest.h"
+#include "core/network/requests/session/HeartbeatRequest.h"
 #include "foundation/UnixTime.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/KpiHook.h"
+#include "core/base/KpiHook.h"
 #include "core/data/ContentControlManager.h"
 #include "core/data/GamesManager.h"
-#include "core/network/InitRequest.h"
+#include "core/network/requests/session/InitRequest.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Event.h"
 

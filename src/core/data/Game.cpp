@@ -4,10 +4,11 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/app/Device.h"
+#include "core/config/Device.h"
 #include "core/data/GamesCategory.h"
 #include "core/data/GamesManager.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::data::Data {
 namespace {
@@ -101,7 +102,8 @@ std::string GetLocalizedAddress(const std::string& originalUrl, const std::strin
     std::string extension;
     std::string rest;
     if (dot == std::string::npos || dot < nameStart) {
-        Log::Warning("File extension in '" + originalUrl + "' missing! Adding .png", "remoteAsset");
+        Log::Warning("File extension in '" + originalUrl + "' missing! Adding .png",
+                     foundation::LogChannel::RemoteAsset);
         extension = ".png";
         rest = originalUrl;
     } else {

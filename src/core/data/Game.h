@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "core/data/Rudevav.h"
-#include "core/network/GamesRequest.h"
+#include "core/network/requests/games/GamesRequest.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Ref.h"
 

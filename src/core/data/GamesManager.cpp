@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "core/config/BuildSettings.h"
-#include "core/network/ApiManager.h"
+#include "core/network/transport/ApiManager.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::data {
 namespace {
@@ -17,8 +18,6 @@ namespace {
 using foundation::Log;
 using foundation::SceneParameter;
 namespace json = foundation::json;
-
-constexpr std::string_view kChannel = "mainsocket";
 
 // Raises an event of the play flow; a listener that throws is logged and the flow goes on.
 template <class... Args>
@@ -45,7 +44,7 @@ GamesManager::Settings GamesManager::Settings::FromBuildSettings(
         return settings;
     }
     if (!section.IsObject()) {
-        Log::Error("Build settings: \"games\" must be an object", "config");
+        Log::Error("Build settings: \"games\" must be an object", foundation::LogChannel::Config);
         return settings;
     }
     const json::Value slug = section["defaultLastPlayedGameSlug"];
@@ -53,7 +52,7 @@ GamesManager::Settings GamesManager::Settings::FromBuildSettings(
         settings.defaultLastPlayedGameSlug = slug.AsString();
     } else if (!slug.IsNull()) {
         Log::Error("Build settings: \"games\"/\"defaultLastPlayedGameSlug\" must be a text",
-                   "config");
+                   foundation::LogChannel::Config);
     }
     const json::Value listed = section["localizedArtworkGameSlugs"];
     bool listedValid = listed.IsNull() || listed.IsArray();
@@ -63,7 +62,7 @@ GamesManager::Settings GamesManager::Settings::FromBuildSettings(
     if (!listedValid) {
         Log::Error(
             "Build settings: \"games\"/\"localizedArtworkGameSlugs\" must be a list of texts",
-            "config");
+            foundation::LogChannel::Config);
     } else {
         for (std::size_t i = 0; i < listed.Size(); ++i) {
             settings.localizedArtworkGameSlugs.push_back(listed.At(i).AsString());
@@ -173,7 +172,8 @@ void GamesManager::SetBetSize(std::int64_t betSize) {
     }
     _betSize = betSize;
     if (betSize != 0) {
-        Log::Print("BetSize change to: " + std::to_string(betSize), kChannel);
+        Log::Print("BetSize change to: " + std::to_string(betSize),
+                   foundation::LogChannel::MainSocket);
         GameRoundBetReceived.Raise(betSize);
     }
 }

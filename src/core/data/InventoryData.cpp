@@ -4,16 +4,15 @@
 #include <optional>
 #include <utility>
 
+#include "core/base/InventoryResponseData.h"
 #include "core/data/UserData.h"
-#include "core/network/InventoryResponseData.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::data {
 namespace {
 
 namespace json = foundation::json;
-
-constexpr std::string_view kChannel = "inventory";
 
 // The object's "id" as a 32-bit number, or nullopt.
 std::optional<std::int32_t> PlusId(const json::Value& object) {
@@ -95,7 +94,7 @@ void InventoryData::AddObject(std::vector<ItemPtr>& into, const std::string& key
     }
     if (name != "league2-leaderboard") {
         foundation::Log::Print("Received Unknown inventory item type: " + key + " " + object.Dump(),
-                               kChannel);
+                               foundation::LogChannel::Inventory);
     }
     Add(into, std::make_shared<Inventory::InventoryItem>(key, object, "unknown"));
 }

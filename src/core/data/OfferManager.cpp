@@ -2,8 +2,9 @@
 
 #include <charconv>
 
-#include "core/network/OffersTriggerRequest.h"
+#include "core/network/requests/games/OffersTriggerRequest.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Component.h"
 
@@ -11,8 +12,6 @@ namespace core::data {
 namespace {
 
 using foundation::Log;
-
-constexpr std::string_view kChannel = "offer";
 
 std::string Text(const std::optional<std::string>& value) {
     return value.value_or("");
@@ -51,34 +50,37 @@ void OfferManager::Send(const std::optional<std::string>& slug, bool globalDelay
                         const std::optional<std::string>& triggerAction,
                         const std::optional<std::string>& source) {
     if (_blocked) {
-        Log::Print("Offers are blocked!", kChannel);
+        Log::Print("Offers are blocked!", foundation::LogChannel::Offer);
         return;
     }
     Log::Print("Trigger offer with Slug: " + Text(slug) + " GlobalDelay: " +
                    (globalDelay ? "True" : "False") + " Zone:" + Text(triggerZone) +
                    " Action:" + Text(triggerAction) + " Source:" + Text(source),
-               kChannel);
+               foundation::LogChannel::Offer);
     try {
         std::make_shared<network::OffersTriggerRequest>(slug, globalDelay, triggerZone,
                                                         triggerAction, source)
             ->Request();
     } catch (const std::exception& e) {
-        Log::Error(std::string("The offer trigger could not be sent: ") + e.what(), kChannel);
+        Log::Error(std::string("The offer trigger could not be sent: ") + e.what(),
+                   foundation::LogChannel::Offer);
     }
 }
 
 void OfferManager::BlockOffers() {
-    Log::Print("BlockOffers", kChannel);
+    Log::Print("BlockOffers", foundation::LogChannel::Offer);
     _blocked = true;
 }
 
 void OfferManager::BlockOffersWithTimer(float blockTimer) {
-    Log::Print("BlockOffersWithTimer - " + Seconds(blockTimer) + " seconds", kChannel);
+    Log::Print("BlockOffersWithTimer - " + Seconds(blockTimer) + " seconds",
+               foundation::LogChannel::Offer);
     _blocked = true;
     CancelTimer();
     platform::engine::Component* host = _services.root ? _services.root() : nullptr;
     if (!host) {
-        Log::Warning("No root object for the offer block timer; blocked until unblocked", kChannel);
+        Log::Warning("No root object for the offer block timer; blocked until unblocked",
+                     foundation::LogChannel::Offer);
         return;
     }
     platform::engine::Ref<OfferManager> self(*this);
@@ -96,7 +98,7 @@ void OfferManager::BlockOffersWithTimer(float blockTimer) {
 }
 
 void OfferManager::UnblockOffers() {
-    Log::Print("UnblockOffers", kChannel);
+    Log::Print("UnblockOffers", foundation::LogChannel::Offer);
     _blocked = false;
     CancelTimer();
 }
@@ -110,7 +112,7 @@ void OfferManager::CancelTimer() {
 
 void OfferManager::TriggerWebOffer(const std::string& url) {
     if (!_services.showOverlayScene) {
-        Log::Warning("No scene manager to open the web offer", kChannel);
+        Log::Warning("No scene manager to open the web offer", foundation::LogChannel::Offer);
         return;
     }
     _services.showOverlayScene(std::string(WebLayerAddress), foundation::SceneParameter("url", url),

@@ -10,6 +10,7 @@
 #include "core/l10n/LocalizationManager.h"
 #include "core/l10n/TextReplacement.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/extensions/Text.h"
 #include "foundation/json/JsonMapping.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 using core::l10n::CoreExtensionMethods;
 using core::l10n::LocalizationManager;
-
-constexpr std::string_view kChannel = "rewards";
 
 RewardServices& ServicesStore() {
     static RewardServices services;
@@ -287,10 +286,10 @@ Reward GetReward(const LevelUpRewardParams& card) {
 
 void HandleType(SerializedReward& reward) {
     std::string key = Lower(reward.Type);
-    if (foundation::Log::ShouldLogTagDisplay(kChannel)) {
+    if (foundation::Log::ShouldLogTagDisplay(foundation::LogChannel::Rewards)) {
         foundation::Log::Print(
             "Original Serialized Reward " + key + ": " + foundation::json::Write(reward).Dump(2),
-            kChannel);
+            foundation::LogChannel::Rewards);
     }
 
     if (StartsWith(key, "inventory") && key != "inventory") {

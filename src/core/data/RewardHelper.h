@@ -34,8 +34,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/data/LevelUpRewardParams.h"
-#include "core/data/SerializedReward.h"
+#include "core/base/LevelUpRewardParams.h"
+#include "core/base/SerializedReward.h"
 
 namespace core::data::RewardHelper {
 

@@ -17,8 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "core/base/RudevavConfig.h"
 #include "core/data/RudevavJoker.h"
-#include "core/network/RudevavConfig.h"
 
 namespace core::data {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/network/RudevavConfig.h"
+#include "core/base/RudevavConfig.h"
 
 namespace core::data {
 

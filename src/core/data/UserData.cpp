@@ -5,7 +5,7 @@
 
 #include "core/config/BuildSettings.h"
 #include "core/data/DataManager.h"
-#include "core/network/UserResponseData.h"
+#include "core/network/requests/user/UserResponseData.h"
 #include "foundation/Log.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Component.h"

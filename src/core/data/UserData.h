@@ -37,13 +37,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/AvatarCosmeticData.h"
+#include "core/base/LevelUpRewardParams.h"
 #include "core/data/InventoryData.h"
-#include "core/data/LevelUpRewardParams.h"
-#include "core/network/AvatarCosmeticData.h"
-#include "core/network/DailyShopBonusResponse.h"
-#include "core/network/IUserDataSink.h"
-#include "core/network/ShopBonus.h"
-#include "core/network/UserSubscriptions.h"
+#include "core/network/requests/user/DailyShopBonusResponse.h"
+#include "core/network/requests/user/IUserDataSink.h"
+#include "core/network/requests/user/ShopBonus.h"
+#include "core/network/requests/user/UserSubscriptions.h"
 #include "foundation/UnixTime.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"

@@ -23,7 +23,7 @@
 
 #include "core/feature/BaseFeature.h"
 #include "core/feature/IEvent.h"
-#include "core/network/EventConfigResponseData.h"
+#include "core/network/requests/session/EventConfigResponseData.h"
 
 namespace core::network {
 struct HeartbeatResponse;

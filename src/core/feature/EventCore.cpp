@@ -5,8 +5,9 @@
 
 #include "core/feature/BaseEvent.h"
 #include "core/feature/FeatureServices.h"
-#include "core/network/HeartbeatResponse.h"
+#include "core/network/requests/session/HeartbeatResponse.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::feature::internal {
 
@@ -112,7 +113,7 @@ std::optional<TeaserList> EventCore::GetTeaser(TeaserType type) {
                                      std::string(TeaserTypeName(type)) +
                                      " Teaser override not defined or not enabled by remote "
                                      "event config. Teaser will not be displayed.",
-                                 "eventsystem");
+                                 foundation::LogChannel::EventSystem);
         return std::nullopt;
     }
     return FeatureCore::GetTeaser(type);

@@ -4,8 +4,9 @@
 #include "core/data/RemoteConfig.h"
 #include "core/feature/BaseFeature.h"
 #include "core/feature/FeatureServices.h"
-#include "core/network/HeartbeatResponse.h"
+#include "core/network/requests/session/HeartbeatResponse.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "platform/engine/Object.h"
 
 namespace core::feature::internal {
@@ -118,7 +119,7 @@ platform::engine::Task<void> FeatureCore::InitializeOnStartUpAsync() {
     if (featureName.empty()) {
         foundation::Log::Error("Feature/Event '" + GetObject().Name() +
                                    "' has no FeatureName set using gameobject name",
-                               "startup");
+                               foundation::LogChannel::Startup);
     }
     if (_initialized) {
         co_return;

@@ -6,6 +6,7 @@
 #include "core/feature/BaseTeaserable.h"
 #include "core/feature/TeaserManager.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/AssetPreloader.h"
 #include "platform/content/ContentHandle.h"
@@ -88,7 +89,8 @@ void Teaser::Load(std::function<void(platform::engine::Object&)> callback) {
             return;
         }
         if (hadErrors) {
-            foundation::Log::Error(kind + " Teaser loaded with errors. " + address, "teasersystem");
+            foundation::Log::Error(kind + " Teaser loaded with errors. " + address,
+                                   foundation::LogChannel::TeaserSystem);
             platform::engine::Object::Destroy(*view);
             return;
         }
@@ -101,7 +103,7 @@ void Teaser::Load(std::function<void(platform::engine::Object&)> callback) {
             try {
                 Initializer()(*view, *teaser);
             } catch (const std::exception& e) {
-                foundation::Log::Error(e.what(), "teasersystem");
+                foundation::Log::Error(e.what(), foundation::LogChannel::TeaserSystem);
             }
         }
         callback(*view);

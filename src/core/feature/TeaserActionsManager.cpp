@@ -9,12 +9,11 @@
 #include "core/feature/IFeature.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::feature {
 
 namespace {
-
-constexpr const char* kLogTag = "eventsystem";
 
 TeaserActionServices& CurrentServices() {
     static TeaserActionServices services;
@@ -71,7 +70,7 @@ const Table& Actions() {
             const auto& play = CurrentServices().playGame;
             if (!play || !play(slug)) {
                 foundation::Log::Warning("Teaser action start_game: no game '" + slug + "'",
-                                         kLogTag);
+                                         foundation::LogChannel::EventSystem);
             }
         });
         t.emplace_back("open_overlay_scene",
@@ -129,7 +128,7 @@ TeaserActionsManager::Action TeaserActionsManager::GetAction(const std::string& 
         }
     }
     foundation::Log::Warning("Teaser action (" + key + ") not defined, binding to default action",
-                             kLogTag);
+                             foundation::LogChannel::EventSystem);
     return Actions().front().second;
 }
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/app/Device.h"
 #include "core/config/Config.h"
+#include "core/config/Device.h"
 #include "core/l10n/IniReader.h"
 #include "core/l10n/PoReader.h"
 #include "foundation/LocalStorage.h"

@@ -1,13 +1,11 @@
 #include "core/scenes/BaseSceneController.h"
 
-#include "core/feature/BaseTeaserable.h"
 #include "core/scenes/IBaseSceneTransition.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Action.h"
 #include "foundation/Log.h"
 #include "foundation/extensions/DelayedActions.h"
-#include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
 
 namespace core::scenes {
@@ -80,32 +78,6 @@ void BaseSceneController::ResetTransition() {
     if (auto* transition = Transition()) {
         transition->Reset();
     }
-}
-
-// --- DefaultLobbyScene
-
-DefaultLobbyScene::DefaultLobbyScene() : BaseSceneController("Lobby") {}
-
-void DefaultLobbyScene::RebuildGameList() {
-    Log::Print("The default lobby has no game list to rebuild", "lobby");
-}
-
-void DefaultLobbyScene::ScrollToCategory(const std::string& category) {
-    Log::Print("The default lobby has no game list to scroll to '" + category + "'", "lobby");
-}
-
-// --- DefaultPlayScene
-
-DefaultPlayScene::DefaultPlayScene() : BaseSceneController("Play") {}
-
-void DefaultPlayScene::OnActivated(const SceneParameter& parameter) {
-    foundation::ExtensionMethods::TryGetValueAs(parameter, "game", _game);
-    foundation::ExtensionMethods::TryGetValueAs(parameter, "userDefinedBet", _userDefinedBet);
-}
-
-void DefaultPlayScene::ShowGameTeaser(feature::BaseTeaserable& teaserable) {
-    Log::Print("The default play scene has no teaser slot for " + teaserable.GetObject().Name(),
-               Tag);
 }
 
 }  // namespace core::scenes

@@ -1,8 +1,7 @@
 #pragma once
 // BaseSceneController: a scene controller that is a base scene (namespace core::scenes): it
 // shows and hides its scene by activation and holds the transition view that moves between
-// the lobby and the play scene. DefaultLobbyScene and DefaultPlayScene are the base scenes'
-// plain controllers, until the lobby and the play scene bring controllers of their own.
+// the lobby and the play scene.
 //
 //   auto& lobby = skeleton.root->AddComponent<DefaultLobbyScene>();
 //   lobby.transitionContainer = &container;            // set in the scene
@@ -29,8 +28,6 @@
 #include <string_view>
 
 #include "core/scenes/IBaseScene.h"
-#include "core/scenes/ILobbyScene.h"
-#include "core/scenes/IPlayScene.h"
 #include "core/scenes/SceneController.h"
 #include "platform/engine/Ref.h"
 
@@ -81,35 +78,6 @@ private:
     platform::engine::Ref<platform::engine::Object> _transitionObject;
     bool _isActive = false;
     SceneParameter _parameters;
-};
-
-// The lobby's plain controller: shows and hides the lobby; it has no game list yet, so
-// RebuildGameList and ScrollToCategory only log that (channel "lobby").
-class DefaultLobbyScene : public BaseSceneController, public ILobbyScene {
-public:
-    DefaultLobbyScene();
-
-    void RebuildGameList() override;
-    void ScrollToCategory(const std::string& category) override;
-};
-
-// The play scene's plain controller: shows and hides the play scene and keeps the game and
-// the bet of its last activation ("game", "userDefinedBet"); it has no teaser slot yet, so
-// ShowGameTeaser only logs that (channel "overlay").
-class DefaultPlayScene : public BaseSceneController, public IPlayScene {
-public:
-    DefaultPlayScene();
-
-    GamePtr Game() const override { return _game; }
-    std::int64_t UserDefinedBet() const { return _userDefinedBet; }
-    void ShowGameTeaser(feature::BaseTeaserable& teaserable) override;
-
-protected:
-    void OnActivated(const SceneParameter& parameter) override;
-
-private:
-    GamePtr _game;
-    std::int64_t _userDefinedBet = 0;
 };
 
 }  // namespace core::scenes

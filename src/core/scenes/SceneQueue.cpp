@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::scenes {
 
-namespace {
-constexpr std::string_view Channel = "overlay";
-}
+namespace {}
 
 std::string_view SceneTypeName(SceneType type) {
     switch (type) {
@@ -26,7 +25,8 @@ bool SceneQueue::AddScene(std::string address, std::optional<SceneParameter> par
                           SceneCallback callback, bool blockQueueShow, bool allowDuplicates,
                           int insertAtFixedPosition) {
     if (!allowDuplicates && Contains(address)) {
-        foundation::Log::Print("Scene '" + address + "' already queued", Channel);
+        foundation::Log::Print("Scene '" + address + "' already queued",
+                               foundation::LogChannel::Overlay);
         return false;
     }
     auto item = std::make_shared<SceneQueueItem>(
@@ -35,14 +35,14 @@ bool SceneQueue::AddScene(std::string address, std::optional<SceneParameter> par
         _queue.push_back(std::move(item));
         foundation::Log::Print("Scene '" + address + "' added to queue (Position: " +
                                    std::to_string(_queue.size()) + ")",
-                               Channel);
+                               foundation::LogChannel::Overlay);
     } else {
         const auto index =
             std::min<std::size_t>(static_cast<std::size_t>(insertAtFixedPosition), _queue.size());
         _queue.insert(_queue.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
         foundation::Log::Print("Scene '" + address + "' added to queue (Position:" +
                                    std::to_string(insertAtFixedPosition) + ")",
-                               Channel);
+                               foundation::LogChannel::Overlay);
     }
     return true;
 }
@@ -60,7 +60,8 @@ bool SceneQueue::TryGetNext(ItemPtr& next) {
         return false;
     }
     _current = _queue.front();
-    foundation::Log::Print("Scene '" + _current->Address + "' is next in queue", Channel);
+    foundation::Log::Print("Scene '" + _current->Address + "' is next in queue",
+                           foundation::LogChannel::Overlay);
     next = _current;
     return true;
 }
@@ -72,7 +73,7 @@ void SceneQueue::EvaluateCurrent(std::string_view address) {
     std::erase(_queue, _current);
     foundation::Log::Print("Scene '" + _current->Address + "' removed from queue (New Size: " +
                                std::to_string(_queue.size()) + ")",
-                           Channel);
+                           foundation::LogChannel::Overlay);
     _current = nullptr;
 }
 
@@ -83,7 +84,8 @@ bool SceneQueue::TryReleaseAndNext(std::string_view address, ItemPtr& next) {
 
 void SceneQueue::SetPreviousScene() {
     if (_current) {
-        foundation::Log::Print("Set previous scene history '" + _current->Address + "'", Channel);
+        foundation::Log::Print("Set previous scene history '" + _current->Address + "'",
+                               foundation::LogChannel::Overlay);
     }
     _previous = _current;
 }
@@ -91,7 +93,7 @@ void SceneQueue::SetPreviousScene() {
 void SceneQueue::ClearPreviousItem() {
     foundation::Log::Print(
         "Clear previous scene history '" + (_previous ? _previous->Address : std::string()) + "'",
-        Channel);
+        foundation::LogChannel::Overlay);
     _previous = nullptr;
 }
 

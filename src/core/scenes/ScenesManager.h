@@ -61,6 +61,7 @@
 #include "core/scenes/SceneController.h"
 #include "core/scenes/SceneQueue.h"
 #include "core/scenes/ScenesServices.h"
+#include "foundation/LogChannels.h"
 #include "platform/content/ContentHandle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -116,7 +117,7 @@ public:
     using Scene = platform::engine::Scene;
 
     static constexpr std::string_view AddressExtend = "______";
-    static constexpr std::string_view LogTag = "overlay";
+    static constexpr std::string_view LogTag = foundation::LogChannel::Overlay;
     // World distance between two neighbouring order indexes.
     static inline std::int32_t DistanceBetweenScenes = 100;
 

@@ -46,6 +46,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/LogChannels.h"
 #include "foundation/assets/ResourceLocationDatabase.h"
 #include "platform/content/Asset.h"
 #include "platform/content/ContentHandle.h"
@@ -79,7 +80,7 @@ public:
     using Object = platform::engine::Object;
     using Culture = std::shared_ptr<const platform::device::CultureInfo>;
 
-    static constexpr std::string_view LogTag = "asset-manager";
+    static constexpr std::string_view LogTag = foundation::LogChannel::AssetManager;
 
     // --- Binding to the platform
     static void SetContentSystem(platform::content::ContentSystem* content);

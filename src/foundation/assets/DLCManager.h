@@ -41,6 +41,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/LogChannels.h"
 #include "foundation/assets/BundleCatalog.h"
 #include "platform/content/ContentPack.h"
 #include "platform/device/info/RuntimePlatform.h"
@@ -57,7 +58,7 @@ class DLCManager {
 public:
     using PackRef = platform::engine::Ref<platform::content::ContentPack>;
 
-    static constexpr std::string_view LogTag = "dlc-manager";
+    static constexpr std::string_view LogTag = foundation::LogChannel::DlcManager;
     static constexpr std::string_view CatalogName = "Catalog.json";
 
     struct AssetBundleToUsage {

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/LogChannels.h"
 #include "foundation/assets/ISkinable.h"
 #include "platform/content/ContentHandle.h"
 #include "platform/engine/Component.h"
@@ -36,7 +37,7 @@ namespace foundation {
 
 class SkinablePrefab : public platform::engine::Component, public ISkinable {
 public:
-    static constexpr std::string_view LogTag = "skinables";
+    static constexpr std::string_view LogTag = foundation::LogChannel::Skinables;
 
     // --- Set in the scene
     std::string prefabAddress;

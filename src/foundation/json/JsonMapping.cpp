@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace foundation::json {
 namespace {
@@ -64,7 +65,7 @@ void ReportMemberError(const std::string& key, const std::string& context,
 }
 
 void ReportMappingError(const std::string& line) {
-    Log::Error(line, "mapi");
+    Log::Error(line, foundation::LogChannel::Mapi);
 }
 
 namespace internal {

@@ -1,6 +1,6 @@
 #include "services/ads/AppTracking.h"
 
-#include "core/app/Device.h"
+#include "core/config/Device.h"
 #include "foundation/Log.h"
 #include "platform/device/services/tracking/IAppTrackingPermission.h"
 #include "platform/engine/Dispatcher.h"

@@ -7,7 +7,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/RemoteConfig.h"
-#include "core/network/HeartbeatResponse.h"
+#include "core/network/requests/session/HeartbeatResponse.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"

@@ -34,6 +34,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/LogChannels.h"
 #include "platform/engine/Event.h"
 
 namespace platform::device {
@@ -63,7 +64,7 @@ struct VideoAdServices {
 class VideoAdManager {
 public:
     static constexpr std::string_view VideoAdSceneAddress = "common/scenes/VideoAd";
-    static constexpr std::string_view LogTag = "adunit";
+    static constexpr std::string_view LogTag = foundation::LogChannel::AdUnit;
     static constexpr std::string_view LastShownKey = "interstitial-last-shown";
     static constexpr std::string_view NumShownTodayKey = "interstitial-num-shown-today";
 

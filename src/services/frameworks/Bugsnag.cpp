@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/Device.h"
 #include "core/config/Config.h"
+#include "core/config/Device.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "foundation/extensions/Text.h"
 #include "platform/device/services/crash/ICrashReporter.h"

@@ -19,6 +19,9 @@
 // answers in a later frame, or at once when consent is off.
 
 #include <functional>
+#include <string_view>
+
+#include "foundation/LogChannels.h"
 
 namespace platform::device {
 class IConsentService;
@@ -38,7 +41,7 @@ struct ConsentServices {
 
 class Consent {
 public:
-    static constexpr const char* LogTag = "telmoraads";
+    static constexpr std::string_view LogTag = foundation::LogChannel::Consent;
 
     static void Execute(std::function<void()> success, std::function<void()> error);
 

@@ -6,6 +6,7 @@
 
 #include "core/config/BuildSettings.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/json/JsonValue.h"
 
 namespace services::frameworks {
@@ -15,8 +16,6 @@ namespace {
 using foundation::Log;
 namespace json = foundation::json;
 
-constexpr std::string_view kChannel = "config";
-
 std::optional<json::Value> Section(const core::Configuration::BuildSettings& settings,
                                    std::string_view name) {
     const json::Value& document = settings.Document();
@@ -25,14 +24,14 @@ std::optional<json::Value> Section(const core::Configuration::BuildSettings& set
         Log::Error(
             "Build settings have no \"services\" section; the outside services get no "
             "keys",
-            kChannel);
+            foundation::LogChannel::Config);
         return std::nullopt;
     }
     const auto section = services->Find(name);
     if (!section || !section->IsObject()) {
         Log::Error("Build settings have no \"services\"/\"" + std::string(name) +
                        "\" section; its values are empty",
-                   kChannel);
+                   foundation::LogChannel::Config);
         return std::nullopt;
     }
     return section;
@@ -50,7 +49,7 @@ void ReadText(const json::Value& section, std::string_view sectionName, std::str
     }
     if (!value->IsString()) {
         Log::Error("Build setting " + FieldName(sectionName, field) + " is not a text; left empty",
-                   kChannel);
+                   foundation::LogChannel::Config);
         return;
     }
     target = value->AsString();
@@ -65,7 +64,7 @@ void ReadBool(const json::Value& section, std::string_view sectionName, std::str
     if (!value->IsBool()) {
         Log::Error(
             "Build setting " + FieldName(sectionName, field) + " is not a boolean; false is used",
-            kChannel);
+            foundation::LogChannel::Config);
         return;
     }
     target = value->AsBool();
@@ -114,7 +113,7 @@ CrashReporterSettings CrashReporterSettings::FromBuildSettings(
         } else {
             Log::Error("Build setting " + FieldName(name, "maxBreadcrumbs") + " is not a count; " +
                            std::to_string(kDefaultMaxBreadcrumbs) + " is used",
-                       kChannel);
+                       foundation::LogChannel::Config);
         }
     }
     return result;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace services::tracking {
 
@@ -13,11 +14,13 @@ using foundation::Log;
 namespace internal {
 
 void LogSendingToAttribution(std::string_view eventName) {
-    Log::Print("Sending " + std::string(eventName) + " to AppsFlyer SDK", "kpi");
+    Log::Print("Sending " + std::string(eventName) + " to AppsFlyer SDK",
+               foundation::LogChannel::Kpi);
 }
 
 void LogSendingToAnalytics(std::string_view eventName) {
-    Log::Print("Sending " + std::string(eventName) + " to Firebase Analytics", "kpi");
+    Log::Print("Sending " + std::string(eventName) + " to Firebase Analytics",
+               foundation::LogChannel::Kpi);
 }
 
 }  // namespace internal
@@ -48,7 +51,7 @@ bool IsInt32(std::string_view text) {
 void AppStartedKpiEvent::Execute(const TrackingData& data, const AttributionSink& attribution,
                                  const AnalyticsSink&) {
     if (!IsInt32(data.AppsFlyer().AdditionalData())) {
-        Log::Error("Invalid arguments send to AppStartedKpiEvent", "kpi");
+        Log::Error("Invalid arguments send to AppStartedKpiEvent", foundation::LogChannel::Kpi);
         return;
     }
     internal::LogSendingToAttribution("appStarted");

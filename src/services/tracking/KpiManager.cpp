@@ -4,6 +4,7 @@
 
 #include "core/config/Config.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "services/frameworks/AppReadings.h"
 #include "services/frameworks/AppsFlyer.h"
 #include "services/frameworks/Firebase.h"
@@ -18,8 +19,6 @@ using frameworks::AppsFlyer;
 using frameworks::FrameworkManager;
 
 namespace {
-
-constexpr std::string_view kChannel = "kpi";
 
 constexpr std::array<std::string_view, KpiManager::kKpiEventCount> kNames{
     "AppStarted",
@@ -135,7 +134,7 @@ void KpiManager::Track(KpiEvent kpiEvent, TrackingData data) {
         Execute(kpiEvent, data);
         return;
     }
-    Log::Print("Firebase Tracking frameworks not initialized yet.", kChannel);
+    Log::Print("Firebase Tracking frameworks not initialized yet.", foundation::LogChannel::Kpi);
     if (firebase && !_analyticsInitialized.Active()) {
         _analyticsInitialized =
             firebase->Initialized.SubscribeScoped([this] { OnAnalyticsInitialized(); });
@@ -144,12 +143,13 @@ void KpiManager::Track(KpiEvent kpiEvent, TrackingData data) {
 }
 
 void KpiManager::Execute(KpiEvent kpiEvent, const TrackingData& data) {
-    Log::Print("Requested to track kpi event type: " + KpiEventName(kpiEvent), kChannel);
+    Log::Print("Requested to track kpi event type: " + KpiEventName(kpiEvent),
+               foundation::LogChannel::Kpi);
     const auto it = _kpiEvents.find(kpiEvent);
     if (it == _kpiEvents.end()) {
         Log::Error(
             "Requested  kpi event type " + KpiEventName(kpiEvent) + " implementation not found",
-            kChannel);
+            foundation::LogChannel::Kpi);
         return;
     }
     it->second->Execute(data, _attributionSink, _analyticsSink);
@@ -159,7 +159,7 @@ void KpiManager::OnAnalyticsInitialized() {
     _analyticsInitialized.Reset();
     auto queue = std::exchange(_preInitQueueFirebaseAnalytics, {});
     for (auto& [kpiEvent, data] : queue) {
-        Log::Print("Dequeuing Firebase " + KpiEventName(kpiEvent), kChannel);
+        Log::Print("Dequeuing Firebase " + KpiEventName(kpiEvent), foundation::LogChannel::Kpi);
         Track(kpiEvent, std::move(data));
     }
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "services/frameworks/AppReadings.h"
 #include "services/tracking/KpiEvents.h"
 
@@ -15,7 +16,6 @@ using foundation::Log;
 
 namespace {
 
-constexpr std::string_view kChannel = "kpi";
 constexpr std::chrono::hours kYoungAccount{48};
 
 // Whether the account is younger than 48 hours, both moments on the UTC clock.
@@ -25,7 +25,7 @@ bool AccountIsYoung(std::string_view eventName) {
     if (!user.created || !now) {
         Log::Warning(std::string(eventName) +
                          " not tracked: the account's creation or the server time is unknown",
-                     kChannel);
+                     foundation::LogChannel::Kpi);
         return false;
     }
     const auto age = now->ToUniversalTime().reading - user.created->ToUniversalTime().reading;
@@ -76,7 +76,7 @@ void LevelKpiEvent::Execute(const TrackingData& data, const AttributionSink& att
     const std::int64_t level = frameworks::AppReadings::User().level;
     const int key = MilestoneKey(level);
     Log::Print("Mapping level " + std::to_string(level) + " to key " + std::to_string(key),
-               kChannel);
+               foundation::LogChannel::Kpi);
 
     const auto& milestones = Milestones();
     const auto it = std::find_if(milestones.begin(), milestones.end(),
@@ -86,7 +86,7 @@ void LevelKpiEvent::Execute(const TrackingData& data, const AttributionSink& att
     }
     const std::string name(it->eventName);
     if (foundation::LocalStorage::GetPlayerPref<bool>(it->flagKey, false)) {
-        Log::Print(name + " already tracked", kChannel);
+        Log::Print(name + " already tracked", foundation::LogChannel::Kpi);
         return;
     }
     if (it->onlyWithin48Hours && !AccountIsYoung(name)) {

@@ -7,14 +7,13 @@
 #include <utility>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace services::tracking {
 
 using foundation::Log;
 
 namespace {
-
-constexpr std::string_view kChannel = "kpi";
 
 std::string InvariantDouble(double value) {
     std::array<char, 64> buffer{};
@@ -37,7 +36,8 @@ TrackingData::AppsFlyerData::AppsFlyerData(double revenue, std::string currency,
     if (std::isfinite(revenue)) {
         _revenue = InvariantDouble(revenue);
     } else {
-        Log::Error("Revenue of " + _productIdentifier + " is not a number; 0 is tracked", kChannel);
+        Log::Error("Revenue of " + _productIdentifier + " is not a number; 0 is tracked",
+                   foundation::LogChannel::Kpi);
         _revenue = "0";
     }
 }
@@ -72,7 +72,7 @@ void TrackingData::FirebaseAnalyticsData::Add(std::string_view name,
     if (HasParameter(name)) {
         Log::Error("Unable to add Firebase Analytics tracking parameter for " + std::string(name) +
                        ", " + ValueText(value),
-                   kChannel);
+                   foundation::LogChannel::Kpi);
         return;
     }
     _parameters.emplace_back(std::string(name), std::move(value));

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/app/Device.h"
 #include "core/config/Config.h"
+#include "core/config/Device.h"
 #include "foundation/Log.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/SkinManager.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/CoreTestSupport.h"
-#include "core/app/Device.h"
 #include "core/config/Config.h"
+#include "core/config/Device.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"

@@ -13,7 +13,7 @@
 #include "core/CoreTestSupport.h"
 #include "core/config/Config.h"
 #include "core/data/DataManager.h"
-#include "core/network/HeartbeatRequest.h"
+#include "core/network/requests/session/HeartbeatRequest.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/CoreTestSupport.h"
+#include "core/base/InventoryResponseData.h"
 #include "core/data/InventoryData.h"
 #include "core/data/UserData.h"
-#include "core/network/InventoryResponseData.h"
 #include "foundation/Log.h"
 #include "foundation/json/JsonMapping.h"
 

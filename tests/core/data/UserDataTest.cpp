@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DataFixture.h"
-#include "core/network/UserResponseData.h"
+#include "core/network/requests/user/UserResponseData.h"
 #include "foundation/UnixTime.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "foundation/extensions/TypedReads.h"

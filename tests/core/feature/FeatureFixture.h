@@ -19,7 +19,7 @@
 #include "core/feature/PriorityConfig.h"
 #include "core/feature/Teaser.h"
 #include "core/feature/TeaserManager.h"
-#include "core/network/HeartbeatResponse.h"
+#include "core/network/requests/session/HeartbeatResponse.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Event.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/network/ApiManager.h"
-#include "core/network/GenericRequest.h"
+#include "core/network/transport/ApiManager.h"
+#include "core/network/transport/GenericRequest.h"
 #include "foundation/Log.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"

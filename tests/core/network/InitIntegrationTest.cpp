@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/network/ApiManager.h"
-#include "core/network/InitRequest.h"
+#include "core/network/requests/session/InitRequest.h"
+#include "core/network/transport/ApiManager.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"

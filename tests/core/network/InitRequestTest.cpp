@@ -1,5 +1,5 @@
 #include "ApiFixture.h"
-#include "core/network/InitRequest.h"
+#include "core/network/requests/session/InitRequest.h"
 
 namespace apitest {
 namespace {

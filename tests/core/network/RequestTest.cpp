@@ -1,5 +1,5 @@
 #include "ApiFixture.h"
-#include "core/network/SecretMask.h"
+#include "core/network/transport/SecretMask.h"
 
 namespace apitest {
 namespace {

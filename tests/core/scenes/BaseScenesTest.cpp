@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "ScenesFixture.h"
-#include "content/BaseScenesContent.h"
 #include "content/SceneSkeleton.h"
 #include "core/data/Game.h"
 #include "core/scenes/BaseSceneController.h"
 #include "core/scenes/IBaseSceneTransition.h"
+#include "features/lobby/lobby/DefaultLobbyScene.h"
+#include "features/lobby/lobby/LobbySceneContent.h"
+#include "features/lobby/play/DefaultPlayScene.h"
+#include "features/lobby/play/PlaySceneContent.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/content/BuiltInContent.h"
 #include "ui/BaseSceneTransition.h"
@@ -20,8 +23,8 @@ namespace scenestest {
 namespace {
 
 using core::scenes::BaseSceneController;
-using core::scenes::DefaultPlayScene;
 using core::scenes::IBaseSceneTransition;
+using features::lobby::DefaultPlayScene;
 using platform::engine::LogLevel;
 using GamePtr = std::shared_ptr<core::data::Data::Game>;
 
@@ -65,7 +68,7 @@ protected:
     void SetUp() override {
         ScenesTest::SetUp();
         platform::engine::SceneRegistry::Register("tests/basescenes/lobby", [](Scene& scene) {
-            BuildBase<core::scenes::DefaultLobbyScene>(scene);
+            BuildBase<features::lobby::DefaultLobbyScene>(scene);
         });
         platform::engine::SceneRegistry::Register(
             "tests/basescenes/play", [](Scene& scene) { BuildBase<DefaultPlayScene>(scene); });
@@ -449,13 +452,14 @@ class CompiledBaseScenesTest : public BaseScenesTest {
 protected:
     void SetUp() override {
         BaseScenesTest::SetUp();
-        content::RegisterBaseScenesContent({"skin"});
+        features::lobby::RegisterLobbySceneContent({"skin"});
+        features::lobby::RegisterPlaySceneContent({"skin"});
         UseScenes({});
     }
     void TearDown() override {
         using platform::content::BuiltInContent;
-        for (auto address : {content::LobbySceneAddress, content::PlaySceneAddress,
-                             content::HighrollerPlaySceneAddress}) {
+        for (auto address : {features::lobby::LobbySceneAddress, features::lobby::PlaySceneAddress,
+                             features::lobby::HighrollerPlaySceneAddress}) {
             BuiltInContent::Remove(address, platform::content::ResourceType::Scene);
         }
         BaseScenesTest::TearDown();

@@ -7,7 +7,7 @@
 #include "ScenesFixture.h"
 #include "content/NotificationContent.h"
 #include "core/l10n/LocalizationManager.h"
-#include "core/network/BadInternetNotification.h"
+#include "core/scenes/BadInternetNotification.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
 #include "foundation/UnixTime.h"

@@ -6,11 +6,11 @@
 #include "core/data/ContentControlManager.h"
 #include "core/data/GamesManager.h"
 #include "core/network/ApiFixture.h"
-#include "core/network/GamesRequest.h"
-#include "core/network/LobbyClusterRequest.h"
-#include "core/network/OffersTriggerRequest.h"
-#include "core/network/PlayRequest.h"
-#include "core/network/RudevavScoreRequest.h"
+#include "core/network/requests/games/GamesRequest.h"
+#include "core/network/requests/games/LobbyClusterRequest.h"
+#include "core/network/requests/games/OffersTriggerRequest.h"
+#include "core/network/requests/games/PlayRequest.h"
+#include "core/network/requests/games/RudevavScoreRequest.h"
 #include "foundation/UnixTime.h"
 
 namespace apitest {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/network/ApiFixture.h"
-#include "core/network/HeartbeatRequest.h"
+#include "core/network/requests/session/HeartbeatRequest.h"
 #include "foundation/UnixTime.h"
 
 namespace heartbeattest {

@@ -1,7 +1,7 @@
 #include "core/app/session/SessionFixture.h"
 #include "core/config/BuildSettings.h"
-#include "core/network/AccountRequests.h"
-#include "core/network/LoginRequests.h"
+#include "core/network/requests/session/AccountRequests.h"
+#include "core/network/requests/session/LoginRequests.h"
 
 namespace logintest {
 namespace {

@@ -2,7 +2,7 @@
 // which events reach which handler, errors, commands, the awaitable reconnect, and the main
 // socket's address from the heartbeat.
 
-#include "core/network/BaseSocket.h"
+#include "core/network/socket/BaseSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "SocketTestSupport.h"
-#include "core/network/CasinoSocket.h"
+#include "core/network/socket/CasinoSocket.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 

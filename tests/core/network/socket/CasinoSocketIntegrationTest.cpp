@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "SocketTestSupport.h"
-#include "core/network/CasinoSocket.h"
-#include "core/network/MessageParser.h"
+#include "core/network/socket/CasinoSocket.h"
+#include "core/network/socket/MessageParser.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SocketTestSupport.h"
-#include "core/network/CasinoSocket.h"
+#include "core/network/socket/CasinoSocket.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Loop.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "MainSocketFixture.h"
-#include "core/network/MessageParser.h"
+#include "core/network/socket/MessageParser.h"
 
 namespace sockettest {
 namespace {

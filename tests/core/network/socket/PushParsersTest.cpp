@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MainSocketFixture.h"
-#include "core/data/LevelUpRewardParams.h"
+#include "core/base/LevelUpRewardParams.h"
 #include "foundation/extensions/DelayedActions.h"
 
 namespace sockettest {

@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/data/LevelUpRewardParams.h"
-#include "core/network/IGamesSink.h"
-#include "core/network/IUserDataSink.h"
-#include "core/network/InventoryResponseData.h"
+#include "core/base/InventoryResponseData.h"
+#include "core/base/LevelUpRewardParams.h"
+#include "core/network/requests/games/IGamesSink.h"
+#include "core/network/requests/user/IUserDataSink.h"
 #include "foundation/Log.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/PlatformLog.h"

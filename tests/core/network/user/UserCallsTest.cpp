@@ -9,11 +9,11 @@
 
 #include "core/data/DataFixture.h"
 #include "core/network/ApiFixture.h"
-#include "core/network/AvatarItemsRequests.h"
-#include "core/network/BonusesTriggerDailyShopBonusRequest.h"
-#include "core/network/DailyShopBonusResponse.h"
-#include "core/network/GetAvatarDataCompetition2Request.h"
-#include "core/network/UserRequests.h"
+#include "core/network/requests/user/AvatarItemsRequests.h"
+#include "core/network/requests/user/BonusesTriggerDailyShopBonusRequest.h"
+#include "core/network/requests/user/DailyShopBonusResponse.h"
+#include "core/network/requests/user/GetAvatarDataCompetition2Request.h"
+#include "core/network/requests/user/UserRequests.h"
 
 namespace apitest {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/data/RewardHelper.h"
-#include "core/network/AdRewardRequest.h"
 #include "core/network/ApiFixture.h"
-#include "core/network/VideoRequests.h"
+#include "core/network/requests/video/AdRewardRequest.h"
+#include "core/network/requests/video/VideoRequests.h"
 
 namespace apitest {
 namespace {

@@ -1,0 +1,66 @@
+#include "content/BaseSceneFrame.h"
+
+#include "content/SceneSkeleton.h"
+#include "core/scenes/BaseSceneController.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/BaseSceneTransition.h"
+#include "ui/RemoteImage.h"
+
+namespace content {
+
+using platform::engine::Object;
+using platform::ui::EnsureRect;
+
+namespace {
+
+ui::BaseSceneTransition& AddTransition(Object& container) {
+    Object& object = Object::Create("GameLoadingTransition", &container);
+    EnsureRect(object).StretchToParent();
+    auto& transition = object.AddComponent<ui::BaseSceneTransition>();
+
+    Object& background = Object::Create("Background", &object);
+    EnsureRect(background).StretchToParent();
+    transition.backgroundImage = &background.AddComponent<ui::RemoteImage>();
+
+    Object& loadingIcon = Object::Create("LoadingIcon", &object);
+    EnsureRect(loadingIcon).SetSizeDelta({320, 320});
+    loadingIcon.AddComponent<platform::ui::CanvasGroup>();
+    Object& icon = Object::Create("Icon", &loadingIcon);
+    EnsureRect(icon).StretchToParent();
+    icon.AddComponent<ui::RemoteImage>();
+    transition.loadingIcon = &loadingIcon;
+
+    Object& home = Object::Create("HomeButton", &object);
+    auto& homeRect = EnsureRect(home);
+    homeRect.SetAnchors({0, 1}, {0, 1});
+    homeRect.SetAnchoredPosition({80, -80});
+    homeRect.SetSizeDelta({100, 100});
+    home.AddComponent<platform::ui::Image>().SetColor({1, 1, 1, 1});
+    home.AddComponent<platform::ui::Button>();
+    home.SetActive(false);
+    transition.homeButton = &home;
+
+    object.SetActive(false);
+    return transition;
+}
+
+}  // namespace
+
+void BuildBaseSceneFrame(const SceneSkeleton& skeleton,
+                         core::scenes::BaseSceneController& controller,
+                         platform::engine::Color backdrop) {
+    Object& content = Object::Create("Content", skeleton.canvas);
+    EnsureRect(content).StretchToParent();
+    content.AddComponent<platform::ui::Image>().SetColor(backdrop);
+
+    Object& container = Object::Create("TransitionContainer", skeleton.canvas);
+    EnsureRect(container).StretchToParent();
+    controller.transitionContainer = &container;
+    controller.SetTransition(&AddTransition(container));
+}
+
+}  // namespace content

@@ -1,0 +1,108 @@
+#pragma once
+// GamesRequest: "games/getAllGames", the catalogue of every slot game. Its own handling hands
+// the games to the game catalogue, which replaces its list.
+//
+//   auto request = std::make_shared<GamesRequest>(games);     // core::data::GamesManager
+//   auto response = co_await request->RequestAsync();          // null on failure
+//
+// Switches: session yes, bad-connection resends yes, error popup no. The catalogue may be
+// gone (a reload) by the time the answer arrives; then the answer changes nothing.
+//
+// Rules: main thread only.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/RudevavConfig.h"
+#include "core/network/transport/GenericRequest.h"
+#include "platform/engine/Ref.h"
+
+namespace core::data {
+class GamesManager;
+}
+
+namespace core::network {
+
+struct GamesResponse : BaseResponse {
+    // One slot game of the catalogue, kept whole by Data::Game.
+    struct GameListGame {
+        struct SettingsConfig {
+            std::string Slug;
+            std::int64_t MinBet = 0;
+            std::int64_t MinBetMultiplier = 0;
+            std::int64_t MaxBetMultiplier = 0;
+            static void Map(foundation::json::Mapper<SettingsConfig>& m) {
+                m.Field("Slug", &SettingsConfig::Slug);
+                m.Field("MinBet", &SettingsConfig::MinBet);
+                m.Field("MinBetMultiplier", &SettingsConfig::MinBetMultiplier);
+                m.Field("MaxBetMultiplier", &SettingsConfig::MaxBetMultiplier);
+            }
+        };
+
+        std::string Id;
+        std::string Status;
+        std::string Slug;
+        std::string Title;
+        std::string Type;
+        std::string SubType;
+        std::int32_t UnlockLevel = 0;
+        bool DisableGoldenSlot = false;
+        bool DisableBetSizeLayer = false;
+        std::int32_t UnlockGroup = 0;
+        // "w:h" of the game page.
+        std::string MobileRatio;
+        std::string Publisher;
+        std::vector<std::string> Categories;
+        bool CanHaveGameModes = false;
+        std::string MobileIntegrationType;
+        bool MobileMultilingual = false;
+        std::vector<RudevavConfig> Rudevavs;
+        bool IsGoldenSlot = false;
+        std::vector<std::string> Modes;
+        std::optional<SettingsConfig> Settings;
+
+        static void Map(foundation::json::Mapper<GameListGame>& m) {
+            m.Field("Id", &GameListGame::Id);
+            m.Field("Status", &GameListGame::Status);
+            m.Field("Slug", &GameListGame::Slug);
+            m.Field("Title", &GameListGame::Title);
+            m.Field("Type", &GameListGame::Type);
+            m.Field("SubType", &GameListGame::SubType);
+            m.Field("UnlockLevel", &GameListGame::UnlockLevel);
+            m.Field("DisableGoldenSlot", &GameListGame::DisableGoldenSlot);
+            m.Field("DisableBetSizeLayer", &GameListGame::DisableBetSizeLayer);
+            m.Field("UnlockGroup", &GameListGame::UnlockGroup);
+            m.Field("MobileRatio", &GameListGame::MobileRatio);
+            m.Field("Publisher", &GameListGame::Publisher);
+            m.Field("Categories", &GameListGame::Categories);
+            m.Field("CanHaveGameModes", &GameListGame::CanHaveGameModes);
+            m.Field("MobileIntegrationType", &GameListGame::MobileIntegrationType);
+            m.Field("MobileMultilingual", &GameListGame::MobileMultilingual);
+            m.Field("Rudevavs", &GameListGame::Rudevavs);
+            m.Field("IsGoldenSlot", &GameListGame::IsGoldenSlot);
+            m.Field("Modes", &GameListGame::Modes);
+            m.Field("Settings", &GameListGame::Settings);
+        }
+    };
+
+    std::vector<GameListGame> GetAllGames;
+
+    static void Map(foundation::json::Mapper<GamesResponse>& m) {
+        m.Field("GetAllGames", &GamesResponse::GetAllGames);
+    }
+};
+
+class GamesRequest : public GenericRequest<GamesResponse> {
+public:
+    explicit GamesRequest(platform::engine::Ref<data::GamesManager> games);
+
+protected:
+    void HandleResponse(GamesResponse& response) override;
+
+private:
+    platform::engine::Ref<data::GamesManager> _games;
+};
+
+}  // namespace core::network

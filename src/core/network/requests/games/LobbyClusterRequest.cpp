@@ -1,0 +1,69 @@
+#include "core/network/requests/games/LobbyClusterRequest.h"
+
+#include <algorithm>
+
+#include "core/data/ContentControlManager.h"
+#include "core/network/transport/ApiEndpoints.h"
+
+namespace core::network {
+namespace {
+
+const std::vector<std::string>* Find(const LobbyClusters& clusters, const std::string& name) {
+    auto it = std::find_if(clusters.begin(), clusters.end(),
+                           [&](const auto& entry) { return entry.first == name; });
+    return it == clusters.end() ? nullptr : &it->second;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& slug) {
+    return std::find(list.begin(), list.end(), slug) != list.end();
+}
+
+}  // namespace
+
+LobbyClusterRequest::LobbyClusterRequest(
+    platform::engine::Ref<data::ContentControlManager> contentControl)
+    : GenericRequest(ApiEndpoints::GamesClusters, true, true, false),
+      _contentControl(std::move(contentControl)) {}
+
+bool LobbyClusterRequest::HasAnyChanges(const LobbyClusters& oldClusters,
+                                        const LobbyClusters& newClusters) {
+    if (oldClusters.size() != newClusters.size()) {
+        return true;
+    }
+    for (const auto& [name, slugs] : newClusters) {
+        const auto* old = Find(oldClusters, name);
+        if (!old || old->size() != slugs.size()) {
+            return true;
+        }
+        for (const auto& slug : slugs) {
+            if (!Contains(*old, slug)) {
+                return true;
+            }
+        }
+        for (const auto& slug : *old) {
+            if (!Contains(slugs, slug)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void LobbyClusterRequest::HandleResponse(LobbyClusterResponse& response) {
+    auto* contentControl = _contentControl.Get();
+    if (!contentControl) {
+        return;
+    }
+    const LobbyClusters previous = contentControl->ClusterData();
+    if (response.LobbyClusters) {
+        contentControl->SetClusters(response.LobbyClusters);
+    }
+    const auto& services = contentControl->GetServices();
+    const bool baseScenesLoaded = services.areBaseScenesLoaded && services.areBaseScenesLoaded();
+    if (baseScenesLoaded && HasAnyChanges(previous, contentControl->ClusterData()) &&
+        services.rebuildLobbyGameList) {
+        services.rebuildLobbyGameList();
+    }
+}
+
+}  // namespace core::network

@@ -1,0 +1,234 @@
+#pragma once
+// HeartbeatResponse: the heartbeat's answer, the client's whole picture of the player: the
+// user block, the timed events with their configurations, the feature unlock levels, the main
+// socket's address, sale multipliers, subscriptions and a dozen feature blocks.
+//
+//   {"status": 200, "user": {"id": "u-1", ..., "inventory": {...}, "splitTests": {...}},
+//    "events": [{...}], "featureList": {"shop": {"unlockLevel": 5}}, "eventList": {...},
+//    "socketConfigs": {"casinoSocket": {...}}, "paymentMulti": {"value": 1.5, "expire": ...}}
+//
+// Members are read by name without regard to case; the tables of the nested records name
+// their own keys. Events, Inventory, FeatureUnlockConfig and the user's split tests are filled
+// by hand by HeartbeatRequest (see there), never from a key of their own name. A block the
+// answer does not carry stays absent (std::nullopt).
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/AvatarCosmeticData.h"
+#include "core/base/InventoryResponseData.h"
+#include "core/base/SerializedReward.h"
+#include "core/network/requests/games/RudevavWheelResponseData.h"
+#include "core/network/requests/session/EventConfigResponseData.h"
+#include "core/network/requests/session/SocketConfigsResponseData.h"
+#include "core/network/requests/user/DailyShopBonusResponseData.h"
+#include "core/network/requests/user/MagicWheelBonusResponseData.h"
+#include "core/network/requests/user/MatchThreeResponseData.h"
+#include "core/network/requests/user/PremiumResponseData.h"
+#include "core/network/requests/user/SignUpReminderStatusResponseData.h"
+#include "core/network/requests/user/UserResponseData.h"
+#include "core/network/transport/DateTimeCodec.h"
+#include "core/network/transport/MapiResponse.h"
+#include "foundation/UnixTime.h"
+#include "foundation/json/JsonMapping.h"
+
+namespace core::network {
+
+struct HeartbeatResponse : BaseResponse {
+    struct EventPlusLayerData {
+        bool ShowOnStart = false;
+        std::string EventType;
+        static void Map(foundation::json::Mapper<EventPlusLayerData>& m) {
+            m.Field("ShowOnStart", &EventPlusLayerData::ShowOnStart);
+            m.Field("EventType", &EventPlusLayerData::EventType);
+        }
+    };
+
+    struct HighrollerStatus {
+        bool Active = false;
+        static void Map(foundation::json::Mapper<HighrollerStatus>& m) {
+            m.Field("Active", &HighrollerStatus::Active);
+        }
+    };
+
+    struct UpdateReminderStatus {
+        struct VersionUpgradeStatus {
+            struct UpgradeReward {
+                std::int32_t Chips = 0;
+                static void Map(foundation::json::Mapper<UpgradeReward>& m) {
+                    m.Field("Chips", &UpgradeReward::Chips);
+                }
+            };
+            std::optional<UpgradeReward> Reward;
+            bool Upgraded = false;
+            static void Map(foundation::json::Mapper<VersionUpgradeStatus>& m) {
+                m.Field("Reward", &VersionUpgradeStatus::Reward);
+                m.Field("Upgraded", &VersionUpgradeStatus::Upgraded);
+            }
+        };
+
+        std::string CurrentVersion;  // "3_14_0": parts joined by "_"
+        bool Force = false;
+        std::optional<VersionUpgradeStatus> VersionUpgrade;
+        static void Map(foundation::json::Mapper<UpdateReminderStatus>& m) {
+            m.Field("CurrentVersion", &UpdateReminderStatus::CurrentVersion);
+            m.Field("Force", &UpdateReminderStatus::Force);
+            m.Field("VersionUpgrade", &UpdateReminderStatus::VersionUpgrade);
+        }
+    };
+
+    // A sale multiplier with its expiry.
+    class Multiplier {
+    public:
+        float Value = 0;
+        bool HasChipsBoosterActive = false;
+
+        // Above 1 and not yet expired on the device's clock.
+        bool Active() const { return Value > 1 && _expire > foundation::UnixTime::CurrentTime(); }
+        foundation::DateTime ExpireDate() const {
+            return foundation::UnixTime::ToDateTime(_expire);
+        }
+
+        static void Map(foundation::json::Mapper<Multiplier>& m) {
+            m.Field("Value", &Multiplier::Value);
+            m.Field("Expire", &Multiplier::_expire).Key("expire");
+            m.Field("HasChipsBoosterActive", &Multiplier::HasChipsBoosterActive);
+        }
+
+    private:
+        std::int32_t _expire = 0;  // Unix seconds
+    };
+
+    struct SubscriptionData {
+        std::string ShopItem;         // "shop_item"
+        std::string UserCurrency;     // "user_currency"
+        std::string UserPrice;        // "user_price"
+        std::string PayInterval;      // "pay_interval"
+        std::int32_t NextBook = 0;    // "book_next", Unix seconds
+        std::int32_t ExpireBook = 0;  // "book_expire", Unix seconds
+        std::string BookingInterval;  // "booking_interval"
+        std::string Status;
+        std::string Type;
+        std::string Platform;
+        std::optional<foundation::DateTime> Created;
+
+        foundation::DateTime NextBookDate() const {
+            return foundation::UnixTime::ToDateTime(NextBook);
+        }
+
+        static void Map(foundation::json::Mapper<SubscriptionData>& m) {
+            using S = SubscriptionData;
+            m.Field("ShopItem", &S::ShopItem).Key("shop_item");
+            m.Field("UserCurrency", &S::UserCurrency).Key("user_currency");
+            m.Field("UserPrice", &S::UserPrice).Key("user_price");
+            m.Field("PayInterval", &S::PayInterval).Key("pay_interval");
+            m.Field("NextBook", &S::NextBook).Key("book_next");
+            m.Field("ExpireBook", &S::ExpireBook).Key("book_expire");
+            m.Field("BookingInterval", &S::BookingInterval).Key("booking_interval");
+            m.Field("Status", &S::Status);
+            m.Field("Type", &S::Type);
+            m.Field("Platform", &S::Platform);
+            m.Field("Created", &S::Created);
+        }
+    };
+
+    struct DblSubscription {
+        std::optional<SubscriptionData> Chips;   // "dlb-chips"
+        std::optional<SubscriptionData> Jokers;  // "dlb-joker"
+        static void Map(foundation::json::Mapper<DblSubscription>& m) {
+            m.Field("Chips", &DblSubscription::Chips).Key("dlb-chips");
+            m.Field("Jokers", &DblSubscription::Jokers).Key("dlb-joker");
+        }
+    };
+
+    struct GoldenSlotData {
+        std::string GameSlug;
+        static void Map(foundation::json::Mapper<GoldenSlotData>& m) {
+            m.Field("GameSlug", &GoldenSlotData::GameSlug);
+        }
+    };
+
+    struct XmasGiftData {
+        bool Booked = false;
+        std::optional<GoldenSlotData> GoldenSlot;
+        static void Map(foundation::json::Mapper<XmasGiftData>& m) {
+            m.Field("Booked", &XmasGiftData::Booked);
+            m.Field("GoldenSlot", &XmasGiftData::GoldenSlot);
+        }
+    };
+
+    struct AdvertisementConfig {
+        bool Interstitials = false;
+        bool MagicWheelRefreshReduce = false;
+        static void Map(foundation::json::Mapper<AdvertisementConfig>& m) {
+            m.Field("Interstitials", &AdvertisementConfig::Interstitials);
+            m.Field("MagicWheelRefreshReduce", &AdvertisementConfig::MagicWheelRefreshReduce);
+        }
+    };
+
+    struct UnlockConfig {
+        std::int32_t UnlockLevel = 0;
+        std::int32_t FlagLevel = 0;
+        friend bool operator==(const UnlockConfig&, const UnlockConfig&) = default;
+        static void Map(foundation::json::Mapper<UnlockConfig>& m) {
+            m.Field("UnlockLevel", &UnlockConfig::UnlockLevel);
+            m.Field("FlagLevel", &UnlockConfig::FlagLevel);
+        }
+    };
+
+    std::vector<EventConfigResponseData> Events;  // by hand, from "events", in their order
+    std::optional<UserResponseData> User;
+    std::optional<std::vector<AvatarCosmeticData>> UserCosmetics;
+    std::optional<SocketConfigsResponseData> SocketConfigs;
+    std::optional<MagicWheelBonusResponseData> MagicWheelBonus;
+    std::optional<DailyShopBonusResponseData> DailyShopBonus;
+    std::optional<RudevavWheelResponseData> RudevavV2;
+    std::optional<InventoryResponseData> Inventory;  // by hand, from "user"."inventory"
+    std::optional<EventPlusLayerData> EventPlusLayer;
+    std::optional<HighrollerStatus> Highroller;
+    std::optional<SignUpReminderStatusResponseData> SignUpReminder;
+    std::optional<UpdateReminderStatus> Update;
+    std::optional<PremiumResponseData> PremiumData;
+    std::optional<Multiplier> PaymentMulti;
+    std::optional<Multiplier> JokerMulti;
+    std::optional<Multiplier> FreespinsMulti;
+    std::optional<MatchThreeResponseData> MatchThree;
+    std::optional<DblSubscription> Subscriptions;
+    std::optional<XmasGiftData> XmasGift;
+    // Read by name, then replaced by hand from "featureList" and "eventList".
+    std::map<std::string, UnlockConfig> FeatureUnlockConfig;
+    std::optional<AdvertisementConfig> Advertisements;
+    std::vector<data::SerializedReward> WelcomeZq2;
+
+    // The answer names a user with an id.
+    bool IsValid() const { return User && !User->Id.empty(); }
+
+    static void Map(foundation::json::Mapper<HeartbeatResponse>& m) {
+        using H = HeartbeatResponse;
+        m.Field("User", &H::User);
+        m.Field("UserCosmetics", &H::UserCosmetics);
+        m.Field("SocketConfigs", &H::SocketConfigs);
+        m.Field("MagicWheelBonus", &H::MagicWheelBonus).SuppressErrorLogging();
+        m.Field("DailyShopBonus", &H::DailyShopBonus);
+        m.Field("RudevavV2", &H::RudevavV2);
+        m.Field("EventPlusLayer", &H::EventPlusLayer);
+        m.Field("Highroller", &H::Highroller);
+        m.Field("SignUpReminder", &H::SignUpReminder);
+        m.Field("Update", &H::Update);
+        m.Field("PremiumData", &H::PremiumData);
+        m.Field("PaymentMulti", &H::PaymentMulti);
+        m.Field("JokerMulti", &H::JokerMulti);
+        m.Field("FreespinsMulti", &H::FreespinsMulti);
+        m.Field("MatchThree", &H::MatchThree);
+        m.Field("Subscriptions", &H::Subscriptions);
+        m.Field("XmasGift", &H::XmasGift);
+        m.Field("FeatureUnlockConfig", &H::FeatureUnlockConfig);
+        m.Field("Advertisements", &H::Advertisements);
+        m.Field("WelcomeZq2", &H::WelcomeZq2);
+    }
+};
+
+}  // namespace core::network

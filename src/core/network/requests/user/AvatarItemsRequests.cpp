@@ -1,0 +1,50 @@
+#include "core/network/requests/user/AvatarItemsRequests.h"
+
+#include "core/data/DataManager.h"
+#include "core/network/transport/ApiEndpoints.h"
+#include "foundation/Log.h"
+#include "foundation/LogChannels.h"
+
+namespace core::network {
+namespace {
+
+namespace json = foundation::json;
+
+json::Value Slugs(const std::vector<std::string>& slugs) {
+    auto array = json::Value::Array();
+    for (const auto& slug : slugs) {
+        array.Push(json::Value(slug));
+    }
+    return array;
+}
+
+}  // namespace
+
+AvatarItemsGetRequest::AvatarItemsGetRequest()
+    : GenericRequest(std::string(ApiEndpoints::CosmeticItemsGet), true, true, false) {}
+
+AvatarItemsBuyRequest::AvatarItemsBuyRequest(const std::vector<std::string>& slugsToBuy)
+    : GenericRequest(std::string(ApiEndpoints::CosmeticItemsBuy), true, true, false) {
+    AddField("itemSlugs", Slugs(slugsToBuy));
+}
+
+AvatarItemsBuyRequest::AvatarItemsBuyRequest(const std::string& slugToBuy)
+    : AvatarItemsBuyRequest(std::vector<std::string>{slugToBuy}) {}
+
+AvatarItemsActivateRequest::AvatarItemsActivateRequest(
+    const std::vector<std::string>& slugsToActivate)
+    : GenericRequest(std::string(ApiEndpoints::CosmeticItemsActivate), true, true, false) {
+    AddField("itemSlugs", Slugs(slugsToActivate));
+}
+
+void AvatarItemsActivateRequest::HandleResponse(AvatarItemsResponse& response) {
+    auto* manager = data::DataManager::Running();
+    if (!manager) {
+        foundation::Log::Warning("No user data takes the answer of " + Path(),
+                                 foundation::LogChannel::Mapi);
+        return;
+    }
+    manager->User().SetCosmetics(response.CosmeticsActive);
+}
+
+}  // namespace core::network

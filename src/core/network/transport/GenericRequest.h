@@ -1,0 +1,131 @@
+#pragma once
+// GenericRequest<T>: a backend call whose answer is read as the typed response T.
+//
+//   struct PlayResponse : BaseResponse {
+//       std::string Url;
+//       static void Map(json::Mapper<PlayResponse>& m) { m.Field("Url", &PlayResponse::Url); }
+//   };
+//   class PlayRequest : public GenericRequest<PlayResponse> {
+//   public:
+//       explicit PlayRequest(std::string slug) : GenericRequest("play", true, true, true) {
+//           AddField("slug", json::Value(std::move(slug)));
+//       }
+//   protected:
+//       void HandleResponse(PlayResponse& r) override { /* update the data model */ }
+//   };
+//   auto request = std::make_shared<PlayRequest>("slot");
+//   request->Request([](const auto& response) { ... }, [](const RequestError& e) { ... });
+//   std::shared_ptr<PlayResponse> r = co_await request->RequestAsync();   // null on failure
+//
+// Rules: main thread only. Callbacks and awaiting callers run on the main thread, after the
+// manager's completion has returned. No failure is thrown to the caller.
+
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+#include "core/network/transport/ApiManager.h"
+#include "core/network/transport/BaseRequest.h"
+#include "platform/engine/Task.h"
+
+namespace core::network {
+
+template <class T>
+class GenericRequest : public BaseRequest {
+public:
+    using ResponseType = T;
+    using SuccessCallback = std::function<void(const std::shared_ptr<T>&)>;
+    using ErrorCallback = std::function<void(const RequestError&)>;
+
+    using BaseRequest::BaseRequest;
+
+    const std::shared_ptr<T>& Response() const { return _response; }
+    bool HasResponse() const override { return !_error && _response; }
+
+    // Sends with de-duplication: while an identical request is in flight the call is dropped
+    // and neither callback runs.
+    void Request(SuccessCallback onSuccess = {}, ErrorCallback onError = {}) {
+        Send(std::move(onSuccess), std::move(onError), false);
+    }
+    // Sends without de-duplication.
+    void ForceRequest(SuccessCallback onSuccess = {}, ErrorCallback onError = {}) {
+        Send(std::move(onSuccess), std::move(onError), true);
+    }
+    // The typed response after a success; null after a failure (Error set) or, with Error
+    // null, at once for a duplicate.
+    platform::engine::Task<std::shared_ptr<T>> RequestAsync() {
+        auto self = std::static_pointer_cast<GenericRequest<T>>(shared_from_this());
+        auto done = co_await ApiManager::Require().RequestAsync(self);
+        co_return done ? self->_response : nullptr;
+    }
+
+    // Reads T from JsonResponse in the context of Path and finalizes it; null on any failure
+    // (logged).
+    std::shared_ptr<T> GetFinalizedResponse() {
+        try {
+            auto response = std::make_shared<T>(foundation::json::Parse<T>(JsonResponse(), Path()));
+            return FinalizeResponse(std::move(response), ObjectResponse(), JsonResponse());
+        } catch (const std::exception& e) {
+            ApiManager::LogFinalizeFailure(*this, e.what());
+            return nullptr;
+        }
+    }
+
+    void SetResponse(std::shared_ptr<T> response) {
+        _response = std::move(response);
+        if (_response) {
+            HandleResponse(*_response);
+        }
+    }
+
+    std::string TypeName() const override { return typeid(*this).name(); }
+
+protected:
+    virtual void HandleResponse(T&) {}
+    virtual std::shared_ptr<T> FinalizeResponse(std::shared_ptr<T> response,
+                                                const foundation::json::Value& /*object*/,
+                                                const std::string& /*text*/) {
+        return response;
+    }
+
+private:
+    bool AcceptResponse() override {
+        auto response = GetFinalizedResponse();
+        if (!response) {
+            return false;
+        }
+        SetRetryCount(0);
+        SetResponse(std::move(response));
+        return true;
+    }
+
+    void AdoptOutcome(const BaseRequest& other) override {
+        _error = other.Error();
+        if (auto* same = dynamic_cast<const GenericRequest<T>*>(&other)) {
+            _response = same->_response;
+        } else if (!_error) {
+            _error = std::make_shared<RequestError>(-1, "Request Error", "", 0);
+        }
+    }
+
+    void Send(SuccessCallback onSuccess, ErrorCallback onError, bool ignoreActiveRequests) {
+        auto self = std::static_pointer_cast<GenericRequest<T>>(shared_from_this());
+        ApiManager::Require().Request(
+            self,
+            [onSuccess = std::move(onSuccess)](BaseRequest& r) {
+                if (onSuccess) {
+                    onSuccess(static_cast<GenericRequest<T>&>(r)._response);
+                }
+            },
+            [onError = std::move(onError)](BaseRequest& r) {
+                if (onError && r.Error()) {
+                    onError(*r.Error());
+                }
+            },
+            ignoreActiveRequests);
+    }
+
+    std::shared_ptr<T> _response;
+};
+
+}  // namespace core::network

@@ -1,0 +1,116 @@
+#include "screens/account/LoginSceneContent.h"
+
+#include <string>
+#include <utility>
+
+#include "content/SceneSkeleton.h"
+#include "foundation/assets/SkinableText.h"
+#include "platform/content/BuiltInContent.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/account/LoginScene.h"
+
+namespace services::account {
+
+namespace {
+
+using content::AddLabel;
+using content::Translated;
+using platform::engine::Object;
+using platform::ui::EnsureRect;
+
+platform::ui::InputField& AddInput(Object& parent, std::string name, double y,
+                                   const std::string& hintSlug,
+                                   platform::ui::InputContentType type) {
+    Object& object = Object::Create(std::move(name), &parent);
+    auto& rect = EnsureRect(object);
+    rect.SetAnchoredPosition({0, y});
+    rect.SetSizeDelta({560, 70});
+    object.AddComponent<platform::ui::Image>().SetColor({1, 1, 1, 1});
+    auto& field = object.AddComponent<platform::ui::InputField>();
+    field.SetContentType(type);
+    auto& text = AddLabel(object, "Text", 0, 540, 28);
+    text.SetColor({0, 0, 0, 1});
+    field.SetTextComponent(&text);
+    auto& hint = AddLabel(object, "Placeholder", 0, 540, 28);
+    hint.SetColor({0.5, 0.5, 0.5, 1});
+    hint.SetText(Translated(hintSlug));
+    field.SetPlaceholder(&hint);
+    return field;
+}
+
+platform::ui::Button& AddButton(Object& parent, std::string name, double x, double y,
+                                platform::engine::Color color, const std::string& textSlug) {
+    Object& object = Object::Create(std::move(name), &parent);
+    auto& rect = EnsureRect(object);
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({260, 80});
+    object.AddComponent<platform::ui::Image>().SetColor(color);
+    auto& button = object.AddComponent<platform::ui::Button>();
+    if (!textSlug.empty()) {
+        AddLabel(object, "Text", 0, 240, 28).SetText(Translated(textSlug));
+    }
+    return button;
+}
+
+}  // namespace
+
+void BuildLoginScene(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "LoginScene");
+    Object& canvas = *skeleton.canvas;
+    auto& controller = skeleton.root->AddComponent<LoginScene>();
+
+    Object& backdrop = Object::Create("Backdrop", &canvas);
+    EnsureRect(backdrop).StretchToParent();
+    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
+
+    Object& window = Object::Create("Window", &canvas);
+    EnsureRect(window).SetSizeDelta({720, 720});
+    window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.18, 1});
+    content::AddExitScale(window, 0.2);
+
+    AddLabel(window, "Headline", 280, 640, 36).SetText(Translated("login.headline"));
+    controller.emailInput = &AddInput(window, "EmailInput", 160, "login.email",
+                                      platform::ui::InputContentType::EmailAddress);
+    controller.passwordInput = &AddInput(window, "PasswordInput", 70, "login.password",
+                                         platform::ui::InputContentType::Password);
+    controller.errorText = &AddLabel(window, "ErrorText", -10, 640, 24);
+
+    platform::engine::Ref<LoginScene> popup(controller);
+    auto& login =
+        AddButton(window, "LoginButton", 0, -110, {0.2, 0.65, 0.3, 1}, "login.button_login");
+    login.OnClick.Subscribe([popup] {
+        if (auto* shown = popup.Get()) {
+            shown->MailLogin();
+        }
+    });
+    auto& guest =
+        AddButton(window, "GuestButton", 0, -220, {0.3, 0.35, 0.6, 1}, "login.button_guest");
+    guest.OnClick.Subscribe([popup] {
+        if (auto* shown = popup.Get()) {
+            shown->PlayAsGuest();
+        }
+    });
+    controller.guestButton = &guest.GetObject();
+
+    auto& close = AddButton(window, "CloseButton", 310, 310, {0.55, 0.2, 0.2, 1}, "");
+    EnsureRect(close.GetObject()).SetSizeDelta({70, 70});
+    AddLabel(close.GetObject(), "Text", 0, 60, 36).SetText("X");
+    close.OnClick.Subscribe([popup] {
+        if (auto* shown = popup.Get()) {
+            shown->CloseScene();
+        }
+    });
+}
+
+void RegisterLoginSceneContent(std::vector<std::string> skinLabels) {
+    platform::content::BuiltInContent::RegisterScene(std::string(LoginScene::Address),
+                                                     std::move(skinLabels), &BuildLoginScene);
+}
+
+}  // namespace services::account
