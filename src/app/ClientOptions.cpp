@@ -73,9 +73,14 @@ std::string ClientOptions::Usage() {
         "  --log-channels LIST    comma-separated channels whose prints show, or \"all\"\n";
     return flags + ChannelList() +
            "  --headless             run without a window (the default)\n"
+           "  --window               draw in a window (mouse input, focus, resize)\n"
+           "  --screenshot FILE      write one offscreen picture as a PNG\n"
+           "  --screenshot-after S   ... at S seconds of run time (default: start-up ended)\n"
+           "  --play FILE            run the JSON list of player steps once start-up ended\n"
+           "  --tap NAME             tap an object by name or path (repeatable)\n"
            "  --help                 this text\n"
            "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "
-           "error.\n";
+           "error, 4 a scripted step failed (0 also once the play's last step is done).\n";
 }
 
 ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& arguments) {
@@ -122,6 +127,37 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
              o.runSeconds = seconds;
              return std::string();
          }},
+        {"--screenshot",
+         [&o](const std::string& value) {
+             o.screenshot = value;
+             return std::string();
+         }},
+        {"--screenshot-after",
+         [&o](const std::string& value) {
+             char* end = nullptr;
+             const double seconds = std::strtod(value.c_str(), &end);
+             if (value.empty() || *end != '\0' || !(seconds >= 0) || seconds > 1e7) {
+                 return std::string("is not a number of seconds, 0 or more");
+             }
+             o.screenshotAfter = seconds;
+             return std::string();
+         }},
+        {"--play",
+         [&o](const std::string& value) {
+             auto play = PlayScript::Load(value);
+             if (!play.error.empty()) {
+                 return std::string("is a bad play: ") + play.error;
+             }
+             o.play.insert(o.play.end(), play.steps.begin(), play.steps.end());
+             o.scripted = true;
+             return std::string();
+         }},
+        {"--tap",
+         [&o](const std::string& value) {
+             o.play.push_back(PlayScript::Tap(value));
+             o.scripted = true;
+             return std::string();
+         }},
         {"--log-channels",
          [&o](const std::string& value) {
              if (value == "all") {
@@ -141,6 +177,10 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
             o.exitAfterStartup = true;
         } else if (flag == "--headless") {
             o.headless = true;
+            o.window = false;
+        } else if (flag == "--window") {
+            o.window = true;
+            o.headless = false;
         } else if (auto it = valued.find(flag); it != valued.end()) {
             if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0) {
                 parsed.error = flag + " needs a value";

@@ -5,13 +5,17 @@
 //   "--exit-after-startup"}); if (!parsed.error.empty()) { std::cerr << parsed.error; return 2; }
 //
 // Every flag is validated here: URLs must be http or https, --run-seconds a positive number,
-// an unknown flag or a missing value is an error naming it. Host values are checked again
-// (and applied) by the build settings.
+// --screenshot-after a number of seconds, 0 or more; a play file is read and checked here
+// (PlayScript), so a bad one is a bad flag naming the file, the step and the reason; an
+// unknown flag or a missing value is an error naming it. Host values are checked again (and
+// applied) by the build settings.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/PlayScript.h"
 
 namespace app {
 
@@ -28,6 +32,14 @@ struct ClientOptions {
     std::vector<std::string> logChannels;
     bool logAllChannels = false;
     bool headless = true;
+    bool window = false;
+    // One offscreen picture, at the first frame at or after screenshotAfter seconds of run
+    // time (none: once start-up has ended).
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> screenshotAfter;
+    // The scripted player's steps (--play files and --tap names, in command-line order).
+    std::vector<PlayStep> play;
+    bool scripted = false;
     bool help = false;
 
     struct Parsed;

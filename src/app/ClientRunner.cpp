@@ -10,18 +10,24 @@
 #include "app/App.h"
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
+#include "app/ClientDisplay.h"
 #include "app/Main.h"
 #include "app/PlayerView.h"
+#include "app/ScriptedPlayer.h"
 #include "core/config/BuildSettings.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/AddressableObjectPooler.h"
 #include "platform/content/ContentOptions.h"
+#include "platform/device/links/ApplicationEvents.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/PlatformLog.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/EventSystem.h"
 
 namespace app {
 
@@ -117,7 +123,43 @@ bool ApplyCommandLine(const ClientOptions& options) {
     return true;
 }
 
-int Run(const ClientOptions& options) {
+void WritePlayer(const std::string& text) {
+    PlatformLog::Write(LogLevel::Log, PlayerView::kPrefix + text);
+}
+
+// Taps and the window's mouse go to the current event system; the client's scenes bring
+// none of their own.
+void EnsureEventSystem(platform::engine::Loop& loop) {
+    if (!platform::ui::EventSystem::Current()) {
+        loop.Scenes()
+            .SurvivorScene()
+            .CreateObject("EventSystem")
+            .AddComponent<platform::ui::EventSystem>();
+    }
+}
+
+// The display's window for the run: input first in each frame, drawn after the late step.
+class WindowHooks {
+public:
+    WindowHooks(platform::engine::Loop& loop, ClientDisplay& display) : _loop(loop) {
+        _tokens.push_back(loop.AddPoller([&display] { display.PumpWindow(); }));
+        _tokens.push_back(loop.AddHook(platform::engine::FramePhase::EndOfFrame,
+                                       [&display] { display.DrawWindow(); }));
+    }
+    ~WindowHooks() {
+        for (auto token : _tokens) {
+            _loop.RemoveHook(token);
+        }
+    }
+    WindowHooks(const WindowHooks&) = delete;
+    WindowHooks& operator=(const WindowHooks&) = delete;
+
+private:
+    platform::engine::Loop& _loop;
+    std::vector<platform::engine::HookToken> _tokens;
+};
+
+int Run(const ClientOptions& options, ClientDisplay* display) {
     platform::engine::SteadyClock clock;
     platform::engine::Loop loop(clock);
     int code = kInternalError;
@@ -129,19 +171,76 @@ int Run(const ClientOptions& options) {
         AppPlatform platform(loop, appOptions);
         PlayerView::Create(
             [](const std::string& line) { PlatformLog::Write(LogLevel::Log, line); });
+        EnsureEventSystem(loop);
+
+        std::unique_ptr<WindowHooks> window;
+        if (options.window) {
+            std::string error = "no display for --window: this build has no renderer";
+            if (!display ||
+                !display->OpenWindow(
+                    [&platform](bool focus) { platform.ApplicationEvents().SetFocus(focus); },
+                    &error)) {
+                PlatformLog::Write(LogLevel::Error, "casino-client: " + error);
+                loop.Scenes().DestroyAll();
+                return kInternalError;
+            }
+            window = std::make_unique<WindowHooks>(loop, *display);
+        }
         Main::Boot(loop);
 
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
-        const double limit =
-            options.runSeconds.value_or(options.exitAfterStartup ? kStartUpLimitSeconds : 1e9);
+        const double start = platform::engine::Time::UnscaledNow();
+        const auto screenshot = [display](const std::filesystem::path& file, std::string* error) {
+            if (!display) {
+                *error = "this build has no renderer";
+                return false;
+            }
+            return display->Screenshot(file, error);
+        };
+        bool shotPending = options.screenshot.has_value();
+        bool failed = false;
+        std::unique_ptr<ScriptedPlayer> player;
+        const double limit = options.runSeconds.value_or(
+            options.exitAfterStartup && !options.scripted ? kStartUpLimitSeconds : 1e9);
         const bool ended = loop.RunUntil(
             [&] {
+                const bool startUpEnded = IsStarted() || IsStoppedAtPopup();
+                const double runTime = platform::engine::Time::UnscaledNow() - start;
+                if (shotPending && (options.screenshotAfter ? runTime >= *options.screenshotAfter
+                                                            : startUpEnded)) {
+                    shotPending = false;
+                    std::string error;
+                    if (!screenshot(*options.screenshot, &error)) {
+                        PlatformLog::Write(LogLevel::Error, "casino-client: screenshot " +
+                                                                options.screenshot->string() +
+                                                                " not written: " + error);
+                        failed = true;
+                        return true;
+                    }
+                    WritePlayer("Screenshot: " + options.screenshot->string());
+                }
+                if (options.scripted && !player && startUpEnded) {
+                    player =
+                        std::make_unique<ScriptedPlayer>(options.play, WritePlayer, screenshot);
+                }
+                if (player && !player->Finished()) {
+                    player->Tick();
+                }
+                if (player && player->Finished() &&
+                    (player->ExitCode() != 0 || !options.runSeconds)) {
+                    return true;
+                }
                 return g_interrupted != 0 ||
-                       (options.exitAfterStartup && (IsStarted() || IsStoppedAtPopup()));
+                       (display && options.window && display->WindowClosed()) ||
+                       (options.exitAfterStartup && !options.scripted && startUpEnded &&
+                        !shotPending);
             },
             limit);
-        code = Outcome();
+        code = failed ? kInternalError
+               : player && player->Finished()
+                   ? (player->ExitCode() != 0 ? player->ExitCode() : kCompleted)
+                   : Outcome();
         if (!ended && options.exitAfterStartup && !options.runSeconds && code == kInternalError) {
             PlatformLog::Write(LogLevel::Error, "casino-client: start-up did not finish within " +
                                                     std::to_string(static_cast<int>(limit)) + " s");
@@ -154,7 +253,7 @@ int Run(const ClientOptions& options) {
 
 }  // namespace
 
-int RunClient(const ClientOptions::Parsed& parsed) {
+int RunClient(const ClientOptions::Parsed& parsed, ClientDisplay* display) {
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "casino-client: %s\n%s", parsed.error.c_str(),
                      ClientOptions::Usage().c_str());
@@ -172,7 +271,7 @@ int RunClient(const ClientOptions::Parsed& parsed) {
         return kBadFlags;
     }
     try {
-        return Run(parsed.options);
+        return Run(parsed.options, display);
     } catch (const std::exception& error) {
         PlatformLog::Write(LogLevel::Error, std::string("casino-client: ") + error.what());
         return kInternalError;

@@ -163,7 +163,7 @@ void RemoteImage::SetTexture(TexturePtr texture) {
     const int width = _texture->Width();
     const int height = _texture->Height();
     SetSprite(platform::ui::Sprite::Make(
-        "remoteimage@" + urlPath, _texture->Name(), width, height,
+        "remoteimage@" + urlPath, _texture,
         {0, 0, static_cast<double>(width), static_cast<double>(height)}));
 }
 

@@ -52,6 +52,15 @@ std::string Describe(const ClientOptions& o) {
     if (!o.headless) {
         add("window");
     }
+    if (o.screenshot) {
+        add("shot=" + o.screenshot->string());
+    }
+    if (o.screenshotAfter) {
+        add("after=" + std::to_string(*o.screenshotAfter));
+    }
+    for (const auto& step : o.play) {
+        add("step=" + step.text);
+    }
     if (o.help) {
         add("help");
     }
@@ -80,6 +89,24 @@ TEST(ClientOptionsTest, CommandLines) {
         {{"--log-channels", "startup,,mapi,"}, "channels=startup,mapi", ""},
         // A flag given twice: the last value counts.
         {{"--env", "LIVE", "--env", "Staging1"}, "env=Staging1", ""},
+        {{"--window", "--screenshot", "a.png", "--screenshot-after", "0"},
+         "window shot=a.png after=0.000000",
+         ""},
+        {{"--window", "--headless"}, "", ""},
+        {{"--tap", "OK", "--tap", "Popup/Close"},
+         "step={\"tap\":\"OK\"} step={\"tap\":\"Popup/Close\"}",
+         ""},
+        {{"--screenshot"}, "", "--screenshot needs a value"},
+        {{"--screenshot-after", "-1"},
+         "",
+         "--screenshot-after -1 is not a number of seconds, 0 or more"},
+        {{"--screenshot-after", "soon"},
+         "",
+         "--screenshot-after soon is not a number of seconds, 0 or more"},
+        {{"--tap"}, "", "--tap needs a value"},
+        {{"--play", "/nonexistent/play.json"},
+         "",
+         "--play /nonexistent/play.json is a bad play: cannot be read"},
 
         {{"--api-url"}, "", "--api-url needs a value"},
         {{"--exit-after-startup", "--run-seconds"}, "", "--run-seconds needs a value"},
@@ -123,7 +150,9 @@ TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
     for (const char* flag :
          {"--api-url URL", "--cdn-url URL", "--static-url URL", "--data-dir DIR", "--env NAME",
           "--deep-link URL", "--exit-after-startup", "--run-seconds N", "--log-channels LIST",
-          "--headless", "--help", "0 start-up completed, 3 stopped at a popup, 2 bad flags"}) {
+          "--headless", "--window", "--screenshot FILE", "--screenshot-after S", "--play FILE",
+          "--tap NAME", "--help", "0 start-up completed, 3 stopped at a popup, 2 bad flags",
+          "4 a scripted step failed"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

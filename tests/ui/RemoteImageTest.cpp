@@ -122,6 +122,8 @@ TEST_F(RemoteImageTest, AnswersUpToNineByNineCountAsFailedLoads) {
             EXPECT_EQ(image.GetSprite()->name, "remoteimage@promo/banner.png");
             EXPECT_EQ(image.GetSprite()->pivot, (platform::ui::Vector2{0.5, 0.5}));
             EXPECT_EQ(image.GetSprite()->pixelsPerUnit, 100);
+            ASSERT_NE(image.GetSprite()->pixels, nullptr);  // the sprite keeps its pixels
+            EXPECT_EQ(image.GetSprite()->pixels->Width(), c.width);
             EXPECT_EQ(image.GetRectTransform().SizeDelta(),
                       (platform::ui::Vector2{double(c.width), double(c.height)}));
         }

@@ -76,6 +76,7 @@ platform::ui::SpriteRef ToUiSprite(const platform::content::Sprite& sprite) {
         static_cast<double>(rect.x), static_cast<double>(texture.Height() - rect.y - rect.height),
         static_cast<double>(rect.width), static_cast<double>(rect.height)};
     ui->pivot = sprite.Pivot();
+    ui->pixels = sprite.SharedTexture();
     return ui;
 }
 

@@ -7,14 +7,21 @@
 //   image.SetNativeSize();                // 128 x 128
 //
 // Rect and border are in texture pixels (border: left, bottom, right, top, the parts a
-// sliced image keeps unstretched); the pivot is normalised within the rect. At the default
-// 100 pixels per unit one sprite pixel is one UI unit.
+// sliced image keeps unstretched; the rect's y counts from the texture's bottom row); the
+// pivot is normalised within the rect. At the default 100 pixels per unit one sprite pixel is
+// one UI unit.
+// Pixels: a sprite made from a decoded texture keeps it (`pixels`), so whatever shows the
+// sprite keeps its pixels alive; a renderer draws sprites without pixels as their colour.
 // Rules: a plain value; any thread.
 
 #include <memory>
 #include <string>
 
 #include "platform/ui/Rect.h"
+
+namespace platform::content {
+class Texture;
+}
 
 namespace platform::ui {
 
@@ -40,6 +47,8 @@ struct Sprite {
     Vector2 pivot{0.5, 0.5};
     SpriteBorder border;
     double pixelsPerUnit = 100;
+    // The decoded texture; nullptr when only its address is known.
+    std::shared_ptr<const content::Texture> pixels;
 
     // UI units per sprite pixel at the reference of 100 pixels per unit.
     double UnitsPerPixel() const { return pixelsPerUnit > 0 ? 100.0 / pixelsPerUnit : 1.0; }
@@ -55,6 +64,9 @@ struct Sprite {
         s->border = border;
         return s;
     }
+    // A sprite of a decoded texture: its address and size come from the texture.
+    static SpriteRef Make(std::string name, std::shared_ptr<const content::Texture> texture,
+                          Rect rect, SpriteBorder border = {});
 };
 
 }  // namespace platform::ui

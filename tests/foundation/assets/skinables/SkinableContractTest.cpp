@@ -194,7 +194,7 @@ TEST(SkinableColors, EqualWithinTheEngineTolerance) {
               (Color{0.2, 0.3, 0.4, 0.5}));
 }
 
-TEST(SkinableSprites, UiSpriteKeepsNameSizeAndPivotWithTheRectFromTheBottom) {
+TEST(SkinableSprites, UiSpriteKeepsNameSizePivotAndPixelsWithTheRectFromTheBottom) {
     auto texture = std::make_shared<const platform::content::Texture>(
         "sheet", 16, 8, std::vector<std::uint8_t>(16 * 8 * 4), platform::content::ImageFormat::Png);
     platform::content::Sprite sprite("chip-blue", texture, {8, 2, 4, 3}, {0.5, 0});
@@ -205,6 +205,7 @@ TEST(SkinableSprites, UiSpriteKeepsNameSizeAndPivotWithTheRectFromTheBottom) {
     EXPECT_EQ(ui->textureHeight, 8);
     EXPECT_EQ(ui->rect, (platform::ui::Rect{8, 3, 4, 3}));  // rows 2..4 from the top
     EXPECT_EQ(ui->pivot, (platform::engine::Vector2{0.5, 0}));
+    EXPECT_EQ(ui->pixels, texture);  // a shown sprite keeps its pixels
 }
 
 }  // namespace

@@ -1,0 +1,298 @@
+#include "app/ScriptedPlayer.h"
+
+#include <sstream>
+
+#include "core/scenes/ScenesManager.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+namespace app {
+namespace {
+
+using platform::engine::Loop;
+using platform::engine::Object;
+using platform::engine::Scene;
+using platform::engine::Time;
+using platform::engine::Vector2;
+using platform::ui::EventSystem;
+
+std::vector<Scene*> Scenes() {
+    Loop* loop = Loop::Current();
+    return loop ? loop->Scenes().LoadedScenes() : std::vector<Scene*>{};
+}
+
+std::vector<std::string> Split(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream stream(path);
+    for (std::string part; std::getline(stream, part, '/');) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+Object* FindByName(Object& object, const std::string& name) {
+    if (!object.ActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (Object* child : object.Children()) {
+        if (Object* found = FindByName(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Object* FindByPath(Object& object, const std::vector<std::string>& parts, std::size_t at) {
+    if (!object.ActiveInHierarchy() || object.Name() != parts[at]) {
+        return nullptr;
+    }
+    if (at + 1 == parts.size()) {
+        return &object;
+    }
+    for (Object* child : object.Children()) {
+        if (Object* found = FindByPath(*child, parts, at + 1)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool IsAtOrBelow(const Object* object, const Object& top) {
+    for (; object; object = object->Parent()) {
+        if (object == &top) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Describe(PlayStep::Target target, const std::string& value) {
+    switch (target) {
+        case PlayStep::Target::Scene:
+            return "scene " + value;
+        case PlayStep::Target::Text:
+            return "text \"" + value + "\"";
+        default:
+            return "object " + value;
+    }
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(std::vector<PlayStep> steps, Writer writer, Screenshotter screenshot)
+    : _steps(std::move(steps)), _write(std::move(writer)), _screenshot(std::move(screenshot)) {}
+
+Object* ScriptedPlayer::FindObject(const std::string& nameOrPath) {
+    const bool isPath = nameOrPath.find('/') != std::string::npos;
+    const auto parts = Split(nameOrPath);
+    if (isPath && parts.empty()) {
+        return nullptr;
+    }
+    for (Scene* scene : Scenes()) {
+        for (Object* root : scene->RootObjects()) {
+            Object* found = isPath ? FindByPath(*root, parts, 0) : FindByName(*root, nameOrPath);
+            if (found) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool ScriptedPlayer::IsHit(const Object& object) {
+    if (!object.ActiveInHierarchy()) {
+        return false;
+    }
+    const auto point = EventSystem::ScreenPointOf(object);
+    if (!point) {
+        return false;
+    }
+    for (const auto& hit : EventSystem::RaycastAll(*point)) {
+        if (IsAtOrBelow(hit.object.Get(), object)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::IsSceneOpen(const std::string& address) {
+    bool loaded = false;
+    for (Scene* scene : Scenes()) {
+        if (scene->Address() != address && scene->Name() != address) {
+            continue;
+        }
+        for (Object* root : scene->RootObjects()) {
+            loaded = loaded || root->ActiveInHierarchy();
+        }
+    }
+    if (!loaded) {
+        return false;
+    }
+    if (auto* manager = core::scenes::ScenesManager::Running()) {
+        for (const auto* handle : manager->SceneHandles()) {
+            if (handle->Address() == address) {
+                return handle->IsActivated() && handle->IsLoaded();
+            }
+        }
+    }
+    return true;
+}
+
+bool ScriptedPlayer::IsTextShown(const std::string& text) {
+    for (Scene* scene : Scenes()) {
+        for (auto* label : scene->FindComponents<platform::ui::Text>()) {
+            auto* canvas = label->GetCanvas();
+            if (label->IsActiveAndEnabled() && canvas && canvas->IsDrawn() &&
+                label->Alpha() * platform::ui::CanvasGroup::EffectiveAlpha(label->GetObject()) >
+                    0 &&
+                label->PlainText().find(text) != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::Reached(const PlayStep& step) const {
+    switch (step.target) {
+        case PlayStep::Target::Scene:
+            return IsSceneOpen(step.value);
+        case PlayStep::Target::Text:
+            return IsTextShown(step.value);
+        default: {
+            const Object* object = FindObject(step.value);
+            return object && IsHit(*object);
+        }
+    }
+}
+
+void ScriptedPlayer::Fail(const std::string& why, int code) {
+    _write("Step " + std::to_string(_index + 1) + " failed: " + why);
+    _exitCode = code;
+}
+
+void ScriptedPlayer::Tick() {
+    while (!Finished()) {
+        if (_index >= _steps.size()) {
+            _exitCode = 0;
+            return;
+        }
+        const PlayStep& step = _steps[_index];
+        if (!_started) {
+            _started = true;
+            _stepStart = Time::UnscaledNow();
+            _write("Step " + std::to_string(_index + 1) + ": " + step.text);
+        }
+        if (!Run(step)) {
+            return;
+        }
+        ++_index;
+        _started = false;
+        _dragFrom.reset();
+    }
+}
+
+bool ScriptedPlayer::Run(const PlayStep& step) {
+    const double elapsed = Time::UnscaledNow() - _stepStart;
+    const auto timedOut = [&](const std::string& what) {
+        if (elapsed < step.timeout) {
+            return false;
+        }
+        std::ostringstream why;
+        why << "no " << what << " within " << step.timeout << " s";
+        Fail(why.str());
+        return true;
+    };
+    EventSystem* events = EventSystem::Current();
+    switch (step.kind) {
+        case PlayStep::Kind::Wait:
+            return elapsed >= step.seconds;
+        case PlayStep::Kind::WaitFor:
+            if (Reached(step)) {
+                return true;
+            }
+            timedOut(Describe(step.target, step.value));
+            return false;
+        case PlayStep::Kind::Tap: {
+            Object* object = FindObject(step.value);
+            if (!object || !IsHit(*object)) {
+                timedOut("object " + step.value + " to tap");
+                return false;
+            }
+            if (!events) {
+                Fail("no event system takes the tap");
+                return false;
+            }
+            const Vector2 point = *EventSystem::ScreenPointOf(*object);
+            events->PointerDown(point);
+            events->PointerUp(point);
+            return true;
+        }
+        case PlayStep::Kind::Drag: {
+            if (!_dragFrom) {
+                Object* object = FindObject(step.value);
+                if (!object || !IsHit(*object)) {
+                    timedOut("object " + step.value + " to drag");
+                    return false;
+                }
+                if (!events) {
+                    Fail("no event system takes the drag");
+                    return false;
+                }
+                _dragFrom = *EventSystem::ScreenPointOf(*object);
+                _stepStart = Time::UnscaledNow();
+                events->PointerDown(*_dragFrom);
+                return false;
+            }
+            if (!events) {
+                Fail("the event system went during the drag");
+                return false;
+            }
+            const double share = step.seconds > 0 ? std::min(1.0, elapsed / step.seconds) : 1.0;
+            const Vector2 at{_dragFrom->x + step.by.x * share, _dragFrom->y + step.by.y * share};
+            events->PointerMove(at);
+            if (share < 1) {
+                return false;
+            }
+            events->PointerUp(at);
+            return true;
+        }
+        case PlayStep::Kind::Type: {
+            Object* selected = events ? events->CurrentSelectedObject() : nullptr;
+            auto* field = selected ? selected->GetComponent<platform::ui::InputField>() : nullptr;
+            if (!field || !field->IsActiveAndEnabled()) {
+                Fail("no input field is selected");
+                return false;
+            }
+            field->SimulateTyping(step.value);
+            return true;
+        }
+        case PlayStep::Kind::Screenshot: {
+            std::string error = "no renderer is installed";
+            if (!_screenshot || !_screenshot(step.value, &error)) {
+                Fail("screenshot " + step.value + " not written: " + error, kScreenshotFailed);
+                return false;
+            }
+            return true;
+        }
+        case PlayStep::Kind::Expect:
+            if (Reached(step)) {
+                return true;
+            }
+            Fail("expected " + Describe(step.target, step.value) + ", not there");
+            return false;
+    }
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,199 @@
+#include "render/UiRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/PlatformLog.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
+#include "render/DrawOrder.h"
+#include "render/FontCache.h"
+#include "render/ImageMesh.h"
+#include "render/TextureCache.h"
+#include "render/internal/Geometry.h"
+#include "render/internal/ScreenMap.h"
+
+namespace render {
+namespace {
+
+using platform::engine::LogLevel;
+using platform::engine::Object;
+using platform::engine::PlatformLog;
+using platform::ui::Screen;
+
+// The intersection of the screen bounds of every enabled mask on the object and above it;
+// nullopt without a mask.
+std::optional<internal::PixelBox> ClipOf(const Object& object, const platform::ui::Camera* camera,
+                                         int screenHeight) {
+    std::optional<internal::PixelBox> clip;
+    for (const Object* o = &object; o; o = o->Parent()) {
+        for (auto* mask : o->GetComponents<platform::ui::RectMask2D>()) {
+            if (!mask->Enabled()) {
+                continue;
+            }
+            auto* transform = o->GetComponent<platform::ui::RectTransform>();
+            if (!transform) {
+                continue;
+            }
+            const auto box = internal::BoundsOf(*transform, camera, screenHeight);
+            if (!clip) {
+                clip = box;
+            } else {
+                clip->x0 = std::max(clip->x0, box.x0);
+                clip->y0 = std::max(clip->y0, box.y0);
+                clip->x1 = std::min(clip->x1, box.x1);
+                clip->y1 = std::min(clip->y1, box.y1);
+            }
+        }
+    }
+    return clip;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer),
+      _fonts(std::make_unique<FontCache>()),
+      _textures(std::make_unique<TextureCache>(renderer)),
+      _text(std::make_unique<TextDrawer>(renderer, *_fonts, *_textures)) {}
+
+UiRenderer::~UiRenderer() = default;
+
+void UiRenderer::SetFontResolver(TextDrawer::FontResolver resolver) {
+    _text->SetFontResolver(std::move(resolver));
+}
+
+void UiRenderer::SetSpriteResolver(TextDrawer::SpriteResolver resolver) {
+    _text->SetSpriteResolver(std::move(resolver));
+}
+
+void UiRenderer::SetGreyscaleMaterial(std::string shader, std::string amountProperty) {
+    _greyShader = std::move(shader);
+    _greyAmount = std::move(amountProperty);
+}
+
+std::size_t UiRenderer::UploadedTextures() const {
+    return _textures->Size();
+}
+
+std::string UiRenderer::WithoutQuery(const std::string& url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+void UiRenderer::Draw() {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderClear(_renderer);
+    const int height = Screen::Height();
+    for (const DrawItem& item : CollectDrawItems()) {
+        DrawItemOf(item, height);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_panels) {
+        for (const Panel& panel : _panels()) {
+            DrawPanel(panel);
+        }
+    }
+    _text->EndFrame();
+    _textures->Prune();
+}
+
+void UiRenderer::DrawItemOf(const DrawItem& item, int screenHeight) {
+    const Object& object = item.graphic->GetObject();
+    const auto map =
+        internal::ScreenMap::Of(item.graphic->GetRectTransform(), item.camera, screenHeight);
+    if (!map) {
+        return;
+    }
+    const auto clip = ClipOf(object, item.camera, screenHeight);
+    if (clip && clip->Empty()) {
+        return;
+    }
+    if (clip) {
+        const SDL_Rect r{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+        SDL_RenderSetClipRect(_renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+
+    if (auto* text = dynamic_cast<const platform::ui::Text*>(item.graphic)) {
+        _text->Draw(*text, *map, platform::ui::CanvasGroup::EffectiveAlpha(object));
+        return;
+    }
+    auto* image = dynamic_cast<const platform::ui::Image*>(item.graphic);
+    if (!image) {
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    const auto& sprite = image->GetSprite();
+    if (sprite) {
+        texture = _textures->Get(sprite->pixels, false);
+        if (!texture && _reportedWithoutPixels.insert(sprite->texture).second) {
+            PlatformLog::Write(LogLevel::Warning, "[render] texture " + sprite->texture +
+                                                      " has no pixels; its sprites draw as "
+                                                      "their colour");
+        }
+    }
+    const auto mesh = ImageMesh::Build(*image);
+    const SDL_Color color = internal::ToSdl(image->GetColor(), 1);
+    const double alpha = image->EffectiveAlpha();
+    const auto emit = [&](SDL_Texture* with, double strength) {
+        SDL_Color c = color;
+        c.a = static_cast<Uint8>(std::lround(std::clamp(alpha * strength, 0.0, 1.0) * 255));
+        std::vector<SDL_Vertex> triangles;
+        triangles.reserve(mesh.size());
+        for (const MeshVertex& v : mesh) {
+            triangles.push_back(internal::Vertex((*map)(v.x, v.y), c, v.u, v.v));
+        }
+        internal::Draw(_renderer, with, triangles);
+    };
+    emit(texture, 1);
+    const auto& material = image->GetMaterial();
+    if (texture && material && !_greyShader.empty() && material->ShaderName() == _greyShader) {
+        const double amount = std::clamp(material->GetFloat(_greyAmount), 0.0, 1.0);
+        if (amount > 0) {
+            emit(_textures->Get(sprite->pixels, true), amount);
+        }
+    }
+}
+
+void UiRenderer::DrawPanel(const Panel& panel) {
+    if (panel.width <= 0 || panel.height <= 0) {
+        return;
+    }
+    const SDL_Rect box{panel.x, panel.y, panel.width, panel.height};
+    SDL_SetRenderDrawColor(_renderer, 24, 24, 28, 255);
+    SDL_RenderFillRect(_renderer, &box);
+    SDL_SetRenderDrawColor(_renderer, 90, 90, 100, 255);
+    SDL_RenderDrawRect(_renderer, &box);
+    TTF_Font* font = _fonts->Get("", 20, false, false);
+    if (!font) {
+        return;
+    }
+    const std::string label = WithoutQuery(panel.url);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(
+        font, label.empty() ? "(web view)" : label.c_str(), {200, 200, 210, 255});
+    if (!surface) {
+        return;
+    }
+    if (SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface)) {
+        const SDL_Rect at{panel.x + 8, panel.y + 8, std::min(surface->w, panel.width - 16),
+                          std::min(surface->h, panel.height - 16)};
+        const SDL_Rect from{0, 0, at.w, at.h};
+        SDL_RenderSetClipRect(_renderer, &box);
+        SDL_RenderCopy(_renderer, texture, &from, &at);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_DestroyTexture(texture);
+    }
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace render
