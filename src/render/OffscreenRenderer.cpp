@@ -71,6 +71,10 @@ Picture OffscreenRenderer::Render() {
     return picture;
 }
 
+std::size_t OffscreenRenderer::UploadedTextures() const {
+    return _ui ? _ui->UploadedTextures() : 0;
+}
+
 bool OffscreenRenderer::Capture(const std::filesystem::path& file, std::string* error) {
     if (!Prepare(error)) {
         return false;

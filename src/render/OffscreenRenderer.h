@@ -40,6 +40,8 @@ public:
 
     Picture Render();
     bool Capture(const std::filesystem::path& file, std::string* error);
+    // Textures uploaded and still held by a sprite after the last Render.
+    std::size_t UploadedTextures() const;
 
 private:
     bool Prepare(std::string* error);

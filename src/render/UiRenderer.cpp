@@ -38,7 +38,7 @@ std::optional<internal::PixelBox> ClipOf(const Object& object, const platform::u
             if (!mask->Enabled()) {
                 continue;
             }
-            auto* transform = o->GetComponent<platform::ui::RectTransform>();
+            auto* transform = platform::ui::AsRect(*o);
             if (!transform) {
                 continue;
             }
