@@ -1,0 +1,182 @@
+// The scripted player against a small scene built in code: a table of plays, each with the
+// lines it writes, the buttons it presses and its exit code; and bad play files as bad flags.
+
+#include "app/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientOptions.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFixture.h"
+#include "support/TempDir.h"
+
+namespace playertest {
+namespace {
+
+using namespace uitest;
+using app::PlayScript;
+using app::ScriptedPlayer;
+
+class ScriptedPlayerTest : public UiTest {
+protected:
+    std::vector<std::string> lines;
+    std::vector<std::string> clicks;
+    std::vector<std::string> shots;
+
+    void SetUp() override {
+        UiTest::SetUp();
+        Object::Create("EventSystem").AddComponent<EventSystem>();
+        Object& lobby = MakeCanvas("Lobby");
+        Button("Play", lobby, {-400, 0});
+        Button("Shop", lobby, {400, 0});
+        Object& name = MakeImage("Name", lobby, {300, 60}, {0, -300});
+        Object& label = MakeRect("Label", name, {300, 60});
+        auto& field = name.AddComponent<InputField>();
+        field.SetTextComponent(&label.AddComponent<Text>());
+        Object& popup = MakeCanvas("Popup", 10);
+        MakeImage("Cover", popup, {600, 400}, {400, 0});  // lies over Shop
+        Button("Ok", popup, {400, 0});                    // on the cover, so it gets Shop's taps
+        Object& title = MakeRect("Title", popup, {400, 60}, {0, 300});
+        title.AddComponent<Text>().SetText("Daily bonus");
+        loop.RunFrame();
+    }
+
+    void Button(const std::string& name, Object& parent, Vector2 at) {
+        Object& o = MakeImage(name, parent, {200, 80}, at);
+        o.AddComponent<platform::ui::Button>().OnClick.Subscribe(
+            [this, name] { clicks.push_back(name); });
+    }
+
+    int Play(const std::string& json) {
+        auto play = PlayScript::Parse(json);
+        EXPECT_EQ(play.error, "") << json;
+        ScriptedPlayer player(
+            play.steps, [this](const std::string& line) { lines.push_back(line); },
+            [this](const std::filesystem::path& file, std::string* error) {
+                if (file == "denied.png") {
+                    *error = "Permission denied";
+                    return false;
+                }
+                shots.push_back(file.string());
+                return true;
+            });
+        player.Tick();
+        const bool done = loop.RunUntil(
+            [&] {
+                player.Tick();
+                return player.Finished();
+            },
+            60);
+        EXPECT_TRUE(done) << json;
+        return player.ExitCode();
+    }
+};
+
+TEST_F(ScriptedPlayerTest, PlaysWalkTheSceneLikeAPlayer) {
+    const struct {
+        const char* play;
+        int exitCode;
+        std::vector<std::string> clicks;
+        std::vector<std::string> lines;  // the last lines written
+    } cases[] = {
+        {R"([{"tap": "Play"}])", 0, {"Play"}, {R"(Step 1: {"tap":"Play"})"}},
+        {R"([{"tap": "Lobby/Play"}, {"tap": "Play"}])",
+         0,
+         {"Play", "Play"},
+         {R"(Step 1: {"tap":"Lobby/Play"})", R"(Step 2: {"tap":"Play"})"}},
+        // Shop lies under the popup: the tap lands on the popup's Ok, as on a phone.
+        {R"([{"tap": "Shop"}])", 0, {"Ok"}, {R"(Step 1: {"tap":"Shop"})"}},
+        {R"([{"tap": "Lobby/Missing", "timeout": 0.5}])",
+         4,
+         {},
+         {R"(Step 1: {"tap":"Lobby/Missing","timeout":0.5})",
+          "Step 1 failed: no object Lobby/Missing to tap within 0.5 s"}},
+        {R"([{"waitFor": {"text": "Jackpot"}, "timeout": 1}, {"tap": "Play"}])",
+         4,
+         {},
+         {R"(Step 1: {"timeout":1,"waitFor":{"text":"Jackpot"}})",
+          "Step 1 failed: no text \"Jackpot\" within 1 s"}},
+        {R"([{"waitFor": {"text": "bonus"}}, {"expect": {"text": "Daily"}}, {"wait": 0.2},
+             {"screenshot": "a.png"}])",
+         0,
+         {},
+         {R"(Step 3: {"wait":0.2})", R"(Step 4: {"screenshot":"a.png"})"}},
+        {R"([{"expect": {"text": "Welcome"}}])",
+         4,
+         {},
+         {R"(Step 1: {"expect":{"text":"Welcome"}})",
+          "Step 1 failed: expected text \"Welcome\", not there"}},
+        {R"([{"screenshot": "denied.png"}])",
+         1,
+         {},
+         {R"(Step 1: {"screenshot":"denied.png"})",
+          "Step 1 failed: screenshot denied.png not written: Permission denied"}},
+        {R"([{"type": "Ann"}])",
+         4,
+         {},
+         {R"(Step 1: {"type":"Ann"})", "Step 1 failed: no input field is selected"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        lines.clear();
+        clicks.clear();
+        EXPECT_EQ(Play(c.play), c.exitCode);
+        EXPECT_EQ(clicks, c.clicks);
+        ASSERT_GE(lines.size(), c.lines.size());
+        EXPECT_EQ(std::vector<std::string>(lines.end() - c.lines.size(), lines.end()), c.lines);
+    }
+}
+
+TEST_F(ScriptedPlayerTest, TypesIntoTheSelectedFieldAndDragsOverItsSeconds) {
+    EXPECT_EQ(Play(R"([{"tap": "Name"}, {"type": "Ann"}])"), 0);
+    auto* field = ScriptedPlayer::FindObject("Name")->GetComponent<InputField>();
+    EXPECT_EQ(field->GetText(), "Ann");
+
+    const double before = Time::UnscaledNow();
+    EXPECT_EQ(Play(R"([{"drag": "Play", "by": [300, 0], "seconds": 0.5}])"), 0);
+    EXPECT_GE(Time::UnscaledNow() - before, 0.5);
+    EXPECT_TRUE(clicks.empty()) << "a drag is no tap";
+}
+
+TEST(ScriptedPlayerFiles, BadPlaysAreBadFlagsWithTheirStep) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"[{\"tap\": \"Ok\"", "not JSON"},
+        {R"({"tap": "Ok"})", "not a JSON list of steps"},
+        {R"([{"tap": "Ok"}, {"tapp": "Ok"}])",
+         "step 2: unknown step (a step is one of wait, waitFor, tap, drag, type, screenshot, "
+         "expect)"},
+        {R"([{"wait": "long"}])", "step 1: \"wait\" needs a number of seconds, 0 or more"},
+        {R"([{"wait": 1}, {"tap": 3}])", "step 2: \"tap\" needs a name or path"},
+        {R"([{"tap": "Ok", "by": [1, 2]}])", "step 1: \"tap\" takes no \"by\""},
+        {R"([{"drag": "Ok", "by": [1]}])",
+         "step 1: \"drag\" needs \"by\": [DX, DY] in screen pixels"},
+        {R"([{"waitFor": {"button": "Ok"}}])", "step 1: \"waitFor\" cannot wait for \"button\""},
+        {R"([{"expect": {"object": "Ok"}}])", "step 1: \"expect\" cannot wait for \"object\""},
+        {R"([{"tap": "Ok", "timeout": 0}])",
+         "step 1: \"timeout\" needs a positive number of seconds"},
+        {R"([{"key": "Escape"}])",
+         "step 1: \"key\" needs the platform's key queries, which it does not have yet"},
+    };
+    const testsupport::TempDir dir("play");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto file = dir.path / "play.json";
+        std::ofstream(file) << c.text;
+        const auto parsed = app::ClientOptions::Parse({"--play", file.string()});
+        EXPECT_EQ(parsed.error, "--play " + file.string() + " is a bad play: " + c.error);
+    }
+}
+
+}  // namespace
+}  // namespace playertest
