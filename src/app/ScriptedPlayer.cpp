@@ -1,6 +1,9 @@
 #include "app/ScriptedPlayer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
+#include <string_view>
 
 #include "core/scenes/ScenesManager.h"
 #include "platform/engine/Loop.h"
@@ -76,6 +79,13 @@ bool IsAtOrBelow(const Object* object, const Object& top) {
     return false;
 }
 
+bool SameAddress(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 std::string Describe(PlayStep::Target target, const std::string& value) {
     switch (target) {
         case PlayStep::Target::Scene:
@@ -126,26 +136,32 @@ bool ScriptedPlayer::IsHit(const Object& object) {
 }
 
 bool ScriptedPlayer::IsSceneOpen(const std::string& address) {
-    bool loaded = false;
-    for (Scene* scene : Scenes()) {
-        if (scene->Address() != address && scene->Name() != address) {
-            continue;
+    const auto shown = [](const Scene* scene) {
+        if (!scene || !scene->IsLoaded()) {
+            return false;
         }
         for (Object* root : scene->RootObjects()) {
-            loaded = loaded || root->ActiveInHierarchy();
+            if (root->ActiveInHierarchy()) {
+                return true;
+            }
         }
-    }
-    if (!loaded) {
         return false;
-    }
+    };
+    // The scenes manager's handles know the address as asked for; the scenes it loads may
+    // carry it in another case.
     if (auto* manager = core::scenes::ScenesManager::Running()) {
         for (const auto* handle : manager->SceneHandles()) {
-            if (handle->Address() == address) {
-                return handle->IsActivated() && handle->IsLoaded();
+            if (SameAddress(handle->Address(), address)) {
+                return handle->IsActivated() && handle->IsLoaded() && shown(handle->Scene());
             }
         }
     }
-    return true;
+    for (Scene* scene : Scenes()) {
+        if ((SameAddress(scene->Address(), address) || scene->Name() == address) && shown(scene)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ScriptedPlayer::IsTextShown(const std::string& text) {

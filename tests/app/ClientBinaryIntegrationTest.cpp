@@ -11,16 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ClientOptions.h"
+#include "platform/content/ImageDecoder.h"
 #include "support/BackendSim.h"
 #include "support/TempDir.h"
 
@@ -205,6 +209,73 @@ TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThr
     EXPECT_FALSE(run.HasLine("Log: [startup] Complete")) << run.Summary();
 }
 
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A PNG of the screen's size that shows more than one colour.
+void ExpectPicture(const std::filesystem::path& file) {
+    std::string error;
+    const auto picture = platform::content::DecodeImage(ReadBytes(file), &error);
+    ASSERT_TRUE(picture) << file << ": " << error;
+    EXPECT_EQ(picture->width, 1920);
+    EXPECT_EQ(picture->height, 1080);
+    bool varied = false;
+    for (std::size_t i = 4; i < picture->rgba.size() && !varied; i += 4) {
+        varied = !std::equal(picture->rgba.begin() + i, picture->rgba.begin() + i + 4,
+                             picture->rgba.begin());
+    }
+    EXPECT_TRUE(varied) << file << " is one colour";
+}
+
+TEST(ClientBinaryIntegrationTest, ScreenshotOfTheErrorPopupAtTheEndOfStartUp) {
+    testsupport::BackendSim sim;
+    sim.Scenario("maintenance");
+    DataDir data;
+    const auto shot = data.path / "popup.png";
+    auto arguments = StartUpArguments(sim, data);
+    arguments.insert(arguments.end(), {"--screenshot", shot.string()});
+    const ClientRun run = RunClientBinary(arguments);
+    EXPECT_EQ(run.exitCode, 3) << run.Summary();
+    EXPECT_TRUE(run.HasLine("Log: [player] Screenshot: " + shot.string())) << run.Summary();
+    ExpectPicture(shot);
+}
+
+TEST(ClientBinaryIntegrationTest, APlayTapsThroughTheErrorPopupAndTakesAScreenshot) {
+    testsupport::BackendSim sim;
+    sim.Scenario("maintenance");
+    DataDir data;
+    const auto shot = data.path / "again.png";
+    const auto play = data.path / "play.json";
+    // The popup's button starts again (the loading screen's status shows); under maintenance
+    // the popup comes back.
+    std::ofstream(play) << R"([{"waitFor": {"scene": "common/scenes/Error"}},
+        {"tap": "ContinueButton"},
+        {"waitFor": {"text": "Loading Config"}, "timeout": 30},
+        {"waitFor": {"text": "Please come back soon"}, "timeout": 30},
+        {"screenshot": ")"
+                        << shot.string() << R"("}])";
+    auto arguments = StartUpArguments(sim, data);
+    arguments.pop_back();  // a play ends the run itself
+    arguments.insert(arguments.end(), {"--play", play.string()});
+    const ClientRun run = RunClientBinary(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.Summary();
+    EXPECT_TRUE(run.HasLine(R"(Log: [player] Step 2: {"tap":"ContinueButton"})")) << run.Summary();
+    EXPECT_TRUE(run.HasLine("Log: [player] Closed common/scenes/Error")) << run.Summary();
+    EXPECT_TRUE(run.HasLine("Log: [player] Step 5: {\"screenshot\":\"" + shot.string() + "\"}"))
+        << run.Summary();
+    ExpectPicture(shot);
+
+    std::ofstream(play) << R"([{"tap": "NoSuchButton", "timeout": 1}])";
+    const ClientRun failed = RunClientBinary(arguments);
+    EXPECT_EQ(failed.exitCode, 4) << failed.Summary();
+    EXPECT_TRUE(
+        failed.HasLine("Log: [player] Step 1 failed: no object NoSuchButton to tap "
+                       "within 1 s"))
+        << failed.Summary();
+}
+
 TEST(ClientBinaryIntegrationTest, BadFlagsExitTwoWithTheUsageText) {
     struct Case {
         std::vector<std::string> arguments;
@@ -215,6 +286,10 @@ TEST(ClientBinaryIntegrationTest, BadFlagsExitTwoWithTheUsageText) {
         {{"--exit-after-startup", "--api-url"}, "casino-client: --api-url needs a value\n"},
         {{"--run-seconds", "0"},
          "casino-client: --run-seconds 0 is not a positive number of seconds\n"},
+        {{"--screenshot-after", "-2"},
+         "casino-client: --screenshot-after -2 is not a number of seconds, 0 or more\n"},
+        {{"--play", "/nonexistent/play.json"},
+         "casino-client: --play /nonexistent/play.json is a bad play: cannot be read\n"},
         // Refused by the build settings, which log the reason themselves.
         {{"--env", "NoSuchEnvironment", "--exit-after-startup"},
          "casino-client: the build settings refused a flag's value (see the error line "
