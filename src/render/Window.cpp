@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -29,6 +30,15 @@ std::unique_ptr<Window> Window::Open(const OffscreenRenderer::Configure& configu
         return nullptr;
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fail("no display for --window: ");
+    }
+    // Without a display SDL falls back to its offscreen driver: a window nobody sees is no
+    // window, unless that driver was asked for by name (SDL_VIDEODRIVER, as tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("only SDL's %s video driver is available", driver.c_str());
         return fail("no display for --window: ");
     }
     std::unique_ptr<Window> window(new Window());

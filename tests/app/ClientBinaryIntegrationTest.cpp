@@ -276,6 +276,27 @@ TEST(ClientBinaryIntegrationTest, APlayTapsThroughTheErrorPopupAndTakesAScreensh
         << failed.Summary();
 }
 
+TEST(ClientBinaryIntegrationTest, WindowWithoutADisplayEndsWithExitCodeOne) {
+    // No display, whatever the machine running the test has.
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name)) {
+            saved.emplace_back(name, value);
+        }
+        unsetenv(name);
+    }
+    DataDir data;
+    const ClientRun run =
+        RunClientBinary({"--window", "--data-dir", data.path.string(), "--api-url",
+                         "http://127.0.0.1:9", "--run-seconds", "30"});
+    for (const auto& [name, value] : saved) {
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.Summary();
+    EXPECT_TRUE(run.HasLineStarting("Error: casino-client: no display for --window: "))
+        << run.Summary();
+}
+
 TEST(ClientBinaryIntegrationTest, BadFlagsExitTwoWithTheUsageText) {
     struct Case {
         std::vector<std::string> arguments;
