@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "platform/engine/PlatformLog.h"
+#include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace render {
 namespace {
 
-using platform::engine::LogLevel;
-using platform::engine::PlatformLog;
+using foundation::LogChannel::Render;
 
 constexpr int kMaxPixelSize = 512;
 
@@ -19,8 +19,7 @@ constexpr int kMaxPixelSize = 512;
 FontCache::FontCache() {
     _initialised = TTF_Init() == 0;
     if (!_initialised) {
-        PlatformLog::Write(LogLevel::Error,
-                           std::string("[render] SDL_ttf did not start: ") + TTF_GetError());
+        foundation::Log::Error(std::string("SDL_ttf did not start: ") + TTF_GetError(), Render);
     }
 }
 
@@ -43,10 +42,10 @@ TTF_Font* FontCache::Open(const std::string& file, int pixelSize) {
     if (!font) {
         _failed.insert(file);
         const bool bundled = file == kBundledFont;
-        PlatformLog::Write(
-            LogLevel::Error,
-            "[render] font " + file + " cannot be opened (" + TTF_GetError() +
-                (bundled ? "); texts are not drawn" : "); the bundled font is used"));
+        foundation::Log::Error(
+            "font " + file + " cannot be opened (" + TTF_GetError() +
+                (bundled ? "); texts are not drawn" : "); the bundled font is used"),
+            Render);
     }
     return font;
 }

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/PlatformLog.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
@@ -23,9 +24,7 @@
 namespace render {
 namespace {
 
-using platform::engine::LogLevel;
 using platform::engine::Object;
-using platform::engine::PlatformLog;
 using platform::ui::Screen;
 
 // The intersection of the screen bounds of every enabled mask on the object and above it;
@@ -137,9 +136,9 @@ void UiRenderer::DrawItemOf(const DrawItem& item, int screenHeight) {
     if (sprite) {
         texture = _textures->Get(sprite->pixels, false);
         if (!texture && _reportedWithoutPixels.insert(sprite->texture).second) {
-            PlatformLog::Write(LogLevel::Warning, "[render] texture " + sprite->texture +
-                                                      " has no pixels; its sprites draw as "
-                                                      "their colour");
+            foundation::Log::Warning(
+                "texture " + sprite->texture + " has no pixels; its sprites draw as their colour",
+                foundation::LogChannel::Render);
         }
     }
     const auto mesh = ImageMesh::Build(*image);

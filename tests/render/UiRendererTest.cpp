@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "platform/content/ImageDecoder.h"
 #include "platform/engine/PlatformLog.h"
 #include "platform/ui/Camera.h"
@@ -280,6 +282,10 @@ TEST_F(UiRendererTest, TopmostDrawnGraphicIsTheRaycastsFirstHit) {
 }
 
 TEST_F(UiRendererTest, SpritesWithoutPixelsDrawTheirColourAndAreReportedOnce) {
+    foundation::LogTag channel;
+    channel.name = std::string(foundation::LogChannel::Render);
+    foundation::Log::SetLogTags({channel});
+    foundation::Log::SetIsBuild(true);
     std::vector<std::string> lines;
     auto previous =
         PlatformLog::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -291,11 +297,53 @@ TEST_F(UiRendererTest, SpritesWithoutPixelsDrawTheirColourAndAreReportedOnce) {
     }
     const Picture picture = Render();
     PlatformLog::SetSink(previous);
+    foundation::Log::SetLogTags({});
+    foundation::Log::SetIsBuild(false);
     const auto pixel = PixelAt(picture, 160, 90);
     EXPECT_EQ((std::array<int, 3>{pixel[0], pixel[1], pixel[2]}), (std::array<int, 3>{0, 0, 255}));
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[render] texture textures/missing has no pixels; its sprites draw as "
                          "their colour"}));
+}
+
+TEST_F(UiRendererTest, AFontFileThatCannotBeOpenedFallsBackToTheBundledFontWithOneError) {
+    foundation::LogTag channel;
+    channel.name = std::string(foundation::LogChannel::Render);
+    foundation::Log::SetLogTags({channel});
+    foundation::Log::SetIsBuild(true);
+    std::vector<std::string> errors;
+    auto previous = PlatformLog::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    Object& canvas = MakeCanvas("Canvas");
+    auto& text = MakeRect("Label", canvas, {300, 60}).AddComponent<Text>();
+    text.SetFont("fonts/broken");
+    text.SetFontSize(40);
+    text.SetText("Jackpot");
+    loop.RunFrame();
+    OffscreenRenderer offscreen([](render::UiRenderer& ui) {
+        ui.SetFontResolver([](const std::string& address) {
+            return address == "fonts/broken" ? std::string("/nonexistent/broken.ttf")
+                                             : std::string();
+        });
+    });
+    offscreen.Render();
+    const Picture picture = offscreen.Render();
+    PlatformLog::SetSink(previous);
+    foundation::Log::SetLogTags({});
+    foundation::Log::SetIsBuild(false);
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("[render] font /nonexistent/broken.ttf cannot be opened (", 0), 0u)
+        << errors[0];
+    EXPECT_NE(errors[0].find("); the bundled font is used"), std::string::npos) << errors[0];
+    int lit = 0;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+        lit += picture.rgba[i] > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100) << "the text is drawn with the bundled font";
 }
 
 TEST_F(UiRendererTest, UploadsAreKeptWhileASpriteHoldsThePixelsAndDroppedAfter) {
