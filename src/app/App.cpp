@@ -93,11 +93,9 @@ void App::Awake() {
     FindServices();
     _config->Initialize();
 
-    auto postStartToken = std::make_shared<platform::engine::EventToken>();
     platform::engine::Ref<App> self(this);
-    *postStartToken = frameworks.PostStartUpInitFinished.Subscribe([self, postStartToken] {
+    frameworks.PostStartUpInitFinished.SubscribeOnce([self] {
         auto& manager = services::frameworks::FrameworkManager::Instance();
-        manager.PostStartUpInitFinished.Unsubscribe(*postStartToken);
         if (auto* app = self.Get(); app && app->VideoAds()) {
             app->VideoAds()->Initialize(manager.TelmoraAds() != nullptr &&
                                         manager.AreVideoAdsAllowedOnPlatform());

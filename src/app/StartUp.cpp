@@ -393,12 +393,7 @@ void StartUp::ScheduleStartOffer() {
         offer();
         return;
     }
-    auto* payment = _app.Payment();
-    auto token = std::make_shared<platform::engine::EventToken>();
-    *token = payment->Initialized.Subscribe([payment, token, offer] {
-        payment->Initialized.Unsubscribe(*token);
-        offer();
-    });
+    _app.Payment()->Initialized.SubscribeOnce(offer);
 }
 
 platform::engine::Task<void> StartUp::HandleFailure(std::string message) {

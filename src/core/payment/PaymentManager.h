@@ -5,11 +5,7 @@
 //
 //   auto& payment = *app.Payment();
 //   if (!PaymentManager::IsInitialized()) {
-//       auto token = std::make_shared<platform::engine::EventToken>();
-//       *token = payment.Initialized.Subscribe([&payment, token] {
-//           payment.Initialized.Unsubscribe(*token);   // a handler may remove itself
-//           ...
-//       });
+//       payment.Initialized.SubscribeOnce([] { ... });
 //   }
 //
 // IsInitialized and WindowsMockBillingEnabled are process-wide: a reload makes a new manager

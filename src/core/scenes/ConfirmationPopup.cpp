@@ -102,15 +102,8 @@ void ConfirmationPopup::JokerConfirm(std::int32_t jokerCost,
         if (!scenes) {
             return;
         }
-        // The next removal of any scene, once.
-        Ref<ScenesManager> manager(scenes);
-        auto token = std::make_shared<platform::engine::EventToken>(0);
-        *token = scenes->SceneRemoved.Subscribe([manager, token](const std::string&) {
-            if (auto* current = manager.Get()) {
-                current->SceneRemoved.Unsubscribe(*token);
-            }
-            JokerBailout();
-        });
+        // The next removal of any scene.
+        scenes->SceneRemoved.SubscribeOnce([](const std::string&) { JokerBailout(); });
     };
     OpenConfirmationScene(ConfirmationLayout(
         "confirmation/joker-upgrade", Translate("confirmation.unlock"), "",

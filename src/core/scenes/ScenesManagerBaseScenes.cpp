@@ -232,9 +232,7 @@ void ScenesManager::SwitchPlayScene(IPlayScene& play, SceneParameter parameters,
             manager->ActivatePlayScene(nullptr, *shared, onComplete);
             return;
         }
-        auto token = std::make_shared<platform::engine::EventToken>(0);
-        *token = transition->Loaded.Subscribe([self, shared, onComplete, transition, token] {
-            transition->Loaded.Unsubscribe(*token);
+        transition->Loaded.SubscribeOnce([self, shared, onComplete, transition] {
             transition->ViewObject().SetActive(true);
             transition->ShowBackground();
             transition->ShowGameIcon();

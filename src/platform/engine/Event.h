@@ -7,11 +7,15 @@
 //   Changed.Unsubscribe(t);
 //
 //   Subscription s = Changed.SubscribeScoped(...);   // unsubscribes when s goes away
+//   Changed.SubscribeOnce([](int v) { ... });         // removed before its first call
 //
 // Rules: main thread only. A handler may subscribe or unsubscribe any handler (itself
 // included) while the event is raised: a handler removed during a raise is not called after
 // its removal; one added during a raise is first called by the next raise. Raising the event
-// again from a handler is allowed. The event may be destroyed from inside a handler.
+// again from a handler is allowed. The event may be destroyed from inside a handler. A
+// one-shot handler is removed just before it is called, so a raise from inside it (or from an
+// earlier handler of the same raise) does not call it again; its token unsubscribes it
+// until then.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +31,7 @@ namespace internal {
 struct EventSlotBase {
     EventToken id = 0;
     bool live = true;
+    bool once = false;
 };
 
 struct EventCore {
@@ -96,6 +101,13 @@ public:
         return slot->id;
     }
 
+    // Called by the next raise only.
+    EventToken SubscribeOnce(Handler handler) {
+        const EventToken token = Subscribe(std::move(handler));
+        _core->slots.back()->once = true;
+        return token;
+    }
+
     [[nodiscard]] Subscription SubscribeScoped(Handler handler) {
         return Subscription(_core, Subscribe(std::move(handler)));
     }
@@ -117,9 +129,13 @@ public:
         auto core = _core;  // keeps the list alive if the event is destroyed by a handler
         auto snapshot = core->slots;
         for (auto& base : snapshot) {
-            if (base->live) {
-                static_cast<Slot&>(*base).handler(args...);
+            if (!base->live) {
+                continue;
             }
+            if (base->once) {
+                core->Remove(base->id);
+            }
+            static_cast<Slot&>(*base).handler(args...);
         }
     }
 
