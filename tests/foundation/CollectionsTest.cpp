@@ -22,7 +22,7 @@ enum class Signed : int { One = 1, Minus = -1, Zero = 0 };
 }  // namespace foundationtest
 
 template <>
-struct foundation::EnumTraits<foundationtest::Tier> {
+struct platform::engine::EnumTraits<foundationtest::Tier> {
     static constexpr std::array entries{
         EnumEntry<foundationtest::Tier>{foundationtest::Tier::Bronze, "Bronze"},
         EnumEntry<foundationtest::Tier>{foundationtest::Tier::Silver, "Silver", "Silver tier"},
@@ -31,7 +31,7 @@ struct foundation::EnumTraits<foundationtest::Tier> {
 };
 
 template <>
-struct foundation::EnumTraits<foundationtest::Signed> {
+struct platform::engine::EnumTraits<foundationtest::Signed> {
     static constexpr std::array entries{
         EnumEntry<foundationtest::Signed>{foundationtest::Signed::One, "One"},
         EnumEntry<foundationtest::Signed>{foundationtest::Signed::Minus, "Minus"},

@@ -41,25 +41,7 @@ AudioManager& AudioManager::Instance() {
 }
 
 std::string_view AudioManager::ChannelName(Channel channel) {
-    switch (channel) {
-        case Channel::Master:
-            return "Master";
-        case Channel::Slots:
-            return "Slots";
-        case Channel::Music:
-            return "Music";
-        case Channel::SFX:
-            return "SFX";
-        case Channel::SFXReverb:
-            return "SFXReverb";
-        case Channel::Notifications:
-            return "Notifications";
-        case Channel::Events:
-            return "Events";
-        case Channel::DBC:
-            return "DBC";
-    }
-    return {};
+    return platform::engine::EnumName(channel).value_or("");
 }
 
 void AudioManager::SetMuted(bool muted) {

@@ -28,6 +28,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace platform::device {
 class AudioMixer;
 class AudioMixerGroup;
@@ -124,3 +126,18 @@ private:
 };
 
 }  // namespace core::app
+
+template <>
+struct platform::engine::EnumTraits<core::app::AudioManager::Channel> {
+    using enum core::app::AudioManager::Channel;
+    static constexpr std::array<EnumEntry<core::app::AudioManager::Channel>, 8> entries{{
+        {Master, "Master"},
+        {Slots, "Slots"},
+        {Music, "Music"},
+        {SFX, "SFX"},
+        {SFXReverb, "SFXReverb"},
+        {Notifications, "Notifications"},
+        {Events, "Events"},
+        {DBC, "DBC"},
+    }};
+};

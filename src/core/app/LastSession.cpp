@@ -60,23 +60,7 @@ void LastSession::ClearCredentials() {
 }
 
 std::string_view LastSession::LoginTypeName(LoginType type) {
-    switch (type) {
-        case LoginType::Device:
-            return "Device";
-        case LoginType::Email:
-            return "Email";
-        case LoginType::Facebook:
-            return "Facebook";
-        case LoginType::Google:
-            return "Google";
-        case LoginType::Apple:
-            return "Apple";
-        case LoginType::MigrationToken:
-            return "MigrationToken";
-        case LoginType::Kalvo:
-            return "Kalvo";
-    }
-    return "Unknown";
+    return platform::engine::EnumName(type).value_or("Unknown");
 }
 
 json::Value LastSession::FileFields() const {

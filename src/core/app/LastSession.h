@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "foundation/json/JsonValue.h"
+#include "platform/engine/EnumTraits.h"
 
 namespace platform::storage {
 class CredentialStore;
@@ -93,3 +94,17 @@ public:
 };
 
 }  // namespace core::app
+
+template <>
+struct platform::engine::EnumTraits<core::app::LastSession::LoginType> {
+    using enum core::app::LastSession::LoginType;
+    static constexpr std::array<EnumEntry<core::app::LastSession::LoginType>, 7> entries{{
+        {Device, "Device"},
+        {Email, "Email"},
+        {Facebook, "Facebook"},
+        {Google, "Google"},
+        {Apple, "Apple"},
+        {MigrationToken, "MigrationToken"},
+        {Kalvo, "Kalvo"},
+    }};
+};

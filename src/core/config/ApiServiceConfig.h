@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace core::Configuration {
 
 class ApiServiceConfig {
@@ -50,3 +52,18 @@ public:
 };
 
 }  // namespace core::Configuration
+
+template <>
+struct platform::engine::EnumTraits<core::Configuration::ApiServiceConfig::Server> {
+    using enum core::Configuration::ApiServiceConfig::Server;
+    static constexpr std::array<EnumEntry<core::Configuration::ApiServiceConfig::Server>, 19>
+        entries{{
+            {LIVE, "LIVE"},           {Staging1, "Staging1"},   {Staging2, "Staging2"},
+            {Staging3, "Staging3"},   {Staging4, "Staging4"},   {Staging5, "Staging5"},
+            {Staging6, "Staging6"},   {Staging7, "Staging7"},   {Staging8, "Staging8"},
+            {Staging9, "Staging9"},   {Staging10, "Staging10"}, {Staging11, "Staging11"},
+            {Staging12, "Staging12"}, {Staging13, "Staging13"}, {Staging14, "Staging14"},
+            {Staging15, "Staging15"}, {Staging16, "Staging16"}, {Staging17, "Staging17"},
+            {Staging18, "Staging18"},
+        }};
+};

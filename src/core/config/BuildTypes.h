@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace core::Configuration {
 
 enum class CasinoPlatform { Android = 0, IOS = 1, Windows = 2, Huawei = 3, Amazon = 4 };
@@ -53,3 +55,54 @@ std::optional<VendorStore> ParseStore(std::string_view name);
 std::optional<BundleName> ParseBundleName(std::string_view name);
 
 }  // namespace core::Configuration
+
+template <>
+struct platform::engine::EnumTraits<core::Configuration::CasinoPlatform> {
+    using enum core::Configuration::CasinoPlatform;
+    static constexpr std::array<EnumEntry<core::Configuration::CasinoPlatform>, 5> entries{{
+        {Android, "Android"},
+        {IOS, "IOS"},
+        {Windows, "Windows"},
+        {Huawei, "Huawei"},
+        {Amazon, "Amazon"},
+    }};
+};
+
+template <>
+struct platform::engine::EnumTraits<core::Configuration::VendorStore> {
+    using enum core::Configuration::VendorStore;
+    static constexpr std::array<EnumEntry<core::Configuration::VendorStore>, 5> entries{{
+        {Google, "Google"},
+        {Apple, "Apple"},
+        {Amazon, "Amazon"},
+        {Huawei, "Huawei"},
+        {Windows, "Windows"},
+    }};
+};
+
+template <>
+struct platform::engine::EnumTraits<core::Configuration::BundleName> {
+    using enum core::Configuration::BundleName;
+    static constexpr std::array<EnumEntry<core::Configuration::BundleName>, 20> entries{{
+        {Unknown, "Unknown"},
+        {AndroidVantaro, "AndroidVantaro"},
+        {IOSVantaro, "IOSVantaro"},
+        {Edition3, "Edition3"},
+        {Edition4, "Edition4"},
+        {Edition5, "Edition5"},
+        {Edition6, "Edition6"},
+        {HuaweiVantaro, "HuaweiVantaro"},
+        {AmazonVantaro, "AmazonVantaro"},
+        {Edition9, "Edition9"},
+        {Edition10, "Edition10"},
+        {Edition11, "Edition11"},
+        {Tavrin, "Tavrin"},
+        {Edition13, "Edition13"},
+        {WindowsVantaro, "WindowsVantaro"},
+        {Edition15, "Edition15"},
+        {Edition16, "Edition16"},
+        {Edition17, "Edition17"},
+        {Edition18, "Edition18"},
+        {Kalvo, "Kalvo"},
+    }};
+};

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace core::feature {
 
 enum class TeaserType {
@@ -21,3 +23,19 @@ enum class TeaserType {
 std::string_view TeaserTypeName(TeaserType type);
 
 }  // namespace core::feature
+
+template <>
+struct platform::engine::EnumTraits<core::feature::TeaserType> {
+    using enum core::feature::TeaserType;
+    static constexpr std::array<EnumEntry<core::feature::TeaserType>, 9> entries{{
+        {Game, "Game"},
+        {Rotation, "Rotation"},
+        {Feature, "Feature"},
+        {Tab, "Tab"},
+        {Lobby, "Lobby"},
+        {Bar, "Bar"},
+        {Big, "Big"},
+        {Fullscreen, "Fullscreen"},
+        {TabRight, "TabRight"},
+    }};
+};

@@ -10,15 +10,7 @@ namespace core::scenes {
 namespace {}
 
 std::string_view SceneTypeName(SceneType type) {
-    switch (type) {
-        case SceneType::Base:
-            return "Base";
-        case SceneType::Popup:
-            return "Popup";
-        case SceneType::Overlay:
-            return "Overlay";
-    }
-    return "Unknown";
+    return platform::engine::EnumName(type).value_or("Unknown");
 }
 
 bool SceneQueue::AddScene(std::string address, std::optional<SceneParameter> parameter,

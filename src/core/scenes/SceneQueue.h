@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "foundation/SceneParameter.h"
+#include "platform/engine/EnumTraits.h"
 
 namespace platform::engine {
 class Scene;
@@ -96,3 +97,13 @@ private:
 };
 
 }  // namespace core::scenes
+
+template <>
+struct platform::engine::EnumTraits<core::scenes::SceneType> {
+    using enum core::scenes::SceneType;
+    static constexpr std::array<EnumEntry<core::scenes::SceneType>, 3> entries{{
+        {Base, "Base"},
+        {Popup, "Popup"},
+        {Overlay, "Overlay"},
+    }};
+};

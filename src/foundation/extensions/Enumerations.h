@@ -1,16 +1,17 @@
 #pragma once
-// Enumeration helpers (namespace foundation::ExtensionMethods). C++ keeps no names of
-// enumeration values, so an enumeration that uses these helpers declares its values once
-// in a specialisation of EnumTraits, next to the enumeration:
+// Enumeration helpers (namespace foundation::ExtensionMethods) over the names an enumeration
+// declares in platform::engine::EnumTraits (platform/engine/EnumTraits.h), next to the
+// enumeration:
 //
 //   enum class Tier { Bronze = 0, Silver = 1, Gold = 2 };
 //   template <>
-//   struct foundation::EnumTraits<Tier> {
-//       static constexpr std::array entries{
-//           foundation::EnumEntry<Tier>{Tier::Bronze, "Bronze"},
-//           foundation::EnumEntry<Tier>{Tier::Silver, "Silver", "Silver tier"},
-//           foundation::EnumEntry<Tier>{Tier::Gold, "Gold"},
-//       };
+//   struct platform::engine::EnumTraits<Tier> {
+//       using enum Tier;
+//       static constexpr std::array<EnumEntry<Tier>, 3> entries{{
+//           {Bronze, "Bronze"},
+//           {Silver, "Silver", "Silver tier"},
+//           {Gold, "Gold"},
+//       }};
 //   };
 //   ExtensionMethods::Next(Tier::Gold);                 // Tier::Bronze
 //   ExtensionMethods::ToLowerString(Tier::Silver);      // "silver"
@@ -20,8 +21,6 @@
 // Rules: stateless; any thread.
 
 #include <algorithm>
-#include <array>
-#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,24 +28,11 @@
 #include <vector>
 
 #include "foundation/internal/Ascii.h"
+#include "platform/engine/EnumTraits.h"
 
 namespace foundation {
 
-template <class E>
-struct EnumEntry {
-    E value;
-    std::string_view name;
-    std::string_view description{};  // empty: none
-};
-
-// Specialise with `static constexpr std::array<EnumEntry<E>, N> entries`.
-template <class E>
-struct EnumTraits;
-
-template <class E>
-concept DeclaredEnum = std::is_enum_v<E> && requires {
-    { EnumTraits<E>::entries.size() } -> std::convertible_to<std::size_t>;
-};
+using platform::engine::DeclaredEnum;
 
 namespace internal {
 
@@ -60,7 +46,7 @@ template <DeclaredEnum E>
 const std::vector<E>& SortedEnumValues() {
     static const std::vector<E> values = [] {
         std::vector<E> sorted;
-        for (const auto& entry : EnumTraits<E>::entries) {
+        for (const auto& entry : platform::engine::EnumTraits<E>::entries) {
             sorted.push_back(entry.value);
         }
         std::stable_sort(sorted.begin(), sorted.end(),
@@ -68,16 +54,6 @@ const std::vector<E>& SortedEnumValues() {
         return sorted;
     }();
     return values;
-}
-
-template <DeclaredEnum E>
-const EnumEntry<E>* FindEnumEntry(E e) {
-    for (const auto& entry : EnumTraits<E>::entries) {
-        if (entry.value == e) {
-            return &entry;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace internal
@@ -109,7 +85,7 @@ E Prev(E e) {
 // The description of the value, else its name; none for an undeclared value.
 template <DeclaredEnum E>
 std::optional<std::string> GetEnumDescription(E e) {
-    const auto* entry = internal::FindEnumEntry(e);
+    const auto* entry = platform::engine::FindEnumEntry(e);
     if (!entry) {
         return std::nullopt;
     }
@@ -119,7 +95,7 @@ std::optional<std::string> GetEnumDescription(E e) {
 // The value's name in lower case (the number for an undeclared value), for keys.
 template <DeclaredEnum E>
 std::string ToLowerString(E e) {
-    const auto* entry = internal::FindEnumEntry(e);
+    const auto* entry = platform::engine::FindEnumEntry(e);
     if (!entry) {
         return std::to_string(static_cast<std::underlying_type_t<E>>(e));
     }

@@ -46,19 +46,7 @@ bool PlatformLog::StackTraceEnabled(LogLevel level) {
 }
 
 std::string_view PlatformLog::LevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Log:
-            return "Log";
-        case LogLevel::Warning:
-            return "Warning";
-        case LogLevel::Error:
-            return "Error";
-        case LogLevel::Exception:
-            return "Exception";
-        case LogLevel::Assert:
-            return "Assert";
-    }
-    return "Log";
+    return platform::engine::EnumName(level).value_or("Log");
 }
 
 }  // namespace platform::engine

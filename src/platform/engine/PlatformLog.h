@@ -12,6 +12,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace platform::engine {
 
 enum class LogLevel { Log, Warning, Error, Exception, Assert };
@@ -34,3 +36,15 @@ public:
 };
 
 }  // namespace platform::engine
+
+template <>
+struct platform::engine::EnumTraits<platform::engine::LogLevel> {
+    using enum platform::engine::LogLevel;
+    static constexpr std::array<EnumEntry<platform::engine::LogLevel>, 5> entries{{
+        {Log, "Log"},
+        {Warning, "Warning"},
+        {Error, "Error"},
+        {Exception, "Exception"},
+        {Assert, "Assert"},
+    }};
+};

@@ -20,43 +20,6 @@ using frameworks::FrameworkManager;
 
 namespace {
 
-constexpr std::array<std::string_view, KpiManager::kKpiEventCount> kNames{
-    "AppStarted",
-    "AppStartedFirstTime",
-    "AppClosed",
-    "AppResumed",
-    "Level",
-    "LevelUp",
-    "Payment",
-    "PaymentD14",
-    "PaymentBackendCloseFailed",
-    "PaymentOpenRequestSent",
-    "PaymentControllerNotInitializedYet",
-    "PaymentControllerInitialized",
-    "PaymentPurchaseCloseStateFour",
-    "DeviceLogin",
-    "LoginSuccess",
-    "LoginFailed",
-    "TryingFacebookRegistration",
-    "RegisteredWithFacebook",
-    "TryingEmailLoginRegistration",
-    "RegisteredWithEmail",
-    "VideoRewarded",
-    "NoUnitySession",
-    "SessionDataSet",
-    "Dizov2dSessionRestored",
-    "NoDizov2dSessionFound",
-    "NoDizov2dLoginDataFound",
-    "Dizov2dLoginDataRestored",
-    "SessionDataDeleted",
-    "Dizov2dUserIdMatchSuccess",
-    "Dizov2dUserIdMatchFailed",
-    "Dizov2dMigrationTokenUsed",
-    "PasswordRecoverSend",
-    "UnlockAchievement",
-    "ServerConnectionFailed",
-};
-
 void AddIfNotEmpty(std::map<std::string, std::string>& values, std::string_view key,
                    std::string value) {
     if (!value.empty()) {
@@ -67,11 +30,10 @@ void AddIfNotEmpty(std::map<std::string, std::string>& values, std::string_view 
 }  // namespace
 
 std::string KpiManager::KpiEventName(KpiEvent kpiEvent) {
-    const auto index = static_cast<int>(kpiEvent);
-    if (index < 0 || index >= kKpiEventCount) {
-        return std::to_string(index);
+    if (auto name = platform::engine::EnumName(kpiEvent)) {
+        return std::string(*name);
     }
-    return std::string(kNames[static_cast<std::size_t>(index)]);
+    return std::to_string(static_cast<int>(kpiEvent));
 }
 
 KpiManager::KpiManager()

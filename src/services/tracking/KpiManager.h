@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/EnumTraits.h"
 #include "platform/engine/Event.h"
 #include "services/tracking/IKpiEvent.h"
 #include "services/tracking/TrackingData.h"
@@ -110,3 +111,44 @@ private:
 };
 
 }  // namespace services::tracking
+
+template <>
+struct platform::engine::EnumTraits<services::tracking::KpiManager::KpiEvent> {
+    using enum services::tracking::KpiManager::KpiEvent;
+    static constexpr std::array<EnumEntry<services::tracking::KpiManager::KpiEvent>, 34> entries{{
+        {AppStarted, "AppStarted"},
+        {AppStartedFirstTime, "AppStartedFirstTime"},
+        {AppClosed, "AppClosed"},
+        {AppResumed, "AppResumed"},
+        {Level, "Level"},
+        {LevelUp, "LevelUp"},
+        {Payment, "Payment"},
+        {PaymentD14, "PaymentD14"},
+        {PaymentBackendCloseFailed, "PaymentBackendCloseFailed"},
+        {PaymentOpenRequestSent, "PaymentOpenRequestSent"},
+        {PaymentControllerNotInitializedYet, "PaymentControllerNotInitializedYet"},
+        {PaymentControllerInitialized, "PaymentControllerInitialized"},
+        {PaymentPurchaseCloseStateFour, "PaymentPurchaseCloseStateFour"},
+        {DeviceLogin, "DeviceLogin"},
+        {LoginSuccess, "LoginSuccess"},
+        {LoginFailed, "LoginFailed"},
+        {TryingFacebookRegistration, "TryingFacebookRegistration"},
+        {RegisteredWithFacebook, "RegisteredWithFacebook"},
+        {TryingEmailLoginRegistration, "TryingEmailLoginRegistration"},
+        {RegisteredWithEmail, "RegisteredWithEmail"},
+        {VideoRewarded, "VideoRewarded"},
+        {NoUnitySession, "NoUnitySession"},
+        {SessionDataSet, "SessionDataSet"},
+        {Dizov2dSessionRestored, "Dizov2dSessionRestored"},
+        {NoDizov2dSessionFound, "NoDizov2dSessionFound"},
+        {NoDizov2dLoginDataFound, "NoDizov2dLoginDataFound"},
+        {Dizov2dLoginDataRestored, "Dizov2dLoginDataRestored"},
+        {SessionDataDeleted, "SessionDataDeleted"},
+        {Dizov2dUserIdMatchSuccess, "Dizov2dUserIdMatchSuccess"},
+        {Dizov2dUserIdMatchFailed, "Dizov2dUserIdMatchFailed"},
+        {Dizov2dMigrationTokenUsed, "Dizov2dMigrationTokenUsed"},
+        {PasswordRecoverSend, "PasswordRecoverSend"},
+        {UnlockAchievement, "UnlockAchievement"},
+        {ServerConnectionFailed, "ServerConnectionFailed"},
+    }};
+};

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace ui {
 
 enum class DeviceLanguage : std::int32_t {
@@ -45,3 +47,27 @@ std::string_view DeviceLanguageName(DeviceLanguage language);
 std::optional<DeviceLanguage> ParseDeviceLanguage(std::string_view name);
 
 }  // namespace ui
+
+template <>
+struct platform::engine::EnumTraits<ui::DeviceLanguage> {
+    using enum ::ui::DeviceLanguage;
+    static constexpr std::array<EnumEntry<::ui::DeviceLanguage>, 17> entries{{
+        {en_GB, "en_GB"},
+        {de_DE, "de_DE"},
+        {pl_PL, "pl_PL"},
+        {tr_TR, "tr_TR"},
+        {es_ES, "es_ES"},
+        {ru_RU, "ru_RU"},
+        {fr_FR, "fr_FR"},
+        {it_IT, "it_IT"},
+        {nl_NL, "nl_NL"},
+        {cs_CZ, "cs_CZ"},
+        {ro_RO, "ro_RO"},
+        {hu_HU, "hu_HU"},
+        {da_DK, "da_DK"},
+        {sv_SE, "sv_SE"},
+        {pt_PT, "pt_PT"},
+        {pt_BR, "pt_BR"},
+        {en_US, "en_US"},
+    }};
+};

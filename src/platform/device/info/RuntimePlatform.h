@@ -13,6 +13,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace platform::device {
 
 enum class RuntimePlatform {
@@ -34,3 +36,19 @@ std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name);
 bool IsEditor(RuntimePlatform platform);
 
 }  // namespace platform::device
+
+template <>
+struct platform::engine::EnumTraits<platform::device::RuntimePlatform> {
+    using enum platform::device::RuntimePlatform;
+    static constexpr std::array<EnumEntry<platform::device::RuntimePlatform>, 9> entries{{
+        {LinuxEditor, "LinuxEditor"},
+        {WindowsEditor, "WindowsEditor"},
+        {OSXEditor, "OSXEditor"},
+        {LinuxPlayer, "LinuxPlayer"},
+        {IPhonePlayer, "IPhonePlayer"},
+        {Android, "Android"},
+        {WSAPlayerX86, "WSAPlayerX86"},
+        {WSAPlayerX64, "WSAPlayerX64"},
+        {WSAPlayerARM, "WSAPlayerARM"},
+    }};
+};

@@ -39,15 +39,7 @@ std::string FormEncode(const FormFields& fields) {
 }
 
 std::string_view MethodName(HttpMethod method) {
-    switch (method) {
-        case HttpMethod::Get:
-            return "GET";
-        case HttpMethod::Post:
-            return "POST";
-        case HttpMethod::Head:
-            return "HEAD";
-    }
-    return "GET";
+    return platform::engine::EnumName(method).value_or("GET");
 }
 
 HttpRequest HttpRequest::Get(std::string url) {

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/EnumTraits.h"
 #include "platform/net/http/HttpHeaders.h"
 
 namespace platform::net {
@@ -62,3 +63,13 @@ struct HttpRequest {
 };
 
 }  // namespace platform::net
+
+template <>
+struct platform::engine::EnumTraits<platform::net::HttpMethod> {
+    using enum platform::net::HttpMethod;
+    static constexpr std::array<EnumEntry<platform::net::HttpMethod>, 3> entries{{
+        {Get, "GET"},
+        {Post, "POST"},
+        {Head, "HEAD"},
+    }};
+};

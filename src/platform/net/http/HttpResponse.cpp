@@ -3,19 +3,7 @@
 namespace platform::net {
 
 std::string_view ResultName(HttpResult result) {
-    switch (result) {
-        case HttpResult::Finished:
-            return "Finished";
-        case HttpResult::TransportError:
-            return "TransportError";
-        case HttpResult::Aborted:
-            return "Aborted";
-        case HttpResult::ConnectTimeout:
-            return "ConnectTimeout";
-        case HttpResult::Timeout:
-            return "Timeout";
-    }
-    return "TransportError";
+    return platform::engine::EnumName(result).value_or("TransportError");
 }
 
 }  // namespace platform::net

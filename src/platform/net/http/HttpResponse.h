@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
 #include "platform/net/http/HttpHeaders.h"
 
 namespace platform::net {
@@ -66,3 +67,15 @@ struct HttpResponse {
 };
 
 }  // namespace platform::net
+
+template <>
+struct platform::engine::EnumTraits<platform::net::HttpResult> {
+    using enum platform::net::HttpResult;
+    static constexpr std::array<EnumEntry<platform::net::HttpResult>, 5> entries{{
+        {Finished, "Finished"},
+        {TransportError, "TransportError"},
+        {Aborted, "Aborted"},
+        {ConnectTimeout, "ConnectTimeout"},
+        {Timeout, "Timeout"},
+    }};
+};

@@ -14,43 +14,11 @@
 namespace platform::net {
 
 std::string_view ToString(SocketIoErrorKind kind) {
-    switch (kind) {
-        case SocketIoErrorKind::UnknownTransport:
-            return "UnknownTransport";
-        case SocketIoErrorKind::UnknownSid:
-            return "UnknownSid";
-        case SocketIoErrorKind::BadHandshakeMethod:
-            return "BadHandshakeMethod";
-        case SocketIoErrorKind::BadRequest:
-            return "BadRequest";
-        case SocketIoErrorKind::Forbidden:
-            return "Forbidden";
-        case SocketIoErrorKind::Internal:
-            return "Internal";
-        case SocketIoErrorKind::User:
-            return "User";
-        case SocketIoErrorKind::Custom:
-            return "Custom";
-    }
-    return "Custom";
+    return platform::engine::EnumName(kind).value_or("Custom");
 }
 
 std::string_view ToString(SocketIoState state) {
-    switch (state) {
-        case SocketIoState::Initial:
-            return "Initial";
-        case SocketIoState::Opening:
-            return "Opening";
-        case SocketIoState::Open:
-            return "Open";
-        case SocketIoState::Paused:
-            return "Paused";
-        case SocketIoState::Reconnecting:
-            return "Reconnecting";
-        case SocketIoState::Closed:
-            return "Closed";
-    }
-    return "Closed";
+    return platform::engine::EnumName(state).value_or("Closed");
 }
 
 namespace internal {

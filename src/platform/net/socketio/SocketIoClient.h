@@ -65,6 +65,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/EnumTraits.h"
 #include "platform/net/ws/WebSocket.h"
 
 namespace platform::net {
@@ -171,3 +172,31 @@ private:
 };
 
 }  // namespace platform::net
+
+template <>
+struct platform::engine::EnumTraits<platform::net::SocketIoErrorKind> {
+    using enum platform::net::SocketIoErrorKind;
+    static constexpr std::array<EnumEntry<platform::net::SocketIoErrorKind>, 8> entries{{
+        {UnknownTransport, "UnknownTransport"},
+        {UnknownSid, "UnknownSid"},
+        {BadHandshakeMethod, "BadHandshakeMethod"},
+        {BadRequest, "BadRequest"},
+        {Forbidden, "Forbidden"},
+        {Internal, "Internal"},
+        {User, "User"},
+        {Custom, "Custom"},
+    }};
+};
+
+template <>
+struct platform::engine::EnumTraits<platform::net::SocketIoState> {
+    using enum platform::net::SocketIoState;
+    static constexpr std::array<EnumEntry<platform::net::SocketIoState>, 6> entries{{
+        {Initial, "Initial"},
+        {Opening, "Opening"},
+        {Open, "Open"},
+        {Paused, "Paused"},
+        {Reconnecting, "Reconnecting"},
+        {Closed, "Closed"},
+    }};
+};

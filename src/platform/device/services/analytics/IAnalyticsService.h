@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace platform::device {
 
 using AnalyticsValue = std::variant<std::string, std::int64_t, double>;
@@ -60,3 +62,18 @@ public:
 };
 
 }  // namespace platform::device
+
+template <>
+struct platform::engine::EnumTraits<platform::device::DependencyStatus> {
+    using enum platform::device::DependencyStatus;
+    static constexpr std::array<EnumEntry<platform::device::DependencyStatus>, 8> entries{{
+        {Available, "Available"},
+        {UnavailableDisabled, "UnavailableDisabled"},
+        {UnavailableInvalid, "UnavailableInvalid"},
+        {UnavailableMissing, "UnavailableMissing"},
+        {UnavailablePermission, "UnavailablePermission"},
+        {UnavailableUpdating, "UnavailableUpdating"},
+        {UnavailableUpdateRequired, "UnavailableUpdateRequired"},
+        {UnavailableOther, "UnavailableOther"},
+    }};
+};

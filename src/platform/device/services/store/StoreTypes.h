@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace platform::device {
 
 enum class StoreKind { GooglePlay, AppleAppStore, Amazon, Microsoft };
@@ -67,3 +69,40 @@ std::string_view InitializationFailureReasonName(InitializationFailureReason rea
 std::string_view PurchaseFailureReasonName(PurchaseFailureReason reason);
 
 }  // namespace platform::device
+
+template <>
+struct platform::engine::EnumTraits<platform::device::StoreKind> {
+    using enum platform::device::StoreKind;
+    static constexpr std::array<EnumEntry<platform::device::StoreKind>, 4> entries{{
+        {GooglePlay, "GooglePlay"},
+        {AppleAppStore, "AppleAppStore"},
+        {Amazon, "AmazonAppStore"},
+        {Microsoft, "MicrosoftStore"},
+    }};
+};
+
+template <>
+struct platform::engine::EnumTraits<platform::device::InitializationFailureReason> {
+    using enum platform::device::InitializationFailureReason;
+    static constexpr std::array<EnumEntry<platform::device::InitializationFailureReason>, 3>
+        entries{{
+            {PurchasingUnavailable, "PurchasingUnavailable"},
+            {NoProductsAvailable, "NoProductsAvailable"},
+            {AppNotKnown, "AppNotKnown"},
+        }};
+};
+
+template <>
+struct platform::engine::EnumTraits<platform::device::PurchaseFailureReason> {
+    using enum platform::device::PurchaseFailureReason;
+    static constexpr std::array<EnumEntry<platform::device::PurchaseFailureReason>, 8> entries{{
+        {PurchasingUnavailable, "PurchasingUnavailable"},
+        {ExistingPurchasePending, "ExistingPurchasePending"},
+        {ProductUnavailable, "ProductUnavailable"},
+        {SignatureInvalid, "SignatureInvalid"},
+        {UserCancelled, "UserCancelled"},
+        {PaymentDeclined, "PaymentDeclined"},
+        {DuplicateTransaction, "DuplicateTransaction"},
+        {Unknown, "Unknown"},
+    }};
+};

@@ -5,17 +5,7 @@
 namespace platform::device {
 
 std::string_view AppTrackingStatusName(AppTrackingStatus status) {
-    switch (status) {
-        case AppTrackingStatus::NotDetermined:
-            return "NotDetermined";
-        case AppTrackingStatus::Restricted:
-            return "Restricted";
-        case AppTrackingStatus::Denied:
-            return "Denied";
-        case AppTrackingStatus::Authorized:
-            return "Authorized";
-    }
-    return "NotDetermined";
+    return platform::engine::EnumName(status).value_or("NotDetermined");
 }
 
 void AppTrackingPermissionStandIn::RequestAuthorization(

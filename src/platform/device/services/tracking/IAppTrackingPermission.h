@@ -9,6 +9,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/engine/EnumTraits.h"
+
 namespace platform::device {
 
 enum class AppTrackingStatus { NotDetermined, Restricted, Denied, Authorized };
@@ -23,3 +25,14 @@ public:
 };
 
 }  // namespace platform::device
+
+template <>
+struct platform::engine::EnumTraits<platform::device::AppTrackingStatus> {
+    using enum platform::device::AppTrackingStatus;
+    static constexpr std::array<EnumEntry<platform::device::AppTrackingStatus>, 4> entries{{
+        {NotDetermined, "NotDetermined"},
+        {Restricted, "Restricted"},
+        {Denied, "Denied"},
+        {Authorized, "Authorized"},
+    }};
+};
