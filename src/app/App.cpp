@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/AppPlatform.h"
-#include "app/AppServices.h"
 #include "app/Main.h"
+#include "app/wiring/Wiring.h"
 #include "core/app/DeepLinkManager.h"
 #include "core/app/Session.h"
 #include "core/config/Config.h"

@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 #include "app/AppPlatform.h"
-#include "app/AppServices.h"
 #include "app/Main.h"
+#include "app/wiring/Wiring.h"
 #include "core/config/Config.h"
 #include "core/config/Device.h"
 #include "core/data/DataManager.h"

@@ -1,0 +1,73 @@
+// The outside-service wrappers: the ad mediation and consent of the process platform, and
+// what the wrappers read of the running app.
+
+#include <optional>
+#include <utility>
+
+#include "app/AppPlatform.h"
+#include "app/wiring/AppLookups.h"
+#include "app/wiring/Wiring.h"
+#include "core/data/DataManager.h"
+#include "core/data/UserData.h"
+#include "core/payment/PaymentManager.h"
+#include "platform/device/services/ads/AdMediationStandIn.h"
+#include "platform/device/services/ads/ConsentStandIn.h"
+#include "services/ads/VideoAdManager.h"
+#include "services/frameworks/AppReadings.h"
+#include "services/frameworks/Consent.h"
+
+namespace app::wiring {
+
+namespace {
+
+platform::device::IAdMediation* AdMediation() {
+    auto* platform = AppPlatform::Current();
+    return platform ? &platform->AdMediation() : nullptr;
+}
+
+platform::device::IConsentService* ConsentService() {
+    auto* platform = AppPlatform::Current();
+    return platform ? &platform->Consent() : nullptr;
+}
+
+services::frameworks::AppUser ReadUser() {
+    services::frameworks::AppUser user;
+    if (auto* data = User()) {
+        user.id = data->Id();
+        user.level = data->Level();
+        user.chips = data->WalletChips();
+        user.jokers = data->WalletJoker();
+    }
+    return user;
+}
+
+std::optional<foundation::DateTime> ReadServerTime() {
+    auto* data = Data();
+    if (!data) {
+        return std::nullopt;
+    }
+    return data->ServerTime();
+}
+
+}  // namespace
+
+void InstallAds() {
+    services::ads::VideoAdServices ads;
+    ads.mediation = &AdMediation;
+    services::ads::VideoAdManager::SetServices(std::move(ads));
+
+    services::frameworks::ConsentServices consent;
+    consent.consentService = &ConsentService;
+    services::frameworks::Consent::SetServices(std::move(consent));
+}
+
+void InstallAppReadings() {
+    services::frameworks::AppReadings readings;
+    readings.appRunning = [] { return Running() != nullptr; };
+    readings.user = &ReadUser;
+    readings.serverTime = &ReadServerTime;
+    readings.paymentInitialized = [] { return core::payment::PaymentManager::IsInitialized(); };
+    services::frameworks::AppReadings::Install(std::move(readings));
+}
+
+}  // namespace app::wiring

@@ -1,0 +1,18 @@
+#include "app/wiring/Wiring.h"
+
+namespace app {
+
+void InstallStaticServices() {
+    wiring::InstallScreens();
+    wiring::InstallAds();
+    wiring::InstallScenes();
+    wiring::InstallData();
+    wiring::InstallFeatures();
+    wiring::InstallLocalization();
+    wiring::InstallConfig();
+    wiring::InstallNetwork();
+    wiring::InstallLegacyImport();
+    wiring::InstallAppReadings();
+}
+
+}  // namespace app
