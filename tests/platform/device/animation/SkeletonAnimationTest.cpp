@@ -17,8 +17,7 @@ namespace {
 using engine::Object;
 
 std::filesystem::path Fixture() {
-    return std::filesystem::path(CASINO_SOURCE_DIR) /
-           "tests/platform/device/animation/ChestSkeleton.json";
+    return std::filesystem::path(CASINO_FIXTURES_DIR) / "ChestSkeleton.json";
 }
 
 class SkeletonTest : public ::testing::Test {
