@@ -18,6 +18,7 @@ struct DispatchCase {
     const char* message;
     bool handleErrorRuns;
     const char* popupCode;
+    bool closedGracefully;  // the peer closed the connection cleanly without an answer
 };
 
 class Dispatch : public ApiTest, public ::testing::WithParamInterface<DispatchCase> {};
@@ -30,7 +31,7 @@ TEST_P(Dispatch, EndsInExactlyOneOutcome) {
     std::vector<RequestError> failures;
     request->Request([&](const auto&) { ++successes; },
                      [&](const RequestError& e) { failures.push_back(e); });
-    Answer(c.result, c.httpStatus, c.body, std::string(c.name) == "GracefulCloseWithoutRetry");
+    Answer(c.result, c.httpStatus, c.body, c.closedGracefully);
 
     switch (c.outcome) {
         case Outcome::Success:
@@ -74,47 +75,47 @@ INSTANTIATE_TEST_SUITE_P(
     Api, Dispatch,
     ::testing::Values(
         DispatchCase{"Ok", HttpResult::Finished, 200, R"({"status":200,"value":3})", true, true,
-                     Outcome::Success, 0, 0, "", false, ""},
+                     Outcome::Success, 0, 0, "", false, "", false},
         DispatchCase{"NotModifiedCountsAsSuccess", HttpResult::Finished, 304, R"({"status":200})",
-                     false, false, Outcome::Success, 0, 0, "", false, ""},
+                     false, false, Outcome::Success, 0, 0, "", false, "", false},
         DispatchCase{"ResultFlagAcceptsOtherStatus", HttpResult::Finished, 200,
                      R"({"status":500,"r":true})", false, false, Outcome::Success, 0, 0, "", false,
-                     ""},
+                     "", false},
         DispatchCase{"Http500WithPopup", HttpResult::Finished, 500, "oops", false, true,
-                     Outcome::Popup, 500, 500, "Request failed", true, "Request failed"},
+                     Outcome::Popup, 500, 500, "Request failed", true, "Request failed", false},
         DispatchCase{"Http500WithoutPopup", HttpResult::Finished, 500, "oops", false, false,
-                     Outcome::Failure, 500, 500, "Request failed", true, ""},
+                     Outcome::Failure, 500, 500, "Request failed", true, "", false},
         DispatchCase{"NoEnvelope", HttpResult::Finished, 200, "[1,2]", false, false,
-                     Outcome::Failure, 200, 200, "(Mapi)Response is invalid", true, ""},
+                     Outcome::Failure, 200, 200, "(Mapi)Response is invalid", true, "", false},
         DispatchCase{"EmptyBody", HttpResult::Finished, 200, "", false, true, Outcome::Popup, 200,
-                     200, "(Mapi)Response is invalid", true, "(Mapi)Response is invalid"},
+                     200, "(Mapi)Response is invalid", true, "(Mapi)Response is invalid", false},
         DispatchCase{"MaintenanceNeverShowsAPopup", HttpResult::Finished, 200, R"({"status":406})",
-                     true, true, Outcome::Failure, 406, 200, "Maintenance", true, ""},
+                     true, true, Outcome::Failure, 406, 200, "Maintenance", true, "", false},
         DispatchCase{
             "ApiErrorFromErrorsList", HttpResult::Finished, 200,
             R"({"status":400,"errors":[{"code":115,"message":"banned"}],"error":{"code":1,"message":"x"}})",
-            false, false, Outcome::Failure, 115, 200, "banned", true, ""},
+            false, false, Outcome::Failure, 115, 200, "banned", true, "", false},
         DispatchCase{"ApiErrorFromSingleError", HttpResult::Finished, 200,
                      R"({"status":400,"error":{"code":7,"message":"nope"}})", false, true,
-                     Outcome::Popup, 7, 200, "nope", true, "nope"},
+                     Outcome::Popup, 7, 200, "nope", true, "nope", false},
         DispatchCase{"StatusWithoutErrors", HttpResult::Finished, 200, R"({"status":401})", false,
-                     false, Outcome::Failure, 401, 200, "Response status failed", true, ""},
+                     false, Outcome::Failure, 401, 200, "Response status failed", true, "", false},
         DispatchCase{"ExpiredSession", HttpResult::Finished, 200,
                      R"({"status":403,"errors":[{"code":6,"message":"expired"}]})", false, false,
-                     Outcome::SessionPopup, 0, 0, "", true, ""},
+                     Outcome::SessionPopup, 0, 0, "", true, "", false},
         DispatchCase{"Code6WithOtherStatusIsAPlainError", HttpResult::Finished, 200,
                      R"({"status":200,"r":false,"errors":[{"code":6,"message":"x"}]})", false,
-                     false, Outcome::Success, 0, 0, "", false, ""},
+                     false, Outcome::Success, 0, 0, "", false, "", false},
         DispatchCase{"TimeoutWithoutRetryFailsAtOnce", HttpResult::Timeout, 0, "", false, true,
-                     Outcome::Failure, 0, -1, "Request TimedOut", false, ""},
+                     Outcome::Failure, 0, -1, "Request TimedOut", false, "", false},
         DispatchCase{"ConnectTimeoutWithoutRetry", HttpResult::ConnectTimeout, 0, "", false, false,
-                     Outcome::Failure, 0, -1, "Request Connection TimedOut", false, ""},
+                     Outcome::Failure, 0, -1, "Request Connection TimedOut", false, "", false},
         DispatchCase{"AbortNeverShowsAPopup", HttpResult::Aborted, 0, "", true, true,
-                     Outcome::Failure, 0, -1, "Request Aborted", false, ""},
+                     Outcome::Failure, 0, -1, "Request Aborted", false, "", false},
         DispatchCase{"TransportErrorWithPopup", HttpResult::TransportError, 0, "", true, true,
-                     Outcome::Popup, 0, -1, "Request Error", false, "Error"},
+                     Outcome::Popup, 0, -1, "Request Error", false, "Error", false},
         DispatchCase{"GracefulCloseWithoutRetry", HttpResult::TransportError, 0, "", false, false,
-                     Outcome::Failure, 0, -1, "Request Error", false, ""}),
+                     Outcome::Failure, 0, -1, "Request Error", false, "", true}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ApiTest, FinalizeRejectionFailsWithItsOwnMessage) {
