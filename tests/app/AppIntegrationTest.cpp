@@ -9,6 +9,7 @@
 #include "core/payment/PaymentManager.h"
 #include "platform/device/info/RuntimePlatform.h"
 #include "platform/device/links/ApplicationEvents.h"
+#include "support/CasePrinter.h"
 
 namespace apptest {
 namespace {
@@ -21,6 +22,8 @@ struct Return {
     double secondsAway;
     bool reloads;
 };
+
+using testsupport::PrintTo;
 
 class ReturnTest : public StartUpTest, public ::testing::WithParamInterface<Return> {
 protected:

@@ -178,6 +178,10 @@ struct SessionOutcome {
     bool codeLine;
 };
 
+void PrintTo(const SessionOutcome& c, std::ostream* os) {
+    *os << c.scenario;
+}
+
 class SessionOutcomeTest : public StartUpTest,
                            public ::testing::WithParamInterface<SessionOutcome> {};
 

@@ -22,6 +22,10 @@ struct TextToNumber {
     float asFloat;
 };
 
+void PrintTo(const TextToNumber& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class TextToNumbers : public ::testing::TestWithParam<TextToNumber> {};
 
 TEST_P(TextToNumbers, ParseLeniently) {

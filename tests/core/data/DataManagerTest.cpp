@@ -10,6 +10,7 @@
 #include "foundation/UnixTime.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Clock.h"
+#include "support/CasePrinter.h"
 
 namespace {
 
@@ -191,6 +192,8 @@ struct ReminderCase {
     bool closeable;
     std::optional<std::int32_t> reward;
 };
+
+using testsupport::PrintTo;
 
 class UpdateReminder : public DataManagerTest,
                        public ::testing::WithParamInterface<ReminderCase> {};

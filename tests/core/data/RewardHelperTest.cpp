@@ -11,6 +11,7 @@
 #include "foundation/json/JsonMapping.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
+#include "support/CasePrinter.h"
 
 namespace {
 
@@ -222,6 +223,8 @@ struct DisplayCase {
     const char* amountTextShort;
     bool freeSpin;
 };
+
+using testsupport::PrintTo;
 
 class Display : public RewardTest, public ::testing::WithParamInterface<DisplayCase> {};
 

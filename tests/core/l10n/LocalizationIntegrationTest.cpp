@@ -20,6 +20,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/BackendSim.h"
+#include "support/CasePrinter.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ struct FailureCase {
     const char* name;
     std::string entry;  // the scripted answer of both files
 };
+
+using testsupport::PrintTo;
 
 class DownloadFailureTest : public LocalizationIntegrationTest,
                             public ::testing::WithParamInterface<FailureCase> {};

@@ -11,6 +11,7 @@
 #include "platform/device/locale/CultureInfo.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Task.h"
+#include "support/CasePrinter.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ struct LocaleCase {
     std::optional<std::vector<std::string>> supported;
     std::string expected;
 };
+
+using testsupport::PrintTo;
 
 class LocaleLongTest : public LocalizationManagerTest,
                        public ::testing::WithParamInterface<LocaleCase> {};

@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "support/CasePrinter.h"
 
 namespace apitest {
 namespace {
@@ -20,6 +21,8 @@ struct DispatchCase {
     const char* popupCode;
     bool closedGracefully;  // the peer closed the connection cleanly without an answer
 };
+
+using testsupport::PrintTo;
 
 class Dispatch : public ApiTest, public ::testing::WithParamInterface<DispatchCase> {};
 

@@ -1,5 +1,6 @@
 #include "ApiFixture.h"
 #include "core/network/requests/session/InitRequest.h"
+#include "support/CasePrinter.h"
 
 namespace apitest {
 namespace {
@@ -60,6 +61,8 @@ struct BodyCase {
     bool developmentRun;
     const char* expected;
 };
+
+using testsupport::PrintTo;
 
 class InitBody : public ApiTest, public ::testing::WithParamInterface<BodyCase> {};
 

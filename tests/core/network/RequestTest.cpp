@@ -47,6 +47,10 @@ struct EmailCase {
     const char* logged;
 };
 
+void PrintTo(const EmailCase& c, std::ostream* os) {
+    *os << c.email;
+}
+
 class EmailMask : public ::testing::TestWithParam<EmailCase> {};
 
 TEST_P(EmailMask, KeepsOnlyTheMiddleOfTheLocalPart) {

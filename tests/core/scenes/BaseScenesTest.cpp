@@ -228,6 +228,10 @@ struct FailureCase {
     const char* message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
 class BaseSceneFailureTest : public BaseScenesTest,
                              public ::testing::WithParamInterface<FailureCase> {};
 

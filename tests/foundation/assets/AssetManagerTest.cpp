@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
+#include "support/CasePrinter.h"
 
 namespace assettest {
 namespace {
@@ -299,6 +300,8 @@ struct TagCase {
     std::string tagged;
     std::string warning;
 };
+
+using testsupport::PrintTo;
 
 class WebRequestOverrideTest : public ::testing::TestWithParam<TagCase> {
 protected:

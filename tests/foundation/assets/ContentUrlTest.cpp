@@ -25,6 +25,10 @@ struct UrlCase {
     std::string withVersion;  // AddContentVersion(url, "7")
 };
 
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << c.url;
+}
+
 class ContentUrlTest : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(ContentUrlTest, HostPathAndTag) {

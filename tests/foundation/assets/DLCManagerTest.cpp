@@ -7,6 +7,7 @@
 
 #include "AssetTestSupport.h"
 #include "foundation/assets/SharedProperties.h"
+#include "support/CasePrinter.h"
 
 namespace assettest {
 namespace {
@@ -45,6 +46,8 @@ struct ChoiceCase {
     std::optional<VersionRevision> chosen;
     std::vector<LogLine> lines;
 };
+
+using testsupport::PrintTo;
 
 class VersionChoiceTest : public DLCManagerTest,
                           public ::testing::WithParamInterface<ChoiceCase> {};

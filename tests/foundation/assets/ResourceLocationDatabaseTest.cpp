@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestSupport.h"
+#include "support/CasePrinter.h"
 
 namespace assettest {
 namespace {
@@ -37,6 +38,8 @@ struct MergeCase {
     std::vector<std::string> indexed;
     std::string error;
 };
+
+using testsupport::PrintTo;
 
 class SkinMergeTest : public AssetLayerTest, public ::testing::WithParamInterface<MergeCase> {};
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/json/JsonMapping.h"
+#include "support/CasePrinter.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ struct MemberErrorCase {
     const char* body;
     std::vector<std::string> expectedErrors;
 };
+
+using testsupport::PrintTo;
 
 class MemberErrors : public JsonMappingTest,
                      public ::testing::WithParamInterface<MemberErrorCase> {};

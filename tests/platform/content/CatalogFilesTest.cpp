@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/content/internal/ContentError.h"
+#include "support/CasePrinter.h"
 
 namespace platform::content::internal {
 namespace {
@@ -44,6 +45,8 @@ struct BadFile {
     const char* text;
     const char* error;
 };
+
+using testsupport::PrintTo;
 
 class BadCatalog : public ::testing::TestWithParam<BadFile> {};
 
@@ -135,6 +138,10 @@ struct UrlCase {
     const char* reference;
     const char* resolved;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << c.base << " + " << c.reference;
+}
 
 class ResolveUrlCase : public ::testing::TestWithParam<UrlCase> {};
 

@@ -46,6 +46,10 @@ struct LabelCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class LabelQuery : public ContentCatalogTest, public ::testing::WithParamInterface<LabelCase> {};
 
 TEST_P(LabelQuery, FindsTheLabelledLocationsInSourceOrder) {

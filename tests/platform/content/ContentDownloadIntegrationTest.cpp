@@ -22,6 +22,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
 #include "support/BackendSim.h"
+#include "support/CasePrinter.h"
 
 namespace platform::content {
 namespace {
@@ -238,6 +239,8 @@ struct BrokenPack {
     const char* address;
     const char* error;
 };
+
+using testsupport::PrintTo;
 
 class BrokenPackDownload : public ContentDownloadTest,
                            public ::testing::WithParamInterface<BrokenPack> {};

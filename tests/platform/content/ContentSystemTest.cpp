@@ -27,6 +27,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
+#include "support/CasePrinter.h"
 
 namespace platform::content {
 namespace {
@@ -245,6 +246,8 @@ struct FailureCase {
     std::optional<ResourceType> as;
     const char* error;
 };
+
+using testsupport::PrintTo;
 
 class FailedLoad : public ContentSystemTest, public ::testing::WithParamInterface<FailureCase> {};
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ContentTestSupport.h"
+#include "support/CasePrinter.h"
 
 namespace platform::content {
 namespace {
@@ -23,6 +24,10 @@ struct ImageCase {
     int height;
     ImageFormat format;
 };
+
+void PrintTo(const ImageCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class ImageDecodeSize : public ::testing::TestWithParam<ImageCase> {};
 
@@ -68,6 +73,8 @@ struct BadImageCase {
     std::string bytes;
     const char* error;
 };
+
+using testsupport::PrintTo;
 
 std::string Cut(const char* file, double share) {
     const std::string data = ReadFile(SamplesRoot() / "samples" / file);

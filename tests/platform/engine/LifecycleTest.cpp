@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
+#include "support/CasePrinter.h"
 
 namespace enginetest {
 namespace {
@@ -16,6 +17,8 @@ struct ActivationCase {
     std::function<void(Object& p, Object& c)> act;
     Strings expected;
 };
+
+using testsupport::PrintTo;
 
 class ActivationOrder : public EngineTest, public ::testing::WithParamInterface<ActivationCase> {};
 

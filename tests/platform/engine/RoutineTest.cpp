@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
+#include "support/CasePrinter.h"
 
 namespace enginetest {
 namespace {
@@ -24,6 +25,8 @@ struct WaitCase {
     std::vector<std::int64_t>
         expectedFrames;  // at 60 frames per second, started between frames 0 and 1
 };
+
+using testsupport::PrintTo;
 
 Routine Seconds(double s) {
     co_await WaitForSeconds{s};

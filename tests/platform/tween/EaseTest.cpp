@@ -4,6 +4,7 @@
 
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
+#include "support/CasePrinter.h"
 
 namespace tweentest {
 namespace {
@@ -20,6 +21,10 @@ struct EasePoint {
     double t;
     double expected;
 };
+
+void PrintTo(const EasePoint& c, std::ostream* os) {
+    *os << "ease " << static_cast<int>(c.ease) << " at " << c.t;
+}
 
 class EaseAtFixedPoints : public ::testing::TestWithParam<EasePoint> {};
 
@@ -89,6 +94,8 @@ struct CurvePoint {
     double time;
     double expected;
 };
+
+using testsupport::PrintTo;
 
 class CurveEvaluation : public ::testing::TestWithParam<CurvePoint> {};
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Random.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenPath.h"
+#include "support/CasePrinter.h"
 
 namespace tweentest {
 namespace {
@@ -100,6 +101,8 @@ struct PunchCase {
     int vibrato;
     double elasticity;
 };
+
+using testsupport::PrintTo;
 
 class Punches : public TransformTweensTest, public ::testing::WithParamInterface<PunchCase> {};
 

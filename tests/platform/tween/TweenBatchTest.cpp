@@ -1,6 +1,7 @@
 #include "TweenFixture.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/TransformTweens.h"
+#include "support/CasePrinter.h"
 
 namespace tweentest {
 namespace {
@@ -91,6 +92,8 @@ struct GoneCase {
     std::function<void(Object& box)> remove;
     int framesAfter;  // frames run after `remove` before the target is certainly gone
 };
+
+using testsupport::PrintTo;
 
 class DestroyedTargets : public TweenBatchTest, public ::testing::WithParamInterface<GoneCase> {};
 

@@ -5,6 +5,7 @@
 #include "TweenFixture.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/AnimationCurve.h"
+#include "support/CasePrinter.h"
 
 namespace tweentest {
 namespace {
@@ -33,6 +34,8 @@ struct CompletionCase {
     int loops;
     int expectedFrame;  // started before frame 1, at 60 frames per second
 };
+
+using testsupport::PrintTo;
 
 class CompletionFrame : public TweenTest, public ::testing::WithParamInterface<CompletionCase> {};
 

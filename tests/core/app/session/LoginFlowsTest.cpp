@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "support/CasePrinter.h"
 
 namespace sessiontest {
 namespace {
@@ -219,6 +220,8 @@ struct ConnectErrorCase {
     int code;
     const char* text;
 };
+
+using testsupport::PrintTo;
 
 class ConnectErrors : public LoginFlows, public ::testing::WithParamInterface<ConnectErrorCase> {};
 

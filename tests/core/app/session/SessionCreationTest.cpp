@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "core/config/BuildSettings.h"
+#include "support/CasePrinter.h"
 
 namespace sessiontest {
 namespace {
@@ -86,6 +87,8 @@ struct EmptyTokenCase {
     LoginType type;
     SignInProviderKind provider;
 };
+
+using testsupport::PrintTo;
 
 class CreationWithoutToken : public SessionTest,
                              public ::testing::WithParamInterface<EmptyTokenCase> {};

@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "support/CasePrinter.h"
 
 namespace sessiontest {
 namespace {
@@ -126,6 +127,8 @@ struct RestoreCase {
     std::string backendId;
     std::string expectedEvent;
 };
+
+using testsupport::PrintTo;
 
 class RestoredSessionCheck : public SessionTest,
                              public ::testing::WithParamInterface<RestoreCase> {};

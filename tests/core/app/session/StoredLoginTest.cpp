@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "support/CasePrinter.h"
 
 namespace sessiontest {
 namespace {
@@ -111,6 +112,8 @@ struct BrokenFileCase {
     const char* name;
     const char* text;
 };
+
+using testsupport::PrintTo;
 
 class BrokenLastLogin : public SessionTest, public ::testing::WithParamInterface<BrokenFileCase> {};
 

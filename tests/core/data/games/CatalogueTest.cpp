@@ -172,6 +172,10 @@ struct TypeCase {
     bool warns;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.type << " / " << c.style;
+}
+
 class RudevavTypes : public GamesTest, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(RudevavTypes, ComeFromTypeAndStyle) {
@@ -279,6 +283,10 @@ struct LocalizedCase {
     const char* expected;
     bool warns;
 };
+
+void PrintTo(const LocalizedCase& c, std::ostream* os) {
+    *os << c.url;
+}
 
 class LocalizedAddress : public GamesTest, public ::testing::WithParamInterface<LocalizedCase> {};
 

@@ -12,6 +12,7 @@
 #include "core/network/requests/games/PlayRequest.h"
 #include "core/network/requests/games/RudevavScoreRequest.h"
 #include "foundation/UnixTime.h"
+#include "support/CasePrinter.h"
 
 namespace apitest {
 namespace {
@@ -247,6 +248,8 @@ struct ChangeCase {
     LobbyClusters after;
     bool changed;
 };
+
+using testsupport::PrintTo;
 
 class ClusterChanges : public ::testing::TestWithParam<ChangeCase> {};
 

@@ -116,6 +116,10 @@ struct PriceCase {
     const char* wire;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* os) {
+    *os << c.price;
+}
+
 class PriceScaling : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(PriceScaling, MovesTheDecimalPointExactly) {

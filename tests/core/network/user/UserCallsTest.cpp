@@ -14,6 +14,7 @@
 #include "core/network/requests/user/DailyShopBonusResponse.h"
 #include "core/network/requests/user/GetAvatarDataCompetition2Request.h"
 #include "core/network/requests/user/UserRequests.h"
+#include "support/CasePrinter.h"
 
 namespace apitest {
 namespace {
@@ -161,6 +162,8 @@ struct AvatarCase {
     const char* answer;
     const char* avatar;
 };
+
+using testsupport::PrintTo;
 
 class UploadAvatar : public UserCallsTest, public ::testing::WithParamInterface<AvatarCase> {};
 

@@ -16,6 +16,7 @@
 #include "platform/device/DeviceTestSupport.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
+#include "support/CasePrinter.h"
 
 namespace platform::device {
 namespace {
@@ -80,6 +81,8 @@ struct BadLink {
     std::string url;
     const char* reason;
 };
+
+using testsupport::PrintTo;
 
 class DeepLinkValidation : public DeepLinkSourceTest,
                            public ::testing::WithParamInterface<BadLink> {};

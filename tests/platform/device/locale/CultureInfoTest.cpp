@@ -9,6 +9,7 @@
 #include "platform/device/locale/NumberFormatter.h"
 #include "platform/device/locale/internal/IcuPatterns.h"
 #include "platform/engine/PlatformLog.h"
+#include "support/CasePrinter.h"
 
 namespace platform::device {
 namespace {
@@ -23,6 +24,8 @@ struct CultureCase {
     const char* shortTime;
     const char* general;  // 2023-12-31 14:05 in the "g" format
 };
+
+using testsupport::PrintTo;
 
 class CultureTable : public ::testing::TestWithParam<CultureCase> {};
 
@@ -96,6 +99,10 @@ struct PatternCase {
     const char* dotNet;
 };
 
+void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << c.icu;
+}
+
 class IcuPatternTable : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(IcuPatternTable, MapsToDotNetLetters) {
@@ -142,6 +149,10 @@ struct DateCase {
     CivilDateTime value;
     const char* expected;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << c.pattern;
+}
 
 class CustomDatePattern : public ::testing::TestWithParam<DateCase> {};
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/PlatformLog.h"
+#include "support/CasePrinter.h"
 
 namespace platform::device {
 namespace {
@@ -17,6 +18,8 @@ struct EnvironmentCase {
     const char* localeId;
     const char* languageCode;
 };
+
+using testsupport::PrintTo;
 
 class DeviceLocaleTable : public ::testing::TestWithParam<EnvironmentCase> {
 protected:

@@ -21,6 +21,10 @@ struct IntegerCase {
     const char* expected;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << c.value;
+}
+
 class GroupedInteger : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(GroupedInteger, GroupsByThreesWithBlanks) {
@@ -55,6 +59,10 @@ struct DecimalCase {
     const char* optional;  // "0.##"-style with `decimals` at most
     const char* fixed;     // "N<decimals>"
 };
+
+void PrintTo(const DecimalCase& c, std::ostream* os) {
+    *os << c.value << " to " << c.decimals << " decimals in " << c.culture;
+}
 
 class DecimalTable : public ::testing::TestWithParam<DecimalCase> {};
 

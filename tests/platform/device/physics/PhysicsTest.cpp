@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "support/CasePrinter.h"
 
 namespace platform::device {
 namespace {
@@ -187,6 +188,8 @@ struct PolygonCase {
     std::vector<Vector2> points;
     bool accepted;
 };
+
+using testsupport::PrintTo;
 
 class PolygonShapes : public PhysicsTest, public ::testing::WithParamInterface<PolygonCase> {};
 

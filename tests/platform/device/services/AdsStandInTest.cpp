@@ -7,6 +7,7 @@
 #include "platform/device/services/ads/ConsentStandIn.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
+#include "support/CasePrinter.h"
 
 namespace platform::device {
 namespace {
@@ -49,6 +50,8 @@ struct RewardedCase {
     std::function<void(RewardedAdStandIn&)> player;
     std::vector<std::string> expected;
 };
+
+using testsupport::PrintTo;
 
 class RewardedOutcome : public AdsTest, public ::testing::WithParamInterface<RewardedCase> {};
 

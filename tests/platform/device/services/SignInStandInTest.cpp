@@ -9,6 +9,7 @@
 #include "platform/device/services/signin/GoogleSignInStandIn.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
+#include "support/CasePrinter.h"
 
 namespace platform::device {
 namespace {
@@ -129,6 +130,8 @@ struct SignInCase {
     Outcome outcome;
     const char* expected;
 };
+
+using testsupport::PrintTo;
 
 class SignInOutcome : public ::testing::TestWithParam<SignInCase> {
 protected:

@@ -10,6 +10,7 @@
 #include "platform/device/DeviceTestSupport.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
+#include "support/CasePrinter.h"
 
 namespace platform::device {
 namespace {
@@ -195,6 +196,8 @@ struct FailureCase {
     std::string expected;
 };
 
+using testsupport::PrintTo;
+
 class StorePurchaseFailure : public StoreTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(StorePurchaseFailure, ReportsTheReasonInALaterFrame) {
@@ -277,6 +280,10 @@ struct ReceiptCase {
     const char* storeName;
     const char* transactionId;
 };
+
+void PrintTo(const ReceiptCase& c, std::ostream* os) {
+    *os << c.storeName;
+}
 
 class StoreReceiptLayout : public StoreTest, public ::testing::WithParamInterface<ReceiptCase> {};
 

@@ -60,6 +60,10 @@ struct FormCase {
     const char* encoded;
 };
 
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << '"' << c.encoded << '"';
+}
+
 class FormEncodeTest : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(FormEncodeTest, EncodesAsWwwFormUrlencoded) {

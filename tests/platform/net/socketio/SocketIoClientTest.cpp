@@ -15,6 +15,7 @@
 #include "platform/engine/Random.h"
 #include "platform/net/socketio/SocketIoCodec.h"
 #include "platform/net/socketio/SocketIoTransport.h"
+#include "support/CasePrinter.h"
 
 namespace platform::net {
 namespace {
@@ -548,6 +549,8 @@ struct DestroyCase {
     const char* event;  // the handler that destroys the client
     std::vector<std::string> frames;
 };
+
+using testsupport::PrintTo;
 
 class SocketIoDestroyInside : public SocketIoClientTest,
                               public ::testing::WithParamInterface<DestroyCase> {};

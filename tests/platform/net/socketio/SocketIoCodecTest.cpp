@@ -13,6 +13,10 @@ struct JsonCase {
     bool valid;
 };
 
+void PrintTo(const JsonCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class JsonValidation : public ::testing::TestWithParam<JsonCase> {};
 
 TEST_P(JsonValidation, AcceptsExactlyTheJsonGrammar) {
@@ -119,6 +123,10 @@ struct PacketCase {
     std::size_t attachments = 0;
     const char* data = "";
 };
+
+void PrintTo(const PacketCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class SocketIoPacketDecoding : public ::testing::TestWithParam<PacketCase> {};
 
