@@ -45,7 +45,7 @@ module.exports = {
                     languages: ['en_GB', 'de_DE'],
                 },
             },
-            cv: { cdn: `${host}/cdn`, checksum: ctx.cdn.cvChecksum },
+            cv: { cdn: ctx.state.cdnOverride ?? `${host}/cdn`, checksum: ctx.cdn.cvChecksum },
             time: Math.floor(Date.now() / 1000),
         });
     },

@@ -7,12 +7,19 @@
 // inside a scenario.
 //
 // Answers per path: "first" entries are used once each, in order, after the scenario was
-// selected; "always" answers every request after them.
+// selected; "always" answers every request after them. A path ending in "*" stands for every
+// path that begins with the rest (a whole tree). "cdn" replaces the CDN that "init" names.
 
 const { validateEntry } = require('./scripts');
 
 const SERVER_FAILURE = { httpStatus: 500, status: 500, errors: [{ code: 500, message: 'Internal server error' }] };
 const MAINTENANCE = { status: 406, errors: [{ code: 406, message: 'Maintenance' }] };
+const SESSION_EXPIRED = { status: 403, errors: [{ code: 6, message: 'Session expired' }] };
+const CATALOG = '/cdn/content/catalog.json';
+const CATALOG_HASH = '/cdn/content/catalog.hash';
+const NOT_FOUND = { httpStatus: 404, body: 'Not found' };
+// Longer than any time-out of the client; the answer never comes in time.
+const SILENT = { delayMs: 600000, drop: 'close' };
 
 const SCENARIOS = {
     default: {
@@ -46,6 +53,38 @@ const SCENARIOS = {
         about: 'every "heartbeat" answers HTTP 500',
         answers: { '/heartbeat': { always: SERVER_FAILURE } },
     },
+    'heartbeat-held': {
+        about: 'every "heartbeat" is held 1 s and its connection closed without an answer',
+        answers: { '/heartbeat': { always: { delayMs: 1000, drop: 'close' } } },
+    },
+    'expired-on-validation': {
+        about: 'the first "heartbeat" answers API error 6 with status 403 (session expired)',
+        answers: { '/heartbeat': { first: [SESSION_EXPIRED] } },
+    },
+    'catalog-missing': {
+        about: 'the content catalogue and its hash file answer HTTP 404',
+        answers: { [CATALOG]: { always: NOT_FOUND }, [CATALOG_HASH]: { always: NOT_FOUND } },
+    },
+    'catalog-not-json': {
+        about: 'the content catalogue is not JSON',
+        answers: { [CATALOG]: { always: { body: '<html>Bad gateway</html>' } } },
+    },
+    'catalog-wrong-shape': {
+        about: 'the content catalogue is JSON of the wrong shape',
+        answers: { [CATALOG]: { always: { body: { entries: 'none', packs: 7 } } } },
+    },
+    'catalog-slow': {
+        about: 'the content catalogue and its hash file answer after 10 minutes',
+        answers: { [CATALOG]: { always: SILENT }, [CATALOG_HASH]: { always: SILENT } },
+    },
+    'cdn-refused': {
+        about: '"init" names a CDN on a port that refuses connections (127.0.0.1:1/cdn)',
+        cdn: '127.0.0.1:1/cdn',
+    },
+    'static-silent': {
+        about: 'every file of /static/ (the texts) answers after 10 minutes',
+        answers: { '/static/*': { always: SILENT } },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);
@@ -63,6 +102,7 @@ class ActiveScenario {
         this.name = checkName(name);
         const spec = SCENARIOS[name];
         this.session = spec.session ?? null;
+        this.cdn = spec.cdn ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {
             this.answers.set(p, {
@@ -74,7 +114,12 @@ class ActiveScenario {
 
     // The scenario's answer for a request to p, or null for the normal one.
     take(p) {
-        const answers = this.answers.get(p);
+        let answers = this.answers.get(p);
+        for (const [key, value] of this.answers) {
+            if (!answers && key.endsWith('*') && p.startsWith(key.slice(0, -1))) {
+                answers = value;
+            }
+        }
         if (!answers) {
             return null;
         }

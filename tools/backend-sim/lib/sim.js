@@ -174,6 +174,11 @@ class Sim {
         if (scenario.session === 'expire-open') {
             expireOpenSessions(this.state);
         }
+        if (scenario.cdn) {
+            this.state.cdnOverride = scenario.cdn;
+        } else {
+            delete this.state.cdnOverride;
+        }
     }
 
     loadScript(json) {

@@ -101,3 +101,51 @@ test('a script still comes first, and an unknown name changes nothing', async ()
     assert.equal(name, 'maintenance');
     assert.ok(known.includes('heartbeat-error'));
 });
+
+test('content and host scenarios answer the CDN, static and heartbeat paths as they say', async () => {
+    // [scenario, path, HTTP status or "dropped", a part of the body].
+    const cases = [
+        ['catalog-missing', 'cdn/content/catalog.json', 404, 'Not found'],
+        ['catalog-missing', 'cdn/content/catalog.hash', 404, 'Not found'],
+        ['catalog-not-json', 'cdn/content/catalog.json', 200, '<html>'],
+        ['catalog-wrong-shape', 'cdn/content/catalog.json', 200, '"entries":"none"'],
+        ['heartbeat-held', 'heartbeat', 'dropped', ''],
+        ['default', 'cdn/content/catalog.json', 200, '"entries"'],
+    ];
+    for (const [name, p, status, part] of cases) {
+        await select(name);
+        const started = Date.now();
+        let answer;
+        try {
+            const res = await fetch(`${sim.base()}/${p}`, p === 'heartbeat' ? { method: 'POST', body: '{}' } : {});
+            answer = { status: res.status, text: await res.text() };
+        } catch {
+            answer = { status: 'dropped', text: '' };
+        }
+        assert.equal(answer.status, status, `${name} ${p}`);
+        assert.ok(answer.text.includes(part), `${name} ${p}: ${answer.text}`);
+        if (name === 'heartbeat-held') {
+            assert.ok(Date.now() - started >= 900, 'held about a second');
+        }
+    }
+
+    // Slow and silent paths are still waiting after a while; the rest of the tree is not.
+    for (const [name, p] of [['catalog-slow', 'cdn/content/catalog.hash'], ['static-silent', 'static/localization/en_GB/default.po']]) {
+        await select(name);
+        const waited = await Promise.race([
+            fetch(`${sim.base()}/${p}`).then(() => 'answered', () => 'dropped'),
+            new Promise((resolve) => setTimeout(() => resolve('waiting'), 500)),
+        ]);
+        assert.equal(waited, 'waiting', `${name} ${p}`);
+    }
+    assert.equal((await sim.get('cdn/app_production/cv.json')).httpStatus, 200);
+
+    await select('cdn-refused');
+    assert.equal((await exchange('init', INIT)).body.cv.cdn, '127.0.0.1:1/cdn');
+    await select('expired-on-validation');
+    const sessionId = await signUp('d-validation');
+    assert.deepEqual(outcome(await heartbeat('d-validation', sessionId)), [200, 403, 6]);
+    assert.deepEqual(outcome(await heartbeat('d-validation', sessionId)), [200, 200, null]);
+    await select('default');
+    assert.match((await exchange('init', INIT)).body.cv.cdn, /^127\.0\.0\.1:\d+\/cdn$/);
+});
