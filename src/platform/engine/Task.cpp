@@ -24,6 +24,13 @@ Loop* LiveLoop() {
     return loop && !loop->State().ShuttingDown() ? loop : nullptr;
 }
 
+int g_dropDepth = 0;
+
+std::string ForgottenFailure(std::string_view channel, const std::exception_ptr& error) {
+    const std::string line = "Unhandled exception in a fire-and-forget task: " + Describe(error);
+    return channel.empty() ? line : "[" + std::string(channel) + "] " + line;
+}
+
 }  // namespace
 
 TaskStateBase::~TaskStateBase() {
@@ -48,8 +55,7 @@ void TaskStateBase::AddCallback(std::function<void()> callback) {
 void TaskStateBase::Fail(std::exception_ptr error) {
     _error = std::move(error);
     if (_forgotten) {
-        PlatformLog::Write(LogLevel::Exception,
-                           "Unhandled exception in a fire-and-forget task: " + Describe(_error));
+        PlatformLog::Write(LogLevel::Exception, ForgottenFailure(_channel, _error));
     }
     Finish();
 }
@@ -58,7 +64,7 @@ void TaskStateBase::Abandon() {
     if (_done) {
         return;
     }
-    if (LiveLoop()) {
+    if (LiveLoop() && !DropAwaiters::Active()) {
         _observed = true;  // nobody will see it but the awaiters
         Fail(std::make_exception_ptr(BrokenPromise()));
         return;
@@ -74,12 +80,12 @@ void TaskStateBase::Abandon() {
     }
 }
 
-void TaskStateBase::MarkForgotten() {
+void TaskStateBase::MarkForgotten(std::string_view channel) {
     _forgotten = true;
+    _channel = std::string(channel);
     if (_done && _error && !_observed) {
         _observed = true;
-        PlatformLog::Write(LogLevel::Exception,
-                           "Unhandled exception in a fire-and-forget task: " + Describe(_error));
+        PlatformLog::Write(LogLevel::Exception, ForgottenFailure(_channel, _error));
     }
 }
 
@@ -111,6 +117,18 @@ void TaskStateBase::Finish() {
 }
 
 }  // namespace internal
+
+DropAwaiters::DropAwaiters() {
+    ++internal::g_dropDepth;
+}
+
+DropAwaiters::~DropAwaiters() {
+    --internal::g_dropDepth;
+}
+
+bool DropAwaiters::Active() {
+    return internal::g_dropDepth > 0;
+}
 
 Task<void> WhenAll(std::vector<Task<void>> tasks) {
     std::exception_ptr firstError;

@@ -9,7 +9,7 @@
 //       int n = co_await LoadCount();
 //       auto all = co_await WhenAll(std::vector<Task<int>>{LoadCount(), LoadCount()});
 //   }
-//   Run().Forget();                     // fire and forget: a failure is logged, not lost
+//   Run().Forget("startup");            // fire and forget: a failure is logged on its channel
 //
 //   TaskCompletionSource<std::string> source;  // for callback APIs
 //   api.Get([source](std::string body) mutable { source.SetResult(std::move(body)); });
@@ -24,7 +24,8 @@
 //   completes (Forget) or when its last reference goes (otherwise).
 // - When the last TaskCompletionSource of a task goes without a result, or a task's frame is
 //   destroyed before it completed, its awaiters resume with BrokenPromise. While the loop
-//   shuts down they are destroyed instead (their frames are not leaked).
+//   shuts down, or while a DropAwaiters lives, they are destroyed instead (their frames are
+//   freed, never resumed; the frames that awaited them go the same way).
 // - Main thread only.
 
 #include <coroutine>
@@ -34,6 +35,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,7 +64,7 @@ public:
     void Fail(std::exception_ptr error);
     void Abandon();
     void MarkObserved() { _observed = true; }
-    void MarkForgotten();
+    void MarkForgotten(std::string_view channel);
     void RethrowIfFaulted();
 
 protected:
@@ -72,6 +74,7 @@ private:
     std::vector<std::coroutine_handle<>> _continuations;
     std::vector<std::function<void()>> _callbacks;
     std::exception_ptr _error;
+    std::string _channel;
     bool _done = false;
     bool _observed = false;
     bool _forgotten = false;
@@ -108,6 +111,26 @@ public:
 
 template <class T>
 class Task;
+
+// While one lives, work that is abandoned (a completion source or a task frame destroyed
+// without a result) frees its awaiters instead of resuming them with BrokenPromise. For calls
+// whose callers must never go on, for example one swallowed by a popup that reloads the app:
+//
+//   {
+//       DropAwaiters drop;
+//       _swallowedCalls.clear();       // their awaiting frames are destroyed, not resumed
+//   }
+//
+// Scopes nest. Main thread only.
+class DropAwaiters {
+public:
+    DropAwaiters();
+    ~DropAwaiters();
+    DropAwaiters(const DropAwaiters&) = delete;
+    DropAwaiters& operator=(const DropAwaiters&) = delete;
+
+    static bool Active();
+};
 
 namespace internal {
 
@@ -163,10 +186,11 @@ public:
         _state->AddCallback(std::move(callback));
     }
 
-    // Nobody awaits this task: a failure is logged when it happens.
-    void Forget() const {
+    // Nobody awaits this task: a failure is logged when it happens, as an error line on the
+    // channel given ("[channel] ..."), and the loop goes on.
+    void Forget(std::string_view channel = {}) const {
         if (_state) {
-            _state->MarkForgotten();
+            _state->MarkForgotten(channel);
         }
     }
 

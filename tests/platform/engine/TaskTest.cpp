@@ -98,15 +98,60 @@ TEST_F(EngineTest, AbandonedSourceResumesAwaiterWithBrokenPromise) {
     EXPECT_THROW(task.Result(), BrokenPromise);
 }
 
-TEST_F(EngineTest, ForgottenTaskFailureIsLogged) {
+// Records its own end: the frame that holds it was freed.
+struct FrameEnd {
+    std::vector<std::string>* log;
+    ~FrameEnd() { log->push_back("freed"); }
+};
+
+Task<int> AwaitWithEnd(Task<int> task, std::vector<std::string>* log) {
+    FrameEnd end{log};
+    const int value = co_await AwaitSource(std::move(task), log);
+    log->push_back("outer after " + std::to_string(value));
+    co_return value;
+}
+
+TEST_F(EngineTest, ADroppedSourceFreesItsAwaitersWithoutResumingThem) {
+    std::vector<std::string> dropped;
+    std::vector<std::string> abandoned;
+    TaskCompletionSource<int> kept;
+    Task<int> resumed = AwaitWithEnd(kept.GetTask(), &abandoned);
+    Task<int> freed;
+    {
+        TaskCompletionSource<int> source;
+        freed = AwaitWithEnd(source.GetTask(), &dropped);
+        DropAwaiters drop;
+        EXPECT_TRUE(DropAwaiters::Active());
+        source = TaskCompletionSource<int>();
+        // Inner and outer frame are gone at once, neither ran on.
+        EXPECT_EQ(dropped, (std::vector<std::string>{"before", "freed"}));
+    }
+    EXPECT_FALSE(DropAwaiters::Active());
+    kept = TaskCompletionSource<int>();
+    EXPECT_EQ(abandoned, (std::vector<std::string>{"before"}));  // resumed on a later turn
+    loop.RunFrames(2);
+    EXPECT_EQ(dropped, (std::vector<std::string>{"before", "freed"}));
+    EXPECT_TRUE(freed.IsCompleted());
+    EXPECT_THROW(freed.Result(), BrokenPromise);
+    // Outside the scope an abandoned source resumes its awaiters with BrokenPromise.
+    EXPECT_EQ(abandoned, (std::vector<std::string>{"before", "freed"}));
+    EXPECT_THROW(resumed.Result(), BrokenPromise);
+}
+
+TEST_F(EngineTest, ForgottenTaskFailureIsLoggedOnItsChannelAndTheLoopGoesOn) {
     std::vector<std::string> lines;
     auto previous =
         PlatformLog::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     FailAfter(0).Forget();
+    FailAfter(0).Forget("startup");
+    loop.RunFrames(2);
+    Task<void> after = Delay(0);
     loop.RunFrames(2);
     PlatformLog::SetSink(previous);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("member failed"), std::string::npos);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Unhandled exception in a fire-and-forget task: member failed");
+    EXPECT_EQ(lines[1], "[startup] Unhandled exception in a fire-and-forget task: member failed");
+    EXPECT_TRUE(after.IsCompleted());
 }
 
 TEST_F(EngineTest, PendingTasksAreReleasedWhenTheLoopShutsDown) {
