@@ -8,8 +8,9 @@
 //   ContentSystem content(options);
 //
 // Defaults: the repository's content/ folder, a "casino-content" folder in the system's
-// temporary directory, no remote catalogues, 60 s per download (15 s to connect), entries of
-// at most 64 MB inside packs.
+// temporary directory, no remote catalogues, 60 s per download (15 s to connect), 10 s per
+// catalogue or hash file (5 s to connect; a start waits on them), entries of at most 64 MB
+// inside packs.
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,8 @@ struct ContentOptions {
     std::vector<std::string> remoteCatalogUrls;
     double requestTimeoutSeconds = 60;
     double connectTimeoutSeconds = 15;
+    double catalogTimeoutSeconds = 10;
+    double catalogConnectTimeoutSeconds = 5;
     std::uint64_t maxEntryBytes = 64ULL * 1024 * 1024;
 };
 

@@ -45,6 +45,14 @@ ContentHandle ContentSystem::InitializeAsync() {
     return ContentState::MakeHandle(op);
 }
 
+void ContentSystem::SetRemoteCatalogUrls(std::vector<std::string> urls) {
+    _state->options.remoteCatalogUrls = std::move(urls);
+}
+
+const std::vector<std::string>& ContentSystem::RemoteCatalogUrls() const {
+    return _state->options.remoteCatalogUrls;
+}
+
 void ContentSystem::RefreshLocalContent() {
     _state->RefreshLocalContent();
 }

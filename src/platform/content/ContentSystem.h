@@ -42,8 +42,12 @@
 // Catalogues. LoadCatalogAsync(url) adds a downloaded catalogue (its id is its URL). A
 // catalogue that fails validation fails its operation with the reason and leaves the previous
 // copy in place. When the network fails on the first load, the last good copy from the cache
-// is used (with a warning). CheckForCatalogUpdates compares each catalogue's hash file with
-// the hash it was loaded with; UpdateCatalogs reloads the given ids.
+// is used (with a warning). InitializeAsync never fails for a remote catalogue: one that cannot
+// be used (missing, invalid, unreachable, too slow) is replaced by the copy loaded before or
+// the cached one, or left out, with one warning naming its URL and the reason.
+// CheckForCatalogUpdates compares each downloaded catalogue's hash file with the hash it was
+// loaded with (a copy from the cache is not checked until it was downloaded again);
+// UpdateCatalogs reloads the given ids.
 //
 // Rules: main thread only. Destroy it before its loop; destroying it ends its downloads and
 // invalidates every handle it gave out (loaded objects and scenes stay).
@@ -84,9 +88,13 @@ public:
 
     // --- Setup
     // Reads the built-in entries and the index files, then loads the remote catalogues of the
-    // options. Fails when a remote catalogue fails (the others are kept); a bad index file is
-    // logged and skipped.
+    // options (see Catalogues: a remote one that cannot be used is logged, never a failure); a
+    // bad index file is logged and skipped.
     ContentHandle InitializeAsync();
+    // The remote catalogues of later InitializeAsync calls, replacing those of the options; a
+    // loaded catalogue that is no longer listed leaves the catalogue then.
+    void SetRemoteCatalogUrls(std::vector<std::string> urls);
+    const std::vector<std::string>& RemoteCatalogUrls() const;
     // Reads the built-in entries and the index files again (synchronously).
     void RefreshLocalContent();
     const std::filesystem::path& RuntimePath() const;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AssetCdnSupport.h"
 #include "foundation/assets/ResourceLocationDatabase.h"
 #include "platform/content/TextAsset.h"
@@ -190,11 +192,18 @@ TEST_F(AssetDownloadTest, FailedUpdateCheckStillRebuilds) {
     EXPECT_EQ(Texts(LogLevel::Error).back(), "Catalog update loading failed.");
 }
 
-TEST_F(AssetDownloadTest, UnreachableCatalogueFailsTheStart) {
+TEST_F(AssetDownloadTest, AnUnreachableCatalogueStartsFromTheContentOnTheDevice) {
     content.reset();
     MakeContent({Cdn() + "/content/none.json"});
-    EXPECT_THROW(Start(false), std::runtime_error);
-    EXPECT_FALSE(ResourceLocationDatabase::Initialized());
+    Start(false);
+    EXPECT_TRUE(ResourceLocationDatabase::Initialized());
+    const auto warnings = Texts(LogLevel::Warning);
+    const auto unusable = std::count_if(warnings.begin(), warnings.end(), [&](const auto& text) {
+        return text.starts_with("Content: catalog '" + Cdn() +
+                                "/content/none.json' cannot be used (");
+    });
+    EXPECT_EQ(unusable, 1);
+    EXPECT_FALSE(AssetManager::DoesAddressableExist("assets/texts/news"));  // its entry
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -406,15 +407,80 @@ TEST_F(ContentDownloadTest, InitializeLoadsTheConfiguredCatalogues) {
     options.cacheRoot = folder.Path() / "cache";
     options.remoteCatalogUrls = {Url(kCatalogPath), Url("/cdn/content-test/missing.json")};
     content = std::make_unique<ContentSystem>(loop, options);
+    LogCapture log;
     ContentHandle init = content->InitializeAsync();
     ASSERT_TRUE(Finish(init));
-    EXPECT_EQ(init.Status(), OperationStatus::Failed);
-    EXPECT_NE(init.OperationException().find("missing.json' cannot be downloaded"),
-              std::string::npos)
-        << init.OperationException();
+    // A catalogue that cannot be used is a warning, not a failure of the start.
+    EXPECT_EQ(init.Status(), OperationStatus::Succeeded) << init.OperationException();
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning,
+        "Content: catalog '" + Url("/cdn/content-test/missing.json") + "' cannot be used (GET "));
     // The local content and the good catalogue are there all the same.
     EXPECT_FALSE(content->Locate("samples/sprites/coin").empty());
     EXPECT_FALSE(content->Locate("remote/sprites/gem").empty());
+}
+
+// Each way a remote catalogue cannot be used at the start: the start goes on with one warning
+// naming the URL and the reason, from the copy cached by an earlier start when there is one.
+TEST_F(ContentDownloadTest, AnUnusableCatalogueAtTheStartFallsBackToWhatIsOnTheDevice) {
+    struct Case {
+        std::string name;
+        std::string script;
+        std::string reason;
+    };
+    const std::string catalog = kCatalogPath;
+    const std::string hash = kHashPath;
+    const Case cases[] = {
+        {"missing", R"({")" + catalog + R"(": [{"httpStatus": 404, "body": "no"}]})", "HTTP 404"},
+        {"not JSON", R"({")" + catalog + R"(": [{"body": "<html>"}]})", "is invalid"},
+        {"wrong shape", R"({")" + catalog + R"(": [{"body": {"entries": 3}}]})", "is invalid"},
+        {"unreachable", R"({")" + catalog + R"(": [{"drop": "reset"}]})", "failed: "},
+        {"slow",
+         R"({")" + catalog + R"(": [{"delayMs": 3000}], ")" + hash + R"(": [{"delayMs": 3000}]})",
+         "Timeout"},
+    };
+    for (const bool cached : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name + (cached ? ", cached" : ", nothing cached"));
+            TempFolder cache;
+            ContentOptions options;
+            options.contentRoot = testing::SamplesRoot();
+            options.cacheRoot = cache.Path();
+            options.remoteCatalogUrls = {Url(kCatalogPath)};
+            options.catalogTimeoutSeconds = 1;
+            if (cached) {
+                ContentSystem first(loop, options);
+                ASSERT_TRUE(Succeeds(first.InitializeAsync()));
+            }
+            content = std::make_unique<ContentSystem>(loop, options);
+            sim.Script(c.script);
+            LogCapture log;
+            const auto start = std::chrono::steady_clock::now();
+            ContentHandle init = content->InitializeAsync();
+            ASSERT_TRUE(Finish(init));
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+            EXPECT_EQ(init.Status(), OperationStatus::Succeeded);
+            EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                    [](const auto& line) {
+                                        return line.level == LogLevel::Warning ||
+                                               line.level == LogLevel::Error;
+                                    }),
+                      1);
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "Content: catalog '" + Url(kCatalogPath) +
+                                                            "' cannot be used ("));
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.reason));
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, cached ? "starting from the cached copy"
+                                                               : "starting from the compiled-in"));
+            EXPECT_FALSE(content->Locate("samples/sprites/coin").empty());
+            EXPECT_EQ(content->Locate("remote/sprites/gem").empty(), !cached);
+            // A copy from the cache is not checked against the host that just failed.
+            ContentHandle check = content->CheckForCatalogUpdates();
+            ASSERT_TRUE(Succeeds(check));
+            EXPECT_TRUE(check.CatalogIds().empty());
+            content.reset();
+            sim.Reset();
+        }
+    }
 }
 
 TEST_F(ContentDownloadTest, PacksLoadByUrlAndVersionAndJoinTheCatalogue) {

@@ -48,13 +48,20 @@ void CheckHttpUrl(const std::string& url) {
     }
 }
 
-Task<net::HttpResponse> SendGet(StatePtr s, std::string target) {
+// Time-outs of one GET: packs take the download ones, catalogues and hash files the shorter
+// catalogue ones.
+enum class Kind { Pack, Catalog };
+
+Task<net::HttpResponse> SendGet(StatePtr s, std::string target, Kind kind) {
     if (s->closed || !s->http) {
         throw ContentError("the content system was shut down");
     }
     auto request = net::HttpRequest::Get(target);
-    request.timeoutSeconds = s->options.requestTimeoutSeconds;
-    request.connectTimeoutSeconds = s->options.connectTimeoutSeconds;
+    const bool catalog = kind == Kind::Catalog;
+    request.timeoutSeconds =
+        catalog ? s->options.catalogTimeoutSeconds : s->options.requestTimeoutSeconds;
+    request.connectTimeoutSeconds =
+        catalog ? s->options.catalogConnectTimeoutSeconds : s->options.connectTimeoutSeconds;
     engine::TaskCompletionSource<net::HttpResponse> source;
     auto task = source.GetTask();
     // Only the callback holds the source: when the client drops the callback, the wait ends
@@ -67,9 +74,9 @@ Task<net::HttpResponse> SendGet(StatePtr s, std::string target) {
 }
 
 // The body of a successful GET; anything else throws ContentError naming the request.
-Task<std::string> FetchBody(StatePtr s, std::string url) {
+Task<std::string> FetchBody(StatePtr s, std::string url, Kind kind = Kind::Catalog) {
     const std::string target = s->RequestUrl(url);
-    net::HttpResponse response = co_await SendGet(s, target);
+    net::HttpResponse response = co_await SendGet(s, target, kind);
     if (response.result != net::HttpResult::Finished) {
         throw ContentError("GET " + target +
                            " failed: " + std::string(ResultName(response.result)) +
@@ -88,7 +95,7 @@ std::string PackLabel(const ResourceLocation& pack) {
 // Downloads, checks and stores one pack; returns its byte count.
 Task<std::uint64_t> DownloadPack(StatePtr s, LocationPtr pack, std::vector<std::string> required,
                                  bool requireManifest) {
-    std::string body = co_await FetchBody(s, pack->internalId);
+    std::string body = co_await FetchBody(s, pack->internalId, Kind::Pack);
     if (s->closed) {
         throw ContentError("the content system was shut down");
     }
@@ -250,11 +257,99 @@ Task<void> FetchCatalog(StatePtr s, std::string url, bool allowCachedCopy) {
     }
 }
 
+// The body of a GET, or the reason it failed.
+struct Fetched {
+    std::string body;
+    std::string problem;
+};
+
+Task<Fetched> TryFetch(StatePtr s, std::string url) {
+    Fetched fetched;
+    try {
+        fetched.body = co_await FetchBody(s, std::move(url));
+    } catch (const std::exception& e) {
+        fetched.problem = e.what();
+    }
+    co_return fetched;
+}
+
+// A remote catalogue at start: the download when it is usable, else the copy loaded before,
+// else the cached copy, else none; one warning names the URL and the reason. Never throws for
+// the catalogue itself. Hash file and catalogue are fetched together, so an unresponsive host
+// costs one time-out.
+Task<void> StartCatalog(StatePtr s, std::string url) {
+    std::string problem;
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        problem = "it is not an http or https URL";
+    }
+    Fetched hashFile;
+    Fetched catalogFile;
+    if (problem.empty()) {
+        Task<Fetched> hashTask = TryFetch(s, HashUrl(url));
+        Task<Fetched> catalogTask = TryFetch(s, url);
+        hashFile = co_await hashTask;
+        catalogFile = co_await catalogTask;
+        if (s->closed) {
+            co_return;
+        }
+        problem = catalogFile.problem;
+    }
+    if (problem.empty()) {
+        std::string hash;
+        std::string hashProblem = hashFile.problem;
+        if (hashProblem.empty()) {
+            try {
+                hash = ParseHash(hashFile.body);
+            } catch (const ContentError& e) {
+                hashProblem = e.what();
+            }
+        }
+        try {
+            s->PublishCatalog(url, catalogFile.body, hash);
+        } catch (const ContentError& e) {
+            problem = e.what();
+        }
+        if (problem.empty()) {
+            if (!hashProblem.empty()) {
+                PlatformLog::Write(LogLevel::Warning,
+                                   "Content: catalog '" + url + "' has no usable hash file (" +
+                                       hashProblem + "); it cannot be checked for updates");
+            }
+            try {
+                s->cache.StoreCatalog(url, catalogFile.body, hash);
+            } catch (const ContentError& e) {
+                PlatformLog::Write(LogLevel::Warning,
+                                   std::string("Content: catalog copy not cached: ") + e.what());
+            }
+            co_return;
+        }
+    }
+    std::string fallback = "the compiled-in content and the cached packs only";
+    if (s->catalog.HasSource(url)) {
+        for (auto& remote : s->remotes) {
+            remote.stale = remote.stale || remote.url == url;
+        }
+        fallback = "the copy loaded before";
+    } else if (auto cached = s->cache.LoadCatalog(url)) {
+        try {
+            s->PublishCatalog(url, cached->first, cached->second, true);
+            fallback = "the cached copy";
+        } catch (const ContentError& e) {
+            problem += "; the cached copy is unusable too: " + std::string(e.what());
+        }
+    }
+    PlatformLog::Write(LogLevel::Warning, "Content: catalog '" + url + "' cannot be used (" +
+                                              problem + "); starting from " + fallback);
+}
+
 // The catalogues whose hash file differs from the hash they were loaded with.
 Task<std::vector<std::string>> ChangedCatalogs(StatePtr s) {
     std::vector<std::string> changed;
     const auto remotes = s->remotes;
     for (const auto& remote : remotes) {
+        if (remote.stale) {
+            continue;
+        }
         std::string hash;
         try {
             hash = ParseHash(co_await FetchBody(s, HashUrl(remote.url)));
@@ -281,23 +376,19 @@ Task<void> RunInitialize(StatePtr s, OperationPtr op) {
         co_return;
     }
     s->RefreshLocalContent();
-    std::vector<std::string> errors;
     const auto urls = s->options.remoteCatalogUrls;
-    for (const auto& url : urls) {
-        try {
-            co_await FetchCatalog(s, url, true);
-        } catch (const std::exception& e) {
-            errors.push_back(ErrorText(e));
+    for (const auto& remote : std::vector(s->remotes)) {
+        if (std::find(urls.begin(), urls.end(), remote.url) == urls.end()) {
+            s->RemoveCatalog(remote.url);
         }
+    }
+    for (const auto& url : urls) {
+        co_await StartCatalog(s, url);
         if (s->closed) {
             co_return;
         }
     }
-    if (errors.empty()) {
-        op->Succeed();
-    } else {
-        op->Fail(Join(errors));
-    }
+    op->Succeed();
 }
 
 Task<void> RunCatalogLoad(StatePtr s, OperationPtr op, std::string url) {

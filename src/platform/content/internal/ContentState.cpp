@@ -252,7 +252,7 @@ std::vector<LocationPtr> ContentState::ScanLocalIndex() const {
 }
 
 void ContentState::PublishCatalog(const std::string& url, const std::string& text,
-                                  const std::string& hash) {
+                                  const std::string& hash, bool stale) {
     std::vector<LocationPtr> locations;
     try {
         locations = CatalogLocations(ParseCatalog(text, url), url);
@@ -264,9 +264,15 @@ void ContentState::PublishCatalog(const std::string& url, const std::string& tex
                            [&](const RemoteCatalog& remote) { return remote.url == url; });
     if (it != remotes.end()) {
         it->hash = hash;
+        it->stale = stale;
     } else {
-        remotes.push_back(RemoteCatalog{url, hash});
+        remotes.push_back(RemoteCatalog{url, hash, stale});
     }
+}
+
+void ContentState::RemoveCatalog(const std::string& url) {
+    catalog.RemoveSource(url);
+    std::erase_if(remotes, [&](const RemoteCatalog& remote) { return remote.url == url; });
 }
 
 std::string ContentState::PackPath(const ResourceLocation& pack) const {

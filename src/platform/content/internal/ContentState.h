@@ -71,7 +71,10 @@ public:
     // --- Sources
     void RefreshLocalContent();
     std::vector<LocationPtr> ScanLocalIndex() const;
-    void PublishCatalog(const std::string& url, const std::string& text, const std::string& hash);
+    void PublishCatalog(const std::string& url, const std::string& text, const std::string& hash,
+                        bool stale = false);
+    // Takes a remote catalogue out of the catalogue.
+    void RemoveCatalog(const std::string& url);
 
     // --- Packs and requests
     std::string PackPath(const ResourceLocation& pack) const;
@@ -107,6 +110,8 @@ public:
     struct RemoteCatalog {
         std::string url;
         std::string hash;
+        // Its download failed at the last start (a copy stands in): not checked for updates.
+        bool stale = false;
     };
     std::vector<RemoteCatalog> remotes;
     std::vector<std::unique_ptr<ContentPack>> packs;
