@@ -26,6 +26,7 @@
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/ScenesManager.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/GelvUtils.h"
 #include "platform/engine/Loop.h"
@@ -171,7 +172,8 @@ void App::Start() {
     }
     _isReloading = false;
     if (startupMode == StartUp::Mode::SkipStartup) {
-        _startUp->StartMinimal([] { AppStartupFinished.Raise(); }).Forget();
+        _startUp->StartMinimal([] { AppStartupFinished.Raise(); })
+            .Forget(foundation::LogChannel::Startup);
         return;
     }
     platform::engine::Ref<App> self(this);
@@ -181,7 +183,7 @@ void App::Start() {
                 app->OnStartedUp();
             }
         })
-        .Forget();
+        .Forget(foundation::LogChannel::Startup);
 
     const std::int32_t starts = StartUp::TotalAppStartsSinceInstall();
     if (starts != 0) {
@@ -269,7 +271,7 @@ void App::Reload(std::string reason) {
         Log::Error("You cannot reload app while SceneTesting. Please start app from main scene!");
         return;
     }
-    ReloadAsync(std::move(reason)).Forget();
+    ReloadAsync(std::move(reason)).Forget(foundation::LogChannel::Startup);
 }
 
 platform::engine::Task<void> App::ReloadAsync(std::string reason) {

@@ -11,6 +11,7 @@
 #include "core/scenes/IPlayScene.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/GelvUtils.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -43,7 +44,7 @@ void ReloadClusters() {
     if (const auto& hook = ScenesManager::Services().reloadClusters) {
         hook();
     } else if (auto* data = data::DataManager::Running()) {
-        data->ContentControl().ReloadClustersAsync().Forget();
+        data->ContentControl().ReloadClustersAsync().Forget(foundation::LogChannel::Lobby);
     }
 }
 

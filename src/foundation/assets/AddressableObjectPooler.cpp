@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/engine/Loop.h"
@@ -45,7 +46,7 @@ bool Contains(const CopyList& list, const Object& object) {
 void AddressableObjectPooler::Pool::SetSize(int value) {
     size = value;
     if (auto* pooler = Instance()) {
-        pooler->ResizePoolAsync(*this).Forget();
+        pooler->ResizePoolAsync(*this).Forget(LogChannel::AssetManager);
     }
 }
 
@@ -111,7 +112,7 @@ void AddressableObjectPooler::Awake() {
         return;
     }
     if (createPoolsOnAwake) {
-        Initialize().Forget();
+        Initialize().Forget(LogChannel::AssetManager);
     }
 }
 

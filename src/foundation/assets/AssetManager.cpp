@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/SkinManager.h"
 #include "foundation/assets/internal/AssetAwaiters.h"
 #include "foundation/assets/internal/AssetLayerReset.h"
@@ -129,7 +130,7 @@ Task<void> AssetManager::CheckForContentUpdates(bool rebuildAfterwards) {
 }
 
 Task<void> AssetManager::CheckForContentUpdates() {
-    CheckForContentUpdates(true).Forget();
+    CheckForContentUpdates(true).Forget(LogChannel::AssetManager);
     return Task<void>::Completed();
 }
 
@@ -270,7 +271,7 @@ ContentHandle AssetManager::InstantiateSkinnedAsset(std::string address, Object*
     if (!location) {
         return {};
     }
-    DownloadIfNeeded(location, sendDownloadEvent).Forget();
+    DownloadIfNeeded(location, sendDownloadEvent).Forget(LogChannel::AssetManager);
     return ContentOrThrow().InstantiateAsync(location, parent, instantiateInWorldSpace);
 }
 
@@ -280,7 +281,7 @@ std::optional<ContentHandle> AssetManager::LoadScene(std::string address) {
     if (!location) {
         return std::nullopt;
     }
-    DownloadIfNeeded(location, true).Forget();
+    DownloadIfNeeded(location, true).Forget(LogChannel::AssetManager);
     return ContentOrThrow().LoadSceneAsync(location);
 }
 

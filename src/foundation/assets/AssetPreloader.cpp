@@ -4,6 +4,7 @@
 #include <coroutine>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/GelvUtils.h"
 #include "foundation/assets/ISkinable.h"
@@ -47,7 +48,7 @@ void AssetPreloader::OnDestroy() {
 }
 
 void AssetPreloader::PreloadSkinablesInSceneAsync() {
-    PreloadScene().Forget();
+    PreloadScene().Forget(LogChannel::AssetManager);
 }
 
 Task<void> AssetPreloader::PreloadScene() {
@@ -120,7 +121,7 @@ Task<void> AssetPreloader::PreloadSkinables(std::vector<ISkinable*> skinables,
     // Every load begins before the first wait, so they all run side by side.
     for (const auto& entry : all) {
         if (ISkinable* skinable = entry.Live(); skinable && !skinable->IsLoading()) {
-            skinable->SetSkinAsync(sendDownloadEvent).Forget();
+            skinable->SetSkinAsync(sendDownloadEvent).Forget(LogChannel::AssetManager);
         }
     }
     std::vector<Waited> waiting = all;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "platform/content/AudioClip.h"
 #include "platform/device/audio/AudioClip.h"
@@ -24,7 +25,7 @@ SkinableAudioInjector::~SkinableAudioInjector() {
 
 void SkinableAudioInjector::SetAddress(std::string value) {
     address = std::move(value);
-    SetSkinAsync(true).Forget();
+    SetSkinAsync(true).Forget(LogChannel::Skinables);
 }
 
 platform::device::AudioSource* SkinableAudioInjector::AudioSource() {
@@ -84,7 +85,7 @@ Task<void> SkinableAudioInjector::SetSkinAsync(bool sendDownloadEvent) {
 
 void SkinableAudioInjector::Start() {
     if (Skinables::IsPlaying() && !_state.IsLoading() && !_state.HasFinishedLoading()) {
-        SetSkinAsync(true).Forget();
+        SetSkinAsync(true).Forget(LogChannel::Skinables);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/SkinColor.h"
 #include "platform/content/Sprite.h"
@@ -30,17 +31,17 @@ void SkinableImage::SetAddress(std::string value) {
         _currentSpriteAddressableHandleIndex = -1;
     }
     address = std::move(value);
-    SetSkinAsync(true).Forget();
+    SetSkinAsync(true).Forget(LogChannel::Skinables);
 }
 
 void SkinableImage::SetColorAddress(std::string value) {
     colorAddress = std::move(value);
-    SetSkinAsync(true).Forget();
+    SetSkinAsync(true).Forget(LogChannel::Skinables);
 }
 
 void SkinableImage::SetLocalized(bool value) {
     localized = value;
-    SetSkinAsync(true).Forget();
+    SetSkinAsync(true).Forget(LogChannel::Skinables);
 }
 
 void SkinableImage::SetAutoSetNativeSize(bool value) {
@@ -119,7 +120,7 @@ Task<void> SkinableImage::SetSkinAsync(bool sendDownloadEvent) {
     _state.SetFinished(true);
     LoadingFinished.Raise();
     if (self && !_destroyed && address != loadAddress) {
-        SetSkinAsync(true).Forget();
+        SetSkinAsync(true).Forget(LogChannel::Skinables);
     }
 }
 
@@ -159,11 +160,13 @@ void SkinableImage::Release() {
 void SkinableImage::Start() {
     Image::Start();
     if (Skinables::IsPlaying() && !_state.IsLoading() && !_state.HasFinishedLoading()) {
-        SetSkinAsync(true).Forget();
+        SetSkinAsync(true).Forget(LogChannel::Skinables);
     }
     if (localized) {
-        _localeSubscription = AssetManager::LocaleChanged.SubscribeScoped(
-            [this](const AssetManager::Culture&) { SetSkinAsync(true).Forget(); });
+        _localeSubscription =
+            AssetManager::LocaleChanged.SubscribeScoped([this](const AssetManager::Culture&) {
+                SetSkinAsync(true).Forget(LogChannel::Skinables);
+            });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/internal/AssetAwaiters.h"
 #include "platform/engine/Object.h"
@@ -75,7 +76,7 @@ Task<void> SkinablePrefab::SetSkinAsync(bool sendDownloadEvent) {
                 instance->GetTransform().SetLocalScale({1, 1, 1});
                 for (ISkinable* skinable : instance->GetComponentsInChildren<ISkinable>(true)) {
                     if (!skinable->IsLoading()) {
-                        skinable->SetSkinAsync(true).Forget();
+                        skinable->SetSkinAsync(true).Forget(LogChannel::Skinables);
                     }
                 }
             }
@@ -110,7 +111,7 @@ void SkinablePrefab::Release() {
 void SkinablePrefab::Start() {
     if (Skinables::IsPlaying() && !_state.IsLoading() && !_state.HasFinishedLoading() &&
         autoSetPrefabSkin) {
-        SetSkinAsync(true).Forget();
+        SetSkinAsync(true).Forget(LogChannel::Skinables);
     }
 }
 

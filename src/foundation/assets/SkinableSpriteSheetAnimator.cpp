@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/SkinColor.h"
 #include "platform/content/SpriteArray.h"
@@ -38,12 +39,12 @@ SkinableSpriteSheetAnimator::~SkinableSpriteSheetAnimator() {
 
 void SkinableSpriteSheetAnimator::SetAddress(std::string value) {
     address = std::move(value);
-    SetSkinAsync(true).Forget();
+    SetSkinAsync(true).Forget(LogChannel::Skinables);
 }
 
 void SkinableSpriteSheetAnimator::SetColorAddress(std::string value) {
     colorAddress = std::move(value);
-    SetSkinAsync(true).Forget();
+    SetSkinAsync(true).Forget(LogChannel::Skinables);
 }
 
 bool SkinableSpriteSheetAnimator::IsSkinned() const {
@@ -154,7 +155,7 @@ void SkinableSpriteSheetAnimator::Release() {
 void SkinableSpriteSheetAnimator::Start() {
     SpriteSheetAnimator::Start();
     if (Skinables::IsPlaying() && !_state.IsLoading() && !_state.HasFinishedLoading()) {
-        SetSkinAsync(true).Forget();
+        SetSkinAsync(true).Forget(LogChannel::Skinables);
     }
 }
 

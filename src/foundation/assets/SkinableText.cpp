@@ -6,6 +6,7 @@
 
 #include "foundation/Encryption.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "platform/content/Font.h"
 #include "platform/content/Material.h"
@@ -54,27 +55,27 @@ SkinableText::~SkinableText() {
 
 void SkinableText::SetFontAddress(std::string value) {
     fontAddress = std::move(value);
-    SetSkinAsync(true).Forget();
+    SetSkinAsync(true).Forget(LogChannel::Skinables);
 }
 
 void SkinableText::SetColorAddress(std::string value) {
     colorAddress = std::move(value);
-    SetSkinAsync(true).Forget();
+    SetSkinAsync(true).Forget(LogChannel::Skinables);
 }
 
 void SkinableText::SetMaterialAddress(std::string value) {
     materialAddress = std::move(value);
-    SetSkinAsync(true).Forget();
+    SetSkinAsync(true).Forget(LogChannel::Skinables);
 }
 
 void SkinableText::SetCustomColor(std::shared_ptr<const SkinColor> value) {
     customColor = std::move(value);
-    SetFontColorAsync(true).Forget();
+    SetFontColorAsync(true).Forget(LogChannel::Skinables);
 }
 
 void SkinableText::SetCustomMaterial(TemplateMaterial value) {
     customMaterial = std::move(value);
-    SetFontMaterialAsync(true).Forget();
+    SetFontMaterialAsync(true).Forget(LogChannel::Skinables);
 }
 
 bool SkinableText::IsSkinned() const {
@@ -244,7 +245,7 @@ std::string SkinableText::GetMD5Hash(std::string_view text) {
 void SkinableText::Start() {
     Text::Start();
     if (Skinables::IsPlaying() && !_state.IsLoading() && !_state.HasFinishedLoading()) {
-        SetSkinAsync(true).Forget();
+        SetSkinAsync(true).Forget(LogChannel::Skinables);
     }
 }
 
