@@ -47,6 +47,9 @@ namespace ContentUrl = foundation::ContentUrl;
 
 constexpr double kConnectTimeoutSeconds = 15;
 constexpr double kTimeoutSeconds = 30;
+// The start-up waits on the list: an unresponsive CDN must end it in its popup soon.
+constexpr double kListConnectTimeoutSeconds = 5;
+constexpr double kListTimeoutSeconds = 10;
 
 std::string CdnUrlOf(const State& state) {
     if (state.services.cdnUrl) {
@@ -285,8 +288,8 @@ Task<void> LoadContentVersions(Weak weak) {
         Log::Print("Downloading cv.json: " + url, foundation::LogChannel::RemoteAsset);
         auto request = HttpRequest::Get(url);
         request.maxRedirects = RemoteAssets::MaxRedirects;
-        request.connectTimeoutSeconds = kConnectTimeoutSeconds;
-        request.timeoutSeconds = kTimeoutSeconds;
+        request.connectTimeoutSeconds = kListConnectTimeoutSeconds;
+        request.timeoutSeconds = kListTimeoutSeconds;
         pending = Utils::GetAwaiter(*state->http, std::move(request));
     }
     HttpResponse response = co_await pending;
@@ -410,7 +413,8 @@ void RemoteAssets::Load(std::string address, std::function<void(Image)> onFinish
         Log::Error("RemoteAssets load address is not valid!");
         return;
     }
-    LoadRoutine(_state, std::move(address), std::move(onFinished)).Forget();
+    LoadRoutine(_state, std::move(address), std::move(onFinished))
+        .Forget(foundation::LogChannel::RemoteAsset);
 }
 
 Task<Image> RemoteAssets::LoadFromCache(std::string cacheKey, std::string version) {

@@ -12,6 +12,7 @@
 #include "core/l10n/PoReader.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/extensions/Text.h"
 #include "platform/device/locale/CultureInfo.h"
 #include "platform/net/http/HttpClient.h"
@@ -28,8 +29,10 @@ namespace {
 
 constexpr std::string_view kChannel = "l10n";
 // The static host is a CDN; a stalled transfer must not hold the start-up for ever.
-constexpr double kConnectTimeoutSeconds = 15;
-constexpr double kTimeoutSeconds = 60;
+// The start-up waits on the texts, and a failed download falls back to the saved or built-in
+// copy: a silent static host must not hold it for long.
+constexpr double kConnectTimeoutSeconds = 5;
+constexpr double kTimeoutSeconds = 10;
 
 LocalizationServices& ServicesStore() {
     static LocalizationServices services;
@@ -403,8 +406,9 @@ Task<void> LocalizationManager::LoadAsync() {
         }
     }
     if (_catalogueLocale != _currentLocaleLong) {
-        if (_catalogueLoad && _catalogueLoad->locale == _currentLocaleLong &&
-            !_catalogueLoad->task.IsCompleted()) {
+        // One download of a locale's PO file per run: a load that ended without a catalogue
+        // (host down) is not repeated, the saved copy or the previous texts stay.
+        if (_catalogueLoad && _catalogueLoad->locale == _currentLocaleLong) {
             const Task<void> running = _catalogueLoad->task;
             co_await running;
         } else {
@@ -437,14 +441,14 @@ void LocalizationManager::OnUpdateUser() {
         setAssetLocale(LocaleLongToCulturalInfo(locale));
     }
     try {
-        StartCatalogueLoad(locale).Forget();
+        StartCatalogueLoad(locale).Forget(foundation::LogChannel::L10n);
     } catch (const std::exception& e) {
         Log::Error("Could not start loading the PO file '" + locale + "': " + e.what(), kChannel);
     }
 }
 
 void LocalizationManager::ChangeLanguage(const platform::device::CultureInfo& culture) {
-    ChangeLanguageAsync(CulturalInfoToLocaleLong(culture)).Forget();
+    ChangeLanguageAsync(CulturalInfoToLocaleLong(culture)).Forget(foundation::LogChannel::L10n);
 }
 
 Task<void> LocalizationManager::ChangeLanguageAsync(std::string localeLong) {

@@ -256,6 +256,17 @@ TEST_F(LocalizationIntegrationTest, ALateCatalogueOfAnEarlierLocaleDoesNotWin) {
     EXPECT_EQ(LocalStorage::LoadText(kGermanCopy), ServedFile(kGermanPath));
 }
 
+TEST_F(LocalizationIntegrationTest, APoFileIsFetchedOncePerRunEvenWhenThatFetchFailed) {
+    Fail(kGermanPath, R"({"drop": "close"})");
+    LocalizationManager& manager = app.Load();
+    app.userUpdated.Raise();  // de_DE: the catalogue load starts here
+    ASSERT_TRUE(loop.RunUntil([&] { return Requests(kGermanPath) == 1; }, 10.0));
+    ASSERT_TRUE(Finish(manager.LoadAsync()));
+    loop.RunFor(0.5);
+    EXPECT_EQ(Requests(kGermanPath), 1);
+    EXPECT_EQ(Requests(kMappingPath), 1);
+}
+
 TEST_F(LocalizationIntegrationTest, AReloadDuringADownloadEndsTheLoadQuietly) {
     sim.Script(std::string(R"({")") + kMappingPath + R"(": [{"delayMs": 300}]})");
     LocalizationManager& manager = app.Load();
