@@ -54,6 +54,11 @@ ApiManager::ApiManager(Services services)
 
 ApiManager::~ApiManager() {
     *_alive = false;
+    {
+        // Their callers wait behind the session popup until this reload: free them unresumed.
+        platform::engine::DropAwaiters drop;
+        _swallowed.clear();
+    }
     if (Live() == this) {
         Live() = nullptr;
     }
@@ -318,6 +323,8 @@ void ApiManager::EvaluateApiError(const std::shared_ptr<Call>& call, const MapiR
     request.SetError(std::make_shared<RequestError>(httpStatus, message, body, code));
     request.HandleError(*request.Error());
     if (code == 6 && envelope.StatusCode == 403) {
+        // The caller is never called back; the call is kept until the reload frees it.
+        _swallowed.push_back(call);
         _services.clearSession();
         auto reload = _services.reload;
         _services.showError(

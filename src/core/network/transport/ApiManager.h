@@ -13,7 +13,8 @@
 //
 // Every call ends in exactly one of: the success callback; the failure callback; the error
 // popup whose button then runs the failure callback; the session-expiry popup whose button
-// reloads the app; or, for a dropped duplicate, nothing.
+// reloads the app (an awaiting caller is never resumed: the manager's end frees it); or, for
+// a dropped duplicate, nothing.
 //
 // Rules: main thread only. One live manager at a time (a reload makes a new one).
 
@@ -114,6 +115,8 @@ private:
     Services _services;
     std::unique_ptr<platform::net::HttpClient> _http;
     std::map<std::string, std::shared_ptr<Call>> _inFlight;
+    // Calls that the session-expiry popup swallowed.
+    std::vector<std::shared_ptr<Call>> _swallowed;
     std::shared_ptr<bool> _alive;
 };
 
