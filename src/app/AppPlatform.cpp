@@ -60,7 +60,7 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     contentOptions.cacheRoot = _files->CachePath() / "content";
     // The skins' downloadable content is listed by a catalogue on the CDN.
     if (const auto& cdn = core::Configuration::BuildSettings::Current().CdnUrl(); !cdn.empty()) {
-        contentOptions.remoteCatalogUrls = {cdn + "/content/catalog.json"};
+        contentOptions.remoteCatalogUrls = {CatalogUrl(cdn)};
     }
     _content = std::make_unique<platform::content::ContentSystem>(loop, contentOptions);
     _applicationEvents = std::make_unique<platform::device::ApplicationEvents>(loop);
@@ -92,6 +92,17 @@ AppPlatform::~AppPlatform() {
 
 AppPlatform* AppPlatform::Current() {
     return g_current;
+}
+
+std::string AppPlatform::CatalogUrl(const std::string& cdnUrl) {
+    return cdnUrl + "/content/catalog.json";
+}
+
+void AppPlatform::FollowCdn(const std::string& cdnUrl) {
+    if (cdnUrl.empty()) {
+        return;
+    }
+    _content->SetRemoteCatalogUrls({CatalogUrl(cdnUrl)});
 }
 
 void AppPlatform::BindPlatformServices() {

@@ -97,6 +97,11 @@ public:
     }
     platform::device::PerformanceTracesStandIn& Traces() const { return *_traces; }
 
+    // The content system's catalogue on a CDN; FollowCdn points the next start's content
+    // system at the CDN that "init" named, like every other CDN file.
+    static std::string CatalogUrl(const std::string& cdnUrl);
+    void FollowCdn(const std::string& cdnUrl);
+
     // App's time of the last focus loss after a start-up, in real seconds since start-up; the
     // moment the platform was made until the first one. Kept across reloads.
     double AppSuspendedAt() const { return _appSuspendedAt; }

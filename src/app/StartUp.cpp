@@ -30,6 +30,7 @@
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/DLCManager.h"
 #include "foundation/assets/GelvUtils.h"
+#include "foundation/assets/ResourceLocationDatabase.h"
 #include "foundation/assets/SharedProperties.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Loop.h"
@@ -98,6 +99,12 @@ StartUp::StartUp(App& app) : _app(app) {}
 
 StartUp::~StartUp() {
     *_alive = false;
+    // A reload ends a run that never finished: the next run starts the trace anew.
+    if (_traceRunning) {
+        if (auto* firebase = Firebase()) {
+            firebase->StopTrace(std::string(kTraceName));
+        }
+    }
 }
 
 std::int32_t StartUp::TotalAppStartsSinceInstall() {
@@ -141,7 +148,15 @@ void StartUp::ShowReloadingError(const std::string& text, const std::string& cod
 }
 
 platform::engine::Task<void> StartUp::StartMinimal(std::function<void()> onStartedUpCallback) {
-    co_await foundation::AssetManager::Initialize(false);
+    const auto alive = _alive;
+    try {
+        co_await foundation::AssetManager::Initialize(false);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The asset layer could not be prepared: ") + error.what(), LogTag);
+    }
+    if (!*alive) {
+        co_return;
+    }
     if (onStartedUpCallback) {
         onStartedUpCallback();
     }
@@ -165,6 +180,8 @@ platform::engine::Task<void> StartUp::Start(std::function<void()> onStartedUpCal
         co_return;
     } catch (const std::exception& error) {
         failure = error.what();
+    } catch (...) {
+        failure = "unknown failure";
     }
     if (failure) {
         co_await HandleFailure(*failure);
@@ -179,6 +196,7 @@ platform::engine::Task<bool> StartUp::Run() {
     const auto alive = _alive;
     if (auto* firebase = Firebase()) {
         firebase->StartTrace(std::string(kTraceName));
+        _traceRunning = true;
     }
     _runStart = Clock::now();
     ResetStage();
@@ -227,25 +245,30 @@ platform::engine::Task<bool> StartUp::LoadConfig() {
         co_return true;
     }
 
-    co_await foundation::AssetManager::Initialize(false);
-    Check(alive);
     auto& config = *_app.Config();
     const std::string reason =
         "StartUp: LoadInitialAndRemoteConfigAsync. Error message: " + initError->Message;
+    const bool silentReload = initError->ErrorStatusCode != 406 && !config.UseMapiFallback();
+    if (silentReload) {
+        // No popup follows: the content is not needed, and no failure of it may keep the
+        // program from the fallback host.
+        config.SetUseMapiFallback(true);
+        _app.Reload(reason);
+        co_return false;
+    }
+    co_await PrepareContentForPopups(false);
+    Check(alive);
     if (initError->ErrorStatusCode == 406) {
         co_await _app.Localization()->LoadDeviceLocaleAsync();
         Check(alive);
         ShowReloadingError(content::Translated("login.maintenance_desc"), "",
                            "StartUp, Server Maintenance (406)");
-    } else if (config.UseMapiFallback()) {
+    } else {
         co_await _app.Localization()->LoadDeviceLocaleAsync();
         Check(alive);
         ShowReloadingError(content::Translated("connection.service_not_available") + "\n" +
                                content::Translated("connection.check_connection"),
                            "", reason);
-    } else {
-        config.SetUseMapiFallback(true);
-        _app.Reload(reason);
     }
     co_return false;
 }
@@ -370,6 +393,7 @@ platform::engine::Task<void> StartUp::Finish(std::function<void()> onStartedUpCa
     if (auto* firebase = Firebase()) {
         firebase->StopTrace(std::string(kTraceName));
     }
+    _traceRunning = false;
     Print("Startup took: " +
           Seconds(std::chrono::duration<double>(Clock::now() - _runStart).count()) + "s");
 }
@@ -396,15 +420,44 @@ void StartUp::ScheduleStartOffer() {
     _app.Payment()->Initialized.SubscribeOnce(offer);
 }
 
+// The asset layer's preparation before a popup (the skin index that locates the popups).
+// With onlyWhenUnprepared, nothing is awaited once the index was built in this process. Its
+// failure is logged and the popup is opened all the same (the popups are compiled in).
+platform::engine::Task<void> StartUp::PrepareContentForPopups(bool onlyWhenUnprepared) {
+    if (onlyWhenUnprepared && foundation::ResourceLocationDatabase::Initialized()) {
+        co_return;
+    }
+    try {
+        co_await foundation::AssetManager::Initialize(false);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The content for the popups could not be prepared: ") + error.what(),
+                   LogTag);
+    }
+}
+
+// Never throws: it is the last handler of the sequence.
 platform::engine::Task<void> StartUp::HandleFailure(std::string message) {
     const auto alive = _alive;
-    DoneProgress(1.0f, message);
-    Log::Error(message, LogTag);
-    Log::Error("Error while app startup: " + message, LogTag);
-    const std::string text = content::Translated("login.server_error_init");
-    co_await foundation::AssetManager::Initialize(false);
-    Check(alive);
-    ShowReloadingError(text, message, "StartUp Error: " + message);
+    std::string text;
+    try {
+        DoneProgress(1.0f, message);
+        Log::Error(message, LogTag);
+        Log::Error("Error while app startup: " + message, LogTag);
+        text = content::Translated("login.server_error_init");
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Error while reporting the start-up failure: ") + error.what(),
+                   LogTag);
+    }
+    co_await PrepareContentForPopups(true);
+    if (!*alive) {
+        co_return;
+    }
+    try {
+        ShowReloadingError(text, message, "StartUp Error: " + message);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The start-up's error popup could not be shown: ") + error.what(),
+                   LogTag);
+    }
 }
 
 }  // namespace app

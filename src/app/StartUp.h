@@ -75,6 +75,7 @@ private:
     platform::engine::Task<void> InitializeFeatures();
     platform::engine::Task<void> Finish(std::function<void()> onStartedUpCallback);
     platform::engine::Task<void> HandleFailure(std::string message);
+    platform::engine::Task<void> PrepareContentForPopups(bool onlyWhenUnprepared);
 
     void ShowReloadingError(const std::string& text, const std::string& code,
                             const std::string& reason);
@@ -86,6 +87,7 @@ private:
     bool _isStarted = false;
     bool _running = false;
     bool _ended = false;
+    bool _traceRunning = false;
     // Read by the sequence after each wait: false once this object is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Clock::time_point _runStart;

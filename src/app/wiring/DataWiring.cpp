@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/AppPlatform.h"
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/Wiring.h"
 #include "core/app/Session.h"
@@ -117,10 +118,14 @@ void SetContentVersionChecksum(std::string checksum) {
 
 // The CDN base URL of the build, unless "init" may set it: a --cdn-url override wins over the
 // backend's https host (a local backend speaks plain http).
+// The packs and the content catalogue follow the CDN that "init" names, unless --cdn-url holds.
 void SetContentPackBaseUrl(std::string baseUrl) {
     const auto& build = core::Configuration::BuildSettings::Current();
-    foundation::DLCManager::SetRemoteUrl(build.CdnOverridden() ? build.CdnUrl()
-                                                               : std::move(baseUrl));
+    const std::string cdn = build.CdnOverridden() ? build.CdnUrl() : std::move(baseUrl);
+    foundation::DLCManager::SetRemoteUrl(cdn);
+    if (auto* platform = AppPlatform::Current()) {
+        platform->FollowCdn(cdn);
+    }
 }
 
 void AddSessionAndSceneHooks(core::data::DataServices& data) {
