@@ -54,19 +54,30 @@ bool IsStarted() {
     return app && app->StartUp() && app->StartUp()->IsStarted();
 }
 
-// Start-up has ended without completing and a popup shows, waiting for the player.
-bool IsStoppedAtPopup() {
+// The download popup shows progress and closes by itself; every other popup waits for the
+// player (the start-up's own, the API manager's connection and service popups, the session
+// popup, the login popup).
+constexpr std::string_view kDownloadPopup = "featureloader/scenes/FeatureLoader";
+
+// The start-up has not completed and cannot go on without the player: the address of the
+// popup it waits behind, or nullptr.
+const std::string* BlockingPopup() {
     auto* app = App::Instance();
-    if (!app || app->IsReloading() || !app->StartUp() || !app->StartUp()->HasEnded() ||
-        app->StartUp()->IsStarted() || !app->Scenes()) {
-        return false;
+    if (!app || app->IsReloading() || !app->StartUp() || app->StartUp()->IsStarted() ||
+        !app->Scenes()) {
+        return nullptr;
     }
     for (const auto* handle : app->Scenes()->SceneHandles()) {
-        if (handle->Type == core::scenes::SceneType::Popup && handle->IsActivated()) {
-            return true;
+        if (handle->Type == core::scenes::SceneType::Popup && handle->IsActivated() &&
+            handle->Address() != kDownloadPopup) {
+            return &handle->Address();
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool IsStoppedAtPopup() {
+    return BlockingPopup() != nullptr;
 }
 
 // Without --log-channels every channel shows but "mapi", whose request and answer bodies fill
@@ -169,7 +180,7 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         appOptions.deepLink = options.deepLink;
         appOptions.deviceInfo = BuildSettings::Current().DeviceInfoSettings();
         AppPlatform platform(loop, appOptions);
-        PlayerView::Create(
+        auto& view = PlayerView::Create(
             [](const std::string& line) { PlatformLog::Write(LogLevel::Log, line); });
         EnsureEventSystem(loop);
 
@@ -241,6 +252,9 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
                : player && player->Finished()
                    ? (player->ExitCode() != 0 ? player->ExitCode() : kCompleted)
                    : Outcome();
+        if (const std::string* popup = BlockingPopup(); popup && options.exitAfterStartup) {
+            view.Note("Start-up waits for the player at popup " + *popup);
+        }
         if (!ended && options.exitAfterStartup && !options.runSeconds && code == kInternalError) {
             PlatformLog::Write(LogLevel::Error, "casino-client: start-up did not finish within " +
                                                     std::to_string(static_cast<int>(limit)) + " s");

@@ -35,6 +35,8 @@ public:
 
     // An object "PlayerView" in the survivor scene with the view on it.
     static PlayerView& Create(Writer writer);
+    // Writes one line of the runner's own (why the run ends, for example).
+    void Note(const std::string& text) const { Write(text); }
 
 protected:
     void LateUpdate() override;

@@ -256,7 +256,13 @@ bool BuildSettings::Load(const std::filesystem::path& path) {
 bool BuildSettings::OverrideEnvironment(std::string_view name) {
     auto server = ApiServiceConfig::ParseServer(name);
     if (!server) {
-        Error("the environment override " + Quoted(name) + " is unknown; ignored");
+        std::string known;
+        for (int i = 0; i < ApiServiceConfig::kServerCount; ++i) {
+            known +=
+                (i == 0 ? "" : ", ") +
+                std::string(ApiServiceConfig::ServerName(static_cast<ApiServiceConfig::Server>(i)));
+        }
+        Error("the environment override " + Quoted(name) + " is unknown; known: " + known);
         return false;
     }
     auto& settings = Mutable();

@@ -379,7 +379,10 @@ TEST(BuildSettingsTest, OverridesReplaceHostsOnlyWithHttpUrls) {
          [] { return BuildSettings::OverrideEnvironment("Staging99"); },
          false,
          {{LogLevel::Error,
-           "Build settings: the environment override \"Staging99\" is unknown; ignored"}},
+           "Build settings: the environment override \"Staging99\" is unknown; known: LIVE, "
+           "Staging1, Staging2, Staging3, Staging4, Staging5, Staging6, Staging7, Staging8, "
+           "Staging9, Staging10, Staging11, Staging12, Staging13, Staging14, Staging15, "
+           "Staging16, Staging17, Staging18"}},
          [](const BuildSettings& s) { EXPECT_NE(s.Environment(), Server::LIVE); }},
     };
     for (const auto& c : cases) {
