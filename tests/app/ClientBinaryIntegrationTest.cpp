@@ -1,6 +1,7 @@
 // The casino-client binary itself against the backend emulator: a start-up that completes
 // exits 0 after the player saw the full loading bar and the loading screen go; maintenance
-// stops at the error popup with exit code 3; bad flags exit 2 with the usage text.
+// and the other popups that wait for the player stop with exit code 3; bad flags exit 2 with
+// the usage text.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -297,6 +298,35 @@ TEST(ClientBinaryIntegrationTest, WindowWithoutADisplayEndsWithExitCodeOne) {
         << run.Summary();
 }
 
+// A start-up that cannot go on without the player exits 3 and names the popup; one that goes
+// on past a misbehaving host exits 0. Both well inside the run limit.
+TEST(ClientBinaryIntegrationTest, ExitCodesOfMisbehavingHosts) {
+    struct Case {
+        std::string scenario;
+        int exitCode;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"catalog-missing", 0, "Log: [startup] Complete"},
+        {"heartbeat-held", 3,
+         "Log: [player] Start-up waits for the player at popup common/scenes/Error"},
+        {"expired-on-validation", 3,
+         "Log: [player] Start-up waits for the player at popup common/scenes/Error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        testsupport::BackendSim sim;
+        sim.Scenario(c.scenario);
+        DataDir data;
+        const auto start = Clock::now();
+        const ClientRun run = RunClientBinary(StartUpArguments(sim, data));
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.Summary();
+        EXPECT_TRUE(run.HasLine(c.line)) << run.Summary();
+        EXPECT_EQ(run.out.find("fire-and-forget"), std::string::npos) << run.Summary();
+    }
+}
+
 TEST(ClientBinaryIntegrationTest, BadFlagsExitTwoWithTheUsageText) {
     struct Case {
         std::vector<std::string> arguments;
@@ -322,6 +352,11 @@ TEST(ClientBinaryIntegrationTest, BadFlagsExitTwoWithTheUsageText) {
         EXPECT_EQ(run.exitCode, 2) << run.Summary();
         EXPECT_EQ(run.err, c.reason + app::ClientOptions::Usage());
     }
+    // The refused environment's line lists the known ones.
+    const ClientRun env = RunClientBinary({"--env", "NOPE"});
+    EXPECT_NE(env.out.find("\"NOPE\" is unknown; known: LIVE, Staging1, Staging2"),
+              std::string::npos)
+        << env.Summary();
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ protected:
         BuildSettings::Load(std::filesystem::path(CASINO_SOURCE_DIR) / "content" / "build" /
                             "settings.json");
         BuildSettings::OverrideApiUrl(sim.BaseUrl());
-        BuildSettings::OverrideCdnUrl(sim.BaseUrl() + "/cdn");
+        if (overrideCdn) {
+            BuildSettings::OverrideCdnUrl(sim.BaseUrl() + "/cdn");
+        }
         BuildSettings::OverrideStaticUrl(sim.BaseUrl() + "/static/");
         previousSink = platform::engine::PlatformLog::SetSink(
             [this](platform::engine::LogLevel, std::string_view line) { logs.emplace_back(line); });
@@ -162,6 +164,35 @@ protected:
         return paths;
     }
 
+    // The secrets the client sent (session ids, passwords, tokens) as the emulator saw them.
+    std::vector<std::string> SentSecrets() const {
+        const auto log = foundation::json::Value::Parse(sim.Log());
+        std::vector<std::string> secrets;
+        for (std::size_t i = 0; i < log.Size(); ++i) {
+            const auto body = log.At(i)["json"];
+            if (!body.IsObject()) {
+                continue;
+            }
+            for (const char* key : {"sessionId", "password", "token"}) {
+                if (body[key].IsString() && body[key].AsString().size() > 4) {
+                    secrets.push_back(body[key].AsString());
+                }
+            }
+        }
+        return secrets;
+    }
+
+    // No secret the client sent appears in a log line or a line of the player's view.
+    void ExpectNoSecretInOutput() const {
+        for (const auto& secret : SentSecrets()) {
+            for (const auto* lines : {&logs, &player}) {
+                for (const auto& line : *lines) {
+                    EXPECT_EQ(line.find(secret), std::string::npos) << line;
+                }
+            }
+        }
+    }
+
     std::size_t CountRequests(std::string_view path) const {
         std::size_t count = 0;
         for (const auto& p : RequestPaths()) {
@@ -170,6 +201,8 @@ protected:
         return count;
     }
 
+    // Off: the client follows the CDN that "init" names.
+    bool overrideCdn = true;
     TempDir dir;
     testsupport::BackendSim sim;
     JumpingClock clock;

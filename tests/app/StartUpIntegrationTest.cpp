@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/config/ApiServiceConfig.h"
 #include "core/config/Config.h"
 #include "core/payment/PaymentManager.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/device/links/DeepLinkSource.h"
 #include "screens/account/LoginScene.h"
 
@@ -114,26 +116,32 @@ TEST_F(StartUpTest, MaintenanceShowsItsPopupAndKeepsThePrimaryHost) {
     EXPECT_EQ(app::StartUp::TotalAppStartsSinceInstall(), 0);
 }
 
-TEST_F(StartUpTest, AnExpiredStoredSessionEndsInANewSession) {
+TEST_F(StartUpTest, AnExpiredStoredSessionStopsBehindItsPopupUntilTheReloadMakesOneNewSession) {
     Boot();
     ASSERT_TRUE(RunUntil(&Started));
+    ASSERT_EQ(CountRequests("/quickSignup"), 1u);
     sim.Scenario("expired-session");
 
-    // The backend refuses the stored session: the session popup opens, and start-up goes on
-    // with a new session behind it; the popup's button reloads.
+    // The backend refuses the stored session: the session popup opens and the start-up waits
+    // behind it, never told of the swallowed call.
     const std::size_t secondStart = player.size();
     App()->Reload("test: next start");
-    ASSERT_TRUE(RunUntil([this] { return CountRequests("/init") == 2 && Started(); }));
-    const auto progress = ProgressSince(secondStart);
-    EXPECT_NE(std::find(progress.begin(), progress.end(), "60 Creating new session"),
-              progress.end());
-    EXPECT_EQ(CountRequests("/quickSignup"), 2u);
-    ASSERT_NE(ShownError(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return ShownError() != nullptr; }))
+        << ::testing::PrintToString(player);
     EXPECT_EQ(TextOf(ShownError()->label), Translated("login.error_session_desc"));
+    loop.RunFor(2);
+    EXPECT_EQ(ProgressSince(secondStart),
+              (std::vector<std::string>{"10 Loading Config", "50 Validating Session"}));
+    EXPECT_EQ(CountRequests("/quickSignup"), 1u);
+    EXPECT_FALSE(Started());
+    EXPECT_FALSE(App()->StartUp()->HasEnded());
 
+    // Its button reloads: one new session, and the start-up completes.
     PressErrorButton();
     ASSERT_TRUE(RunUntil([this] { return CountRequests("/init") == 3 && Started(); }));
-    EXPECT_EQ(CountRequests("/quickSignup"), 2u);  // the new session holds
+    EXPECT_EQ(CountRequests("/quickSignup"), 2u);
+    EXPECT_EQ(CountLogs("fire-and-forget"), 0u);
+    ExpectNoSecretInOutput();
 }
 
 class LoginFeatureSwitchTest : public StartUpTest, public ::testing::WithParamInterface<bool> {};
@@ -239,6 +247,113 @@ TEST_F(StartUpTest, AFailingLoadShowsTheServerErrorWithItsMessage) {
     EXPECT_FALSE(code.empty());
     EXPECT_EQ(CountLogs("Error while app startup: " + code), 1u);
     EXPECT_FALSE(Started());
+}
+
+// A backend, CDN or static host that misbehaves: each ends in its popup or completes, in a
+// bounded time, with no unhandled failure and no secret in the output.
+struct Misbehaviour {
+    std::string scenario;
+    // The error popup's text; empty when the start-up completes.
+    std::string popupSlug;
+    // A part of the code line, or of the one warning, that names the cause.
+    std::string cause;
+    double maxSeconds;
+    bool overrideCdn = true;
+
+    friend void PrintTo(const Misbehaviour& m, std::ostream* os) { *os << m.scenario; }
+};
+
+class MisbehaviourTest : public StartUpTest, public ::testing::WithParamInterface<Misbehaviour> {
+protected:
+    void SetUp() override {
+        overrideCdn = GetParam().overrideCdn;
+        StartUpTest::SetUp();
+    }
+};
+
+TEST_P(MisbehaviourTest, EndsInItsPopupOrCompletesInTime) {
+    const auto& c = GetParam();
+    sim.Scenario(c.scenario);
+    const auto start = Steady::now();
+    Boot();
+    const bool completes = c.popupSlug.empty();
+    ASSERT_TRUE(RunUntil([&] { return completes ? Started() : ShownError() != nullptr; }, 45))
+        << ::testing::PrintToString(player);
+    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    EXPECT_LT(seconds, c.maxSeconds);
+
+    if (completes) {
+        EXPECT_EQ(ShownError(), nullptr);
+        EXPECT_EQ(CountLogs("Error while app startup"), 0u);
+    } else {
+        EXPECT_EQ(TextOf(ShownError()->label), Translated(c.popupSlug));
+        EXPECT_FALSE(Started());
+    }
+    const auto causes = std::count_if(logs.begin(), logs.end(), [&](const std::string& line) {
+        return line.find(c.cause) != std::string::npos;
+    });
+    EXPECT_GE(causes, 1) << c.cause << "\n" << ::testing::PrintToString(logs);
+    EXPECT_EQ(CountLogs("fire-and-forget"), 0u);
+    EXPECT_EQ(CountLogs("Unobserved task failure"), 0u);
+    ExpectNoSecretInOutput();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, MisbehaviourTest,
+    ::testing::Values(
+        // The content catalogue cannot be used: one warning, the start-up goes on.
+        Misbehaviour{"catalog-missing", "", "content/catalog.json' cannot be used (GET ", 15},
+        Misbehaviour{"catalog-not-json", "", "content/catalog.json' cannot be used (Catalog", 15},
+        Misbehaviour{"catalog-wrong-shape", "", "content/catalog.json' cannot be used (Catalog",
+                     15},
+        Misbehaviour{"catalog-slow", "", "content/catalog.json' cannot be used (GET ", 25},
+        // The CDN "init" names refuses: its first file (the content versions) fails the start.
+        Misbehaviour{"cdn-refused", "login.server_error_init", "cv.json could not be downloaded",
+                     10, false},
+        // Silent static host: the texts come from the built-in copy.
+        Misbehaviour{"static-silent", "", "Using textMappingFallback", 30},
+        // Every heartbeat closed unanswered: the resends end in the connection popup.
+        Misbehaviour{"heartbeat-held", "connection.check_connection",
+                     "Request network error. Aborting with error.", 20}),
+    [](const ::testing::TestParamInfo<Misbehaviour>& item) {
+        std::string name = item.param.scenario;
+        std::erase(name, '-');
+        return name;
+    });
+
+TEST_F(StartUpTest, EachCatalogueProblemIsOneWarningAndThePoFileIsFetchedOncePerStart) {
+    sim.Scenario("static-silent");
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started, 45)) << ::testing::PrintToString(player);
+    EXPECT_EQ(CountRequests("/static/localization/en_GB/default.po"), 1u);
+    EXPECT_EQ(CountRequests("/static/localization/textmapping2.ini"), 1u);
+    EXPECT_EQ(Translated("login.server_error_init").find("###"), std::string::npos);
+
+    sim.Scenario("catalog-missing");
+    App()->Reload("test: next start");
+    ASSERT_TRUE(RunUntil([this] { return CountRequests("/init") == 2 && Started(); }))
+        << ::testing::PrintToString(player);
+    // The copy the first start loaded stands in, with one warning for the catalogue, and is
+    // not checked against the host that just failed.
+    EXPECT_EQ(CountLogs("content/catalog.json' cannot be used"), 1u);
+    EXPECT_EQ(CountLogs("starting from the copy loaded before"), 1u);
+    EXPECT_EQ(CountLogs("Catalog update loading failed."), 0u);
+    EXPECT_EQ(CountLogs("Trace app_startup is already running"), 0u);
+}
+
+class FollowedCdnTest : public StartUpTest {
+protected:
+    FollowedCdnTest() { overrideCdn = false; }
+};
+
+TEST_F(FollowedCdnTest, TheContentCatalogueGoesToTheCdnThatInitNames) {
+    sim.Scenario("cdn-refused");
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return ShownError() != nullptr; }))
+        << ::testing::PrintToString(player);
+    EXPECT_EQ(platform->Content().RemoteCatalogUrls(),
+              (std::vector<std::string>{"https://127.0.0.1:1/cdn/content/catalog.json"}));
+    EXPECT_EQ(App()->Config()->CdnUrl(), "https://127.0.0.1:1/cdn");
 }
 
 }  // namespace
