@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/json/internal/Document.h"
+#include "foundation/json/internal/Parser.h"
 
 namespace foundation::json {
 namespace {
@@ -68,27 +69,16 @@ const Json& internal::Document::Node(const Value& value) {
     return NodeOf(value._node);
 }
 
+Json internal::Document::Take(Value value) {
+    // A value that alone holds its whole document gives its tree away instead of a copy.
+    if (value._document.use_count() == 1 && value._node == &value._document->root) {
+        return std::move(value._document->root);
+    }
+    return NodeOf(value._node);
+}
+
 Value Value::Parse(std::string_view text) {
-    int deepest = 0;
-    // The callback sees the depth outside a container as it opens: 0 for the root.
-    Json::parser_callback_t limit = [&](int depth, Json::parse_event_t event, Json&) {
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= kMaxDepth) {
-            deepest = depth + 1;
-        }
-        return true;
-    };
-    Json parsed;
-    try {
-        parsed = Json::parse(text.begin(), text.end(), limit);
-    } catch (const Json::exception& e) {
-        throw ParseError(e.what());
-    }
-    if (deepest > kMaxDepth) {
-        throw ParseError("JSON nesting exceeds " + std::to_string(kMaxDepth) + " levels");
-    }
-    return internal::Document::Wrap(std::move(parsed));
+    return internal::Document::Wrap(internal::ParseTree(text));
 }
 
 Value Value::Object() {
@@ -253,7 +243,7 @@ void Value::Set(std::string_view key, Value value) {
     if (!j.is_object()) {
         throw TypeError("Set on a non-object");
     }
-    j[std::string(key)] = NodeOf(value._node);
+    j[std::string(key)] = internal::Document::Take(std::move(value));
 }
 
 bool Value::Remove(std::string_view key) {
@@ -271,7 +261,7 @@ void Value::Push(Value value) {
     if (!j.is_array()) {
         throw TypeError("Push on a non-array");
     }
-    j.push_back(NodeOf(value._node));
+    j.push_back(internal::Document::Take(std::move(value)));
 }
 
 bool operator==(const Value& a, const Value& b) {

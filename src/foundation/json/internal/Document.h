@@ -12,6 +12,8 @@ struct Document {
 
     static Value Wrap(nlohmann::ordered_json json);
     static const nlohmann::ordered_json& Node(const Value& value);
+    // The value's tree: moved out when the value alone holds its document, else copied.
+    static nlohmann::ordered_json Take(Value value);
 };
 
 }  // namespace foundation::json::internal
