@@ -6,11 +6,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "platform/engine/PlatformLog.h"
+#include "platform/net/ws/NetIo.h"
 
 namespace platform::device {
 namespace {
@@ -59,7 +62,10 @@ struct DeepLinkSource::Impl {
     DeepLinkSource* owner = nullptr;
     int fd = -1;
     std::filesystem::path socketPath;
-    engine::HookToken poller = 0;
+    // Readiness comes from the loop's I/O poll (the network layer's io_context), so a frame
+    // with nothing pending costs no read and no allocation here.
+    std::unique_ptr<boost::asio::posix::stream_descriptor> watch;
+    std::vector<char> buffer;
 
     void Raise(const std::string& url) {
         if (owner) {
@@ -67,8 +73,22 @@ struct DeepLinkSource::Impl {
         }
     }
 
+    // Waits for the next datagram; the handler reads every one that is there, then waits again.
+    void Watch(const std::weak_ptr<Impl>& weak) {
+        watch->async_wait(boost::asio::posix::descriptor_base::wait_read,
+                          [weak](const boost::system::error_code& error) {
+                              auto impl = weak.lock();
+                              if (error || !impl || !impl->watch) {
+                                  return;
+                              }
+                              impl->Poll();
+                              if (impl->watch) {
+                                  impl->Watch(weak);
+                              }
+                          });
+    }
+
     void Poll() {
-        std::vector<char> buffer(kMaxLinkLength + 3);
         while (fd >= 0) {
             const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), MSG_TRUNC | MSG_DONTWAIT);
             if (n < 0) {
@@ -102,9 +122,11 @@ struct DeepLinkSource::Impl {
     }
 
     void Close() {
-        if (poller != 0) {
-            loop->RemoveHook(poller);
-            poller = 0;
+        if (watch) {
+            boost::system::error_code ignored;
+            watch->cancel(ignored);
+            watch->release();  // the descriptor is closed below
+            watch.reset();
         }
         if (fd >= 0) {
             ::close(fd);
@@ -218,14 +240,18 @@ bool DeepLinkSource::Listen(const std::filesystem::path& dataFolder) {
         ::close(fd);
         return false;
     }
+    if (!net::internal::EnsurePolling()) {
+        PlatformLog::Write(LogLevel::Error, "Deep link socket cannot be watched without a loop");
+        ::close(fd);
+        ::unlink(path.c_str());
+        return false;
+    }
     _impl->fd = fd;
     _impl->socketPath = path;
-    std::weak_ptr<Impl> weak = _impl;
-    _impl->poller = _impl->loop->AddPoller([weak] {
-        if (auto impl = weak.lock()) {
-            impl->Poll();
-        }
-    });
+    _impl->buffer.resize(kMaxLinkLength + 3);
+    _impl->watch =
+        std::make_unique<boost::asio::posix::stream_descriptor>(net::internal::IoContext(), fd);
+    _impl->Watch(_impl);
     return true;
 }
 

@@ -23,11 +23,12 @@
 // this type ever shows a link's text.
 //
 // Socket. Listen binds a datagram socket readable and writable by this user only (0600) and
-// polls it, non-blocking, from a loop poller: no threads. A socket file left by a crashed run
-// is replaced; one that another running instance still serves is not touched and Listen
-// returns false ("Deep link socket is served by another instance"). A path too long for a Unix
-// socket, or a file of that name that is not a socket, also makes Listen return false with an
-// error line. The destructor closes and removes the socket.
+// watches it through the loop's I/O poll (the network layer's io context): a frame reads
+// only when a datagram is there, and a frame with none costs no call of its own. No threads. A
+// socket file left by a crashed run is replaced; one that another running instance still serves is
+// not touched and Listen returns false ("Deep link socket is served by another instance"). A path
+// too long for a Unix socket, or a file of that name that is not a socket, also makes Listen return
+// false with an error line. The destructor closes and removes the socket.
 //
 // Rules: main thread only, except Deliver and SendToRunningInstance (any thread; a source must
 // outlive the Deliver calls made on other threads). The loop must outlive the source.

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,6 +183,39 @@ TEST_F(DeepLinkSourceTest, ASourceDestroyedBeforeItsFrameRaisesNothing) {
     }
     loop.RunFrame();
     EXPECT_FALSE(raised);
+}
+
+TEST_F(DeepLinkSourceTest, LinksKeepArrivingAfterIdleFramesAndInBursts) {
+    ASSERT_TRUE(links.Listen(data.Path()));
+    loop.RunFrames(100);
+    EXPECT_TRUE(received.empty());
+    ASSERT_TRUE(DeepLinkSource::SendToRunningInstance(data.Path(), "x://one"));
+    loop.RunFrame();
+    EXPECT_EQ(received, std::vector<std::string>{"x://one"});
+    for (const char* url : {"x://two", "x://three", "x://four"}) {
+        ASSERT_TRUE(DeepLinkSource::SendToRunningInstance(data.Path(), url));
+    }
+    loop.RunFrame();
+    EXPECT_EQ(received, (std::vector<std::string>{"x://one", "x://two", "x://three", "x://four"}));
+    loop.RunFrames(10);
+    ASSERT_TRUE(DeepLinkSource::SendToRunningInstance(data.Path(), "x://five"));
+    loop.RunFrame();
+    EXPECT_EQ(received.size(), 5u);
+}
+
+TEST_F(DeepLinkSourceTest, ASourceDestroyedByItsListenerReadsNoMore) {
+    auto source = std::make_unique<DeepLinkSource>(loop);
+    ASSERT_TRUE(source->Listen(data.Path()));
+    int raised = 0;
+    auto s = source->LinkActivated.SubscribeScoped([&](const std::string&) {
+        ++raised;
+        source.reset();
+    });
+    ASSERT_TRUE(DeepLinkSource::SendToRunningInstance(data.Path(), "x://first"));
+    ASSERT_TRUE(DeepLinkSource::SendToRunningInstance(data.Path(), "x://second"));
+    loop.RunFrames(2);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / DeepLinkSource::kSocketName));
 }
 
 }  // namespace
