@@ -1,12 +1,18 @@
 // Receive throughput of our Socket.IO client and of the npm socket.io-client in Node, in two
 // set-ups, each printed with both rates and their ratio:
 //
-// 1. Emulator: the backend emulator streams the events (POST /__sim/stream). The whole stream
+// 1. Replay (the headline): a local server thread answers the handshakes and then writes the
+//    events, framed in advance, as fast as the socket takes them; the time from "connect" to
+//    the last event is taken. This is the clients' own receive cost.
+// 2. Emulator: the backend emulator streams the events (POST /__sim/stream). The whole stream
 //    is queued at the server while the client does not read, then the time to drain it is
-//    taken. The emulator's own sending is part of this number.
-// 2. Replay: a local server thread answers the handshakes and then writes the same events,
-//    framed in advance, as fast as the socket takes them; the time from "connect" to the
-//    last event is taken. This is the clients' own receive cost.
+//    taken. The emulator's own sending limits this number for both clients.
+//
+// Both do the same work per event: the npm client JSON-parses every argument before its
+// handler, and our handler parses each argument into a json::Value as the main socket
+// (BaseSocket) does before its handlers. Both are warm: each process receives one whole
+// stream before the measured ones. Our client runs at the frame rate of the real client
+// (60 frames a second), so what one frame's poll takes is what counts.
 //
 //   socketio_receive_bench [--count N] [--only emulator|replay]
 
@@ -24,6 +30,7 @@
 #include <string>
 #include <thread>
 
+#include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/net/socketio/SocketIoClient.h"
@@ -32,6 +39,20 @@
 namespace {
 
 using namespace platform;
+namespace json = foundation::json;
+
+// The real client's frame rate (App's target frame rate).
+constexpr int kClientFrameRate = 60;
+
+// What the main socket does with an event's arguments before any handler sees them.
+long ParseArguments(const net::SocketIoEvent& e) {
+    std::vector<json::Value> args;
+    args.reserve(e.args.size());
+    for (auto arg : e.args) {
+        args.push_back(json::Value::Parse(arg));
+    }
+    return static_cast<long>(args.size());
+}
 
 const char* const kPayload =
     R"({"s":"suite","target":"user","type":"wallet","payload":{"coins":1234567,"gems":42,)"
@@ -43,8 +64,8 @@ struct Result {
     double Rate() const { return seconds > 0 ? static_cast<double>(count) / seconds : 0; }
 };
 
-// Each client runs kRounds times, alternating with the other, and its best round counts: the
-// first stream also warms up the emulator's JIT, which must not count against whoever is first.
+// Each client runs kRounds measured times, alternating with the other, after one warm-up
+// stream each; its best round counts.
 constexpr int kRounds = 3;
 
 template <class Measure>
@@ -145,7 +166,7 @@ private:
 Result MeasureOursReplay(const std::string& baseUrl) {
     engine::SteadyClock clock;
     engine::Loop loop(clock);
-    loop.SetTargetFrameRate(-1);
+    loop.SetTargetFrameRate(kClientFrameRate);
     net::SocketIoClient socket(baseUrl + "/socket.io/");
     long received = 0;
     double start = -1;
@@ -153,7 +174,7 @@ Result MeasureOursReplay(const std::string& baseUrl) {
     socket.On("connect",
               [&](net::SocketIoClient&, const net::SocketIoEvent&) { start = clock.Now(); });
     socket.On("tick", [&](net::SocketIoClient&, const net::SocketIoEvent& e) {
-        received += static_cast<long>(e.args.size());
+        received += ParseArguments(e);
     });
     socket.On("stream_end",
               [&](net::SocketIoClient&, const net::SocketIoEvent&) { end = clock.Now(); });
@@ -166,7 +187,7 @@ Result MeasureOursReplay(const std::string& baseUrl) {
 Result MeasureOurs(testsupport::BackendSim& sim, long count) {
     engine::SteadyClock clock;
     engine::Loop loop(clock);
-    loop.SetTargetFrameRate(-1);
+    loop.SetTargetFrameRate(kClientFrameRate);
     net::SocketIoOptions options;
     options.query = {{"userId", "bench-cpp"}};
     net::SocketIoClient socket(sim.SocketUrl(), options);
@@ -176,7 +197,7 @@ Result MeasureOurs(testsupport::BackendSim& sim, long count) {
     socket.On("connect",
               [&](net::SocketIoClient&, const net::SocketIoEvent&) { connected = true; });
     socket.On("tick", [&](net::SocketIoClient&, const net::SocketIoEvent& e) {
-        received += static_cast<long>(e.args.size());
+        received += ParseArguments(e);
     });
     socket.On("stream_end",
               [&](net::SocketIoClient&, const net::SocketIoEvent&) { end = clock.Now(); });
@@ -242,28 +263,43 @@ int main(int argc, char** argv) {
                         node.Rate() > 0 ? ours.Rate() / node.Rate() : 0);
             return ours.count == count && node.count == count;
         };
-        std::printf("%ld events per run, payload %zu bytes, best of %d rounds each\n", count,
-                    std::strlen(kPayload), kRounds);
+        std::printf(
+            "%ld events per run, payload %zu bytes, our client at %d frames/s, "
+            "best of %d rounds each after a warm-up\n",
+            count, std::strlen(kPayload), kClientFrameRate, kRounds);
         bool complete = true;
-        if (only != "replay") {
-            testsupport::BackendSim sim;
-            Result ours;
-            Result node;
-            for (int round = 0; round < kRounds; ++round) {
-                Best(ours, [&] { return MeasureOurs(sim, count); });
-                Best(node, [&] { return MeasureNode(sim.BaseUrl(), count, false); });
-            }
-            complete &= report("emulator stream (includes the emulator's sending):", ours, node);
-        }
         if (only != "emulator") {
             ReplayServer replay(count);
             Result ours;
             Result node;
+            MeasureOursReplay(replay.BaseUrl());
             for (int round = 0; round < kRounds; ++round) {
                 Best(ours, [&] { return MeasureOursReplay(replay.BaseUrl()); });
                 Best(node, [&] { return MeasureNode(replay.BaseUrl(), count, true); });
             }
-            complete &= report("replayed stream (the clients' receive cost):", ours, node);
+            complete &=
+                report("replayed stream (the clients' receive cost, the headline):", ours, node);
+            std::printf(
+                "ratio Socket.IO receive, ours / npm with parsing, replayed stream: %.2f "
+                "(goal: at least 3.0)\n",
+                node.Rate() > 0 ? ours.Rate() / node.Rate() : 0);
+        }
+        if (only != "replay") {
+            testsupport::BackendSim sim;
+            Result ours;
+            Result node;
+            MeasureOurs(sim, count);
+            for (int round = 0; round < kRounds; ++round) {
+                Best(ours, [&] { return MeasureOurs(sim, count); });
+                Best(node, [&] { return MeasureNode(sim.BaseUrl(), count, false); });
+            }
+            complete &= report(
+                "emulator stream (limited by the emulator's sending, not by the clients):", ours,
+                node);
+            std::printf(
+                "ratio Socket.IO receive, emulator stream (limited by the server): %.2f "
+                "(no goal)\n",
+                node.Rate() > 0 ? ours.Rate() / node.Rate() : 0);
         }
         std::fflush(stdout);
         return complete ? 0 : 1;

@@ -3,8 +3,10 @@
 // Receive throughput of the npm Socket.IO client, measured the same way as ours. Against the
 // emulator the whole stream is queued at the server while this process does not read, then
 // the time to drain it is taken; with --replay the server sends the stream by itself after
-// the namespace join, and the time from "connect" to the last event is taken. Prints one
-// JSON line: {"count", "seconds", "rate"}.
+// the namespace join, and the time from "connect" to the last event is taken. The first whole
+// stream only warms the client up (with --replay on a connection of its own); the second is
+// measured. The client's parser JSON-parses every argument before the handler sees it. Prints
+// one JSON line: {"count", "seconds", "rate"}.
 //
 //   node receive.js http://127.0.0.1:PORT COUNT [PAYLOAD_JSON] [--replay]
 
@@ -38,28 +40,48 @@ socket.on('connect_error', (error) => {
     process.exit(1);
 });
 
-socket.once('connect', () => {
-    let start = process.hrtime.bigint();
-    let received = 0;
-    socket.on('tick', () => {
-        ++received;
-    });
-    socket.on('stream_end', () => {
-        const seconds = Number(process.hrtime.bigint() - start) / 1e9;
-        clearTimeout(timer);
-        process.stdout.write(`${JSON.stringify({ count: received, seconds, rate: received / seconds })}\n`);
-        socket.close();
-        process.exit(0);
-    });
-    if (replay) {
-        return;
-    }
-    // A child process makes the request, so this event loop reads nothing until the server
-    // has queued every event.
+// A child process makes the request, so this event loop reads nothing until the server has
+// queued every event.
+function requestStream() {
     const body = JSON.stringify({ userId, event: 'tick', count, payload });
     const request = `fetch(${JSON.stringify(`${baseUrl}/__sim/stream`)}, {method: 'POST', ` +
         `headers: {'content-type': 'application/json'}, body: ${JSON.stringify(body)}})` +
         `.then((r) => { if (!r.ok) { process.exit(1); } })`;
     execFileSync(process.execPath, ['-e', request], { stdio: 'inherit' });
+}
+
+let warm = false;
+let start = process.hrtime.bigint();
+let received = 0;
+
+socket.on('tick', () => {
+    ++received;
+});
+
+socket.on('connect', () => {
+    received = 0;
+    if (!replay) {
+        requestStream();
+    }
     start = process.hrtime.bigint();
+});
+
+socket.on('stream_end', () => {
+    if (!warm) {
+        warm = true;
+        if (replay) {
+            socket.disconnect();
+            socket.connect();
+        } else {
+            received = 0;
+            requestStream();
+            start = process.hrtime.bigint();
+        }
+        return;
+    }
+    const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+    clearTimeout(timer);
+    process.stdout.write(`${JSON.stringify({ count: received, seconds, rate: received / seconds })}\n`);
+    socket.close();
+    process.exit(0);
 });
