@@ -9,9 +9,10 @@
 //
 // Defaults: the repository's content/ folder, a "casino-content" folder in the system's
 // temporary directory, no remote catalogues, 60 s per download (15 s to connect), 10 s per
-// catalogue or hash file (5 s to connect; a start waits on them), entries of at most 64 MB
-// inside packs.
+// catalogue or hash file (5 s to connect; a start waits on them), downloads of at most
+// 128 MiB, entries of at most 64 MB inside packs.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,6 +33,8 @@ struct ContentOptions {
     double catalogTimeoutSeconds = 10;
     double catalogConnectTimeoutSeconds = 5;
     std::uint64_t maxEntryBytes = 64ULL * 1024 * 1024;
+    // A longer answer fails as a transport error and is not kept.
+    std::size_t maxBodyBytes = 128ULL * 1024 * 1024;
 };
 
 }  // namespace platform::content

@@ -6,8 +6,9 @@
 
 const { normalizePath } = require('./router');
 
-const ENTRY_KEYS = new Set(['status', 'r', 'errors', 'error', 'body', 'delayMs', 'drop', 'httpStatus', 'headers']);
+const ENTRY_KEYS = new Set(['status', 'r', 'errors', 'error', 'body', 'delayMs', 'drop', 'httpStatus', 'headers', 'padBytes']);
 const MAX_DELAY_MS = 10 * 60 * 1000;
+const MAX_PAD_BYTES = 1024 * 1024 * 1024;
 // Content endpoints under /__sim/ answer like any other path; the control ones cannot be scripted.
 const SCRIPTABLE_SIM_PATHS = new Set(['/__sim/redirect', '/__sim/bytes']);
 
@@ -23,6 +24,7 @@ function validateEntry(where, entry) {
     const out = {
         delayMs: 0,
         drop: null,
+        padBytes: 0,
         httpStatus: 200,
         headers: {},
     };
@@ -37,6 +39,12 @@ function validateEntry(where, entry) {
             throw new Error(`${where}: drop must be "close", "reset" or null`);
         }
         out.drop = entry.drop;
+    }
+    if (entry.padBytes !== undefined && entry.padBytes !== null) {
+        if (!Number.isInteger(entry.padBytes) || entry.padBytes < 0 || entry.padBytes > MAX_PAD_BYTES) {
+            throw new Error(`${where}: padBytes must be a whole number up to ${MAX_PAD_BYTES}`);
+        }
+        out.padBytes = entry.padBytes;
     }
     if (entry.httpStatus !== undefined && entry.httpStatus !== null) {
         if (!Number.isInteger(entry.httpStatus) || entry.httpStatus < 100 || entry.httpStatus > 599) {

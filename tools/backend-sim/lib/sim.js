@@ -96,22 +96,50 @@ for (let i = 0; i < PATTERN.length; ++i) {
     PATTERN[i] = i % BYTES_MODULUS;
 }
 
-async function writeBytes(res, n) {
+const BLANKS = Buffer.alloc(PATTERN_CHUNK, 0x20);
+
+// Writes n bytes of `source(offset, length)`, waiting for the peer; returns the bytes handed
+// to the socket before the peer went away (all n when it stayed).
+async function writeChunks(res, n, source) {
     for (let offset = 0; offset < n; ) {
         const length = Math.min(PATTERN_CHUNK, n - offset);
-        const start = offset % BYTES_MODULUS;
+        const chunk = source(offset, length);
         offset += length;
-        if (!res.write(PATTERN.subarray(start, start + length))) {
+        if (!res.write(chunk)) {
             await new Promise((resolve) => {
                 res.once('drain', resolve);
                 res.once('close', resolve);
             });
             if (res.destroyed) {
-                return;
+                return offset;
             }
         }
     }
     res.end();
+    return n;
+}
+
+function writeBytes(res, n) {
+    return writeChunks(res, n, (offset, length) => {
+        const start = offset % BYTES_MODULUS;
+        return PATTERN.subarray(start, start + length);
+    });
+}
+
+// The scripted body, then blanks up to padBytes in all, chunked: still JSON when the body is.
+async function writePadded(res, entry, logEntry) {
+    const headers = { 'content-type': 'application/json; charset=utf-8' };
+    for (const [name, value] of Object.entries(entry.headers)) {
+        headers[name.toLowerCase()] = value;
+    }
+    res.writeHead(entry.httpStatus, headers);
+    const body = Buffer.from(entry.rawBody, 'utf8');
+    res.write(body);
+    const padding = Math.max(0, entry.padBytes - body.length);
+    const sent = await writeChunks(res, padding, (offset, length) => BLANKS.subarray(0, length));
+    if (logEntry) {
+        logEntry.answeredBytes = body.length + sent;
+    }
 }
 
 class Sim {
@@ -249,7 +277,7 @@ class Sim {
 
         const scripted = this.scripts.take(urlPath) ?? this.scenario.take(urlPath);
         if (scripted) {
-            await this.answerScripted(req, res, scripted);
+            await this.answerScripted(req, res, scripted, this.requestLog[this.requestLog.length - 1]);
             return;
         }
         if (urlPath === '/__sim/redirect') {
@@ -287,7 +315,7 @@ class Sim {
         sendJson(res, 200, result);
     }
 
-    async answerScripted(req, res, entry) {
+    async answerScripted(req, res, entry, logEntry) {
         await delay(entry.delayMs);
         if (entry.drop === 'close') {
             req.socket.end();
@@ -295,6 +323,10 @@ class Sim {
         }
         if (entry.drop === 'reset') {
             req.socket.resetAndDestroy();
+            return;
+        }
+        if (entry.padBytes > 0) {
+            await writePadded(res, entry, logEntry);
             return;
         }
         sendRaw(res, entry.httpStatus, entry.rawBody, entry.headers);

@@ -109,6 +109,18 @@ test('scripted answers are consumed in order, then the handler answers again', a
     assert.deepEqual((await call('GET', '/__sim/script')).json.r, {});
 });
 
+test('a padded answer is its body and blanks, chunked, and logs what was sent', async () => {
+    await call('POST', '/__sim/reset');
+    await call('POST', '/__sim/script', { '/echo': [{ status: 200, r: true, padBytes: 300000 }] });
+    const padded = await call('POST', '/echo', {});
+    assert.equal(padded.text.length, 300000);
+    assert.equal(padded.headers.get('content-length'), null);
+    assert.deepEqual(padded.json, { status: 200, r: true });
+    const log = (await call('GET', '/__sim/log')).json;
+    assert.equal(log[0].answeredBytes, 300000);
+    assert.equal((await call('POST', '/__sim/script', { '/echo': [{ padBytes: -1 }] })).status, 400);
+});
+
 test('drops close or reset the connection without an answer', async () => {
     await call('POST', '/__sim/script', { '/echo': [{ drop: 'close' }, { drop: 'reset', delayMs: 20 }] });
     await assert.rejects(call('POST', '/echo', {}));

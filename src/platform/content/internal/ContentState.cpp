@@ -38,7 +38,9 @@ ContentState::ContentState(engine::Loop& loopRef, ContentOptions contentOptions)
     : loop(loopRef),
       options(std::move(contentOptions)),
       http(std::make_unique<net::HttpClient>(loopRef)),
-      cache(options.cacheRoot) {}
+      cache(options.cacheRoot) {
+    http->SetMaxBodyBytes(options.maxBodyBytes);
+}
 
 ContentState::~ContentState() = default;
 

@@ -173,6 +173,9 @@ struct Transfer {
     // Set while a connection is ready for the current hop (see HttpClient.h).
     bool connected = false;
     int lastStatus = 0;
+    // The body limit in force, and the size that went past it (announced or received).
+    std::size_t maxBodyBytes = 0;
+    std::uint64_t tooLargeBytes = 0;
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
     std::unique_ptr<curl_slist, SlistDeleter> headerList;
     // Declared after the buffers curl reads, so it is cleaned up before them. A non-null
@@ -183,10 +186,29 @@ struct Transfer {
 
 namespace {
 
+// The "Content-Length" of an answer, or 0 when it has none (or one that is no number).
+std::uint64_t AnnouncedLength(const HttpHeaders& headers) {
+    const std::string_view text = headers.Get("Content-Length").value_or("");
+    if (text.empty() || text.size() > 19 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return 0;
+    }
+    return std::stoull(std::string(text));
+}
+
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
-    transfer.response.body.append(data, size * count);
-    return size * count;
+    const std::size_t length = size * count;
+    std::string& body = transfer.response.body;
+    if (length > transfer.maxBodyBytes - std::min(body.size(), transfer.maxBodyBytes)) {
+        // Returning less than was handed over makes curl end the transfer.
+        transfer.tooLargeBytes = body.size() + length;
+        body.clear();
+        body.shrink_to_fit();
+        return 0;
+    }
+    body.append(data, length);
+    return length;
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -203,6 +225,13 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         transfer.response.body.clear();
     } else if (line.empty()) {
         const int status = transfer.lastStatus;
+        if (const auto announced = AnnouncedLength(transfer.response.headers);
+            announced > transfer.maxBodyBytes && status >= 200 &&
+            transfer.request.method != HttpMethod::Head) {
+            // Refused before any of the body is read.
+            transfer.tooLargeBytes = announced;
+            return 0;
+        }
         if (transfer.request.followRedirects && status >= 300 && status <= 399 && status != 304 &&
             transfer.response.headers.Has("Location")) {
             // curl goes on to the target, which may need a new connection.
@@ -281,12 +310,19 @@ public:
     std::size_t ActiveCount() const { return _active.size(); }
     bool IsActive(std::uint64_t id) const { return !_closed && _active.contains(id); }
 
+    std::size_t MaxBodyBytes() const { return _maxBodyBytes; }
+    void SetMaxBodyBytes(std::size_t bytes) {
+        _maxBodyBytes = bytes > 0 ? bytes : HttpClient::kDefaultMaxBodyBytes;
+    }
+
     std::uint64_t Send(HttpRequest request, HttpClient::Callback onComplete) {
         auto transfer = std::make_unique<Transfer>();
         transfer->id = ++_nextId;
         transfer->started = SteadyTime::now();
         transfer->request = std::move(request);
         transfer->callback = std::move(onComplete);
+        transfer->maxBodyBytes =
+            transfer->request.maxBodyBytes > 0 ? transfer->request.maxBodyBytes : _maxBodyBytes;
         const std::uint64_t id = transfer->id;
 
         if (std::string problem = ValidateRequest(transfer->request); !problem.empty()) {
@@ -463,7 +499,13 @@ private:
                 response.result = HttpResult::TransportError;
                 break;
         }
-        if (code != CURLE_OK) {
+        if (transfer->tooLargeBytes > 0) {
+            response.result = HttpResult::TransportError;
+            response.closedGracefully = false;
+            response.body.clear();
+            response.error =
+                "answer too large: " + std::to_string(transfer->tooLargeBytes) + " bytes";
+        } else if (code != CURLE_OK) {
             const char* detail = transfer->errorBuffer.data();
             response.error = *detail != '\0' ? std::string(detail) : curl_easy_strerror(code);
         }
@@ -501,6 +543,7 @@ private:
     std::weak_ptr<HttpClientState> _self;
     bool _closed = false;
     std::uint64_t _nextId = 0;
+    std::size_t _maxBodyBytes = HttpClient::kDefaultMaxBodyBytes;
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> _active;
 };
 
@@ -556,6 +599,14 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, Callback onComplete) {
 
 std::size_t HttpClient::ActiveCount() const {
     return _state->ActiveCount();
+}
+
+void HttpClient::SetMaxBodyBytes(std::size_t bytes) {
+    _state->SetMaxBodyBytes(bytes);
+}
+
+std::size_t HttpClient::MaxBodyBytes() const {
+    return _state->MaxBodyBytes();
 }
 
 }  // namespace platform::net

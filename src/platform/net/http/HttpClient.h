@@ -24,6 +24,10 @@
 // the TLS handshake for https); a followed redirect starts a new connect phase. A time-out
 // while not connected is ConnectTimeout, otherwise Timeout.
 //
+// Answer size: every client bounds what it keeps of an answer (kDefaultMaxBodyBytes unless
+// SetMaxBodyBytes says otherwise; a request may name its own limit). Past the limit the
+// transfer is stopped at once, so no more than the limit plus one network read is held.
+//
 // Security: TLS peers are always verified against the system's CA store; only http and
 // https are spoken, also when following redirects. Loopback addresses never go through a
 // proxy from the environment.
@@ -94,6 +98,12 @@ public:
 
     // Requests in flight (sent and not yet ended).
     std::size_t ActiveCount() const;
+
+    // The body limit of requests that name none; applies to requests sent afterwards. 0
+    // restores the default.
+    static constexpr std::size_t kDefaultMaxBodyBytes = 128ULL * 1024 * 1024;
+    void SetMaxBodyBytes(std::size_t bytes);
+    std::size_t MaxBodyBytes() const;
 
 private:
     std::shared_ptr<internal::HttpClientState> _state;

@@ -16,7 +16,13 @@
 // default, at most `maxRedirects` hops (a negative value counts as 0); going over the limit
 // is a transport error. Only http and https URLs are accepted, also as redirect targets.
 // GET and HEAD carry no body; a POST without a "Content-Type" header goes out without one.
+//
+// Answer size: `maxBodyBytes` bounds the (decoded) body that is kept; 0 means the client's
+// limit (HttpClient::SetMaxBodyBytes). An answer that announces a longer body, or whose body
+// grows past the limit (chunked answers included), ends as a transport error "answer too
+// large: N bytes" and its bytes are dropped.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -49,6 +55,7 @@ struct HttpRequest {
     double connectTimeoutSeconds = 0;
     bool followRedirects = true;
     int maxRedirects = 10;
+    std::size_t maxBodyBytes = 0;
 
     static HttpRequest Get(std::string url);
     static HttpRequest Head(std::string url);

@@ -444,6 +444,80 @@ INSTANTIATE_TEST_SUITE_P(Framing, HttpClientLargeBodyTest, ::testing::Bool(),
                              return std::string(testCase.param ? "chunked" : "contentLength");
                          });
 
+struct SizeLimitCase {
+    const char* label;
+    std::string path;          // what is fetched (a /__sim/bytes URL or a scripted /huge)
+    std::size_t requestLimit;  // 0: the client's limit
+    std::size_t clientLimit;
+    bool tooLarge;
+    std::uint64_t announced;  // for answers with a length: the N of the error
+};
+
+void PrintTo(const SizeLimitCase& testCase, std::ostream* out) {
+    *out << testCase.label;
+}
+
+class HttpClientSizeLimitTest : public HttpClientIntegrationTest,
+                                public ::testing::WithParamInterface<SizeLimitCase> {};
+
+TEST_P(HttpClientSizeLimitTest, AnAnswerPastTheLimitIsATransportErrorAndIsNotKept) {
+    constexpr std::size_t kPadded = 50'000'000;
+    const SizeLimitCase& c = GetParam();
+    sim->Script(R"({"/huge": [{"status": 200, "r": true, "padBytes": )" + std::to_string(kPadded) +
+                "}]}");
+    http.SetMaxBodyBytes(c.clientLimit);
+    auto request = HttpRequest::Get(Url(c.path));
+    request.maxBodyBytes = c.requestLimit;
+    const std::size_t limit = c.requestLimit > 0 ? c.requestLimit : c.clientLimit;
+    const HttpResponse response = Fetch(std::move(request));
+    if (!c.tooLarge) {
+        ASSERT_EQ(response.result, HttpResult::Finished) << response.error;
+        EXPECT_LE(response.body.size(), limit);
+        return;
+    }
+    EXPECT_EQ(response.result, HttpResult::TransportError);
+    EXPECT_FALSE(response.closedGracefully);
+    EXPECT_TRUE(response.body.empty());
+    ASSERT_TRUE(response.error.starts_with("answer too large: ")) << response.error;
+    ASSERT_TRUE(response.error.ends_with(" bytes")) << response.error;
+    const std::uint64_t n = std::stoull(response.error.substr(18));
+    if (c.announced > 0) {
+        EXPECT_EQ(n, c.announced) << "refused on the announced length";
+        return;
+    }
+    // Received bytes stop within one network read past the limit, and the server saw the
+    // client hang up long before the end of the answer.
+    EXPECT_GT(n, limit);
+    EXPECT_LE(n, limit + 1'000'000);
+    ASSERT_TRUE(loop.RunUntil([&] { return Log()[0].contains("answeredBytes"); }, 10));
+    EXPECT_LT(Log()[0]["answeredBytes"].get<std::uint64_t>(), kPadded / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HttpClientSizeLimitTest,
+    ::testing::Values(SizeLimitCase{"chunkedPastTheRequestLimit", "/huge", 1'000'000,
+                                    HttpClient::kDefaultMaxBodyBytes, true, 0},
+                      SizeLimitCase{"chunkedPastTheClientLimit", "/huge", 0, 2'000'000, true, 0},
+                      SizeLimitCase{"lengthPastTheLimit", "/__sim/bytes?n=3000000", 1'000'000,
+                                    HttpClient::kDefaultMaxBodyBytes, true, 3'000'000},
+                      SizeLimitCase{"lengthAtTheLimit", "/__sim/bytes?n=1000000", 1'000'000,
+                                    HttpClient::kDefaultMaxBodyBytes, false, 0},
+                      SizeLimitCase{"chunkedAtTheLimit", "/__sim/bytes?n=1000000&chunked=1", 0,
+                                    1'000'000, false, 0},
+                      SizeLimitCase{"requestLimitAboveTheClients",
+                                    "/__sim/bytes?n=3000000&chunked=1", 4'000'000, 1'000'000, false,
+                                    0}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+
+TEST_F(HttpClientIntegrationTest, AHeadAnswerAnnouncingMoreThanTheLimitIsFine) {
+    http.SetMaxBodyBytes(10);
+    const auto response = Fetch(HttpRequest::Head(Url("/__sim/bytes?n=100")));
+    ASSERT_EQ(response.result, HttpResult::Finished) << response.error;
+    EXPECT_EQ(response.headers.Get("Content-Length"), "100");
+    http.SetMaxBodyBytes(0);
+    EXPECT_EQ(http.MaxBodyBytes(), HttpClient::kDefaultMaxBodyBytes);
+}
+
 TEST_F(HttpClientIntegrationTest, SeveralRequestsRunAtOnce) {
     sim->Script(R"({"/a": [{"delayMs": 600, "body": "a"}],
                     "/b": [{"delayMs": 300, "body": "b"}],
