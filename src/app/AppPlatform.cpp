@@ -52,8 +52,11 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _settings = std::make_unique<platform::storage::SettingsStore>(_files->DataPath());
     _credentials =
         std::make_unique<platform::storage::CredentialStore>(_files->DataPath() / "credentials");
+    const auto& limits = core::Configuration::BuildSettings::Current().Limits();
     _http = std::make_unique<platform::net::HttpClient>(loop);
+    _http->SetMaxBodyBytes(limits.downloadBytes);
     platform::content::ContentOptions contentOptions;
+    contentOptions.maxBodyBytes = limits.downloadBytes;
     if (_options.contentRoot) {
         contentOptions.contentRoot = *_options.contentRoot;
     }

@@ -9,6 +9,7 @@
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/Wiring.h"
 #include "content/SceneSkeleton.h"
+#include "core/config/BuildSettings.h"
 #include "core/config/Config.h"
 #include "core/config/Device.h"
 #include "foundation/assets/SkinManager.h"
@@ -69,6 +70,7 @@ namespace app {
 core::Configuration::RemoteAssetsServices RemoteAssetsServices(App& app) {
     core::Configuration::RemoteAssetsServices remote;
     remote.host = platform::engine::Ref<platform::engine::Component>(&app);
+    remote.maxDownloadBytes = core::Configuration::BuildSettings::Current().Limits().downloadBytes;
     return remote;
 }
 

@@ -349,6 +349,7 @@ void BuildSettings::Read(const Value& root) {
         Named(root, "edition", "edition", BundleName::Unknown, ParseBundleName, BundleNameText);
     ReadEditor(root);
     ReadApplication(root);
+    ReadLimits(root);
     _loaded = true;
 }
 
@@ -494,6 +495,35 @@ void BuildSettings::ReadApplication(const Value& root) {
             Error("application/version " + Quoted(*version) + " is not a version; left empty");
         }
     }
+}
+
+void BuildSettings::ReadLimits(const Value& root) {
+    auto limits = root.Find("httpLimits");
+    if (!limits) {
+        return;
+    }
+    if (!limits->IsObject()) {
+        Error("httpLimits is not an object; using the default limits");
+        return;
+    }
+    constexpr std::int64_t kSmallest = 1024;
+    constexpr std::int64_t kLargest = 2LL * 1024 * 1024 * 1024;
+    auto read = [&](std::string_view key, std::size_t& out) {
+        auto value = limits->Find(key);
+        if (!value) {
+            return;
+        }
+        const std::string path = "httpLimits/" + std::string(key);
+        if (value->GetType() != Value::Type::Integer || value->AsInt64() < kSmallest ||
+            value->AsInt64() > kLargest) {
+            Error(path + " is not a whole number from " + std::to_string(kSmallest) + " to " +
+                  std::to_string(kLargest) + "; using " + std::to_string(out));
+            return;
+        }
+        out = static_cast<std::size_t>(value->AsInt64());
+    };
+    read("apiAnswerBytes", _limits.apiAnswerBytes);
+    read("downloadBytes", _limits.downloadBytes);
 }
 
 }  // namespace core::Configuration

@@ -25,6 +25,11 @@
 //                    targetStore, appBundle, useLocalTextMapping, appVersion, useAutoLogin}
 //   "application"    {identifier, productName, version}: what the installed application
 //                    reports where no operating system tells it (platform::device::DeviceInfo)
+//   "httpLimits"     {apiAnswerBytes, downloadBytes}: the most of one answer that is kept;
+//                    a longer answer is a transport error. Defaults 8 MiB for API answers,
+//                    128 MiB for downloads (catalogues, packs, pictures, texts); a value that
+//                    is not a whole number from 1 KiB to 2 GiB gives an error line and its
+//                    default
 // Other top-level keys are left to their readers (Document()).
 //
 // The "local" row. With "environment": "local" the build reports the row's "server" as its
@@ -61,6 +66,14 @@ struct DomainRow {
     std::string primary;   // API base URL while the fallback flag is off
     std::string fallback;  // API base URL while the fallback flag is on
     std::string web;       // web host: relative avatar picture URLs are prefixed with it
+};
+
+// Size limits of HTTP answers (see "httpLimits").
+struct HttpLimits {
+    static constexpr std::size_t kDefaultApiAnswerBytes = 8ULL * 1024 * 1024;
+    static constexpr std::size_t kDefaultDownloadBytes = 128ULL * 1024 * 1024;
+    std::size_t apiAnswerBytes = kDefaultApiAnswerBytes;
+    std::size_t downloadBytes = kDefaultDownloadBytes;
 };
 
 // One row of the edition table.
@@ -135,6 +148,7 @@ public:
     const std::string& ApplicationIdentifier() const { return _applicationIdentifier; }
     const std::string& ProductName() const { return _productName; }
     const std::string& ApplicationVersion() const { return _applicationVersion; }
+    const HttpLimits& Limits() const { return _limits; }
     // Those three as device-information settings; the start-up adds its overrides and makes
     // the platform's DeviceInfo from them (core::app::Device::SetDeviceInfo).
     platform::device::DeviceInfo::Settings DeviceInfoSettings() const;
@@ -147,6 +161,7 @@ private:
     void ReadBundles(const foundation::json::Value& root);
     void ReadEditor(const foundation::json::Value& root);
     void ReadApplication(const foundation::json::Value& root);
+    void ReadLimits(const foundation::json::Value& root);
 
     bool _loaded = false;
     ApiServiceConfig::Server _environment = ApiServiceConfig::Server::Staging1;
@@ -164,6 +179,7 @@ private:
     std::string _applicationIdentifier;
     std::string _productName;
     std::string _applicationVersion;
+    HttpLimits _limits;
     foundation::json::Value _document;
 };
 

@@ -358,6 +358,7 @@ Task<void> LoadRoutine(Weak weak, std::string address,
 RemoteAssets::RemoteAssets(RemoteAssetsServices services) : _state(std::make_shared<State>()) {
     _state->services = std::move(services);
     _state->http = std::make_unique<platform::net::HttpClient>();
+    _state->http->SetMaxBodyBytes(_state->services.maxDownloadBytes);
 }
 
 RemoteAssets::~RemoteAssets() = default;

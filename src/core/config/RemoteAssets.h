@@ -31,6 +31,7 @@
 // Rules: main thread only; downloads resume there. The object lives with the scene "App";
 // loads still running when it is destroyed stop without calling back.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,6 +64,9 @@ struct RemoteAssetsServices {
     platform::engine::Ref<platform::engine::Component> host;
     // The device's network reachability, for time-out breadcrumbs. Unset: "Unknown".
     std::function<std::string()> networkReachability;
+    // The most of one download that is kept (the build settings' download limit). 0: the HTTP
+    // client's default.
+    std::size_t maxDownloadBytes = 0;
 };
 
 class RemoteAssets {

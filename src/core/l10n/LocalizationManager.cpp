@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/config/BuildSettings.h"
 #include "core/config/Config.h"
 #include "core/config/Device.h"
 #include "core/l10n/IniReader.h"
@@ -139,6 +140,7 @@ void LocalizationManager::Awake() {
     _root = root;
     _running = this;
     _http = std::make_unique<platform::net::HttpClient>();
+    _http->SetMaxBodyBytes(Configuration::BuildSettings::Current().Limits().downloadBytes);
     if (const auto& subscribe = Services().subscribeUserUpdated) {
         _userUpdated = subscribe([this] { OnUpdateUser(); });
     }

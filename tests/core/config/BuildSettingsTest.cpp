@@ -14,6 +14,7 @@ using core::Configuration::ApiServiceConfig;
 using core::Configuration::BuildSettings;
 using core::Configuration::BundleName;
 using core::Configuration::CasinoPlatform;
+using core::Configuration::HttpLimits;
 using coretest::LogCapture;
 using coretest::LogLevel;
 using Json = nlohmann::ordered_json;
@@ -62,6 +63,8 @@ TEST(BuildSettingsTest, ShippedFileIsCompleteAndNamesNoRealHost) {
         std::any_of(settings.Bundles().begin(), settings.Bundles().end(),
                     [&](const auto& row) { return row.id == application.applicationIdentifier; }));
     EXPECT_FALSE(application.appVersion.empty());
+    EXPECT_EQ(settings.Limits().apiAnswerBytes, HttpLimits::kDefaultApiAnswerBytes);
+    EXPECT_EQ(settings.Limits().downloadBytes, HttpLimits::kDefaultDownloadBytes);
 }
 
 TEST(BuildSettingsTest, BundleRowsStandInTheFixedOrder) {
@@ -270,6 +273,40 @@ TEST(BuildSettingsTest, BadFieldsFallBackOneByOne) {
          },
          {error("editor/useAutoLogin is not true or false; using false")},
          [](const BuildSettings& s) { EXPECT_FALSE(s.Editor().useAutoLogin); }},
+        {"answer limits",
+         [](Json& j) {
+             j["httpLimits"] = {{"apiAnswerBytes", 4096}, {"downloadBytes", 65536}};
+         },
+         {},
+         [](const BuildSettings& s) {
+             EXPECT_EQ(s.Limits().apiAnswerBytes, 4096u);
+             EXPECT_EQ(s.Limits().downloadBytes, 65536u);
+         }},
+        {"answer limits absent",
+         [](Json& j) { j.erase("httpLimits"); },
+         {},
+         [](const BuildSettings& s) {
+             EXPECT_EQ(s.Limits().apiAnswerBytes, HttpLimits::kDefaultApiAnswerBytes);
+             EXPECT_EQ(s.Limits().downloadBytes, HttpLimits::kDefaultDownloadBytes);
+         }},
+        {"answer limits out of range",
+         [](Json& j) {
+             j["httpLimits"] = {{"apiAnswerBytes", 10}, {"downloadBytes", "big"}};
+         },
+         {error("httpLimits/apiAnswerBytes is not a whole number from 1024 to 2147483648; "
+                "using 8388608"),
+          error("httpLimits/downloadBytes is not a whole number from 1024 to 2147483648; "
+                "using 134217728")},
+         [](const BuildSettings& s) {
+             EXPECT_EQ(s.Limits().apiAnswerBytes, HttpLimits::kDefaultApiAnswerBytes);
+             EXPECT_EQ(s.Limits().downloadBytes, HttpLimits::kDefaultDownloadBytes);
+         }},
+        {"answer limits not an object",
+         [](Json& j) { j["httpLimits"] = 5; },
+         {error("httpLimits is not an object; using the default limits")},
+         [](const BuildSettings& s) {
+             EXPECT_EQ(s.Limits().apiAnswerBytes, HttpLimits::kDefaultApiAnswerBytes);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
