@@ -101,7 +101,8 @@ protected:
     }
 
     // Completes the oldest exchange in flight on the next frame.
-    void Answer(HttpResult result, int status = 0, std::string body = {}, bool graceful = false) {
+    void Answer(HttpResult result, int status = 0, std::string body = {}, bool graceful = false,
+                std::string error = {}) {
         ASSERT_FALSE(pending.empty()) << "no exchange in flight";
         auto done = std::move(pending.front());
         pending.pop_front();
@@ -110,6 +111,7 @@ protected:
         response.status = status;
         response.body = std::move(body);
         response.closedGracefully = graceful;
+        response.error = std::move(error);
         loop.GetDispatcher().Post([done, response]() mutable { done(std::move(response)); });
         loop.RunFrame();
     }

@@ -1,4 +1,6 @@
 #include "ApiFixture.h"
+#include "core/config/BuildSettings.h"
+#include "core/network/transport/SecretMask.h"
 #include "support/CasePrinter.h"
 
 namespace apitest {
@@ -145,6 +147,58 @@ TEST_F(ApiTest, OutgoingExchangeIsAJsonPostWithBothTimeouts) {
               R"({"deviceId":"device-1","sessionId":"session-abcdef123456","level":5})");
     EXPECT_DOUBLE_EQ(sent[0].timeoutSeconds, 15);
     EXPECT_DOUBLE_EQ(sent[0].connectTimeoutSeconds, 15);
+    EXPECT_EQ(sent[0].maxBodyBytes,
+              core::Configuration::BuildSettings::Current().Limits().apiAnswerBytes);
+}
+
+struct ReasonCase {
+    const char* name;
+    HttpResult result;
+    const char* reason;
+    const char* message;  // the caller's failure: the reason never goes into it
+    const char* logged;
+};
+
+class TransportReason : public ApiTest, public ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(TransportReason, IsNamedInTheLogAndLeftOutOfTheFailure) {
+    const auto& c = GetParam();
+    auto request = std::make_shared<TestRequest>("init", false, false);
+    std::optional<RequestError> failure;
+    request->Request({}, [&](const RequestError& e) { failure = e; });
+    Answer(c.result, 0, {}, false, c.reason);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Message, c.message);
+    EXPECT_TRUE(Logged(c.logged)) << ::testing::PrintToString(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Api, TransportReason,
+    ::testing::Values(
+        ReasonCase{"DeadHost", HttpResult::TransportError,
+                   "Failed to connect to 127.0.0.1 port 9: Couldn't connect to server",
+                   "Request Error",
+                   "Request Error (Failed to connect to 127.0.0.1 port 9: Couldn't connect to "
+                   "server) \nRaw: :"},
+        ReasonCase{"TooLarge", HttpResult::TransportError, "answer too large: 9000000 bytes",
+                   "Request Error", "[mapi] Request Error (answer too large: 9000000 bytes)"},
+        ReasonCase{"TimeOut", HttpResult::Timeout, "Operation timed out after 15000 milliseconds",
+                   "Request TimedOut",
+                   "Request TimedOut (Operation timed out after 15000 milliseconds)"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(ApiTest, LoggedBodiesAreCutToAFewKilobytes) {
+    auto request = std::make_shared<TestRequest>("big", false, false);
+    request->AddField("blob", json::Value(std::string(10'000, 'q')));
+    request->Request();
+    AnswerJson(R"({"status":200,"pad":")" + std::string(20'000, 'p') + R"("})");
+    const std::string masked = request->PostData().ToJsonDataSave();
+    EXPECT_TRUE(Logged("... (" + std::to_string(masked.size()) + " bytes)")) << "the request line";
+    EXPECT_TRUE(Logged("... (20023 bytes)")) << "the answer line";
+    for (const auto& line : lines) {
+        EXPECT_LT(line.size(), 2 * SecretMask::kLogBodyLimit) << line.substr(0, 80);
+    }
+    EXPECT_EQ(request->handledResponses, 1) << "the answer itself is whole";
 }
 
 TEST_F(ApiTest, DuplicateInFlightIsDroppedWithAWarning) {

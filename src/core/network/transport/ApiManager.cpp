@@ -1,7 +1,9 @@
 #include "core/network/transport/ApiManager.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "core/config/BuildSettings.h"
 #include "core/network/transport/ApiError.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/network/transport/SecretMask.h"
@@ -29,6 +31,19 @@ ApiManager*& Live() {
 
 std::string Format(const std::string& text, int code) {
     return text + " - Code: " + std::to_string(code);
+}
+
+// The error text as logged: with the HTTP client's reason when it gave one.
+std::string WithReason(const std::string& text, const std::string& reason) {
+    return reason.empty() ? text : text + " (" + reason + ")";
+}
+
+std::optional<json::Value> TryParse(std::string_view text) {
+    try {
+        return json::Value::Parse(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -106,7 +121,7 @@ void ApiManager::Send(std::shared_ptr<Call> call) {
             return;
         }
     }
-    const std::string masked = request.PostData().ToJsonDataSave();
+    const std::string masked = SecretMask::CutForLog(request.PostData().ToJsonDataSave());
     Log::Print("Request: " + url + " => \n " + masked, foundation::LogChannel::Mapi);
     Log::Breadcrumb("Mapi-request: " + url, foundation::BreadcrumbMetadata{{"post-data", masked}});
     if (call->deduplicated) {
@@ -133,6 +148,7 @@ void ApiManager::Send(std::shared_ptr<Call> call) {
     auto http = platform::net::HttpRequest::Post(url, request.PostData().GetBytes(), kContentType);
     http.timeoutSeconds = kTimeoutSeconds;
     http.connectTimeoutSeconds = kTimeoutSeconds;
+    http.maxBodyBytes = core::Configuration::BuildSettings::Current().Limits().apiAnswerBytes;
     if (_services.transport) {
         _services.transport(std::move(http), std::move(finish));
     } else {
@@ -160,23 +176,23 @@ void ApiManager::OnExchangeEnded(std::shared_ptr<Call> call, HttpResponse respon
             return;
         case HttpResult::TransportError:
             if (response.closedGracefully && request.HandleBadConnection()) {
-                BadConnection(call, "Request Server closing the connection");
+                BadConnection(call, "Request Server closing the connection", response.error);
             } else if (request.ShowResponseErrorToUser()) {
                 std::weak_ptr<bool> alive = _alive;
                 _services.showError(
                     _services.translate("connection.service_not_available"),
                     [this, alive, call, error = response.error] {
                         if (auto flag = alive.lock(); flag && *flag) {
-                            FailWithoutResponse(call, "Request Error", true, error);
+                            FailWithoutResponse(call, "Request Error", true, error, error);
                         }
                     },
                     "Error");
             } else {
-                FailWithoutResponse(call, "Request Error", true, response.error);
+                FailWithoutResponse(call, "Request Error", true, response.error, response.error);
             }
             return;
         case HttpResult::Aborted:
-            FailWithoutResponse(call, "Request Aborted", true, response.error);
+            FailWithoutResponse(call, "Request Aborted", true, response.error, response.error);
             return;
         case HttpResult::ConnectTimeout:
         case HttpResult::Timeout: {
@@ -184,16 +200,17 @@ void ApiManager::OnExchangeEnded(std::shared_ptr<Call> call, HttpResponse respon
                                          ? "Request Connection TimedOut"
                                          : "Request TimedOut";
             if (request.HandleBadConnection()) {
-                BadConnection(call, text);
+                BadConnection(call, text, response.error);
             } else {
-                FailWithoutResponse(call, text, false, {});
+                FailWithoutResponse(call, text, false, {}, response.error);
             }
             return;
         }
     }
 }
 
-void ApiManager::BadConnection(const std::shared_ptr<Call>& call, const std::string& errorText) {
+void ApiManager::BadConnection(const std::shared_ptr<Call>& call, const std::string& errorText,
+                               const std::string& reason) {
     BaseRequest& request = *call->request;
     request.SetRetryCount(request.RetryCount() + 1);
     const int count = request.RetryCount();
@@ -226,9 +243,9 @@ void ApiManager::BadConnection(const std::shared_ptr<Call>& call, const std::str
     Log::Breadcrumb(line);
     _services.showError(
         _services.translate("connection.check_connection"),
-        [this, alive, call, errorText] {
+        [this, alive, call, errorText, reason] {
             if (auto flag = alive.lock(); flag && *flag) {
-                FailWithoutResponse(call, errorText, false, {});
+                FailWithoutResponse(call, errorText, false, {}, reason);
             }
         },
         errorText);
@@ -236,10 +253,11 @@ void ApiManager::BadConnection(const std::shared_ptr<Call>& call, const std::str
 
 void ApiManager::FailWithoutResponse(const std::shared_ptr<Call>& call,
                                      const std::string& errorText, bool logged,
-                                     const std::string& exception) {
+                                     const std::string& exception, const std::string& reason) {
     BaseRequest& request = *call->request;
     const std::string url = UrlOf(request);
-    const ApiError error{errorText, url, std::nullopt, request.PostData().ToJsonDataSave()};
+    const ApiError error{WithReason(errorText, reason), url, std::nullopt,
+                         SecretMask::CutForLog(request.PostData().ToJsonDataSave())};
     Log::Warning(error.ToString(), foundation::LogChannel::Mapi);
     if (logged) {
         if (!exception.empty()) {
@@ -248,7 +266,7 @@ void ApiManager::FailWithoutResponse(const std::shared_ptr<Call>& call,
                 foundation::BreadcrumbMetadata{
                     {"apierror", error.ToString()}, {"url", url}, {"exception", exception}});
         }
-        Log::Error(errorText, foundation::LogChannel::Mapi);
+        Log::Error(WithReason(errorText, reason), foundation::LogChannel::Mapi);
     }
     request.SetError(std::make_shared<RequestError>(-1, errorText, "", 0));
     Fail(call);
@@ -259,24 +277,34 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
     const int status = response.status;
     const std::string body(response.Text());
     if (!((status >= 200 && status <= 299) || status == 304)) {
-        CommonFailure(call, "Request failed", status, body);
+        const auto parsed = TryParse(body);
+        CommonFailure(call, "Request failed", status, body,
+                      SecretMask::ForLog(body, parsed ? &*parsed : nullptr));
         return;
     }
-    const std::string masked = SecretMask::MaskJsonText(body);
-    Log::Print("Result: " + request.Path() + " => " + masked, foundation::LogChannel::Mapi);
-    Log::Breadcrumb("Mapi-Response: " + request.Path(),
-                    foundation::BreadcrumbMetadata{{"response", masked}});
-
+    // The body is parsed once: the envelope, the masked log copy and the typed read all use
+    // that parse. Only a request whose hook rewrites the text has its body parsed for the log.
     request.SetRawJson(body);
+    std::optional<json::Value> parsed;
+    try {
+        parsed = request.ObjectResponse();
+    } catch (const std::exception&) {
+        parsed.reset();  // no JSON: no envelope (below)
+    }
+    const auto bodyParse = request.JsonResponse() == body ? parsed : TryParse(body);
+    const std::string logged = SecretMask::ForLog(body, bodyParse ? &*bodyParse : nullptr);
+    Log::Print("Result: " + request.Path() + " => " + logged, foundation::LogChannel::Mapi);
+    Log::Breadcrumb("Mapi-Response: " + request.Path(),
+                    foundation::BreadcrumbMetadata{{"response", logged}});
+
     MapiResponse envelope;
     try {
-        const json::Value object = json::Value::Parse(request.JsonResponse());
-        if (!object.IsObject()) {
+        if (!parsed || !parsed->IsObject()) {
             throw json::TypeError("not an object");
         }
-        envelope = json::Read<MapiResponse>(object, request.Path());
+        envelope = json::Read<MapiResponse>(*parsed, request.Path());
     } catch (const std::exception&) {
-        CommonFailure(call, "(Mapi)Response is invalid", status, body);
+        CommonFailure(call, "(Mapi)Response is invalid", status, body, logged);
         return;
     }
 
@@ -287,7 +315,7 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
         return;
     }
     if (envelope.StatusCode != 200 && !envelope.R) {
-        EvaluateApiError(call, envelope, status, body);
+        EvaluateApiError(call, envelope, status, body, logged);
         return;
     }
     if (request.AcceptResponse()) {
@@ -296,7 +324,7 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
     }
     const std::string url = UrlOf(request);
     const ApiError error{"Error while finalizing response - Type: " + request.TypeName(), url,
-                         SecretMask::MaskJsonText(body), request.PostData().ToJsonDataSave()};
+                         logged, SecretMask::CutForLog(request.PostData().ToJsonDataSave())};
     Log::Error(error.ToString(), foundation::LogChannel::Mapi);
     Log::Error("Error while finalizing response " + url, foundation::LogChannel::Mapi);
     request.SetError(
@@ -306,14 +334,15 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
 }
 
 void ApiManager::EvaluateApiError(const std::shared_ptr<Call>& call, const MapiResponse& envelope,
-                                  int httpStatus, const std::string& body) {
+                                  int httpStatus, const std::string& body,
+                                  const std::string& logged) {
     BaseRequest& request = *call->request;
     const auto* entry = envelope.FirstError();
     const std::string message = entry ? entry->Message : "Response status failed";
     const int code = entry ? entry->Code : envelope.StatusCode;
     const std::string url = UrlOf(request);
-    const ApiError error{Format(message, code), url, SecretMask::MaskJsonText(body),
-                         request.PostData().ToJsonDataSave()};
+    const ApiError error{Format(message, code), url, logged,
+                         SecretMask::CutForLog(request.PostData().ToJsonDataSave())};
     Log::Error(error.ToString(), foundation::LogChannel::Mapi);
     if (!request.IsNotTraceable(code)) {
         Log::Error("Response Error '" + message + "' <ErrorCode " + std::to_string(code) + "> '" +
@@ -336,11 +365,11 @@ void ApiManager::EvaluateApiError(const std::shared_ptr<Call>& call, const MapiR
 }
 
 void ApiManager::CommonFailure(const std::shared_ptr<Call>& call, const std::string& text,
-                               int httpStatus, const std::string& body) {
+                               int httpStatus, const std::string& body, const std::string& logged) {
     BaseRequest& request = *call->request;
     const std::string url = UrlOf(request);
-    const ApiError error{Format(text, httpStatus), url, SecretMask::MaskJsonText(body),
-                         request.PostData().ToJsonDataSave()};
+    const ApiError error{Format(text, httpStatus), url, logged,
+                         SecretMask::CutForLog(request.PostData().ToJsonDataSave())};
     Log::Error(error.ToString(), foundation::LogChannel::Mapi);
     Log::Error(text + " <Status " + std::to_string(httpStatus) + "> '" + url + "'",
                foundation::LogChannel::Mapi);

@@ -3,9 +3,12 @@
 // RequestError.
 //
 // It owns the HTTP exchange (POST of the JSON body to the API base URL plus the request's
-// path, 15-second time-outs), de-duplication of identical requests in flight, the resends of
-// bad connections with their toast, the envelope's evaluation (maintenance, session expiry,
-// API errors), the error popup and the "mapi" log lines and breadcrumbs of every call.
+// path, 15-second time-outs, answers bounded by the build settings' API answer limit),
+// de-duplication of identical requests in flight, the resends of bad connections with their toast,
+// the envelope's evaluation (maintenance, session expiry, API errors), the error popup and the
+// "mapi" log lines and breadcrumbs of every call. An answer is parsed once; its log copy is masked
+// on that parse (by key pattern when it is no JSON) and cut to a few KB; transport failures name
+// the HTTP client's reason in the log.
 //
 //   ApiManager api(services);                  // the application wires the services
 //   auto request = std::make_shared<InitRequest>();
@@ -100,13 +103,16 @@ private:
     void Resend(std::shared_ptr<Call> call);
     void OnExchangeEnded(std::shared_ptr<Call> call, platform::net::HttpResponse response);
     void Evaluate(const std::shared_ptr<Call>& call, const platform::net::HttpResponse& response);
+    // `logged` is the body's masked, cut log form.
     void EvaluateApiError(const std::shared_ptr<Call>& call, const MapiResponse& envelope,
-                          int httpStatus, const std::string& body);
-    void BadConnection(const std::shared_ptr<Call>& call, const std::string& errorText);
+                          int httpStatus, const std::string& body, const std::string& logged);
+    // `reason` is the HTTP client's description of the failure, for the log.
+    void BadConnection(const std::shared_ptr<Call>& call, const std::string& errorText,
+                       const std::string& reason);
     void FailWithoutResponse(const std::shared_ptr<Call>& call, const std::string& errorText,
-                             bool logged, const std::string& exception);
+                             bool logged, const std::string& exception, const std::string& reason);
     void CommonFailure(const std::shared_ptr<Call>& call, const std::string& text, int httpStatus,
-                       const std::string& body);
+                       const std::string& body, const std::string& logged);
     void FailOrShow(const std::shared_ptr<Call>& call, const std::string& errorCode);
     void Succeed(const std::shared_ptr<Call>& call);
     void Fail(const std::shared_ptr<Call>& call);

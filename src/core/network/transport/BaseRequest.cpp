@@ -75,8 +75,16 @@ std::string BaseRequest::ID() const {
     return std::to_string(Fnv1a(_path, _postData.ToJson()));
 }
 
+void BaseRequest::SetRawJson(std::string text) {
+    _jsonResponse = PreParseRawJson(std::move(text));
+    _objectResponse.reset();
+}
+
 foundation::json::Value BaseRequest::ObjectResponse() const {
-    return foundation::json::Value::Parse(_jsonResponse);
+    if (!_objectResponse) {
+        _objectResponse = foundation::json::Value::Parse(_jsonResponse);
+    }
+    return *_objectResponse;
 }
 
 }  // namespace core::network

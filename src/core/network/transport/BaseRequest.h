@@ -66,8 +66,9 @@ public:
 
     // --- The raw answer
     const std::string& JsonResponse() const { return _jsonResponse; }
-    void SetRawJson(std::string text) { _jsonResponse = PreParseRawJson(std::move(text)); }
-    // JsonResponse parsed anew; json::ParseError for text that is no JSON.
+    void SetRawJson(std::string text);
+    // JsonResponse parsed (once per SetRawJson; copies share the parse); json::ParseError for
+    // text that is no JSON.
     foundation::json::Value ObjectResponse() const;
     std::optional<std::string> GetMockData() { return MockResponse(); }
 
@@ -92,6 +93,7 @@ private:
     std::string _path;
     RequestPostData _postData;
     std::string _jsonResponse;
+    mutable std::optional<foundation::json::Value> _objectResponse;
     int _retryCount = 0;
     bool _handleBadConnection;
     bool _showResponseErrorToUser;

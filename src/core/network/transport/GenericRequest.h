@@ -63,8 +63,9 @@ public:
     // (logged).
     std::shared_ptr<T> GetFinalizedResponse() {
         try {
-            auto response = std::make_shared<T>(foundation::json::Parse<T>(JsonResponse(), Path()));
-            return FinalizeResponse(std::move(response), ObjectResponse(), JsonResponse());
+            const foundation::json::Value object = ObjectResponse();
+            auto response = std::make_shared<T>(foundation::json::Read<T>(object, Path()));
+            return FinalizeResponse(std::move(response), object, JsonResponse());
         } catch (const std::exception& e) {
             ApiManager::LogFinalizeFailure(*this, e.what());
             return nullptr;

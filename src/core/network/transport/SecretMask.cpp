@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include "foundation/json/JsonValue.h"
 
@@ -64,6 +65,114 @@ json::Value MaskTree(const json::Value& node) {
     return copy;
 }
 
+// --- Masking by key pattern
+
+enum class KeyKind { None, Secret, Session, Email };
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+KeyKind KindOf(std::string_view word) {
+    if (IsSessionKey(word) || EqualsIgnoreCase(word, "session") || EqualsIgnoreCase(word, "id")) {
+        return KeyKind::Session;
+    }
+    if (IsSecretKey(word)) {
+        return KeyKind::Secret;
+    }
+    return EqualsIgnoreCase(word, "email") ? KeyKind::Email : KeyKind::None;
+}
+
+std::string MaskedValue(KeyKind kind, std::string_view value) {
+    switch (kind) {
+        case KeyKind::Session:
+            return MaskSession(value);
+        case KeyKind::Email:
+            return MaskEmail(value);
+        default:
+            return std::string(kMasked);
+    }
+}
+
+// The end of the bracketed value opening at `at` (past its closing bracket), or the text's end.
+std::size_t SkipBracketed(std::string_view text, std::size_t at) {
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+        ++at;
+    }
+    return at;
+}
+
+// The value after a key: text[start, end) is replaced by `masked`.
+struct MaskedSpan {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::string masked;
+};
+
+// The value that follows the key ending at `keyEnd` (an optional closing quote, ":" or "=",
+// blanks), masked; nothing when no value follows or it needs no masking here.
+std::optional<MaskedSpan> ValueAfter(std::string_view text, std::size_t keyEnd, KeyKind kind) {
+    std::size_t at = keyEnd;
+    if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
+        ++at;
+    }
+    at = SkipBlanks(text, at);
+    if (at >= text.size() || (text[at] != ':' && text[at] != '=')) {
+        return std::nullopt;
+    }
+    at = SkipBlanks(text, at + 1);
+    if (at >= text.size() || text.substr(at).starts_with("null")) {
+        return std::nullopt;
+    }
+    const char first = text[at];
+    if (first == '{' || first == '[') {
+        if (kind != KeyKind::Secret) {
+            return std::nullopt;  // a session object: its "id" is masked on its own
+        }
+        return MaskedSpan{at, SkipBracketed(text, at), std::string(kMasked)};
+    }
+    if (first == '"' || first == '\'') {
+        std::size_t close = at + 1;
+        while (close < text.size() && text[close] != first) {
+            close += text[close] == '\\' ? 2 : 1;
+        }
+        close = std::min(close, text.size());
+        // A text that ends inside the value (cut short) has no closing quote to keep.
+        return MaskedSpan{at + 1, close, MaskedValue(kind, text.substr(at + 1, close - at - 1))};
+    }
+    std::size_t end = at;
+    while (end < text.size() &&
+           std::string_view(",&;}]) \t\r\n\"'<").find(text[end]) == std::string_view::npos) {
+        ++end;
+    }
+    if (end == at) {
+        return std::nullopt;
+    }
+    return MaskedSpan{at, end, MaskedValue(kind, text.substr(at, end - at))};
+}
+
 }  // namespace
 
 bool IsSecretKey(std::string_view key) {
@@ -99,11 +208,68 @@ std::string MaskJsonText(std::string_view text) {
     if (text.empty()) {
         return {};
     }
+    json::Value parsed;
     try {
-        return MaskTree(json::Value::Parse(text)).Dump();
+        parsed = json::Value::Parse(text);
     } catch (const std::exception&) {
-        return std::string(text);  // no key structure to mask: an error page, not our data
+        return MaskLooseText(text);
     }
+    return MaskedDump(parsed);
+}
+
+std::string MaskedDump(const json::Value& value) {
+    return MaskTree(value).Dump();
+}
+
+std::string MaskLooseText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsWordChar(text[i]) || (i > 0 && IsWordChar(text[i - 1]))) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsWordChar(text[end])) {
+            ++end;
+        }
+        const KeyKind kind = KindOf(text.substr(i, end - i));
+        const auto value = kind == KeyKind::None ? std::nullopt : ValueAfter(text, end, kind);
+        if (!value) {
+            out.append(text.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        out.append(text.substr(i, value->start - i));
+        out.append(value->masked);
+        i = value->end;
+    }
+    return out;
+}
+
+std::string CutForLog(std::string_view text) {
+    if (text.size() <= kLogBodyLimit) {
+        return std::string(text);
+    }
+    std::size_t cut = kLogBodyLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string ForLog(std::string_view text, const json::Value* parsed) {
+    if (parsed) {
+        return CutForLog(MaskedDump(*parsed));
+    }
+    if (text.size() <= kLogBodyLimit) {
+        return MaskLooseText(text);
+    }
+    // Masking the kept part is enough: a value cut at the end is masked as cut short.
+    const std::string kept = CutForLog(text);
+    const std::size_t keptBytes = kept.rfind("... (");
+    return MaskLooseText(std::string_view(kept).substr(0, keptBytes)) + kept.substr(keptBytes);
 }
 
 }  // namespace core::network::SecretMask

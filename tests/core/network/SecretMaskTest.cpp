@@ -1,0 +1,109 @@
+// Masking of what the backend connection logs: texts that cannot be parsed are masked by key
+// pattern, every logged body is cut, and JSON keeps its tree masking byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "core/network/transport/SecretMask.h"
+#include "foundation/json/JsonValue.h"
+
+namespace core::network {
+namespace {
+
+namespace json = foundation::json;
+
+struct LooseCase {
+    const char* label;
+    std::string text;
+    std::string masked;
+};
+
+void PrintTo(const LooseCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class LooseTextMask : public ::testing::TestWithParam<LooseCase> {};
+
+TEST_P(LooseTextMask, MasksEveryValueAfterASecretKey) {
+    EXPECT_EQ(SecretMask::MaskLooseText(GetParam().text), GetParam().masked);
+}
+
+// The sign-up answer as the emulator sends it.
+const std::string kSignup =
+    R"({"status":200,"r":{"session":{"id":"5f2c9a7e-41d3-4b8e-9c1a-0d6e2f3b7a91","validUntil":1700000000}}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LooseTextMask,
+    ::testing::Values(
+        LooseCase{
+            "junkAfterJson", kSignup + "x!",
+            R"({"status":200,"r":{"session":{"id":"******7a91","validUntil":1700000000}}}x!)"},
+        LooseCase{"cutInsideTheSessionId", kSignup.substr(0, 50),
+                  R"({"status":200,"r":{"session":{"id":"******1d3-)"},
+        LooseCase{"cutRightAfterTheKey", R"({"sessionId":)", R"({"sessionId":)"},
+        LooseCase{"keysOfAnyCaseWithBlanks",
+                  R"({"Password" : "hunter2", "SESSIONID":"abcdefgh1234", "n":1,)",
+                  R"({"Password" : "******", "SESSIONID":"******1234", "n":1,)"},
+        LooseCase{"escapedQuoteInAValue", R"({"token":"a\"b\"c","x":2)",
+                  R"({"token":"******","x":2)"},
+        LooseCase{"bareValues", "token: abc123; receipt=MIIT4g== done",
+                  "token: ******; receipt=****** done"},
+        LooseCase{"formSyntax", "grant_type=x&password=hunter2&idToken=eyJhbGciOi&sessionId=s",
+                  "grant_type=x&password=******&idToken=******&sessionId=******"},
+        LooseCase{"singleQuotes", "{'migrationToken': 'mt-77', 'hash':'h'}",
+                  "{'migrationToken': '******', 'hash':'******'}"},
+        LooseCase{"aSecretObjectIsMaskedWhole",
+                  R"({"receipt":{"data":"MIIT","sig":[1,{"x":"}"}]},"after":1)",
+                  R"({"receipt":******,"after":1)"},
+        LooseCase{"nullStays", R"({"password":null,"token" :null})",
+                  R"({"password":null,"token" :null})"},
+        LooseCase{"emailKeepsItsMiddle", R"({"email":"abcd@x.invalid")",
+                  R"({"email":"**bc**@x.invalid")"},
+        LooseCase{"wordsThatOnlyContainAKeyStay", R"({"userId":"u-123456789","tokens":5,"idx"=2})",
+                  R"({"userId":"u-123456789","tokens":5,"idx"=2})"},
+        LooseCase{"aKeyWithoutValueStays", "the token expired; password wrong",
+                  "the token expired; password wrong"},
+        LooseCase{"anHtmlErrorPage", "<html><body>502 Bad Gateway</body></html>",
+                  "<html><body>502 Bad Gateway</body></html>"},
+        LooseCase{"numericIds", R"({"id": 1234567890123,"dl":"x")",
+                  R"({"id": ******0123,"dl":"******")"}),
+    [](const auto& c) { return std::string(c.param.label); });
+
+TEST(SecretMaskTest, JsonIsMaskedOnItsTreeAndKeepsItsBytes) {
+    // Only the session object's "id" is a session id in a parsed answer.
+    const json::Value parsed = json::Value::Parse(kSignup);
+    EXPECT_EQ(SecretMask::ForLog(kSignup, &parsed),
+              R"({"status":200,"r":{"session":{"id":"******7a91","validUntil":1700000000}}})");
+    EXPECT_EQ(SecretMask::ForLog(R"({"game":{"id":"slot-7"}})", nullptr),
+              R"({"game":{"id":"******"}})")
+        << "unparsed text masks every id";
+}
+
+TEST(SecretMaskTest, LoggedBodiesAreCutWithTheirSize) {
+    const std::string small(SecretMask::kLogBodyLimit, 'a');
+    EXPECT_EQ(SecretMask::CutForLog(small), small);
+
+    const std::string big(10'000, 'b');
+    EXPECT_EQ(SecretMask::CutForLog(big),
+              std::string(SecretMask::kLogBodyLimit, 'b') + "... (10000 bytes)");
+
+    // Never inside a UTF-8 character: "é" is two bytes and would straddle the limit.
+    const std::string accented = std::string(SecretMask::kLogBodyLimit - 1, 'c') + "\xC3\xA9zz";
+    EXPECT_EQ(SecretMask::CutForLog(accented),
+              std::string(SecretMask::kLogBodyLimit - 1, 'c') + "... (4099 bytes)");
+
+    // A long unparsed text: a secret that straddles the cut is masked as cut short.
+    const std::string padded =
+        std::string(SecretMask::kLogBodyLimit - 20, ' ') + R"({"sessionId":"abcdefghijklmnop"})";
+    const std::string logged = SecretMask::ForLog(padded, nullptr);
+    EXPECT_EQ(logged.find("abcdef"), std::string::npos) << logged.substr(logged.size() - 60);
+    EXPECT_TRUE(logged.ends_with(R"({"sessionId":"******... (4108 bytes))")) << logged;
+
+    const json::Value parsed = json::Value::Parse(R"({"pad":")" + big + R"("})");
+    EXPECT_TRUE(SecretMask::ForLog("", &parsed).ends_with("... (10010 bytes)"));
+}
+
+}  // namespace
+}  // namespace core::network
