@@ -163,6 +163,12 @@ void BaseSocket::OnError(SocketIoClient&, const SocketIoError& error) {
     const std::string kind(platform::net::ToString(error.kind));
     if (error.kind == SocketIoErrorKind::Internal) {
         Log::Breadcrumb("SocketIOErrors: " + kind + " " + error.message);
+        // A server that cannot be reached must show in the log, not only in breadcrumbs.
+        if (error.failedAttempt > 0) {
+            Log::Warning("Connection attempt " + std::to_string(error.failedAttempt) + " to " +
+                             _socketUri.value_or("") + " failed: " + error.message,
+                         _logTag);
+        }
     } else {
         Log::Error("Socket Server error: " + kind + " Message: " + error.message, _logTag);
     }

@@ -245,7 +245,7 @@ private:
                       std::span<const std::string> attachments, bool binary);
     void Raise(std::uint64_t connection, const SocketIoEvent& event);
     void RaiseReserved(std::uint64_t connection, std::string_view name, std::string_view reason);
-    void ReportError(SocketIoErrorKind kind, std::string message);
+    void ReportError(SocketIoErrorKind kind, std::string message, int failedAttempt = 0);
     void ProtocolError(std::string message);
     void Lost(std::string_view reason);
     void ScheduleReconnect();
@@ -394,7 +394,7 @@ void SocketIoClientImpl::Tick(double now) {
         return;
     }
     if (_connectDeadline && now >= *_connectDeadline) {
-        ReportError(SocketIoErrorKind::Internal, "connect timeout");
+        ReportError(SocketIoErrorKind::Internal, "connect timeout", _failedAttempts + 1);
         if (_owner && _connectDeadline) {
             Lost("connect timeout");
         }
@@ -432,7 +432,7 @@ void SocketIoClientImpl::OnTransportClose(std::uint64_t connection,
         return;
     }
     auto error = ErrorForFailedOpen(info);
-    ReportError(error.kind, std::move(error.message));
+    ReportError(error.kind, std::move(error.message), _failedAttempts + 1);
     if (Current(connection)) {
         Lost("transport error");
     }
@@ -676,7 +676,8 @@ void SocketIoClientImpl::RaiseReserved(std::uint64_t connection, std::string_vie
     Raise(connection, event);
 }
 
-void SocketIoClientImpl::ReportError(SocketIoErrorKind kind, std::string message) {
+void SocketIoClientImpl::ReportError(SocketIoErrorKind kind, std::string message,
+                                     int failedAttempt) {
     if (_owner == nullptr) {
         return;
     }
@@ -687,7 +688,7 @@ void SocketIoClientImpl::ReportError(SocketIoErrorKind kind, std::string message
             handlers.push_back(entry);
         }
     }
-    const SocketIoError error{kind, std::move(message)};
+    const SocketIoError error{kind, std::move(message), failedAttempt};
     for (const auto& entry : handlers) {
         if (_owner == nullptr) {
             return;

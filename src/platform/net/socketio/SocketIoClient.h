@@ -90,6 +90,10 @@ std::string_view ToString(SocketIoState state);
 struct SocketIoError {
     SocketIoErrorKind kind = SocketIoErrorKind::Internal;
     std::string message;
+    // For the failure of a connection attempt (refused, broken before the namespace was
+    // joined, timed out): its number among the failed attempts in a row, from 1. 0 for every
+    // other error.
+    int failedAttempt = 0;
 };
 
 struct SocketIoOptions {

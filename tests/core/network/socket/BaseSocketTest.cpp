@@ -199,6 +199,10 @@ TEST_F(BaseSocketTest, InternalErrorsAreBreadcrumbsOthersErrorLines) {
                           "SocketIOErrors: Internal connection refused") != log.breadcrumbs.end())
         << ::testing::PrintToString(log.breadcrumbs);
     EXPECT_FALSE(log.Has("Error:"));
+    EXPECT_TRUE(
+        log.Has("Warning: [race] Connection attempt 1 to ws://127.0.0.1:3000/socket.io/ "
+                "failed: connection refused"))
+        << ::testing::PrintToString(log.lines);
 
     socket.Connect(false);
     server.Last().Fail({false, false, 0, "", 403, R"({"code":4,"message":"Forbidden"})"});

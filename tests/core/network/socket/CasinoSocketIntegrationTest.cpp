@@ -55,6 +55,45 @@ int UnusedPort() {
     return port;
 }
 
+// A loopback listener that accepts every connection, answers bytes that are no HTTP and
+// hangs up. Served from the frame loop's wait predicate: no thread.
+class GarbageListener {
+public:
+    GarbageListener() {
+        _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(_fd, 8) != 0) {
+            ADD_FAILURE() << "garbage listener failed";
+        }
+        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+    }
+    GarbageListener(const GarbageListener&) = delete;
+    GarbageListener& operator=(const GarbageListener&) = delete;
+    ~GarbageListener() { ::close(_fd); }
+
+    int Port() const { return _port; }
+    int Accepted() const { return _accepted; }
+    void Serve() {
+        for (int peer = ::accept(_fd, nullptr, nullptr); peer >= 0;
+             peer = ::accept(_fd, nullptr, nullptr)) {
+            ++_accepted;
+            static constexpr char kJunk[] = "\x16\x03\x01 garbage \xff\xfe\r\n\r\n";
+            [[maybe_unused]] const auto written = ::write(peer, kJunk, sizeof kJunk - 1);
+            ::close(peer);
+        }
+    }
+
+private:
+    int _fd = -1;
+    int _port = 0;
+    int _accepted = 0;
+};
+
 class CasinoSocketAgainstEmulator : public ::testing::Test {
 protected:
     CasinoSocketAgainstEmulator() {
@@ -190,6 +229,40 @@ TEST_F(CasinoSocketAgainstEmulator, ReconnectSocketAsyncWithoutAServerTimesOut) 
     EXPECT_TRUE(
         log.Has("Error: [mainsocket] ReconnectSocketAsync() Timeout! (Connection took "
                 "longer than 2 seconds)"));
+    EXPECT_NE(socket->SocketState(), SocketIoState::Open);
+}
+
+TEST_F(CasinoSocketAgainstEmulator, EachFailedAttemptAtAServerSpeakingGarbageIsLogged) {
+    GarbageListener garbage;
+    PointAt(garbage.Port());
+    socket->Connect(false);
+    auto attemptLines = [&] {
+        std::vector<std::string> found;
+        for (const auto& line : log.lines) {
+            if (line.find("[mainsocket] Connection attempt ") != std::string::npos) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            garbage.Serve();
+            return attemptLines().size() >= 3;
+        },
+        20))
+        << ::testing::PrintToString(log.lines);
+    const auto lines = attemptLines();
+    EXPECT_GE(garbage.Accepted(), 3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string prefix = "Warning: [mainsocket] Connection attempt " +
+                                   std::to_string(i + 1) +
+                                   " to ws://127.0.0.1:" + std::to_string(garbage.Port());
+        EXPECT_TRUE(lines[i].starts_with(prefix)) << lines[i];
+        const auto reason = lines[i].find(" failed: ");
+        ASSERT_NE(reason, std::string::npos) << lines[i];
+        EXPECT_GT(lines[i].size(), reason + 9) << "names its reason: " << lines[i];
+    }
     EXPECT_NE(socket->SocketState(), SocketIoState::Open);
 }
 
