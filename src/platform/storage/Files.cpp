@@ -84,8 +84,33 @@ fs::file_status StatusOf(const fs::path& path) {
     return status;
 }
 
-void EnsureFolder(const fs::path& path) {
+// Creates the folder and its missing parents; with owner-only access every folder it makes
+// below `base` (and `base` itself) is 0700.
+void EnsureFolder(const fs::path& path, Folder::Access access = Folder::Access::Shared,
+                  const fs::path& base = {}) {
     std::error_code ec;
+    if (access == Folder::Access::OwnerOnly) {
+        fs::create_directories(base, ec);
+        if (ec) {
+            ThrowIo("cannot create folder", base, ec);
+        }
+        fs::path made = base;
+        const fs::path rest = path.lexically_relative(base);
+        for (auto part = rest.begin(); part != rest.end(); ++part) {
+            if (*part != ".") {
+                made /= *part;
+            }
+            if (made.empty() || fs::exists(fs::symlink_status(made, ec))) {
+                continue;
+            }
+            if (fs::create_directory(made, ec)) {
+                fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace, ec);
+            }
+            if (ec) {
+                ThrowIo("cannot create folder", made, ec);
+            }
+        }
+    }
     fs::create_directories(path, ec);
     if (ec) {
         ThrowIo("cannot create folder", path, ec);
@@ -107,10 +132,13 @@ std::vector<std::byte> ReadFile(const fs::path& path) {
     }
 }
 
-void WriteFile(const fs::path& path, std::span<const std::byte> bytes) {
-    EnsureFolder(path.parent_path());
+void WriteFile(const Folder& folder, const fs::path& path, std::span<const std::byte> bytes) {
+    const bool ownerOnly = folder.GetAccess() == Folder::Access::OwnerOnly;
+    EnsureFolder(path.parent_path(), folder.GetAccess(), folder.Path());
     try {
-        internal::ReplaceFile(path, bytes, internal::FileAccess::Default);
+        internal::ReplaceFile(
+            path, bytes,
+            ownerOnly ? internal::FileAccess::OwnerOnly : internal::FileAccess::Default);
     } catch (const std::system_error& e) {
         throw FileError(FileError::Kind::Io, e.what());
     }
@@ -139,7 +167,7 @@ bool Folder::Exists(std::string_view relativePath) const {
 }
 
 void Folder::CreateFolder(std::string_view relativePath) const {
-    EnsureFolder(Resolve(relativePath));
+    EnsureFolder(Resolve(relativePath), _access, _path);
 }
 
 bool Folder::DeleteFolder(std::string_view relativePath) const {
@@ -183,7 +211,7 @@ std::vector<std::string> Folder::List() const {
 }
 
 std::vector<std::string> Folder::List(std::string_view relativeFolder) const {
-    return Folder(Resolve(relativeFolder)).List();
+    return Folder(Resolve(relativeFolder), _access).List();
 }
 
 std::string Folder::ReadText(std::string_view relativePath) const {
@@ -200,11 +228,11 @@ std::vector<std::uint8_t> Folder::ReadBytes(std::string_view relativePath) const
 }
 
 void Folder::WriteText(std::string_view relativePath, std::string_view text) const {
-    WriteFile(Resolve(relativePath), std::as_bytes(std::span(text.data(), text.size())));
+    WriteFile(*this, Resolve(relativePath), std::as_bytes(std::span(text.data(), text.size())));
 }
 
 void Folder::WriteBytes(std::string_view relativePath, std::span<const std::uint8_t> bytes) const {
-    WriteFile(Resolve(relativePath), std::as_bytes(bytes));
+    WriteFile(*this, Resolve(relativePath), std::as_bytes(bytes));
 }
 
 bool Folder::DeleteFile(std::string_view relativePath) const {
@@ -225,8 +253,15 @@ bool Folder::DeleteFile(std::string_view relativePath) const {
 }
 
 Files::Files(const fs::path& root)
-    : _root(AbsoluteRoot(root)), _data(_root / "data"), _cache(_root / "cache") {
-    EnsureFolder(_data.Path());
+    : _root(AbsoluteRoot(root)),
+      _data(_root / "data", Folder::Access::OwnerOnly),
+      _cache(_root / "cache") {
+    EnsureFolder(_data.Path(), Folder::Access::OwnerOnly, _root);
+    std::error_code ec;
+    fs::permissions(_data.Path(), fs::perms::owner_all, fs::perm_options::replace, ec);
+    if (ec) {
+        ThrowIo("cannot restrict folder", _data.Path(), ec);
+    }
     EnsureFolder(_cache.Path());
 }
 

@@ -21,6 +21,10 @@
 // a hidden temporary file (".<name>.tmp-xxxxxxxx"); it never replaces anything and List does
 // not show it.
 //
+// Access. The data folder holds the player's sessions and logins: it and every folder made in
+// it are created 0700 and every file written there 0600, whatever the umask (an existing
+// data folder is narrowed to 0700 when Files opens it). The cache folder keeps the defaults.
+//
 // Errors. Every failure throws FileError (and nothing else): Kind::InvalidName for a refused
 // name, Kind::NotFound for a missing file or folder where one must exist, Kind::Io for any
 // other failure of the file system. Its text names the path and the cause.
@@ -51,9 +55,14 @@ private:
 
 class Folder {
 public:
-    explicit Folder(std::filesystem::path path) : _path(std::move(path)) {}
+    // Shared: new files and folders as the umask gives them. OwnerOnly: 0600 and 0700.
+    enum class Access { Shared, OwnerOnly };
+
+    explicit Folder(std::filesystem::path path, Access access = Access::Shared)
+        : _path(std::move(path)), _access(access) {}
 
     const std::filesystem::path& Path() const { return _path; }
+    Access GetAccess() const { return _access; }
 
     // The absolute path of a relative path inside this folder (checked, not required to exist).
     std::filesystem::path Resolve(std::string_view relativePath) const;
@@ -84,6 +93,7 @@ public:
 
 private:
     std::filesystem::path _path;
+    Access _access;
 };
 
 class Files {

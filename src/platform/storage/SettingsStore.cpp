@@ -1,6 +1,9 @@
 #include "platform/storage/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <limits>
@@ -73,6 +76,22 @@ private:
     sqlite3_stmt* _statement;
 };
 
+// The store holds the player's settings and login state: the database is created 0600 (its
+// journal files take the database's mode) and an older one is narrowed to it.
+void RestrictToOwner(const std::string& target) {
+    if (target == ":memory:") {
+        return;
+    }
+    const int fd = ::open(target.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        ::chmod((target + suffix).c_str(), 0600);  // absent files are fine
+    }
+}
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -131,6 +150,7 @@ struct SettingsStore::Impl {
     // Opens and checks the database at `target` (a path or ":memory:"). On failure the
     // connection is closed again and the cause returned.
     std::optional<Failure> Open(const std::string& target) {
+        RestrictToOwner(target);
         int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                  nullptr);
         if (rc != SQLITE_OK) {

@@ -1,5 +1,7 @@
 #include "platform/storage/Files.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,6 +45,54 @@ TEST_F(FilesTest, DataAndCacheFoldersLiveUnderTheRoot) {
     EXPECT_EQ(files.Data().ReadText("same.txt"), "data");
     EXPECT_EQ(files.Cache().ReadText("same.txt"), "cache");
     EXPECT_EQ(files.Data().Resolve("Saves/a.txt"), files.DataPath() / "Saves" / "a.txt");
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        ADD_FAILURE() << "cannot stat " << path;
+        return 0;
+    }
+    return info.st_mode & 0777;
+}
+
+// With no umask at all, so that only the code's own modes narrow anything.
+class FilesAccessTest : public testing::StorageTestFolder {};
+
+TEST_F(FilesAccessTest, TheDataFolderIsTheOwnersAloneTheCacheIsNot) {
+    const mode_t previousMask = ::umask(0);
+    std::filesystem::create_directories(Temp() / "data");
+    std::filesystem::permissions(Temp() / "data", std::filesystem::perms::all);
+    WriteRaw(Temp() / "data" / "old.json", "{}");
+    std::filesystem::permissions(Temp() / "data" / "old.json", std::filesystem::perms::all);
+    Files files(Temp());
+    struct Case {
+        const char* label;
+        std::function<void()> write;
+        std::filesystem::path path;
+        mode_t mode;
+    };
+    const std::vector<Case> cases = {
+        {"an existing data folder is narrowed", [] {}, files.DataPath(), 0700},
+        {"a session file", [&] { files.Data().WriteText("Saves/LastLogin.json", "{}"); },
+         files.DataPath() / "Saves" / "LastLogin.json", 0600},
+        {"its folder", [] {}, files.DataPath() / "Saves", 0700},
+        {"folders made on their own", [&] { files.Data().CreateFolder("Images/deep"); },
+         files.DataPath() / "Images", 0700},
+        {"the deepest of them", [] {}, files.DataPath() / "Images" / "deep", 0700},
+        {"a file that was open to all is replaced as the owner's",
+         [&] { files.Data().WriteText("old.json", "{\"a\":1}"); }, files.DataPath() / "old.json",
+         0600},
+        {"a cached picture keeps the defaults",
+         [&] { files.Cache().WriteText("Images/pic.bin", "x"); },
+         files.CachePath() / "Images" / "pic.bin", 0666},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.write();
+        EXPECT_EQ(ModeOf(c.path), c.mode);
+    }
+    ::umask(previousMask);
 }
 
 TEST_F(FilesTest, WritesReplaceTheWholeContentAndLeaveNoTemporaryFile) {

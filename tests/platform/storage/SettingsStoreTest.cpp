@@ -1,6 +1,7 @@
 #include "platform/storage/SettingsStore.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,6 +112,29 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReopenInTheirOwnSlot) {
     EXPECT_EQ(reopened.GetInt("never written", 3), 3);
     EXPECT_EQ(reopened.GetFloat("never written", 1.5), 1.5);
     EXPECT_EQ(reopened.FilePath(), Temp() / "settings.db");
+    EXPECT_TRUE(Errors().empty());
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+// Its values include the login state: the database and its journal are the owner's alone,
+// whatever the umask, and an older database open to all is narrowed.
+TEST_F(SettingsStoreTest, TheDatabaseIsReadableByTheOwnerOnly) {
+    const mode_t previousMask = ::umask(0);
+    {
+        SettingsStore store(Temp());
+        store.SetString("session", "x");
+        EXPECT_EQ(ModeOf(Temp() / "settings.db"), 0600u);
+        EXPECT_EQ(ModeOf(Temp() / "settings.db-wal"), 0600u);
+    }
+    std::filesystem::permissions(Temp() / "settings.db", std::filesystem::perms::all);
+    SettingsStore reopened(Temp());
+    EXPECT_EQ(reopened.GetString("session", ""), "x");
+    EXPECT_EQ(ModeOf(Temp() / "settings.db"), 0600u);
+    ::umask(previousMask);
     EXPECT_TRUE(Errors().empty());
 }
 
