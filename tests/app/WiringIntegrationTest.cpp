@@ -8,6 +8,7 @@
 
 #include "app/StartUpFixture.h"
 #include "app/wiring/PendingHooks.h"
+#include "core/feature/TeaserActionsManager.h"
 #include "platform/device/services/analytics/AnalyticsStandIn.h"
 
 namespace apptest {
@@ -31,6 +32,19 @@ TEST_F(StartUpTest, EveryHookIsInstalledAndOnlyTheLaterOnesWaitForTheirTarget) {
 
     EXPECT_EQ(app::wiring::UnsetHooks(), std::vector<std::string>{});
     EXPECT_EQ(app::wiring::PendingHooks(), kLaterHooks);
+}
+
+TEST_F(StartUpTest, TheTeasersOfferActionSendsTheForcedOfferTrigger) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    const auto before = CountRequests("/offers/trigger");
+
+    core::feature::TeaserActionsManager::GetAction("trigger_offer")("spring-sale");
+
+    EXPECT_TRUE(RunUntil([&] { return CountRequests("/offers/trigger") == before + 1; }));
+    EXPECT_EQ(CountLogs("Trigger offer with Slug: spring-sale GlobalDelay: False Zone:teaser "
+                        "Action:click"),
+              1u);
 }
 
 TEST_F(StartUpTest, KpiEventsReachTheAnalyticsServiceOnceItIsReady) {
