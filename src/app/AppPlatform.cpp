@@ -70,6 +70,8 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _deepLinks = std::make_unique<platform::device::DeepLinkSource>(loop);
     _crashReporter = std::make_unique<platform::device::CrashReporterStandIn>();
     _analytics = std::make_unique<platform::device::AnalyticsStandIn>(loop);
+    // A device's analytics service passes its dependency check by itself.
+    _analytics->SetReady(true);
     _attribution = std::make_unique<platform::device::AttributionStandIn>(loop);
     _consent = std::make_unique<platform::device::ConsentStandIn>(loop);
     _adMediation = std::make_unique<platform::device::AdMediationStandIn>(loop);

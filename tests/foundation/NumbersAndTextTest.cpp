@@ -9,6 +9,7 @@
 #include "FoundationFixture.h"
 #include "foundation/extensions/Numbers.h"
 #include "foundation/extensions/Text.h"
+#include "platform/device/clipboard/Clipboard.h"
 
 namespace foundationtest {
 namespace {
@@ -63,6 +64,15 @@ TEST(TextTest, ReplaceInsensitive) {
     EXPECT_EQ(EM::ReplaceInsensitive("{NAME} won", "{name}", "Ann"), "Ann won");
     EXPECT_EQ(EM::ReplaceInsensitive("aaa", "aa", "b"), "ba");
     EXPECT_EQ(EM::ReplaceInsensitive("abc", "", "x"), "abc");
+}
+
+TEST(TextTest, CopyToClipboardReplacesTheDevicesText) {
+    platform::device::Clipboard::Clear();
+    EXPECT_EQ(platform::device::Clipboard::Text(), "");
+    EM::CopyToClipboard("INVITE-42");
+    EXPECT_EQ(platform::device::Clipboard::Text(), "INVITE-42");
+    EM::CopyToClipboard("");
+    EXPECT_EQ(platform::device::Clipboard::Text(), "") << "a copy replaces, even with nothing";
 }
 
 TEST(TextTest, FirstCharToLowerAndTruncate) {

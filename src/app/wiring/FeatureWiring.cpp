@@ -1,17 +1,23 @@
 // The feature framework: the running features, the teaser actions on the games, and the
 // rewards the features handle or extend.
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/App.h"
 #include "app/wiring/AppLookups.h"
+#include "app/wiring/PendingHooks.h"
 #include "app/wiring/Wiring.h"
 #include "core/data/DataManager.h"
+#include "core/data/OfferManager.h"
 #include "core/data/RewardHelper.h"
 #include "core/feature/FeatureServices.h"
 #include "core/feature/IFeature.h"
 #include "core/feature/TeaserActionsManager.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
+#include "services/ads/VideoAdManager.h"
 
 namespace app::wiring {
 
@@ -36,14 +42,38 @@ std::string RewardExtension(const std::string& key) {
     return std::string();
 }
 
+// The teaser's offer is always forced.
+void TriggerTeaserOffer(const std::string& slug, const std::string& zone,
+                        const std::string& action) {
+    if (auto* app = Running(); app && app->Offer()) {
+        app->Offer()->Trigger(slug, true, zone, action, std::nullopt);
+    }
+}
+
+void StartInterstitialOnTeaser() {
+    if (auto* app = Running(); app && app->VideoAds()) {
+        app->VideoAds()->ShowInterstitial({});
+    }
+}
+
+core::feature::TeaserActionServices TeaserActions() {
+    auto actions = core::feature::BindTeaserActions([] {
+        auto* data = Data();
+        return data ? &data->Games() : nullptr;
+    });
+    actions.triggerOffer = &TriggerTeaserOffer;
+    actions.startInterstitialOnTeaser = &StartInterstitialOnTeaser;
+    // The reward-video information popup comes with the video-ads feature.
+    InstallPending(actions.showRewardVideoInfo, "TeaserActionServices.showRewardVideoInfo",
+                   foundation::LogChannel::AdUnit);
+    return actions;
+}
+
 }  // namespace
 
 void InstallFeatures() {
     core::feature::SetServices(core::feature::BoundToRunningApp(&Features));
-    core::feature::TeaserActionsManager::SetServices(core::feature::BindTeaserActions([] {
-        auto* data = Data();
-        return data ? &data->Games() : nullptr;
-    }));
+    core::feature::TeaserActionsManager::SetServices(TeaserActions());
 
     core::data::RewardHelper::RewardServices rewards;
     rewards.handleReward = &HandleReward;

@@ -11,6 +11,8 @@
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/Wiring.h"
 #include "core/data/DataManager.h"
+#include "core/data/Game.h"
+#include "core/data/GamesManager.h"
 #include "core/data/RemoteConfig.h"
 #include "core/data/UserData.h"
 #include "core/l10n/CoreExtensionMethods.h"
@@ -18,6 +20,8 @@
 #include "core/network/requests/user/UserRequests.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/SkinManager.h"
+#include "platform/engine/Object.h"
+#include "ui/LocalizedText.h"
 
 namespace app::wiring {
 
@@ -60,6 +64,17 @@ platform::engine::Task<void> SetBackendLocale(const std::string& localeLong) {
     }
 }
 
+bool SetLocalizedSlug(platform::engine::Object& object, const std::string& slug,
+                      const std::optional<core::l10n::TextReplacement>& replacements) {
+    auto* text = object.GetComponent<ui::LocalizedText>();
+    if (!text) {
+        return false;
+    }
+    text->SetTranslationSlug(slug);
+    text->SetReplacements(replacements);
+    return true;
+}
+
 }  // namespace
 
 void InstallLocalization() {
@@ -75,6 +90,15 @@ void InstallLocalization() {
 
     core::l10n::CoreExtensionServices extensions;
     extensions.activeSkin = [] { return foundation::SkinManager::ActiveSkin().value_or(""); };
+    extensions.localizedSlug = [](platform::engine::Object& object) -> std::optional<std::string> {
+        auto* text = object.GetComponent<ui::LocalizedText>();
+        return text ? std::optional<std::string>(text->TranslationSlug()) : std::nullopt;
+    };
+    extensions.setLocalizedSlug = &SetLocalizedSlug;
+    extensions.game = [](const std::string& gameSlug) -> std::shared_ptr<core::data::Data::Game> {
+        auto* data = Data();
+        return data ? data->Games().GetGame(gameSlug) : nullptr;
+    };
     core::l10n::CoreExtensionMethods::SetServices(std::move(extensions));
 }
 

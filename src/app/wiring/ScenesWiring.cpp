@@ -1,6 +1,8 @@
-// The scene layer: the camera, the start-up state, the server time, the wallet and offers.
+// The scene layer: the camera, the start-up state, the server time, the wallet, the shop,
+// offers and the crash report of a scene that fails to initialise.
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,8 +11,16 @@
 #include "app/StartUp.h"
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/Wiring.h"
+#include "core/data/ContentControlManager.h"
+#include "core/data/DataManager.h"
 #include "core/data/UserData.h"
+#include "core/feature/IFeature.h"
+#include "core/feature/TeaserActionsManager.h"
 #include "core/scenes/ScenesManager.h"
+#include "foundation/Log.h"
+#include "foundation/LogChannels.h"
+#include "services/frameworks/Bugsnag.h"
+#include "services/frameworks/FrameworkManager.h"
 
 namespace app::wiring {
 
@@ -20,6 +30,32 @@ void TriggerSceneOffer(bool forceOffer, const std::string& zone, const std::stri
     if (auto* app = Running(); app && app->Offer()) {
         app->Offer()->Trigger(forceOffer, zone, action, std::nullopt);
     }
+}
+
+void ReportSceneException(std::exception_ptr error) {
+    std::string text = "unknown exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        text = e.what();
+    } catch (...) {
+    }
+    if (auto* bugsnag = services::frameworks::FrameworkManager::Instance().Bugsnag()) {
+        bugsnag->NotifyHandled("Scene initialization", text);
+    }
+}
+
+void ShowShop(const std::string& tab) {
+    for (auto* feature : Features()) {
+        if (feature->FeatureName() == core::feature::TeaserActionsManager::ShopFeatureName) {
+            feature->OpenMainScene(tab);
+            return;
+        }
+    }
+    foundation::Log::Warning("No feature '" +
+                                 std::string(core::feature::TeaserActionsManager::ShopFeatureName) +
+                                 "' to show the shop",
+                             foundation::LogChannel::Overlay);
 }
 
 }  // namespace
@@ -47,6 +83,17 @@ void InstallScenes() {
         return user ? user->WalletJoker() : std::int64_t{0};
     };
     scenes.triggerOffer = &TriggerSceneOffer;
+    scenes.reportHandledException = &ReportSceneException;
+    scenes.showShop = &ShowShop;
+    scenes.isHighroller = [] {
+        auto* user = User();
+        return user && user->IsHighroller();
+    };
+    scenes.reloadClusters = [] {
+        if (auto* data = Data()) {
+            data->ContentControl().ReloadClustersAsync().Forget();
+        }
+    };
     core::scenes::ScenesManager::SetServices(std::move(scenes));
 }
 

@@ -1,20 +1,23 @@
-// The outside-service wrappers: the ad mediation and consent of the process platform, and
-// what the wrappers read of the running app.
+// The outside-service wrappers: the ad mediation and consent of the process platform, the
+// wrappers' factories, and what the wrappers read of the running app.
 
 #include <optional>
 #include <utility>
 
 #include "app/AppPlatform.h"
 #include "app/wiring/AppLookups.h"
+#include "app/wiring/PendingHooks.h"
 #include "app/wiring/Wiring.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
 #include "core/payment/PaymentManager.h"
+#include "foundation/LogChannels.h"
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "platform/device/services/ads/ConsentStandIn.h"
 #include "services/ads/VideoAdManager.h"
 #include "services/frameworks/AppReadings.h"
 #include "services/frameworks/Consent.h"
+#include "services/frameworks/FrameworkManager.h"
 
 namespace app::wiring {
 
@@ -59,6 +62,23 @@ void InstallAds() {
     services::frameworks::ConsentServices consent;
     consent.consentService = &ConsentService;
     services::frameworks::Consent::SetServices(std::move(consent));
+}
+
+// The sign-in providers, the ad, chat and CRM wrappers come with their own features; until
+// then each factory says so once and makes nothing.
+void InstallFrameworks() {
+    services::frameworks::FrameworkFactories factories;
+    InstallPending(factories.kalvo, "FrameworkFactories.kalvo", foundation::LogChannel::Login);
+    InstallPending(factories.google, "FrameworkFactories.google", foundation::LogChannel::Login);
+    InstallPending(factories.facebook, "FrameworkFactories.facebook",
+                   foundation::LogChannel::Login);
+    InstallPending(factories.apple, "FrameworkFactories.apple", foundation::LogChannel::Login);
+    InstallPending(factories.telmoraAds, "FrameworkFactories.telmoraAds",
+                   foundation::LogChannel::AdUnit);
+    InstallPending(factories.freshChat, "FrameworkFactories.freshChat",
+                   foundation::LogChannel::Startup);
+    InstallPending(factories.braze, "FrameworkFactories.braze", foundation::LogChannel::Startup);
+    services::frameworks::FrameworkManager::SetFactories(std::move(factories));
 }
 
 void InstallAppReadings() {

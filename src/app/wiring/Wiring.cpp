@@ -5,6 +5,7 @@ namespace app {
 void InstallStaticServices() {
     wiring::InstallScreens();
     wiring::InstallAds();
+    wiring::InstallFrameworks();
     wiring::InstallScenes();
     wiring::InstallData();
     wiring::InstallFeatures();

@@ -7,9 +7,11 @@
 #include "core/feature/BaseTeaserable.h"
 #include "core/feature/FeatureServices.h"
 #include "core/feature/IFeature.h"
+#include "core/scenes/IPlayScene.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
+#include "platform/engine/UnsetHooks.h"
 
 namespace core::feature {
 
@@ -113,6 +115,23 @@ const Table& Actions() {
 
 }  // namespace
 
+std::vector<std::string> TeaserActionServices::Unset() const {
+    return platform::engine::UnsetHooks("TeaserActionServices")
+        .Check("showOverlayScene", showOverlayScene)
+        .Check("showPopupScene", showPopupScene)
+        .Check("closeCurrentPopupScene", closeCurrentPopupScene)
+        .Check("closeCurrentOverlayScene", closeCurrentOverlayScene)
+        .Check("closeScene", closeScene)
+        .Check("isPlaySceneActive", isPlaySceneActive)
+        .Check("showGameTeaser", showGameTeaser)
+        .Check("playLastGame", playLastGame)
+        .Check("playGame", playGame)
+        .Check("triggerOffer", triggerOffer)
+        .Check("showRewardVideoInfo", showRewardVideoInfo)
+        .Check("startInterstitialOnTeaser", startInterstitialOnTeaser)
+        .Names();
+}
+
 void TeaserActionsManager::SetServices(TeaserActionServices services) {
     CurrentServices() = std::move(services);
 }
@@ -198,6 +217,16 @@ TeaserActionServices BindTeaserActions(std::function<data::GamesManager*()> game
     services.closeScene = [](const std::string& address) {
         if (auto* scenes = ScenesManager::Running()) {
             scenes->CloseScene(address, false);
+        }
+    };
+    services.isPlaySceneActive = [] {
+        auto* scenes = ScenesManager::Running();
+        return scenes && scenes->IsPlaySceneActive();
+    };
+    services.showGameTeaser = [](BaseTeaserable& feature) {
+        auto* scenes = ScenesManager::Running();
+        if (auto* play = scenes ? scenes->PlayScene() : nullptr) {
+            play->ShowGameTeaser(feature);
         }
     };
     services.playLastGame = [games](BaseTeaserable* event) {

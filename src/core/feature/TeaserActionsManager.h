@@ -64,10 +64,14 @@ struct TeaserActionServices {
     std::function<void()> showRewardVideoInfo;
     // VideoAdManager::StartInterstitialOnTeaser without a completion callback.
     std::function<void()> startInterstitialOnTeaser;
+
+    // "TeaserActionServices.<member>" of every empty member.
+    std::vector<std::string> Unset() const;
 };
 
-// The scene functions of the running scene manager and the play functions of the games
-// manager that the function finds; the rest stays empty.
+// The scene functions of the running scene manager (the play scene's game teaser included) and
+// the play functions of the games manager that the function finds; the offer and advert
+// functions stay empty.
 TeaserActionServices BindTeaserActions(std::function<data::GamesManager*()> games);
 
 class TeaserActionsManager {

@@ -7,12 +7,14 @@
 
 #include "core/l10n/LocalizationManager.h"
 #include "foundation/Log.h"
+#include "foundation/assets/SkinableText.h"
 #include "foundation/assets/TextIcons.h"
 #include "platform/device/locale/CivilDateTime.h"
 #include "platform/device/locale/CultureInfo.h"
 #include "platform/device/locale/DateTimeFormatter.h"
 #include "platform/device/locale/NumberFormatter.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/UnsetHooks.h"
 #include "platform/tween/TweenAnimation.h"
 
 namespace core::l10n {
@@ -97,6 +99,41 @@ void CoreExtensionMethods::SetServices(CoreExtensionServices services) {
 
 const CoreExtensionServices& CoreExtensionMethods::Services() {
     return ServicesStore();
+}
+
+std::vector<std::string> CoreExtensionServices::Unset() const {
+    return platform::engine::UnsetHooks("CoreExtensionServices")
+        .Check("activeSkin", activeSkin)
+        .Check("localizedSlug", localizedSlug)
+        .Check("setLocalizedSlug", setLocalizedSlug)
+        .Check("game", game)
+        .Names();
+}
+
+std::string CoreExtensionMethods::GetSlug(const foundation::SkinableText* skinableText) {
+    const auto& read = Services().localizedSlug;
+    if (!skinableText || !read) {
+        return std::string();
+    }
+    return read(skinableText->GetObject()).value_or("");
+}
+
+void CoreExtensionMethods::SetSlug(foundation::SkinableText* skinableText, const std::string& slug,
+                                   const std::optional<TextReplacement>& textReplacements) {
+    if (!skinableText) {
+        foundation::Log::Trace("Symbols issues", "SkinableText has no GameObject");
+        return;
+    }
+    auto& object = skinableText->GetObject();
+    const auto& set = Services().setLocalizedSlug;
+    if (!set || !set(object, slug, textReplacements)) {
+        foundation::Log::Error(object.Name() + " has no LocalizedText Component attached!");
+    }
+}
+
+std::shared_ptr<data::Data::Game> CoreExtensionMethods::ToGame(const std::string& gameSlug) {
+    const auto& find = Services().game;
+    return find ? find(gameSlug) : nullptr;
 }
 
 const NumberFormatInfo& CoreExtensionMethods::EmptyNfi() {

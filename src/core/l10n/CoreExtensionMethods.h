@@ -1,6 +1,6 @@
 #pragma once
 // CoreExtensionMethods: chip amounts, time spans and dates as display texts, the same way
-// everywhere, and a few helpers around scenes and tween animations.
+// everywhere, and a few helpers around localised texts, games, scenes and tween animations.
 //
 //   CoreExtensionMethods::ToChipString(1234567);                      // <nobr>1 234 567</nobr>
 //   CoreExtensionMethods::ToChipString(999999, false, true);          // <nobr>999.99 K</nobr>
@@ -26,13 +26,17 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/l10n/TextReplacement.h"
 #include "foundation/UnixTime.h"
 #include "foundation/assets/GelvUtils.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
@@ -44,6 +48,18 @@ struct NumberFormatInfo;
 namespace platform::engine {
 class Object;
 }
+namespace foundation {
+class SkinableText;
+}
+namespace core::data::Data {
+class Game;
+}
+// Named only as defaults of the scene templates below: a caller that instantiates them
+// includes the scene layer itself.
+namespace core::scenes {
+class SceneController;
+class SceneLoader;
+}  // namespace core::scenes
 
 namespace core::l10n {
 
@@ -53,6 +69,19 @@ enum class ClockFormat { Clock = 0, Default = 1 };
 struct CoreExtensionServices {
     // SkinManager::ActiveSkin: the name of the active skin. Empty function: "".
     std::function<std::string()> activeSkin;
+    // The translation slug of the localised-text component on the object; none when it has
+    // none. Empty function: no object has one.
+    std::function<std::optional<std::string>(platform::engine::Object& object)> localizedSlug;
+    // Sets slug and replacements on that component (none keeps its replacements); false when
+    // the object has none. Empty function: false.
+    std::function<bool(platform::engine::Object& object, const std::string& slug,
+                       const std::optional<TextReplacement>& replacements)>
+        setLocalizedSlug;
+    // GamesManager::GetGame of the running data. Empty function: none.
+    std::function<std::shared_ptr<data::Data::Game>(const std::string& gameSlug)> game;
+
+    // "CoreExtensionServices.<member>" of every empty member.
+    std::vector<std::string> Unset() const;
 };
 
 class CoreExtensionMethods {
@@ -91,13 +120,38 @@ public:
     static std::string DateFormatted(const foundation::DateTime& dateTime);
     static std::string TimeFormatted(const foundation::DateTime& dateTime);
 
+    // --- Localised texts and games
+    // The slug of the localised-text component on the text's object; "" without one.
+    static std::string GetSlug(const foundation::SkinableText* skinableText);
+    // Sets the slug, then the replacements (none keeps the old ones). A missing text traces
+    // "Symbols issues"; an object without the component logs an error.
+    static void SetSlug(foundation::SkinableText* skinableText, const std::string& slug,
+                        const std::optional<TextReplacement>& textReplacements = std::nullopt);
+    // The catalogue's game of that slug; none when there is none.
+    static std::shared_ptr<data::Data::Game> ToGame(const std::string& gameSlug);
+
     // --- Scenes and animations
-    // The first component of type T among the scene's root objects and their children, in
-    // order, inactive objects included; nullptr when there is none or the scene is not loaded.
-    template <class T>
+    // The first component of type T (the scene controller when not named) among the scene's
+    // root objects and their children, in order, inactive objects included; nullptr when there
+    // is none or the scene is not loaded.
+    template <class T = scenes::SceneController>
     static T* GetSceneController(const platform::engine::Scene* scene) {
         auto found = foundation::GelvUtils::FindObjectsOfTypeInScene<T>(scene, true);
         return found.empty() ? nullptr : found.front();
+    }
+    // The scene loader of the first root object that carries one; nullptr when none does or
+    // the scene is not loaded.
+    template <class Loader = scenes::SceneLoader>
+    static Loader* GetSceneLoader(const platform::engine::Scene* scene) {
+        if (!scene || !scene->IsLoaded()) {
+            return nullptr;
+        }
+        for (auto* root : scene->RootObjects()) {
+            if (auto* loader = root->template GetComponent<Loader>()) {
+                return loader;
+            }
+        }
+        return nullptr;
     }
     // Restarts (or, with playCompletedBackwards, plays a completed one backwards) the tween of
     // every TweenAnimation on the object and its active children whose id matches (any id
@@ -112,6 +166,13 @@ public:
     // PlayChildrenAnimations(object, animationId, false), then WaitForTweensToComplete.
     static platform::engine::Routine PlayAndWaitForChildrenAnimations(
         platform::engine::Ref<platform::engine::Object> object, std::string animationId);
+
+    // --- Pairs
+    template <class K, class V>
+    static void Deconstruct(const std::pair<K, V>& pair, K& key, V& value) {
+        key = pair.first;
+        value = pair.second;
+    }
 
     static void SetServices(CoreExtensionServices services);
     static const CoreExtensionServices& Services();

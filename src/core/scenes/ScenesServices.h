@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Event.h"
 
@@ -55,6 +56,9 @@ struct ScenesServices {
     // OfferManager::Trigger(forceOffer, zone, action, none). Empty: nothing is sent.
     std::function<void(bool forceOffer, const std::string& zone, const std::string& action)>
         triggerOffer;
+
+    // "ScenesServices.<member>" of every empty member.
+    std::vector<std::string> Unset() const;
 };
 
 }  // namespace core::scenes

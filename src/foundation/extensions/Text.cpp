@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/internal/Ascii.h"
+#include "platform/device/clipboard/Clipboard.h"
 
 namespace foundation::ExtensionMethods {
 namespace {
@@ -105,6 +107,10 @@ std::string FirstCharToLower(std::string_view input) {
     std::string result(input);
     result[0] = internal::ToLowerAscii(result[0]);
     return result;
+}
+
+void CopyToClipboard(std::string text) {
+    platform::device::Clipboard::SetText(std::move(text));
 }
 
 std::string Truncate(std::string_view value, std::size_t maxLength) {

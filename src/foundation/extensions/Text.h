@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers (namespace foundation::ExtensionMethods): lenient number parsing of user and
-// backend texts, cleaning, case-insensitive replacement, truncation and JSON text.
+// backend texts, cleaning, case-insensitive replacement, truncation, the clipboard and JSON
+// text.
 //
 //   ExtensionMethods::ToInt("1,234");                // 1: the fraction part goes first
 //   ExtensionMethods::ToInt("12abc3");               // 123
@@ -8,7 +9,8 @@
 //   ExtensionMethods::RemoveSpecialCharacters("Joe's Bar!");   // "Joe Bar"
 //
 // The text-to-number conversions never throw: what does not parse gives 0.
-// Rules: stateless; any thread. Texts are UTF-8; case folding is ASCII.
+// Rules: stateless but for the clipboard (main thread only); any thread otherwise. Texts are
+// UTF-8; case folding is ASCII.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +42,8 @@ std::string ReplaceInsensitive(std::string_view str, std::string_view from, std:
 std::string FirstCharToLower(std::string_view input);
 // The first maxLength characters (code points), or the value when it is not longer.
 std::string Truncate(std::string_view value, std::size_t maxLength);
+// Puts the text on the device's clipboard.
+void CopyToClipboard(std::string text);
 // Indented JSON text (two blanks).
 std::string ToJson(const nlohmann::ordered_json& target);
 

@@ -96,6 +96,10 @@ void Bugsnag::SetUser(const std::string& userId, const std::string& userName) {
     }
 }
 
+void Bugsnag::NotifyHandled(const std::string& type, const std::string& description) {
+    OnTrace(type, description);
+}
+
 void Bugsnag::OnTrace(const std::string& messageType, const std::string& messageDescription) {
     if (_crashReportEdition) {
         if (_reporter) {

@@ -56,6 +56,8 @@ public:
 
     // Crash-report editions: the reporter's user, with an empty e-mail address.
     void SetUser(const std::string& userId, const std::string& userName);
+    // A handled exception, reported the way a trace is (type = context, text = description).
+    void NotifyHandled(const std::string& type, const std::string& description);
 
 private:
     void OnTrace(const std::string& messageType, const std::string& messageDescription);

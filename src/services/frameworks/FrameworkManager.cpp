@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/config/BuildSettings.h"
+#include "platform/engine/UnsetHooks.h"
 #include "services/frameworks/AndroidTargetStore.h"
 #include "services/frameworks/AppsFlyer.h"
 #include "services/frameworks/Bugsnag.h"
@@ -58,6 +59,22 @@ const FrameworkServices& FrameworkManager::Services() {
 
 void FrameworkManager::SetFactories(FrameworkFactories factories) {
     InstalledFactories() = std::move(factories);
+}
+
+const FrameworkFactories& FrameworkManager::Factories() {
+    return InstalledFactories();
+}
+
+std::vector<std::string> FrameworkFactories::Unset() const {
+    return platform::engine::UnsetHooks("FrameworkFactories")
+        .Check("kalvo", kalvo)
+        .Check("google", google)
+        .Check("facebook", facebook)
+        .Check("apple", apple)
+        .Check("telmoraAds", telmoraAds)
+        .Check("freshChat", freshChat)
+        .Check("braze", braze)
+        .Names();
 }
 
 FrameworkManager::FrameworkManager() = default;

@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Event.h"
 #include "services/frameworks/RuntimeFrameworkSettings.h"
@@ -96,6 +97,9 @@ struct FrameworkFactories {
     std::function<std::shared_ptr<TelmoraAds>(bool enabled)> telmoraAds;
     std::function<std::shared_ptr<FreshChat>()> freshChat;
     std::function<std::shared_ptr<Braze>()> braze;
+
+    // "FrameworkFactories.<member>" of every empty member.
+    std::vector<std::string> Unset() const;
 };
 
 class FrameworkManager {
@@ -108,6 +112,7 @@ public:
     static void SetServices(FrameworkServices services);
     static const FrameworkServices& Services();
     static void SetFactories(FrameworkFactories factories);
+    static const FrameworkFactories& Factories();
 
     ~FrameworkManager();
     FrameworkManager(const FrameworkManager&) = delete;

@@ -2,12 +2,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "L10nFixture.h"
 #include "core/l10n/CoreExtensionMethods.h"
+#include "foundation/Log.h"
 #include "foundation/UnixTime.h"
+#include "foundation/assets/SkinableText.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenAnimation.h"
@@ -236,6 +241,87 @@ TEST_F(CoreExtensionMethodsTest, DatesInThePlayersCulture) {
 }
 
 // --- Animations
+
+// --- Localised texts and games
+
+// Objects named in `slugs` carry a localised text with that slug; the others none.
+class SlugTest : public CoreExtensionMethodsTest {
+protected:
+    SlugTest() {
+        core::l10n::CoreExtensionServices services;
+        services.localizedSlug = [this](engine::Object& object) -> std::optional<std::string> {
+            auto it = slugs.find(object.Name());
+            return it == slugs.end() ? std::nullopt : std::optional<std::string>(it->second);
+        };
+        services.setLocalizedSlug = [this](engine::Object& object, const std::string& slug,
+                                           const std::optional<core::l10n::TextReplacement>& r) {
+            auto it = slugs.find(object.Name());
+            if (it == slugs.end()) {
+                return false;
+            }
+            it->second = slug;
+            replaced = r.has_value();
+            return true;
+        };
+        CoreExtensionMethods::SetServices(std::move(services));
+        foundation::Log::BugsnagTraceImpl = [this](const std::string& type,
+                                                   const std::string& description) {
+            traces.push_back(type + ": " + description);
+        };
+    }
+    ~SlugTest() override { foundation::Log::BugsnagTraceImpl = nullptr; }
+
+    foundation::SkinableText& TextOn(const std::string& name) {
+        return engine::Object::Create(name).AddComponent<foundation::SkinableText>();
+    }
+
+    std::map<std::string, std::string> slugs{{"Title", "lobby.title"}};
+    std::optional<bool> replaced;
+    std::vector<std::string> traces;
+};
+
+TEST_F(SlugTest, GetSlugReadsTheLocalizedTextAndEmptyWithoutOne) {
+    EXPECT_EQ(CoreExtensionMethods::GetSlug(&TextOn("Title")), "lobby.title");
+    EXPECT_EQ(CoreExtensionMethods::GetSlug(&TextOn("Plain")), "");
+    EXPECT_EQ(CoreExtensionMethods::GetSlug(nullptr), "");
+}
+
+TEST_F(SlugTest, SetSlugSetsSlugAndReplacementsOrSaysWhatIsMissing) {
+    auto& title = TextOn("Title");
+    CoreExtensionMethods::SetSlug(&title, "lobby.welcome",
+                                  core::l10n::TextReplacement("name", "Ann"));
+    EXPECT_EQ(slugs["Title"], "lobby.welcome");
+    EXPECT_EQ(replaced, true);
+    CoreExtensionMethods::SetSlug(&title, "lobby.bye");
+    EXPECT_EQ(replaced, false) << "no replacements given: the component keeps its own";
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+
+    CoreExtensionMethods::SetSlug(&TextOn("Plain"), "lobby.welcome");
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"Plain has no LocalizedText Component attached!"});
+
+    CoreExtensionMethods::SetSlug(nullptr, "lobby.welcome");
+    EXPECT_EQ(traces, std::vector<std::string>{"Symbols issues: SkinableText has no GameObject"});
+}
+
+TEST_F(CoreExtensionMethodsTest, ToGameAsksTheCatalogueAndDeconstructSplitsPairs) {
+    EXPECT_EQ(CoreExtensionMethods::ToGame("book"), nullptr) << "no catalogue installed";
+    std::vector<std::string> asked;
+    core::l10n::CoreExtensionServices services;
+    services.game = [&asked](const std::string& slug) {
+        asked.push_back(slug);
+        return std::shared_ptr<core::data::Data::Game>();
+    };
+    CoreExtensionMethods::SetServices(std::move(services));
+    EXPECT_EQ(CoreExtensionMethods::ToGame("book"), nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{"book"});
+
+    std::string key;
+    int value = 0;
+    CoreExtensionMethods::Deconstruct(std::pair<std::string, int>("level", 7), key, value);
+    EXPECT_EQ(key, "level");
+    EXPECT_EQ(value, 7);
+}
 
 class ChildAnimationsTest : public CoreExtensionMethodsTest {
 protected:

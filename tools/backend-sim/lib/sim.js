@@ -252,7 +252,15 @@ class Sim {
         }
         const json = parseJson(body);
         if (this.options.verbose) {
-            process.stderr.write(`backend-sim: ${req.method} ${req.url} (${body.length} bytes)\n`);
+            // One line per exchange once it is answered, so that it names the status.
+            const started = Date.now();
+            res.on('close', () => {
+                const answer = res.writableFinished ? `${res.statusCode}` : 'no answer';
+                process.stderr.write(
+                    `backend-sim: ${req.method} ${req.url} -> ${answer} ` +
+                        `(${body.length} bytes in, ${Date.now() - started} ms)\n`,
+                );
+            });
         }
 
         const control = this.control[`${req.method} ${urlPath}`];
