@@ -87,8 +87,8 @@ struct Abandoned : std::exception {
     const char* what() const noexcept override { return "start-up abandoned by a reload"; }
 };
 
-void Check(const std::shared_ptr<bool>& alive) {
-    if (!*alive) {
+void Check(const platform::engine::Ref<StartUp>& alive) {
+    if (!alive) {
         throw Abandoned();
     }
 }
@@ -98,7 +98,7 @@ void Check(const std::shared_ptr<bool>& alive) {
 StartUp::StartUp(App& app) : _app(app) {}
 
 StartUp::~StartUp() {
-    *_alive = false;
+    _weak.Invalidate();
     // A reload ends a run that never finished: the next run starts the trace anew.
     if (_traceRunning) {
         if (auto* firebase = Firebase()) {
@@ -148,13 +148,13 @@ void StartUp::ShowReloadingError(const std::string& text, const std::string& cod
 }
 
 platform::engine::Task<void> StartUp::StartMinimal(std::function<void()> onStartedUpCallback) {
-    const auto alive = _alive;
+    const auto alive = _weak.GetRef();
     try {
         co_await foundation::AssetManager::Initialize(false);
     } catch (const std::exception& error) {
         Log::Error(std::string("The asset layer could not be prepared: ") + error.what(), LogTag);
     }
-    if (!*alive) {
+    if (!alive) {
         co_return;
     }
     if (onStartedUpCallback) {
@@ -163,7 +163,7 @@ platform::engine::Task<void> StartUp::StartMinimal(std::function<void()> onStart
 }
 
 platform::engine::Task<void> StartUp::Start(std::function<void()> onStartedUpCallback) {
-    const auto alive = _alive;
+    const auto alive = _weak.GetRef();
     std::optional<std::string> failure;
     try {
         if (_isStarted || _running) {
@@ -185,7 +185,7 @@ platform::engine::Task<void> StartUp::Start(std::function<void()> onStartedUpCal
     }
     if (failure) {
         co_await HandleFailure(*failure);
-        if (!*alive) {
+        if (!alive) {
             co_return;
         }
     }
@@ -193,7 +193,7 @@ platform::engine::Task<void> StartUp::Start(std::function<void()> onStartedUpCal
 }
 
 platform::engine::Task<bool> StartUp::Run() {
-    const auto alive = _alive;
+    const auto alive = _weak.GetRef();
     if (auto* firebase = Firebase()) {
         firebase->StartTrace(std::string(kTraceName));
         _traceRunning = true;
@@ -224,7 +224,7 @@ platform::engine::Task<bool> StartUp::Run() {
 }
 
 platform::engine::Task<bool> StartUp::LoadConfig() {
-    const auto alive = _alive;
+    const auto alive = _weak.GetRef();
     DoneProgress(0.1f, "Loading Config");
     auto* data = _app.Data();
     if (!data) {
@@ -274,7 +274,7 @@ platform::engine::Task<bool> StartUp::LoadConfig() {
 }
 
 platform::engine::Task<bool> StartUp::ValidateSession() {
-    const auto alive = _alive;
+    const auto alive = _weak.GetRef();
     DoneProgress(0.5f, "Validating Session");
     auto& session = *_app.Session();
     std::optional<std::vector<int>> ignoredCodes(std::vector<int>{4, 6, 115});
@@ -332,7 +332,7 @@ platform::engine::Task<bool> StartUp::ValidateSession() {
 }
 
 platform::engine::Task<void> StartUp::LoadContentAndData() {
-    const auto alive = _alive;
+    const auto alive = _weak.GetRef();
     DoneProgress(0.65f, "Downloading Assets");
     std::vector<platform::engine::Task<void>> downloads;
     downloads.push_back(foundation::DLCManager::CheckForUpdatesAsync());
@@ -360,7 +360,7 @@ platform::engine::Task<void> StartUp::LoadContentAndData() {
 }
 
 platform::engine::Task<void> StartUp::InitializeFeatures() {
-    const auto alive = _alive;
+    const auto alive = _weak.GetRef();
     DoneProgress(0.9f, "Initializing Features");
     std::vector<platform::engine::Task<void>> features;
     for (auto* feature : _app.Features()) {
@@ -375,7 +375,7 @@ platform::engine::Task<void> StartUp::InitializeFeatures() {
 }
 
 platform::engine::Task<void> StartUp::Finish(std::function<void()> onStartedUpCallback) {
-    const auto alive = _alive;
+    const auto alive = _weak.GetRef();
     if (_app.StartUpMode() == Mode::AutoLoadLobby) {
         DoneProgress(1.0f, "Complete");
         co_await _app.Scenes()->LoadBaseScenes();
@@ -437,7 +437,7 @@ platform::engine::Task<void> StartUp::PrepareContentForPopups(bool onlyWhenUnpre
 
 // Never throws: it is the last handler of the sequence.
 platform::engine::Task<void> StartUp::HandleFailure(std::string message) {
-    const auto alive = _alive;
+    const auto alive = _weak.GetRef();
     std::string text;
     try {
         DoneProgress(1.0f, message);
@@ -449,7 +449,7 @@ platform::engine::Task<void> StartUp::HandleFailure(std::string message) {
                    LogTag);
     }
     co_await PrepareContentForPopups(true);
-    if (!*alive) {
+    if (!alive) {
         co_return;
     }
     try {

@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +28,7 @@
 #include "foundation/LogChannels.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/WeakFactory.h"
 
 namespace app {
 
@@ -88,10 +88,10 @@ private:
     bool _running = false;
     bool _ended = false;
     bool _traceRunning = false;
-    // Read by the sequence after each wait: false once this object is gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Clock::time_point _runStart;
     Clock::time_point _stageStart;
+    // Read by the sequence after each wait: null once this object is gone.
+    platform::engine::WeakFactory<StartUp> _weak{this};
 };
 
 }  // namespace app

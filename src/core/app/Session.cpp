@@ -82,7 +82,6 @@ Session::Session(SessionServices services)
 }
 
 Session::~Session() {
-    *_alive = false;
     if (Live() == this) {
         Live() = nullptr;
     }
@@ -224,10 +223,10 @@ Task<std::shared_ptr<HeartbeatRequest>> Session::LoadSessionDataAsync(
     if (!HasSession()) {
         co_return nullptr;
     }
-    std::shared_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     auto request = std::make_shared<HeartbeatRequest>(ignoreErrorCodes, HeartbeatFacts());
     co_await request->RequestAsync();
-    if (*alive && request->HasResponse()) {
+    if (alive && request->HasResponse()) {
         SessionUpdated.Raise(request);
     }
     co_return request;
@@ -235,9 +234,9 @@ Task<std::shared_ptr<HeartbeatRequest>> Session::LoadSessionDataAsync(
 
 Task<Session::Result> Session::LoadInitialSessionDataAsync(
     std::optional<std::vector<int>> ignoreErrorCodes) {
-    std::shared_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     std::shared_ptr<BaseRequest> request = co_await LoadSessionDataAsync(ignoreErrorCodes);
-    if (!*alive) {
+    if (!alive) {
         co_return Result{SessionResultType::Error, request};
     }
     if (HasUserData()) {
@@ -278,7 +277,7 @@ bool Session::HasToManySessionError() {
 // --- Creation
 
 Task<Session::Result> Session::CreateSessionAsync() {
-    std::shared_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     try {
         const auto token = _services.credentials->Read(app::LastSession::kMigrationTokenKey);
         if (token && !token->empty()) {
@@ -286,7 +285,7 @@ Task<Session::Result> Session::CreateSessionAsync() {
                        foundation::LogChannel::Startup);
             auto migration = std::make_shared<network::UnityMigrationLoginRequest>(*token);
             auto answer = co_await migration->RequestAsync();
-            if (!*alive) {
+            if (!alive) {
                 co_return Result{SessionResultType::Error, migration};
             }
             if (answer) {
@@ -299,7 +298,7 @@ Task<Session::Result> Session::CreateSessionAsync() {
             }
         }
         auto login = co_await LoginWithStoredType();
-        if (!*alive) {
+        if (!alive) {
             co_return Result{SessionResultType::Error, nullptr};
         }
         if (login) {
@@ -309,14 +308,14 @@ Task<Session::Result> Session::CreateSessionAsync() {
         Log::Error("CreateSessionAsync LastSession data seems corrupt. " + std::string(e.what()),
                    foundation::LogChannel::Session);
     }
-    if (!*alive) {
+    if (!alive) {
         co_return Result{SessionResultType::Error, nullptr};
     }
     co_return co_await LoadInitialSessionDataAsync(std::nullopt);
 }
 
 Task<std::optional<Session::Result>> Session::LoginWithStoredType() {
-    std::shared_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     const app::LastSession record = _lastSession;
     std::shared_ptr<network::LoginRequestBase> request;
     std::vector<int> clearingCodes;
@@ -393,7 +392,7 @@ Task<std::optional<Session::Result>> Session::LoginWithStoredType() {
     }
 
     auto answer = co_await request->RequestAsync();
-    if (!*alive) {
+    if (!alive) {
         co_return Result{SessionResultType::Error, request};
     }
     if (!answer) {
@@ -428,11 +427,11 @@ void Session::StartSessionReloadInterval() {
     }
     const double rate =
         _services.sessionRefreshRate ? _services.sessionRefreshRate() : kDefaultRefreshRate;
-    std::weak_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     foundation::ExtensionMethods::DelayAction(
         *root,
         [this, alive] {
-            if (auto flag = alive.lock(); flag && *flag) {
+            if (alive) {
                 Reload(true);
             }
         },
@@ -451,21 +450,21 @@ void Session::Reload(bool force) {
 }
 
 Task<void> Session::ReloadHeartbeatAsync() {
-    std::shared_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     std::shared_ptr<HeartbeatRequest> request;
     try {
         request = co_await LoadSessionDataAsync(std::nullopt);
     } catch (const std::exception&) {
         co_return;  // the heartbeat's own failure is logged where it happened
     }
-    if (!*alive) {
+    if (!alive) {
         co_return;
     }
     switch (ValidateResult(request.get())) {
         case SessionResultType::Expired: {
             ClearSession(true);
             ShowError(Translate("login.error_session_desc"), [this, alive] {
-                if (*alive) {
+                if (alive) {
                     ReloadApp("Session: LoadSessionDataAsync. User Session expired");
                 }
             });
@@ -473,7 +472,7 @@ Task<void> Session::ReloadHeartbeatAsync() {
         }
         case SessionResultType::Banned:
             ShowError(Translate("login.error_banned_title"), [this, alive] {
-                if (*alive) {
+                if (alive) {
                     ReloadApp("Session: LoadSessionDataAsync. User Banned");
                 }
             });

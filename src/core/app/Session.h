@@ -49,6 +49,7 @@
 #include "core/network/transport/MapiResponse.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/WeakFactory.h"
 
 namespace platform::engine {
 class Component;
@@ -242,7 +243,7 @@ private:
     std::chrono::system_clock::time_point _sessionStartedAt;
     std::optional<std::chrono::system_clock::time_point> _lastReloadTime;
     // Read by continuations that may outlive this object (timers, sign-ins, answers).
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    platform::engine::WeakFactory<Session> _weak{this};
 
     static inline int _numSessionLoadErrors = 0;
 };

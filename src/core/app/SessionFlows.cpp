@@ -79,16 +79,16 @@ void Session::SetKalvoSession(const std::string& sessionId, std::int64_t validUn
 
 void Session::SwitchUserWithEmail(const std::string& email, const std::string& password,
                                   LoginErrorCallback onLoginError) {
-    std::weak_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     auto request = std::make_shared<network::EmailLoginRequest>(email, password);
     request->Request(
         [this, alive](const std::shared_ptr<network::LoginResponse>&) {
-            if (auto flag = alive.lock(); flag && *flag) {
+            if (alive) {
                 ReloadApp("LoadSessionDataAsync");
             }
         },
         [this, alive, onLoginError](const RequestError& error) {
-            if (auto flag = alive.lock(); flag && *flag) {
+            if (alive) {
                 Track("LoginFailed");
             }
             if (onLoginError) {
@@ -174,18 +174,18 @@ void Session::ConnectWithEmail(const std::string& email, const std::string& user
                    " Newsletter:" + (newsletterActive ? "True" : "False"),
                foundation::LogChannel::Session);
     Track("TryingEmailLoginRegistration");
-    std::weak_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     auto request =
         std::make_shared<network::SignUpRequest>(email, username, password, newsletterActive);
     request->Request(
         [this, alive](const std::shared_ptr<network::EmptyResponse>&) {
-            if (auto flag = alive.lock(); flag && *flag) {
+            if (alive) {
                 Track("RegisteredWithEmail");
                 ReloadApp("Email SignUpRequest success.");
             }
         },
         [this, alive, onConnectError](const RequestError& error) {
-            if (auto flag = alive.lock(); flag && *flag) {
+            if (alive) {
                 HandleConnectError(onConnectError, true, error);
             }
         });
@@ -202,10 +202,10 @@ void Session::SingleSignOn(ISingleSignOnProvider* provider, LoginCompleteCallbac
         return;
     }
     const SignInProviderKind kind = provider->Kind();
-    std::weak_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     provider->SignIn(
         [this, alive, kind, mode, onComplete, onLoginError, connect](const LoginData& loginData) {
-            if (auto flag = alive.lock(); !flag || !*flag) {
+            if (!alive) {
                 return;
             }
             Log::Print(mode + " with SSO token: " + Describe(loginData), kSso);
@@ -236,15 +236,15 @@ void Session::SendSingleSignOn(const LoginData& loginData, SignInProviderKind ki
             return;
     }
     // The completions may reload through this session: they run only while it lives.
-    std::weak_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     request->Request(
         [alive, onComplete, loginData](const std::shared_ptr<network::LoginResponse>&) {
-            if (auto flag = alive.lock(); flag && *flag && onComplete) {
+            if (alive && onComplete) {
                 onComplete(loginData);
             }
         },
         [alive, onLoginError](const RequestError& error) {
-            if (auto flag = alive.lock(); flag && *flag && onLoginError) {
+            if (alive && onLoginError) {
                 onLoginError(error);
             }
         });

@@ -105,6 +105,10 @@ bool ScenesManager::AreBaseScenesLoaded() const {
 Task<void> ScenesManager::ShowBaseScene(Ref<ScenesManager> self, std::string address) {
     auto shown = std::make_shared<bool>(false);
     SceneCallback onShown = [shown](Scene&) { *shown = true; };
+    // Also reached after the previous base scene's wait: the manager may have gone meanwhile.
+    if (!self) {
+        throw std::runtime_error("Base scene '" + address + "' could not be loaded");
+    }
     self->ShowScene(SceneType::Base, address, std::nullopt, onShown);
     while (!*shown) {
         auto* manager = self.Get();

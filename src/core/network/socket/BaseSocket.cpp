@@ -113,7 +113,7 @@ platform::engine::Task<void> BaseSocket::ReconnectSocketAsync(int timeoutSeconds
         co_return;
     }
 
-    const std::weak_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     platform::engine::Task<bool> outcome;  // true: connected first, false: timed out
     platform::engine::EventToken token = 0;
     {
@@ -135,7 +135,7 @@ platform::engine::Task<void> BaseSocket::ReconnectSocketAsync(int timeoutSeconds
     } catch (const platform::engine::BrokenPromise&) {
         co_return;
     }
-    if (alive.expired()) {
+    if (!alive) {
         co_return;
     }
     SocketConnected.Unsubscribe(token);

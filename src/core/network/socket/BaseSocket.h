@@ -50,6 +50,7 @@
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/WeakFactory.h"
 #include "platform/net/socketio/SocketIoClient.h"
 
 namespace core::network {
@@ -121,7 +122,7 @@ private:
     std::string _logTag;
     std::optional<std::string> _socketUri;
     std::unique_ptr<platform::net::SocketIoClient> _connection;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    platform::engine::WeakFactory<BaseSocket> _weak{this};
 };
 
 }  // namespace core::network

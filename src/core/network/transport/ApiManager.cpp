@@ -62,13 +62,12 @@ struct ApiManager::Call {
 
 ApiManager::ApiManager(Services services)
     : _services(std::move(services)),
-      _http(_services.transport ? nullptr : std::make_unique<platform::net::HttpClient>()),
-      _alive(std::make_shared<bool>(true)) {
+      _http(_services.transport ? nullptr : std::make_unique<platform::net::HttpClient>()) {
     Live() = this;
 }
 
 ApiManager::~ApiManager() {
-    *_alive = false;
+    _weak.Invalidate();
     {
         // Their callers wait behind the session popup until this reload: free them unresumed.
         platform::engine::DropAwaiters drop;
@@ -128,9 +127,9 @@ void ApiManager::Send(std::shared_ptr<Call> call) {
         _inFlight[call->id] = call;
     }
 
-    std::weak_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     auto finish = [this, alive, call](HttpResponse response) {
-        if (auto flag = alive.lock(); flag && *flag) {
+        if (alive) {
             OnExchangeEnded(call, std::move(response));
         }
     };
@@ -178,11 +177,11 @@ void ApiManager::OnExchangeEnded(std::shared_ptr<Call> call, HttpResponse respon
             if (response.closedGracefully && request.HandleBadConnection()) {
                 BadConnection(call, "Request Server closing the connection", response.error);
             } else if (request.ShowResponseErrorToUser()) {
-                std::weak_ptr<bool> alive = _alive;
+                const auto alive = _weak.GetRef();
                 _services.showError(
                     _services.translate("connection.service_not_available"),
                     [this, alive, call, error = response.error] {
-                        if (auto flag = alive.lock(); flag && *flag) {
+                        if (alive) {
                             FailWithoutResponse(call, "Request Error", true, error, error);
                         }
                     },
@@ -214,10 +213,10 @@ void ApiManager::BadConnection(const std::shared_ptr<Call>& call, const std::str
     BaseRequest& request = *call->request;
     request.SetRetryCount(request.RetryCount() + 1);
     const int count = request.RetryCount();
-    std::weak_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     auto resendAfter = [&](double seconds) {
         _services.delay(seconds, [this, alive, call] {
-            if (auto flag = alive.lock(); flag && *flag) {
+            if (alive) {
                 Resend(call);
             }
         });
@@ -244,7 +243,7 @@ void ApiManager::BadConnection(const std::shared_ptr<Call>& call, const std::str
     _services.showError(
         _services.translate("connection.check_connection"),
         [this, alive, call, errorText, reason] {
-            if (auto flag = alive.lock(); flag && *flag) {
+            if (alive) {
                 FailWithoutResponse(call, errorText, false, {}, reason);
             }
         },
@@ -383,11 +382,11 @@ void ApiManager::FailOrShow(const std::shared_ptr<Call>& call, const std::string
         Fail(call);
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    const auto alive = _weak.GetRef();
     _services.showError(
         _services.translate("connection.service_not_available"),
         [this, alive, call] {
-            if (auto flag = alive.lock(); flag && *flag) {
+            if (alive) {
                 Fail(call);
             }
         },

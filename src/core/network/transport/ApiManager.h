@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/engine/Task.h"
+#include "platform/engine/WeakFactory.h"
 
 namespace platform::net {
 class HttpClient;
@@ -123,7 +124,7 @@ private:
     std::map<std::string, std::shared_ptr<Call>> _inFlight;
     // Calls that the session-expiry popup swallowed.
     std::vector<std::shared_ptr<Call>> _swallowed;
-    std::shared_ptr<bool> _alive;
+    platform::engine::WeakFactory<ApiManager> _weak{this};
 };
 
 }  // namespace core::network

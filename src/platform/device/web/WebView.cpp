@@ -9,19 +9,14 @@ namespace platform::device {
 
 WebView::WebView(engine::Loop& loop) : _loop(&loop) {}
 
-WebView::~WebView() {
-    *_alive = false;
-}
-
 void WebView::Initialize(ScreenRect rect) {
     if (_initializing || _initialized) {
         return;
     }
     _initializing = true;
     _rect = rect;
-    std::weak_ptr<bool> alive = _alive;
-    _loop->GetDispatcher().Post([this, alive] {
-        if (auto a = alive.lock(); !a || !*a) {
+    _loop->GetDispatcher().Post([this, alive = _weak.GetRef()] {
+        if (!alive) {
             return;
         }
         _initializing = false;

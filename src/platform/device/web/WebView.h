@@ -25,11 +25,11 @@
 // the view writes no log line with a URL in it.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/WeakFactory.h"
 
 namespace platform::engine {
 class Loop;
@@ -58,7 +58,6 @@ public:
     using ScriptResult = std::function<void(const std::string&)>;
 
     explicit WebView(engine::Loop& loop);
-    ~WebView();
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
 
@@ -119,7 +118,6 @@ private:
     void Load(const std::string& url);
 
     engine::Loop* _loop;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _initializing = false;
     bool _initialized = false;
     std::string _initialUrl;
@@ -134,6 +132,7 @@ private:
     bool _visible = true;
     bool _muted = false;
     bool _nativeZoom = true;
+    engine::WeakFactory<WebView> _weak{this};
 };
 
 }  // namespace platform::device

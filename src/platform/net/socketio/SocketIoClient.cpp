@@ -7,6 +7,7 @@
 
 #include "platform/engine/PlatformLog.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/WeakFactory.h"
 #include "platform/net/socketio/SocketIoCodec.h"
 #include "platform/net/socketio/SocketIoTransport.h"
 #include "platform/net/ws/NetIo.h"
@@ -36,8 +37,8 @@ public:
         : _socket(MakeHandlers(events), request.options) {
         if (!_socket.Open(request.url)) {
             // Reported from the poll like every other failure, unless closed first.
-            PostToNet([alive = std::weak_ptr<bool>(_alive), onClose = events.onClose] {
-                if (alive.lock() && onClose) {
+            PostToNet([alive = _weak.GetRef(), onClose = events.onClose] {
+                if (alive && onClose) {
                     WebSocketCloseInfo info;
                     info.reason = "the WebSocket could not be opened";
                     onClose(info);
@@ -51,7 +52,7 @@ public:
     }
 
     void Close() override {
-        _alive.reset();
+        _weak.Invalidate();
         _socket.Close();
     }
 
@@ -64,8 +65,8 @@ private:
         return handlers;
     }
 
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     WebSocket _socket;
+    engine::WeakFactory<WebSocketTransport> _weak{this};
 };
 
 std::unique_ptr<SocketIoTransport> MakeTransport(const SocketIoTransportRequest& request,

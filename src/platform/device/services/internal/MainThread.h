@@ -7,24 +7,22 @@
 // Rules: Post from any thread; the loop must outlive the owner.
 
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "platform/engine/Loop.h"
+#include "platform/engine/WeakFactory.h"
 
 namespace platform::device::internal {
 
 class MainThread {
 public:
     explicit MainThread(engine::Loop& loop) : _loop(&loop) {}
-    ~MainThread() { *_alive = false; }
     MainThread(const MainThread&) = delete;
     MainThread& operator=(const MainThread&) = delete;
 
     void Post(std::function<void()> work) const {
-        std::weak_ptr<bool> alive = _alive;
-        _loop->GetDispatcher().Post([alive, work = std::move(work)] {
-            if (auto flag = alive.lock(); flag && *flag) {
+        _loop->GetDispatcher().Post([alive = _weak.GetRef(), work = std::move(work)] {
+            if (alive) {
                 work();
             }
         });
@@ -34,7 +32,7 @@ public:
 
 private:
     engine::Loop* _loop;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    engine::WeakFactory<MainThread> _weak{this};
 };
 
 }  // namespace platform::device::internal
