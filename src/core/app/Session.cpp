@@ -10,6 +10,7 @@
 #include "core/config/Config.h"
 #include "core/config/Device.h"
 #include "core/l10n/LocalizationManager.h"
+#include "core/network/requests/purchase/PurchaseCloseRequests.h"
 #include "core/network/requests/session/LoginRequests.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/network/transport/SecretMask.h"
@@ -76,6 +77,8 @@ Session::Session(SessionServices services)
         Session* session = Session::Current();
         return session ? session->SessionId() : std::nullopt;
     });
+    // A purchase shows in wallet, level and features at once.
+    network::PurchaseCloseRequest::SetSessionRefresh([this] { Reload(true); });
     LoadStoredLogin();
     MoveMigrationTokenOutOfSettings();
     _sessionStartedAt = std::chrono::system_clock::now();
@@ -85,6 +88,7 @@ Session::~Session() {
     *_alive = false;
     if (Live() == this) {
         Live() = nullptr;
+        network::PurchaseCloseRequest::SetSessionRefresh({});
     }
 }
 
