@@ -164,6 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                   LoginType::Kalvo, &core::app::LastSession::KalvoSsoToken}),
     CaseName());
 
+TEST_F(LoginCalls, TheMigrationLoginCarriesTheDeviceIdOnce) {
+    UnityMigrationLoginRequest request("migration-secret");
+    EXPECT_EQ(request.PostData().ToJson(),
+              R"({"deviceId":"device-1","sessionId":"session-old-000001",)"
+              R"("token":"migration-secret"})");
+}
+
 TEST_F(LoginCalls, TheMigrationLoginStoresNothingItself) {
     auto request = std::make_shared<UnityMigrationLoginRequest>("migration-secret");
     request->Request();
