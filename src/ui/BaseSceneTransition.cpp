@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/app/AudioManager.h"
+#include "core/config/AudioManager.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
 #include "foundation/extensions/DelayedActions.h"

@@ -38,7 +38,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/AudioManager.h"
+#include "core/config/AudioManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"

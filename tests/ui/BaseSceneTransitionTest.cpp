@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/AudioManager.h"
+#include "core/config/AudioManager.h"
 #include "foundation/assets/skinables/SkinablesTestSupport.h"
 #include "platform/content/Texture.h"
 #include "platform/device/audio/AudioClip.h"

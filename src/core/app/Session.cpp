@@ -7,9 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/LegacyUserImporter.h"
+#include "core/app/SignInProviders.h"
 #include "core/config/Config.h"
 #include "core/config/Device.h"
 #include "core/l10n/LocalizationManager.h"
+#include "core/network/requests/purchase/PurchaseCloseRequests.h"
 #include "core/network/requests/session/LoginRequests.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/network/transport/SecretMask.h"
@@ -76,6 +78,8 @@ Session::Session(SessionServices services)
         Session* session = Session::Current();
         return session ? session->SessionId() : std::nullopt;
     });
+    // A purchase shows in wallet, level and features at once.
+    network::PurchaseCloseRequest::SetSessionRefresh([this] { Reload(true); });
     LoadStoredLogin();
     MoveMigrationTokenOutOfSettings();
     _sessionStartedAt = std::chrono::system_clock::now();
@@ -84,6 +88,7 @@ Session::Session(SessionServices services)
 Session::~Session() {
     if (Live() == this) {
         Live() = nullptr;
+        network::PurchaseCloseRequest::SetSessionRefresh({});
     }
 }
 
@@ -320,76 +325,33 @@ Task<std::optional<Session::Result>> Session::LoginWithStoredType() {
     std::shared_ptr<network::LoginRequestBase> request;
     std::vector<int> clearingCodes;
 
-    // A provider login without its token needs the player: the switch-user flow takes over.
-    auto providerLogin = [&](const std::optional<std::string>& token,
-                             SignInProviderKind kind) -> bool {
-        if (!token || token->empty()) {
-            switch (kind) {
-                case SignInProviderKind::Facebook:
-                    SwitchUserWithFacebook(nullptr);
-                    break;
-                case SignInProviderKind::Google:
-                    SwitchUserWithGoogle(nullptr);
-                    break;
-                case SignInProviderKind::Apple:
-                    SwitchUserWithApple(nullptr);
-                    break;
-                default:
-                    SwitchUserWithKalvo(nullptr);
-                    break;
-            }
-            return false;
-        }
-        const LoginData data{{"token", *token}};
-        switch (kind) {
-            case SignInProviderKind::Facebook:
-                request = std::make_shared<network::FacebookLoginRequest>(data);
-                break;
-            case SignInProviderKind::Google:
-                request = std::make_shared<network::GoogleLoginRequest>(data);
-                break;
-            case SignInProviderKind::Apple:
-                request = std::make_shared<network::AppleSignInRequest>(data);
-                break;
-            default:
-                request = std::make_shared<network::KalvoSignInRequest>(data);
-                break;
-        }
-        return true;
-    };
-
     bool send = true;
-    switch (record.LastLoginType) {
-        case LoginType::Email:
-            if (!record.Email || !record.Password) {
-                throw std::runtime_error("the e-mail login has no e-mail or no password");
-            }
-            request = std::make_shared<network::EmailLoginRequest>(*record.Email, *record.Password);
-            clearingCodes = {100};
-            break;
-        case LoginType::Facebook:
-            send = providerLogin(record.FacebookSsoToken, SignInProviderKind::Facebook);
-            clearingCodes = {110};
-            break;
-        case LoginType::Google:
-            send = providerLogin(record.GoogleSsoToken, SignInProviderKind::Google);
-            clearingCodes = {422};
-            break;
-        case LoginType::Apple:
-            send = providerLogin(record.AppleSsoToken, SignInProviderKind::Apple);
-            clearingCodes = {422};
-            break;
-        case LoginType::Kalvo:
-            send = providerLogin(record.KalvoSsoToken, SignInProviderKind::Kalvo);
-            clearingCodes = {406, 422};
-            break;
-        default:
-            request = std::make_shared<network::DeviceLoginRequest>();
-            break;
+    LoginType storedAs = LoginType::Device;
+    if (record.LastLoginType == LoginType::Email) {
+        if (!record.Email || !record.Password) {
+            throw std::runtime_error("the e-mail login has no e-mail or no password");
+        }
+        request = std::make_shared<network::EmailLoginRequest>(*record.Email, *record.Password);
+        storedAs = LoginType::Email;
+        clearingCodes = {100};
+    } else if (const SignInProvider* provider = FindSignInProvider(record.LastLoginType)) {
+        // A provider login without its token needs the player: the switch-user flow takes over.
+        const std::optional<std::string>& token = record.*provider->token;
+        send = token && !token->empty();
+        if (send) {
+            request = provider->login(LoginData{{"token", *token}});
+        } else {
+            SwitchUserWith(provider->kind, nullptr);
+        }
+        storedAs = provider->loginType;
+        clearingCodes = provider->clearingCodes;
+    } else {
+        request = std::make_shared<network::DeviceLoginRequest>();
     }
     if (!send) {
         co_return Result{SessionResultType::UserLogin, nullptr};
     }
+    StoreLoginOf(*request, storedAs);
 
     auto answer = co_await request->RequestAsync();
     if (!alive) {

@@ -7,7 +7,7 @@
 // login type, else a new device account), keeps it alive with a heartbeat every
 // SessionRefreshRate seconds and sends an extra heartbeat when a feature asks for fresh state.
 // The login, connect and switch-user flows (SwitchUserWith..., ConnectWith...) replace or
-// extend the login and end by reloading the app.
+// extend the login and end by reloading the app; the providers' flows read SignInProviders.
 //
 //   Session session(services);                    // loads or imports the stored login
 //   auto [outcome, request] = co_await session.LoadInitialSessionDataAsync({{4, 6, 115}});
@@ -17,8 +17,9 @@
 //   session.SessionUpdated.Subscribe(...);        // every heartbeat that came back answered
 //
 // The session id reaches every request that asks for it: the running session installs itself
-// as the request framework's session-id provider (RequestContext). Login calls store their
-// answer through Current(), so a caller's success callback already finds the new session.
+// as the request framework's session-id provider (RequestContext) and as the refresh of an
+// accepted purchase close. A login call whose caller set StoreLoginOf stores its answer in
+// Current() before any success callback, so that callback already finds the new session.
 //
 // Secrets. Passwords and tokens live only in the credential store; session ids appear in log
 // lines only masked to their last four characters; tokens, passwords, the migration token and
@@ -60,7 +61,9 @@ class SettingsStore;
 }  // namespace platform::storage
 namespace core::network {
 class BaseRequest;
-}
+class LoginRequestBase;
+struct LoginResponse;
+}  // namespace core::network
 
 namespace core::app {
 
@@ -183,32 +186,28 @@ public:
     // Writes "LastLogin" and the credential store.
     void PersistSession();
 
-    // --- Provider variants of SetSession (the login calls' hooks)
+    // --- Variants of SetSession that keep a credential (persisted)
     void SetEmailSession(const std::string& sessionId, std::int64_t validUntil,
                          const std::string& email, const std::string& password);
-    void SetFacebookSession(const std::string& sessionId, std::int64_t validUntil,
-                            const std::string& facebookToken);
-    void SetGoogleSession(const std::string& sessionId, std::int64_t validUntil,
-                          const std::string& idToken);
-    void SetAppleSession(const std::string& sessionId, std::int64_t validUntil,
-                         const std::string& idToken);
-    void SetKalvoSession(const std::string& sessionId, std::int64_t validUntil,
-                         const std::string& idToken);
+    // The provider's login type with its token (nothing for a kind without a row).
+    void SetProviderSession(SignInProviderKind kind, const std::string& sessionId,
+                            std::int64_t validUntil, const std::string& token);
+    // Has the live session (Current()) store the login call's accepted answer as its login of
+    // that type: Email with the body's "email" and "password", a provider's type with the
+    // token of its body field, any other type alone. Without a live session: an error line.
+    static void StoreLoginOf(network::LoginRequestBase& request, app::LastSession::LoginType type);
 
     // --- Switch user: the current account is replaced; success reloads the app
     void SwitchUserWithEmail(const std::string& email, const std::string& password,
                              LoginErrorCallback onLoginError);
-    void SwitchUserWithFacebook(LoginErrorCallback onLoginError);
-    void SwitchUserWithKalvo(LoginErrorCallback onLoginError);
-    void SwitchUserWithGoogle(LoginErrorCallback onLoginError);
-    void SwitchUserWithApple(LoginErrorCallback onLoginError);
+    // The provider's sign-in and login call; success reloads ("<name> SSO login.").
+    void SwitchUserWith(SignInProviderKind kind, LoginErrorCallback onLoginError);
     // Forgets session and credentials and reloads: the start-up makes a new device account.
     void SwitchUserToDirectPlay();
 
     // --- Connect: attach a provider or an e-mail registration to the current account
-    void ConnectWithApple(LoginErrorCallback onConnectError, bool showError);
-    void ConnectWithFacebook(LoginErrorCallback onConnectError, bool showError);
-    void ConnectWithGoogle(LoginErrorCallback onConnectError, bool showError);
+    // The provider's sign-in and connect call; success reloads ("ConnectWith<name> SSO login.").
+    void ConnectWith(SignInProviderKind kind, LoginErrorCallback onConnectError, bool showError);
     void ConnectWithEmail(const std::string& email, const std::string& username,
                           const std::string& password, bool newsletterActive,
                           LoginErrorCallback onConnectError);
@@ -222,6 +221,8 @@ public:
                             const network::RequestError& error);
 
 private:
+    void StoreLogin(app::LastSession::LoginType type, const network::BaseRequest& request,
+                    const network::LoginResponse& answer);
     void LoadStoredLogin();
     void MoveMigrationTokenOutOfSettings();
     void Track(std::string_view event, const TrackingParameters& parameters = {}) const;

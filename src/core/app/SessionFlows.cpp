@@ -1,7 +1,8 @@
-// The login, connect and switch-user flows of Session and the provider variants of
-// SetSession that the login calls' hooks use.
+// The login, connect and switch-user flows of Session, the variants of SetSession that keep a
+// credential and the storing of accepted login answers.
 
 #include "core/app/Session.h"
+#include "core/app/SignInProviders.h"
 #include "core/network/requests/session/AccountRequests.h"
 #include "core/network/requests/session/LoginRequests.h"
 #include "core/network/transport/SecretMask.h"
@@ -12,6 +13,7 @@ namespace core::app {
 namespace {
 
 using foundation::Log;
+using network::BaseRequest;
 using network::RequestError;
 using LoginType = LastSession::LoginType;
 
@@ -37,7 +39,7 @@ std::string Describe(const LoginData& loginData) {
 
 }  // namespace
 
-// --- Provider variants of SetSession
+// --- Variants of SetSession and the stored answers of login calls
 
 void Session::SetEmailSession(const std::string& sessionId, std::int64_t validUntil,
                               const std::string& email, const std::string& password) {
@@ -47,32 +49,41 @@ void Session::SetEmailSession(const std::string& sessionId, std::int64_t validUn
     PersistSession();
 }
 
-void Session::SetFacebookSession(const std::string& sessionId, std::int64_t validUntil,
-                                 const std::string& facebookToken) {
-    SetSession(sessionId, validUntil, LoginType::Facebook, false);
-    _lastSession.FacebookSsoToken = facebookToken;
+void Session::SetProviderSession(SignInProviderKind kind, const std::string& sessionId,
+                                 std::int64_t validUntil, const std::string& token) {
+    const SignInProvider* provider = FindSignInProvider(kind);
+    if (!provider) {
+        Log::Error("No sign-in provider stores a session of this kind", kSso);
+        return;
+    }
+    SetSession(sessionId, validUntil, provider->loginType, false);
+    _lastSession.*provider->token = token;
     PersistSession();
 }
 
-void Session::SetGoogleSession(const std::string& sessionId, std::int64_t validUntil,
-                               const std::string& idToken) {
-    SetSession(sessionId, validUntil, LoginType::Google, false);
-    _lastSession.GoogleSsoToken = idToken;
-    PersistSession();
+void Session::StoreLoginOf(network::LoginRequestBase& request, LoginType type) {
+    request.OnAccepted([type](const BaseRequest& accepted, const network::LoginResponse& answer) {
+        Session* session = Current();
+        if (!session) {
+            Log::Error("No session to store the login of " + accepted.Path() + " in",
+                       foundation::LogChannel::Session);
+            return;
+        }
+        session->StoreLogin(type, accepted, answer);
+    });
 }
 
-void Session::SetAppleSession(const std::string& sessionId, std::int64_t validUntil,
-                              const std::string& idToken) {
-    SetSession(sessionId, validUntil, LoginType::Apple, false);
-    _lastSession.AppleSsoToken = idToken;
-    PersistSession();
-}
-
-void Session::SetKalvoSession(const std::string& sessionId, std::int64_t validUntil,
-                              const std::string& idToken) {
-    SetSession(sessionId, validUntil, LoginType::Kalvo, false);
-    _lastSession.KalvoSsoToken = idToken;
-    PersistSession();
+void Session::StoreLogin(LoginType type, const BaseRequest& request,
+                         const network::LoginResponse& answer) {
+    const std::string& id = answer.Session->Id;
+    const std::int64_t validUntil = answer.Session->ValidUntil;
+    if (type == LoginType::Email) {
+        SetEmailSession(id, validUntil, request.BodyText("email"), request.BodyText("password"));
+    } else if (const SignInProvider* provider = FindSignInProvider(type)) {
+        SetProviderSession(provider->kind, id, validUntil, request.BodyText(provider->tokenField));
+    } else {
+        SetSession(id, validUntil, type, true);
+    }
 }
 
 // --- Switch user
@@ -81,6 +92,7 @@ void Session::SwitchUserWithEmail(const std::string& email, const std::string& p
                                   LoginErrorCallback onLoginError) {
     const auto alive = _weak.GetRef();
     auto request = std::make_shared<network::EmailLoginRequest>(email, password);
+    StoreLoginOf(*request, LoginType::Email);
     request->Request(
         [this, alive](const std::shared_ptr<network::LoginResponse>&) {
             if (alive) {
@@ -97,32 +109,16 @@ void Session::SwitchUserWithEmail(const std::string& email, const std::string& p
         });
 }
 
-void Session::SwitchUserWithFacebook(LoginErrorCallback onLoginError) {
+void Session::SwitchUserWith(SignInProviderKind kind, LoginErrorCallback onLoginError) {
+    const SignInProvider* provider = FindSignInProvider(kind);
+    if (!provider) {
+        Log::Warning("No sign-in provider to switch the user with", kSso);
+        return;
+    }
+    const std::string reason = std::string(provider->name) + " SSO login.";
     SingleSignOn(
-        Provider(SignInProviderKind::Facebook),
-        [this](const LoginData&) { ReloadApp("Facebook SSO login."); }, std::move(onLoginError),
-        false);
-}
-
-void Session::SwitchUserWithKalvo(LoginErrorCallback onLoginError) {
-    SingleSignOn(
-        Provider(SignInProviderKind::Kalvo),
-        [this](const LoginData&) { ReloadApp("Kalvo SSO login."); }, std::move(onLoginError),
-        false);
-}
-
-void Session::SwitchUserWithGoogle(LoginErrorCallback onLoginError) {
-    SingleSignOn(
-        Provider(SignInProviderKind::Google),
-        [this](const LoginData&) { ReloadApp("Google SSO login."); }, std::move(onLoginError),
-        false);
-}
-
-void Session::SwitchUserWithApple(LoginErrorCallback onLoginError) {
-    SingleSignOn(
-        Provider(SignInProviderKind::Apple),
-        [this](const LoginData&) { ReloadApp("Apple SSO login."); }, std::move(onLoginError),
-        false);
+        Provider(kind), [this, reason](const LoginData&) { ReloadApp(reason); },
+        std::move(onLoginError), false);
 }
 
 void Session::SwitchUserToDirectPlay() {
@@ -132,34 +128,26 @@ void Session::SwitchUserToDirectPlay() {
 
 // --- Connect
 
-void Session::ConnectWithApple(LoginErrorCallback onConnectError, bool showError) {
+void Session::ConnectWith(SignInProviderKind kind, LoginErrorCallback onConnectError,
+                          bool showError) {
+    const SignInProvider* provider = FindSignInProvider(kind);
+    if (!provider) {
+        Log::Warning("No sign-in provider to connect", kSso);
+        return;
+    }
+    if (!provider->connectTried.empty()) {
+        Track(provider->connectTried);
+    }
+    const std::string reason = "ConnectWith" + std::string(provider->name) + " SSO login.";
+    const std::string_view connected = provider->connected;
     SingleSignOn(
-        Provider(SignInProviderKind::Apple),
-        [this](const LoginData&) { ReloadApp("ConnectWithApple SSO login."); },
-        [this, onConnectError, showError](const RequestError& error) {
-            HandleConnectError(onConnectError, showError, error);
+        Provider(kind),
+        [this, reason, connected](const LoginData&) {
+            if (!connected.empty()) {
+                Track(connected);
+            }
+            ReloadApp(reason);
         },
-        true);
-}
-
-void Session::ConnectWithFacebook(LoginErrorCallback onConnectError, bool showError) {
-    Track("TryingFacebookRegistration");
-    SingleSignOn(
-        Provider(SignInProviderKind::Facebook),
-        [this](const LoginData&) {
-            Track("RegisteredWithFacebook");
-            ReloadApp("ConnectWithFacebook SSO login.");
-        },
-        [this, onConnectError, showError](const RequestError& error) {
-            HandleConnectError(onConnectError, showError, error);
-        },
-        true);
-}
-
-void Session::ConnectWithGoogle(LoginErrorCallback onConnectError, bool showError) {
-    SingleSignOn(
-        Provider(SignInProviderKind::Google),
-        [this](const LoginData&) { ReloadApp("ConnectWithGoogle SSO login."); },
         [this, onConnectError, showError](const RequestError& error) {
             HandleConnectError(onConnectError, showError, error);
         },
@@ -216,25 +204,12 @@ void Session::SingleSignOn(ISingleSignOnProvider* provider, LoginCompleteCallbac
 void Session::SendSingleSignOn(const LoginData& loginData, SignInProviderKind kind,
                                LoginCompleteCallback onComplete, LoginErrorCallback onLoginError,
                                bool connect) {
-    std::shared_ptr<network::LoginRequestBase> request;
-    switch (kind) {
-        case SignInProviderKind::Kalvo:
-            request = std::make_shared<network::KalvoSignInRequest>(loginData);
-            break;
-        case SignInProviderKind::Google:
-            request = connect ? std::make_shared<network::GoogleConnectRequest>(loginData)
-                              : std::make_shared<network::GoogleLoginRequest>(loginData);
-            break;
-        case SignInProviderKind::Facebook:
-            request = connect ? std::make_shared<network::FacebookConnectRequest>(loginData)
-                              : std::make_shared<network::FacebookLoginRequest>(loginData);
-            break;
-        case SignInProviderKind::Apple:
-            request = std::make_shared<network::AppleSignInRequest>(loginData);
-            break;
-        case SignInProviderKind::Other:
-            return;
+    const SignInProvider* provider = FindSignInProvider(kind);
+    if (!provider) {
+        return;
     }
+    auto request = connect ? provider->connect(loginData) : provider->login(loginData);
+    StoreLoginOf(*request, provider->loginType);
     // The completions may reload through this session: they run only while it lives.
     const auto alive = _weak.GetRef();
     request->Request(

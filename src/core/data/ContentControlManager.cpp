@@ -39,9 +39,26 @@ platform::engine::Task<void> ContentControlManager::InitializeAsync() {
 
 platform::engine::Task<std::shared_ptr<network::LobbyClusterResponse>>
 ContentControlManager::ReloadClustersAsync() {
-    auto request = std::make_shared<network::LobbyClusterRequest>(platform::engine::Ref(*this));
-    // The manager may be gone when the answer comes; nothing of it is used after the wait.
+    auto request = std::make_shared<network::LobbyClusterRequest>();
+    // The manager may be gone when the answer comes; then the answer changes nothing.
+    platform::engine::Ref<ContentControlManager> self(*this);
+    request->OnAccepted(
+        [self](const network::BaseRequest&, const network::LobbyClusterResponse& answer) {
+            if (auto* manager = self.Get()) {
+                manager->ApplyClusters(answer);
+            }
+        });
     co_return co_await request->RequestAsync();
+}
+
+void ContentControlManager::ApplyClusters(const network::LobbyClusterResponse& response) {
+    const network::LobbyClusters previous = ClusterData();
+    SetClusters(response.LobbyClusters);
+    const bool baseScenesLoaded = _services.areBaseScenesLoaded && _services.areBaseScenesLoaded();
+    if (baseScenesLoaded && network::LobbyClusterRequest::HasAnyChanges(previous, ClusterData()) &&
+        _services.rebuildLobbyGameList) {
+        _services.rebuildLobbyGameList();
+    }
 }
 
 void ContentControlManager::SetClusters(std::optional<network::LobbyClusters> clusters) {

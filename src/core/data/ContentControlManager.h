@@ -20,9 +20,11 @@
 //
 // Before the first answer nothing is loaded: ClusterData reads empty, GetGameSlugsFromCluster
 // none (with a trace) and GetCategorizedGames an empty list (with an error line). Every answer
-// replaces the whole cluster data; a failed reload keeps it.
+// with clusters replaces the whole cluster data; a failed reload keeps it. An answer that
+// changed the clusters (LobbyClusterRequest::HasAnyChanges) while both base scenes are loaded
+// has the lobby rebuild its game lists.
 //
-// Rules: main thread only. Requests hold the manager weakly.
+// Rules: main thread only. A reload's answer after the manager is gone changes nothing.
 
 #include <cstdint>
 #include <functional>
@@ -72,7 +74,7 @@ public:
 
     // Start-up: the first reload, then the level-change subscription.
     platform::engine::Task<void> InitializeAsync();
-    // Sends "games/lobbyClusters" and awaits it; null on failure.
+    // Sends "games/lobbyClusters", awaits it and applies the answer; null on failure.
     platform::engine::Task<std::shared_ptr<network::LobbyClusterResponse>> ReloadClustersAsync();
     // Replaces the cluster data; none changes nothing.
     void SetClusters(std::optional<network::LobbyClusters> clusters);
@@ -92,6 +94,8 @@ public:
     const Services& GetServices() const { return _services; }
 
 private:
+    void ApplyClusters(const network::LobbyClusterResponse& response);
+
     platform::engine::Ref<GamesManager> _games;
     Services _services;
     std::optional<network::LobbyClusters> _clusterData;

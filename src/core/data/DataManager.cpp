@@ -11,6 +11,7 @@
 #include "core/config/BuildSettings.h"
 #include "core/config/Config.h"
 #include "core/data/GamesModel.h"
+#include "core/network/requests/user/UserAnswers.h"
 #include "core/network/requests/user/UserSetResponse.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -93,6 +94,10 @@ void DataManager::Awake() {
             foundation::Log::Error(std::string("Error while applying a user block: ") + e.what(),
                                    foundation::LogChannel::Mapi);
         }
+    });
+    network::UserAnswers::SetProvider([]() -> network::IUserAnswerSink* {
+        auto* manager = Running();
+        return manager ? &manager->User() : nullptr;
     });
 }
 

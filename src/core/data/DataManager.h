@@ -24,8 +24,9 @@
 // loads in this run; without it the address is blocked for 1800 seconds of server time. An
 // announcement with fewer than three parts is ignored unless it forces.
 //
-// User blocks of the account calls (UserSetResponse) reach the user data of the running
-// manager through the sink that every manager installs when it wakes.
+// User blocks of the account calls (UserSetResponse) and the answers of the user calls
+// (UserAnswers) reach the user data of the running manager through the sink and the provider
+// that every manager installs when it wakes.
 //
 // Server time: the device's clock minus ServerTimeDifference (device minus server, in
 // seconds, measured by the "init" answer), as a local date-time.

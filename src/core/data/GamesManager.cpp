@@ -79,7 +79,15 @@ GamesManager::~GamesManager() = default;
 // --- Catalogue
 
 platform::engine::Task<void> GamesManager::GetAllGamesOnStartUpAsync() {
-    auto request = std::make_shared<network::GamesRequest>(platform::engine::Ref(*this));
+    auto request = std::make_shared<network::GamesRequest>();
+    // A reload may have destroyed the catalogue by the time the answer comes: then it changes
+    // nothing.
+    platform::engine::Ref<GamesManager> self(*this);
+    request->OnAccepted([self](const network::BaseRequest&, const network::GamesResponse& answer) {
+        if (auto* games = self.Get()) {
+            games->SetGames(answer.GetAllGames);
+        }
+    });
     auto response = co_await request->RequestAsync();
     if (!response) {
         throw std::runtime_error("Gamelist could not be loaded");
@@ -197,8 +205,7 @@ void GamesManager::CreateGameSession(const std::string& gameId, SessionCallback 
         }
     };
     try {
-        auto request = std::make_shared<network::PlayRequest>(platform::engine::Ref(*this), gameId,
-                                                              userDefinedBet);
+        auto request = std::make_shared<network::PlayRequest>(gameId, userDefinedBet);
         auto& api = network::ApiManager::Require();
         if (api.IsInFlight(request->ID())) {
             // The manager would drop it without calling back; nobody would hear of it.
@@ -208,8 +215,11 @@ void GamesManager::CreateGameSession(const std::string& gameId, SessionCallback 
         }
         platform::engine::Ref<GamesManager> self(*this);
         request->Request(
-            [self, complete](const std::shared_ptr<network::PlayResponse>& response) {
+            [self, complete, gameId](const std::shared_ptr<network::PlayResponse>& response) {
                 if (auto* manager = self.Get()) {
+                    if (response && response->GameSession) {
+                        manager->TakeSessionRudevavs(gameId, *response->GameSession);
+                    }
                     manager->OnSessionAnswer(response, complete);
                 } else {
                     complete(nullptr);
@@ -219,6 +229,18 @@ void GamesManager::CreateGameSession(const std::string& gameId, SessionCallback 
     } catch (const std::exception& e) {
         Log::Error(std::string("Game session could not be requested: ") + e.what());
         complete(nullptr);
+    }
+}
+
+void GamesManager::TakeSessionRudevavs(const std::string& gameId, const PlaySessionData& session) {
+    auto game = GetGameById(gameId);
+    if (!game) {
+        return;
+    }
+    game->Rudevavs().clear();
+    SetBetSize(0);
+    for (const auto& config : session.Rudevavs) {
+        game->Rudevavs().push_back(std::make_shared<Data::Rudevav>(config));
     }
 }
 
@@ -350,7 +372,7 @@ std::string GamesManager::BetSelectSceneFor(const PlaySessionData& session) {
     if (session.Rudevavs.size() == 3) {
         return "rudevavbet/scenes/TripleRudevavBetSelect";
     }
-    switch (session.FirstRudevav()->Type()) {
+    switch (Data::Rudevav::First(session.Rudevavs)->Type()) {
         case RudevavType::JokerRudevav:
             return "rudevavbet-joker/scenes/JokerRudevavBetSelect";
         case RudevavType::ClubRudevav:

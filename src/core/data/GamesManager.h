@@ -34,8 +34,8 @@
 // Scene hooks. The scene manager is reached through Services; an empty hook does nothing
 // (with a warning where a player would miss something).
 //
-// Rules: main thread only. Games and requests hold the manager weakly: an answer or a tap
-// after the manager is gone (a reload) does nothing.
+// Rules: main thread only. Games and the handlers of its calls hold the manager weakly: an
+// answer or a tap after the manager is gone (a reload) does nothing.
 
 #include <cstdint>
 #include <functional>
@@ -183,6 +183,9 @@ private:
                         const std::shared_ptr<PlaySessionData>& session);
     void ContinueToPlay(const std::shared_ptr<Data::Game>& game, std::int64_t bet,
                         const std::optional<foundation::SceneParameter>& parameters);
+    // The requested game takes the session's rudevavs (no events) and the bet goes back to 0,
+    // before the answer's own game is looked up.
+    void TakeSessionRudevavs(const std::string& gameId, const PlaySessionData& session);
     void OnSessionAnswer(const std::shared_ptr<network::PlayResponse>& response,
                          const SessionCallback& onComplete);
     std::vector<std::shared_ptr<Data::Game>> ValidGames(const std::vector<std::string>& slugs);

@@ -11,6 +11,10 @@ Rudevav::Rudevav(network::RudevavConfig config) : _config(std::move(config)) {
     _jumbo = _config.Jumbo;
 }
 
+std::shared_ptr<Rudevav> Rudevav::First(const std::vector<network::RudevavConfig>& configs) {
+    return configs.empty() ? nullptr : std::make_shared<Rudevav>(configs.front());
+}
+
 std::optional<RudevavType> Rudevav::TypeOf(const std::string& type, const std::string& style) {
     if (type == "internal") {
         if (style == "highroller") {

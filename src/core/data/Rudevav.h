@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/RudevavConfig.h"
 #include "core/data/RudevavJoker.h"
@@ -36,6 +37,8 @@ namespace Data {
 class Rudevav {
 public:
     explicit Rudevav(network::RudevavConfig config);
+    // A new rudevav made from the first entry, or nullptr for none.
+    static std::shared_ptr<Rudevav> First(const std::vector<network::RudevavConfig>& configs);
 
     const std::string& Slug() const { return _config.Slug; }
     bool Active() const { return _config.Active; }

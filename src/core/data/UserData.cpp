@@ -54,7 +54,7 @@ bool SameCosmetics(const UserData::CosmeticList& a, const UserData::CosmeticList
 
 UserData::UserData()
     : _inventory(std::make_unique<InventoryData>(*this)),
-      _subscriptions(std::make_unique<network::UserSubscriptions>(*this)) {}
+      _subscriptions(std::make_unique<UserSubscriptions>(*this)) {}
 
 UserData::~UserData() {
     Destroy();

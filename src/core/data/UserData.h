@@ -40,10 +40,11 @@
 #include "core/base/AvatarCosmeticData.h"
 #include "core/base/LevelUpRewardParams.h"
 #include "core/data/InventoryData.h"
+#include "core/data/ShopBonus.h"
+#include "core/data/UserSubscriptions.h"
 #include "core/network/requests/user/DailyShopBonusResponse.h"
+#include "core/network/requests/user/IUserAnswerSink.h"
 #include "core/network/requests/user/IUserDataSink.h"
-#include "core/network/requests/user/ShopBonus.h"
-#include "core/network/requests/user/UserSubscriptions.h"
 #include "foundation/UnixTime.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -61,10 +62,10 @@ enum class UserStatus { Active = 0, Banned = 1, Pending = 2 };
 
 namespace Data {
 
-class UserData final : public network::IUserDataSink {
+class UserData final : public network::IUserDataSink, public network::IUserAnswerSink {
 public:
     using CosmeticList = std::optional<std::vector<network::AvatarCosmeticData>>;
-    using SubscriptionData = network::UserSubscriptions::SubscriptionData;
+    using SubscriptionData = UserSubscriptions::SubscriptionData;
 
     static constexpr std::string_view PublisherId = "userdata-update";
     static constexpr double PublishInterval = 0.2;  // seconds
@@ -95,10 +96,12 @@ public:
     // --- Whole updates
     // Applies a user block; see the header note for the failure.
     void Set(const network::UserResponseData& user);
-    void SetCosmetics(CosmeticList cosmetics) { SetEquippedCosmetics(std::move(cosmetics)); }
+    void SetCosmetics(CosmeticList cosmetics) override {
+        SetEquippedCosmetics(std::move(cosmetics));
+    }
     void SetInventory(const network::InventoryResponseData& inventory) override;
     // A bonus record with only these two values: the slug is emptied, the booking time 0.
-    void SetDailyChipsBonus(std::int32_t amount, std::int32_t nextBook);
+    void SetDailyChipsBonus(std::int32_t amount, std::int32_t nextBook) override;
     void SetDailyShopBonus(const network::DailyShopBonusResponse::ShopBonusData& chips,
                            const network::DailyShopBonusResponse::ShopBonusData& jokers,
                            const network::DailyShopBonusResponse::ShopBonusData& spins);
@@ -123,9 +126,9 @@ public:
     const std::string& DeviceId() const { return _deviceId; }
     void SetDeviceId(std::string deviceId) { _deviceId = std::move(deviceId); }
     const std::string& LocaleLong() const { return _localeLong; }
-    void SetLocaleLong(std::string localeLong);
+    void SetLocaleLong(std::string localeLong) override;
     const std::string& Avatar() const { return _avatar; }
-    void SetAvatar(const std::string& avatar);
+    void SetAvatar(const std::string& avatar) override;
     // The account's creation, UTC.
     const foundation::DateTime& Created() const { return _created; }
     bool NewsletterOptIn() const { return _newsletterOptIn; }
@@ -141,7 +144,7 @@ public:
     void SetEquippedCosmetics(CosmeticList cosmetics);
 
     // --- Wallet and level
-    std::int64_t WalletChips() const { return _walletChips; }
+    std::int64_t WalletChips() const override { return _walletChips; }
     void SetWalletChips(std::int64_t chips) override;
     std::int32_t WalletJoker() const { return _walletJoker; }
     void SetWalletJoker(std::int32_t jokers) override;
@@ -169,11 +172,11 @@ public:
     // --- Owned parts
     InventoryData& Inventory() { return *_inventory; }
     const InventoryData& Inventory() const { return *_inventory; }
-    network::ShopBonus& DailyShopChipsBonus() { return _dailyShopChipsBonus; }
-    network::ShopBonus& DailyShopJokersBonus() { return _dailyShopJokersBonus; }
-    network::ShopBonus& DailyShopSpinsBonus() { return _dailyShopSpinsBonus; }
-    network::UserSubscriptions& Subscriptions() { return *_subscriptions; }
-    const network::UserSubscriptions& Subscriptions() const { return *_subscriptions; }
+    ShopBonus& DailyShopChipsBonus() { return _dailyShopChipsBonus; }
+    ShopBonus& DailyShopJokersBonus() { return _dailyShopJokersBonus; }
+    ShopBonus& DailyShopSpinsBonus() { return _dailyShopSpinsBonus; }
+    UserSubscriptions& Subscriptions() { return *_subscriptions; }
+    const UserSubscriptions& Subscriptions() const { return *_subscriptions; }
 
     // --- Derived
     bool IsSet() const { return !_id.empty(); }
@@ -224,10 +227,10 @@ private:
     std::int32_t _supportBlock = 0;
 
     std::unique_ptr<InventoryData> _inventory;
-    network::ShopBonus _dailyShopChipsBonus;
-    network::ShopBonus _dailyShopJokersBonus;
-    network::ShopBonus _dailyShopSpinsBonus;
-    std::unique_ptr<network::UserSubscriptions> _subscriptions;
+    ShopBonus _dailyShopChipsBonus;
+    ShopBonus _dailyShopJokersBonus;
+    ShopBonus _dailyShopSpinsBonus;
+    std::unique_ptr<UserSubscriptions> _subscriptions;
 
     bool _isDirty = false;
     platform::engine::Ref<platform::engine::Component> _host;

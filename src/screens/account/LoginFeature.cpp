@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/app/DeepLinkManager.h"
+#include "core/app/Session.h"
 #include "core/network/requests/session/LoginRequests.h"
 #include "core/network/transport/SecretMask.h"
 #include "foundation/Log.h"
@@ -37,6 +38,7 @@ void Feature::DirectLogin(const std::string& hash) {
                            foundation::LogChannel::Login);
     platform::engine::Ref<Feature> self(this);
     auto request = std::make_shared<core::network::DirectLoginRequest>(hash);
+    core::app::Session::StoreLoginOf(*request, core::app::LastSession::LoginType::Device);
     request->Request(
         [self](const std::shared_ptr<core::network::LoginResponse>&) {
             if (self) {

@@ -6,7 +6,7 @@
 //
 // When the feature initialises it subscribes to DeepLinkManager::DeepLinkActivated and acts
 // only on the key "dl"; destroying it unsubscribes. DirectLogin sends DirectLoginRequest with
-// the hash; the request stores the new session, and success reloads the app with the reason
+// the hash; the live session stores its answer, and success reloads the app with the reason
 // "SwitchUser Feature, login success." (through LoginScene::ReloadApp); a failure logs the
 // error "Direct login failed: " with the error's message. The hash is a sign-in credential:
 // it never reaches a log line.

@@ -55,6 +55,7 @@ struct ApiEndpoints {
     static constexpr std::string_view SignUp = "signup";
     static constexpr std::string_view QuickSignUp = "quickSignup";
     static constexpr std::string_view UserLogin = "userLogin";
+    static constexpr std::string_view LoginByMigrationToken = "loginByMigrationToken";
     static constexpr std::string_view ForgotPassword = "forgotPassword";
     static constexpr std::string_view FreshchatSetRestoreId = "fresh-desk/setRecoveryId";
 };

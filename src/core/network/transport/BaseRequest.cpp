@@ -71,6 +71,10 @@ void BaseRequest::AddField(std::string_view key, foundation::json::Value value) 
     _postData.Set(key, std::move(value));
 }
 
+std::string BaseRequest::BodyText(std::string_view key) const {
+    return _postData.Has(key) ? _postData.Value<std::string>(key) : std::string();
+}
+
 std::string BaseRequest::ID() const {
     return std::to_string(Fnv1a(_path, _postData.ToJson()));
 }

@@ -60,6 +60,8 @@ public:
     void AddField(std::string_view key, const std::optional<T>& value) {
         AddField(key, value ? foundation::json::Write(*value) : foundation::json::Value());
     }
+    // The body's text field, or the empty text when the body lacks it.
+    std::string BodyText(std::string_view key) const;
 
     // The identity used for de-duplication: a hash of the path and the body text.
     std::string ID() const;

@@ -10,12 +10,14 @@
 //       explicit PlayRequest(std::string slug) : GenericRequest("play", true, true, true) {
 //           AddField("slug", json::Value(std::move(slug)));
 //       }
-//   protected:
-//       void HandleResponse(PlayResponse& r) override { /* update the data model */ }
 //   };
 //   auto request = std::make_shared<PlayRequest>("slot");
 //   request->Request([](const auto& response) { ... }, [](const RequestError& e) { ... });
 //   std::shared_ptr<PlayResponse> r = co_await request->RequestAsync();   // null on failure
+//
+// A request knows no data store: the caller applies the answer to the data it owns, in its
+// callback, after its wait, or in an OnAccepted handler, which runs as the answer is accepted,
+// before any success callback and before an awaiting caller resumes.
 //
 // Rules: main thread only. Callbacks and awaiting callers run on the main thread, after the
 // manager's completion has returned. No failure is thrown to the caller.
@@ -36,10 +38,13 @@ public:
     using ResponseType = T;
     using SuccessCallback = std::function<void(const std::shared_ptr<T>&)>;
     using ErrorCallback = std::function<void(const RequestError&)>;
+    using AcceptedHandler = std::function<void(const BaseRequest& request, const T& response)>;
 
     using BaseRequest::BaseRequest;
 
     const std::shared_ptr<T>& Response() const { return _response; }
+    // Runs once per accepted answer, after HandleResponse. Empty: nothing.
+    void OnAccepted(AcceptedHandler handler) { _onAccepted = std::move(handler); }
     bool HasResponse() const override { return !_error && _response; }
 
     // Sends with de-duplication: while an identical request is in flight the call is dropped
@@ -76,6 +81,9 @@ public:
         _response = std::move(response);
         if (_response) {
             HandleResponse(*_response);
+            if (_onAccepted) {
+                _onAccepted(*this, *_response);
+            }
         }
     }
 
@@ -127,6 +135,7 @@ private:
     }
 
     std::shared_ptr<T> _response;
+    AcceptedHandler _onAccepted;
 };
 
 }  // namespace core::network

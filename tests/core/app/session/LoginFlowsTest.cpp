@@ -47,26 +47,10 @@ void PrintTo(const FlowCase& c, std::ostream* out) {
 }
 
 void RunFlow(Session& s, const FlowCase& c, Session::LoginErrorCallback onError) {
-    using K = SignInProviderKind;
-    if (!c.connect) {
-        switch (c.provider) {
-            case K::Facebook:
-                return s.SwitchUserWithFacebook(onError);
-            case K::Google:
-                return s.SwitchUserWithGoogle(onError);
-            case K::Apple:
-                return s.SwitchUserWithApple(onError);
-            default:
-                return s.SwitchUserWithKalvo(onError);
-        }
-    }
-    switch (c.provider) {
-        case K::Facebook:
-            return s.ConnectWithFacebook(onError, true);
-        case K::Google:
-            return s.ConnectWithGoogle(onError, true);
-        default:
-            return s.ConnectWithApple(onError, true);
+    if (c.connect) {
+        s.ConnectWith(c.provider, onError, true);
+    } else {
+        s.SwitchUserWith(c.provider, onError);
     }
 }
 
@@ -167,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProviderFlows,
                          CaseName());
 
 TEST_F(LoginFlows, ConnectCallsKeepTheSessionInTheirBody) {
-    session->ConnectWithGoogle(nullptr, false);
+    session->ConnectWith(SignInProviderKind::Google, nullptr, false);
     Provider(SignInProviderKind::Google).Complete({{"token", "t"}});
     loop.RunFrame();
     EXPECT_EQ(PendingBody("sso/google")["sessionId"].AsString(), "session-before-0001");
@@ -189,7 +173,7 @@ TEST_F(LoginFlows, TheSignOnLineListsTheLoginDataWithSecretsMasked) {
 }
 
 TEST_F(LoginFlows, AProviderThatNeverAnswersEndsTheFlowSilently) {
-    session->SwitchUserWithGoogle(RecordError());
+    session->SwitchUserWith(SignInProviderKind::Google, RecordError());
     loop.RunFor(30);
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(reloads.empty());
@@ -205,7 +189,7 @@ TEST_F(LoginFlows, AnUnknownProviderKindSendsNothing) {
 }
 
 TEST_F(LoginFlows, ARefusedSwitchLeavesTheOldLoginAndReportsTheError) {
-    session->SwitchUserWithFacebook(RecordError());
+    session->SwitchUserWith(SignInProviderKind::Facebook, RecordError());
     Provider(SignInProviderKind::Facebook).Complete({{"token", "fb"}});
     loop.RunFrame();
     Respond("facebookLogin", ErrorAnswer(401, 110));
@@ -227,7 +211,7 @@ class ConnectErrors : public LoginFlows, public ::testing::WithParamInterface<Co
 
 TEST_P(ConnectErrors, AreShownWithTheirTextThenHandedToTheCaller) {
     const ConnectErrorCase& c = GetParam();
-    session->ConnectWithFacebook(RecordError(), true);
+    session->ConnectWith(SignInProviderKind::Facebook, RecordError(), true);
     Provider(SignInProviderKind::Facebook).Complete({{"token", "fb"}});
     loop.RunFrame();
     Respond("facebookConnect", ErrorAnswer(409, c.code));
@@ -253,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(LoginFlows, AHiddenConnectErrorGoesStraightToTheCallerAnd111IsNoErrorLine) {
-    session->ConnectWithFacebook(RecordError(), false);
+    session->ConnectWith(SignInProviderKind::Facebook, RecordError(), false);
     Provider(SignInProviderKind::Facebook).Complete({{"token", "fb"}});
     loop.RunFrame();
     Respond("facebookConnect", ErrorAnswer(409, 111));

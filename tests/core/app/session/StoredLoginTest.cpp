@@ -73,7 +73,8 @@ TEST_F(StoredLogin, APasswordLeftInTheFileMovesIntoTheCredentialStoreAndStillLog
 
 TEST_F(StoredLogin, TheLoginTypeIsWrittenAsItsNumberAndTokensNeverReachTheFile) {
     Session& s = Start();
-    s.SetKalvoSession("session-kalvo-0001", 1800000000, "kalvo-id-token");
+    s.SetProviderSession(SignInProviderKind::Kalvo, "session-kalvo-0001", 1800000000,
+                         "kalvo-id-token");
     const json::Value file = ReadLastLogin();
     EXPECT_EQ(file.Dump(),
               R"({"SessionId":"session-kalvo-0001","ValidUntil":1800000000,"Email":null,)"
@@ -86,7 +87,7 @@ TEST_F(StoredLogin, TheLoginTypeIsWrittenAsItsNumberAndTokensNeverReachTheFile) 
 TEST_F(StoredLogin, AProviderSessionReplacesEveryEarlierCredential) {
     Session& s = Start();
     s.SetEmailSession("session-mail-0001", 1, "ada@example.invalid", "pw-1");
-    s.SetGoogleSession("session-goog-0002", 2, "google-token");
+    s.SetProviderSession(SignInProviderKind::Google, "session-goog-0002", 2, "google-token");
 
     const LastSession& record = s.LastSession();
     EXPECT_EQ(record.LastLoginType, LoginType::Google);
@@ -99,7 +100,7 @@ TEST_F(StoredLogin, AProviderSessionReplacesEveryEarlierCredential) {
 
 TEST_F(StoredLogin, ARefusedSessionKeepsTheLoginForTheNextStart) {
     Session& s = Start();
-    s.SetFacebookSession("session-face-0001", 5, "fb-token");
+    s.SetProviderSession(SignInProviderKind::Facebook, "session-face-0001", 5, "fb-token");
     s.ClearSession(true);
     Start();
     EXPECT_FALSE(session->HasSession());

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/AudioManager.h"
+#include "core/config/AudioManager.h"
 #include "core/data/ContentControlManager.h"
 #include "core/data/GamesManager.h"
 #include "core/network/ApiFixture.h"
@@ -20,6 +20,7 @@ namespace {
 using core::data::ContentControlManager;
 using core::data::GamesManager;
 using core::data::RudevavType;
+using core::data::Data::Rudevav;
 using platform::engine::Ref;
 
 // Two games; "book" has the rudevavs A (mega) and B (joker), in that order.
@@ -44,10 +45,16 @@ protected:
         return json::Value::Parse(sent.at(index).body);
     }
 
+    // Loads the catalogue through the manager, which applies the answer.
+    void LoadGames(const std::string& answer) {
+        auto task = games.GetAllGamesOnStartUpAsync();
+        AnswerJson(answer);
+        ASSERT_TRUE(loop.RunUntil([&] { return task.IsCompleted(); }, 2));
+        task.Result();
+    }
+
     void LoadCatalogue() {
-        std::make_shared<GamesRequest>(Ref(games))->Request();
-        AnswerJson(kCatalogue);
-        loop.RunFrames(2);
+        LoadGames(kCatalogue);
         ASSERT_EQ(games.Games().size(), 2u);
     }
 
@@ -55,11 +62,29 @@ protected:
     std::shared_ptr<PlayResponse> Play(const std::string& gameId, const std::string& answer,
                                        std::int64_t bet = 0) {
         std::shared_ptr<PlayResponse> received;
-        std::make_shared<PlayRequest>(Ref(games), gameId, bet)
+        std::make_shared<PlayRequest>(gameId, bet)
             ->Request([&](const std::shared_ptr<PlayResponse>& r) { received = r; },
                       [&](const RequestError& e) { errors.push_back(e.Message); });
         AnswerJson(answer);
         loop.RunFrames(2);
+        return received;
+    }
+
+    // Creates a game session through the manager, which applies the answer to the catalogue.
+    std::shared_ptr<PlayResponse::PlaySessionData> CreateSession(const std::string& gameId,
+                                                                 const std::string& answer) {
+        std::shared_ptr<PlayResponse::PlaySessionData> received;
+        bool called = false;
+        games.CreateGameSession(
+            gameId,
+            [&](const auto& session) {
+                received = session;
+                called = true;
+            },
+            0);
+        AnswerJson(answer);
+        loop.RunFrames(2);
+        EXPECT_TRUE(called);
         return received;
     }
 
@@ -105,9 +130,7 @@ TEST_F(GameCallsTest, CatalogueIsReadWholeAndReplacesTheGames) {
     EXPECT_EQ(joker->Game, "book");
     EXPECT_TRUE(joker->Activated);
 
-    std::make_shared<GamesRequest>(Ref(games))->Request();
-    AnswerJson(R"({"status": 200, "getAllGames": [{"id": "g-x", "slug": "x"}]})");
-    loop.RunFrames(2);
+    LoadGames(R"({"status": 200, "getAllGames": [{"id": "g-x", "slug": "x"}]})");
     ASSERT_EQ(games.Games().size(), 1u);
     EXPECT_FALSE(games.GetGame("book")->IsValid());
 }
@@ -121,7 +144,7 @@ struct PlayBodyCase {
 class PlayBody : public GameCallsTest, public ::testing::WithParamInterface<PlayBodyCase> {};
 
 TEST_P(PlayBody, CarriesTheBetOnlyWhenAboveZero) {
-    std::make_shared<PlayRequest>(Ref(games), "g-book", GetParam().bet)->Request();
+    std::make_shared<PlayRequest>("g-book", GetParam().bet)->Request();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].url, "https://api.test.invalid/play");
     EXPECT_EQ(sent[0].body, GetParam().body);
@@ -186,20 +209,21 @@ TEST_F(GameCallsTest, SessionAddressFollowsTheGlobalMute) {
 TEST_F(GameCallsTest, SessionReplacesTheGamesRudevavsInItsOrderAndResetsTheBet) {
     LoadCatalogue();
     games.SetBetSize(400);
-    auto response = Play("g-book", Session("g-book", R"([{"slug": "A", "type": "internal"},
+    auto session = CreateSession("g-book", Session("g-book", R"([{"slug": "A", "type": "internal"},
                                                          {"slug": "B", "type": "joker"}])"));
-    ASSERT_NE(response, nullptr);
+    ASSERT_NE(session, nullptr);
     EXPECT_EQ(Slugs(games.GetGame("book")), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(games.BetSize(), 0);
-    EXPECT_EQ(response->GameSession->SuggestedBetSizes, (std::vector<std::int64_t>{100, 200}));
-    EXPECT_EQ(response->GameSession->MinBet, "100");
+    EXPECT_EQ(session->SuggestedBetSizes, (std::vector<std::int64_t>{100, 200}));
+    EXPECT_EQ(session->MinBet, "100");
 }
 
 TEST_F(GameCallsTest, SessionOfAnUnknownGameChangesNothing) {
     LoadCatalogue();
     games.SetBetSize(400);
-    auto response = Play("g-missing", Session("g-missing", R"([{"slug": "Z", "type": "jumbo"}])"));
-    ASSERT_NE(response, nullptr);
+    const std::string answer = Session("g-missing", R"([{"slug": "Z", "type": "jumbo"}])");
+    ASSERT_NE(Play("g-missing", answer), nullptr) << "the call itself takes the answer";
+    EXPECT_EQ(CreateSession("g-missing", answer), nullptr) << "the catalogue has no such game";
     EXPECT_EQ(games.BetSize(), 400);
     EXPECT_EQ(Slugs(games.GetGame("book")), (std::vector<std::string>{"B", "A"}));
 }
@@ -210,6 +234,7 @@ TEST_F(GameCallsTest, AnswerWithoutSessionFailsTheCallAndChangesNothing) {
     auto response = Play("g-book", R"({"status": 200})");
     EXPECT_EQ(response, nullptr);
     EXPECT_EQ(errors, (std::vector<std::string>{"Error while finalizing response"}));
+    EXPECT_EQ(CreateSession("g-book", R"({"status": 200})"), nullptr);
     EXPECT_EQ(games.BetSize(), 400);
     EXPECT_EQ(Slugs(games.GetGame("book")), (std::vector<std::string>{"B", "A"}));
 }
@@ -219,7 +244,7 @@ TEST(PlaySessionData, DerivedMembersLookAtTheRightEntries) {
     EXPECT_FALSE(session.HasJokerRudevav());
     EXPECT_FALSE(session.HasClubRudevav());
     EXPECT_FALSE(session.HasSuggestedBetSizes());
-    EXPECT_EQ(session.FirstRudevav(), nullptr);
+    EXPECT_EQ(Rudevav::First(session.Rudevavs), nullptr);
 
     RudevavConfig internal;
     internal.Slug = "r1";
@@ -237,7 +262,7 @@ TEST(PlaySessionData, DerivedMembersLookAtTheRightEntries) {
     EXPECT_TRUE(session.HasClubRudevav());
     EXPECT_EQ(session.GetClubRudevav()->Slug, "r3");
     EXPECT_TRUE(session.HasSuggestedBetSizes());
-    EXPECT_EQ(session.FirstRudevav()->Type(), RudevavType::HighrollerRudevav);
+    EXPECT_EQ(Rudevav::First(session.Rudevavs)->Type(), RudevavType::HighrollerRudevav);
     session.Rudevavs = {joker};
     EXPECT_TRUE(session.HasJokerRudevav());
 }
@@ -283,9 +308,9 @@ protected:
           }()) {}
 
     void Reload(const std::string& answer) {
-        std::make_shared<LobbyClusterRequest>(Ref(clusters))->Request();
+        auto task = clusters.ReloadClustersAsync();
         AnswerJson(answer);
-        loop.RunFrames(2);
+        ASSERT_TRUE(loop.RunUntil([&] { return task.IsCompleted(); }, 2));
     }
 
     ContentControlManager clusters;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/CoreTestSupport.h"
-#include "core/app/AudioManager.h"
+#include "core/config/AudioManager.h"
 #include "core/config/BuildSettings.h"
 #include "core/data/ContentControlManager.h"
 #include "core/data/GamesManager.h"

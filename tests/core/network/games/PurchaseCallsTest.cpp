@@ -1,4 +1,5 @@
 #include "core/app/session/SessionFixture.h"
+#include "core/data/DataManager.h"
 #include "core/network/requests/purchase/ClosePurchaseResponse.h"
 #include "core/network/requests/purchase/PurchaseCloseRequests.h"
 #include "core/network/requests/purchase/PurchaseOpenRequests.h"
@@ -193,10 +194,14 @@ TEST_F(PurchaseCloseTest, AppleAndWindowsSendThePayloadAsText) {
 
     const auto windows = Product(4.99, "EUR", StoreKind::Microsoft);
     const std::string windowsPayload = json::Value::Parse(windows.receipt)["Payload"].AsString();
-    EXPECT_EQ(Body(PurchaseWindowsCloseRequest(windows))["receipt"].AsString(), windowsPayload);
-    EXPECT_FALSE(Body(PurchaseWindowsCloseRequest(windows))["sandbox"].AsBool());
+    const auto mockBilling = [] {
+        return core::payment::PaymentManager::WindowsMockBillingEnabled();
+    };
+    EXPECT_EQ(Body(PurchaseWindowsCloseRequest(windows, mockBilling()))["receipt"].AsString(),
+              windowsPayload);
+    EXPECT_FALSE(Body(PurchaseWindowsCloseRequest(windows, mockBilling()))["sandbox"].AsBool());
     BillingSwitch::Set(true);
-    PurchaseWindowsCloseRequest mock(windows);
+    PurchaseWindowsCloseRequest mock(windows, mockBilling());
     EXPECT_EQ(mock.Path(), "/purchase/windows/close");
     EXPECT_TRUE(Body(mock)["sandbox"].AsBool());
 }
@@ -226,7 +231,7 @@ TEST_P(BadReceipts, CannotBecomeACloseCall) {
             case StoreKind::AppleAppStore:
                 return std::make_shared<PurchaseAppleCloseRequest>(product);
             case StoreKind::Microsoft:
-                return std::make_shared<PurchaseWindowsCloseRequest>(product);
+                return std::make_shared<PurchaseWindowsCloseRequest>(product, false);
         }
         return nullptr;
     };
@@ -331,7 +336,8 @@ TEST_F(PurchaseCloseTest, CloseAnswerReadsGoodsWalletAndPaymentBar) {
     EXPECT_TRUE(bar.Enabled);
     EXPECT_EQ(foundation::UnixTime::ToTimestamp(bar.EndDate()), 1700086400);
     EXPECT_EQ(foundation::UnixTime::ToTimestamp(bar.StartDate()), 1700000000);
-    EXPECT_LT(bar.TimeLeft().count(), 0) << "a bar of 2023 has ended";
+    EXPECT_LT(bar.TimeLeft(core::data::DataManager::CurrentServerTime()).count(), 0)
+        << "a bar of 2023 has ended";
     ASSERT_EQ(bar.Rewards.size(), 1u);
     EXPECT_EQ(bar.Rewards[0].Amount, 10);
     ASSERT_EQ(bar.Thresholds.size(), 2u);

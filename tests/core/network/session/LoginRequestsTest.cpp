@@ -107,7 +107,7 @@ TEST_F(LoginCalls, ALoginDataWithoutTokenLeavesTheFieldOut) {
 
 struct StoreCase {
     const char* name;
-    std::function<std::shared_ptr<BaseRequest>()> make;
+    std::function<std::shared_ptr<LoginRequestBase>()> make;
     LoginType type;
     std::optional<std::string> core::app::LastSession::*credential;
 };
@@ -121,11 +121,12 @@ class AcceptedLogins : public LoginCalls, public ::testing::WithParamInterface<S
 TEST_P(AcceptedLogins, StoreTheSessionWithTheCredentialTheyHaveSent) {
     const StoreCase& c = GetParam();
     auto request = c.make();
+    core::app::Session::StoreLoginOf(*request, c.type);
     int seen = -1;
     ApiManager::Require().Request(
         request,
         [&](BaseRequest&) {
-            // The hook ran first: the caller already finds the new session.
+            // The store ran first: the caller already finds the new session.
             seen = session->SessionId() == std::optional<std::string>("session-new-000042");
         },
         {}, false);
@@ -163,6 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                   LoginType::Kalvo, &core::app::LastSession::KalvoSsoToken}),
     CaseName());
 
+TEST_F(LoginCalls, TheMigrationLoginCarriesTheDeviceIdOnce) {
+    UnityMigrationLoginRequest request("migration-secret");
+    EXPECT_EQ(request.PostData().ToJson(),
+              R"({"deviceId":"device-1","sessionId":"session-old-000001",)"
+              R"("token":"migration-secret"})");
+}
+
 TEST_F(LoginCalls, TheMigrationLoginStoresNothingItself) {
     auto request = std::make_shared<UnityMigrationLoginRequest>("migration-secret");
     request->Request();
@@ -174,6 +182,7 @@ TEST_F(LoginCalls, TheMigrationLoginStoresNothingItself) {
 
 TEST_F(LoginCalls, AnAnswerWithoutSessionFailsAndStoresNothing) {
     auto request = std::make_shared<GoogleLoginRequest>(kToken);
+    core::app::Session::StoreLoginOf(*request, LoginType::Google);
     request->Request();
     AnswerJson(R"({"status":200,"session":{"validUntil":5}})");
     ASSERT_TRUE(request->Error());

@@ -1,12 +1,11 @@
 #pragma once
-// GamesRequest: "games/getAllGames", the catalogue of every slot game. Its own handling hands
-// the games to the game catalogue, which replaces its list.
+// GamesRequest: "games/getAllGames", the catalogue of every slot game. The caller hands the
+// answer's games to the game catalogue (GamesManager::GetAllGamesOnStartUpAsync does).
 //
-//   auto request = std::make_shared<GamesRequest>(games);     // core::data::GamesManager
+//   auto request = std::make_shared<GamesRequest>();
 //   auto response = co_await request->RequestAsync();          // null on failure
 //
-// Switches: session yes, bad-connection resends yes, error popup no. The catalogue may be
-// gone (a reload) by the time the answer arrives; then the answer changes nothing.
+// Switches: session yes, bad-connection resends yes, error popup no.
 //
 // Rules: main thread only.
 
@@ -17,11 +16,6 @@
 
 #include "core/base/RudevavConfig.h"
 #include "core/network/transport/GenericRequest.h"
-#include "platform/engine/Ref.h"
-
-namespace core::data {
-class GamesManager;
-}
 
 namespace core::network {
 
@@ -96,13 +90,7 @@ struct GamesResponse : BaseResponse {
 
 class GamesRequest : public GenericRequest<GamesResponse> {
 public:
-    explicit GamesRequest(platform::engine::Ref<data::GamesManager> games);
-
-protected:
-    void HandleResponse(GamesResponse& response) override;
-
-private:
-    platform::engine::Ref<data::GamesManager> _games;
+    GamesRequest();
 };
 
 }  // namespace core::network

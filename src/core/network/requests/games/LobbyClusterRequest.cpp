@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/data/ContentControlManager.h"
 #include "core/network/transport/ApiEndpoints.h"
 
 namespace core::network {
@@ -20,10 +19,8 @@ bool Contains(const std::vector<std::string>& list, const std::string& slug) {
 
 }  // namespace
 
-LobbyClusterRequest::LobbyClusterRequest(
-    platform::engine::Ref<data::ContentControlManager> contentControl)
-    : GenericRequest(ApiEndpoints::GamesClusters, true, true, false),
-      _contentControl(std::move(contentControl)) {}
+LobbyClusterRequest::LobbyClusterRequest()
+    : GenericRequest(ApiEndpoints::GamesClusters, true, true, false) {}
 
 bool LobbyClusterRequest::HasAnyChanges(const LobbyClusters& oldClusters,
                                         const LobbyClusters& newClusters) {
@@ -47,23 +44,6 @@ bool LobbyClusterRequest::HasAnyChanges(const LobbyClusters& oldClusters,
         }
     }
     return false;
-}
-
-void LobbyClusterRequest::HandleResponse(LobbyClusterResponse& response) {
-    auto* contentControl = _contentControl.Get();
-    if (!contentControl) {
-        return;
-    }
-    const LobbyClusters previous = contentControl->ClusterData();
-    if (response.LobbyClusters) {
-        contentControl->SetClusters(response.LobbyClusters);
-    }
-    const auto& services = contentControl->GetServices();
-    const bool baseScenesLoaded = services.areBaseScenesLoaded && services.areBaseScenesLoaded();
-    if (baseScenesLoaded && HasAnyChanges(previous, contentControl->ClusterData()) &&
-        services.rebuildLobbyGameList) {
-        services.rebuildLobbyGameList();
-    }
 }
 
 }  // namespace core::network

@@ -2,13 +2,11 @@
 // LobbyClusterRequest: "games/lobbyClusters", the named lists of game slugs that group the
 // lobby's games, in the order the backend sends them.
 //
-//   auto request = std::make_shared<LobbyClusterRequest>(contentControl);
+//   auto request = std::make_shared<LobbyClusterRequest>();
 //   auto response = co_await request->RequestAsync();       // null on failure
 //
-// Its own handling makes the answer's clusters the lobby-cluster manager's and, when both
-// base scenes are loaded and the clusters changed (HasAnyChanges), has the lobby rebuild its
-// game lists. A failed call keeps the current clusters. The manager may be gone (a reload)
-// by the time the answer arrives; then the answer changes nothing.
+// The caller applies the answer (ContentControlManager::ReloadClustersAsync does);
+// HasAnyChanges tells whether the lobby must rebuild its game lists.
 //
 // Switches: session yes, bad-connection resends yes, error popup no.
 //
@@ -20,11 +18,6 @@
 #include <vector>
 
 #include "core/network/transport/GenericRequest.h"
-#include "platform/engine/Ref.h"
-
-namespace core::data {
-class ContentControlManager;
-}
 
 namespace core::network {
 
@@ -41,19 +34,13 @@ struct LobbyClusterResponse : BaseResponse {
 
 class LobbyClusterRequest : public GenericRequest<LobbyClusterResponse> {
 public:
-    explicit LobbyClusterRequest(platform::engine::Ref<data::ContentControlManager> contentControl);
+    LobbyClusterRequest();
 
     // True when the maps have different sizes, or a cluster of the new map is missing in the
     // old one, or their lists differ in length or in the slugs they hold. The order of slugs
     // and repeated slugs do not count while the lengths are equal.
     static bool HasAnyChanges(const network::LobbyClusters& oldClusters,
                               const network::LobbyClusters& newClusters);
-
-protected:
-    void HandleResponse(LobbyClusterResponse& response) override;
-
-private:
-    platform::engine::Ref<data::ContentControlManager> _contentControl;
 };
 
 }  // namespace core::network

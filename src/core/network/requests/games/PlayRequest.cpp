@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/AudioManager.h"
-#include "core/data/GamesManager.h"
-#include "core/data/Rudevav.h"
+#include "core/config/AudioManager.h"
 #include "core/network/transport/ApiEndpoints.h"
 
 namespace core::network {
@@ -31,19 +29,9 @@ bool PlayResponse::PlaySessionData::HasJokerRudevav() const {
     return !Rudevavs.empty() && Rudevavs.front().Type == "joker";
 }
 
-std::shared_ptr<data::Data::Rudevav> PlayResponse::PlaySessionData::FirstRudevav() const {
-    if (Rudevavs.empty()) {
-        return nullptr;
-    }
-    return std::make_shared<data::Data::Rudevav>(Rudevavs.front());
-}
-
-PlayRequest::PlayRequest(platform::engine::Ref<data::GamesManager> games, std::string gameId,
-                         std::int64_t defaultBet)
-    : GenericRequest(std::string(ApiEndpoints::Play), true, true, false),
-      _games(std::move(games)),
-      _gameId(std::move(gameId)) {
-    AddField("gameId", json::Value(_gameId));
+PlayRequest::PlayRequest(const std::string& gameId, std::int64_t defaultBet)
+    : GenericRequest(std::string(ApiEndpoints::Play), true, true, false) {
+    AddField("gameId", json::Value(gameId));
     if (defaultBet > 0) {
         AddField("minBet", json::Value(defaultBet));
         AddField("defaultBet", json::Value(defaultBet));
@@ -69,22 +57,6 @@ std::shared_ptr<PlayResponse> PlayRequest::FinalizeResponse(std::shared_ptr<Play
     response->GameSession->Url =
         WithSoundSwitches(response->GameSession->Url, app::AudioManager::Instance().Muted());
     return response;
-}
-
-void PlayRequest::HandleResponse(PlayResponse& response) {
-    auto* games = _games.Get();
-    if (!games) {
-        return;
-    }
-    auto game = games->GetGameById(_gameId);
-    if (!game) {
-        return;
-    }
-    game->Rudevavs().clear();
-    games->SetBetSize(0);
-    for (const auto& config : response.GameSession->Rudevavs) {
-        game->Rudevavs().push_back(std::make_shared<data::Data::Rudevav>(config));
-    }
 }
 
 }  // namespace core::network

@@ -2,15 +2,14 @@
 // PlayRequest: "play", a game session for one game: the page address with its token, the
 // game's rudevavs for this session and the bets the bet-select popup offers.
 //
-//   auto play = std::make_shared<PlayRequest>(games, game->Id(), 500);  // "minBet"/"defaultBet"
-//   500 play->Request([](const std::shared_ptr<PlayResponse>& r) { r->GameSession->Url; },
-//   onError);
+//   auto play = std::make_shared<PlayRequest>(game->Id(), 500);  // "minBet"/"defaultBet" 500
+//   play->Request([](const std::shared_ptr<PlayResponse>& r) { r->GameSession->Url; }, onError);
 //
 // Body: "gameId", and "minBet" and "defaultBet" (both the given bet) only for a bet above 0;
 // otherwise the backend picks the bet. The answer's page address gets the sound and music
 // switches of the app's global mute; an answer without "gameSession" fails the call ("Error
-// while finalizing response"). Its own handling replaces the rudevavs of the game in the
-// catalogue with the session's and resets the catalogue's current bet to 0.
+// while finalizing response"). The caller applies the session to the catalogue
+// (GamesManager::CreateGameSession does).
 //
 // Switches: session yes, bad-connection resends yes, error popup no.
 //
@@ -23,14 +22,6 @@
 
 #include "core/base/RudevavConfig.h"
 #include "core/network/transport/GenericRequest.h"
-#include "platform/engine/Ref.h"
-
-namespace core::data {
-class GamesManager;
-namespace Data {
-class Rudevav;
-}
-}  // namespace core::data
 
 namespace core::network {
 
@@ -50,8 +41,6 @@ struct PlayResponse : BaseResponse {
         // Only the first rudevav counts.
         bool HasJokerRudevav() const;
         bool HasSuggestedBetSizes() const { return !SuggestedBetSizes.empty(); }
-        // A new rudevav made from the first entry, or nullptr.
-        std::shared_ptr<data::Data::Rudevav> FirstRudevav() const;
 
         static void Map(foundation::json::Mapper<PlaySessionData>& m) {
             m.Field("Token", &PlaySessionData::Token);
@@ -72,8 +61,7 @@ struct PlayResponse : BaseResponse {
 
 class PlayRequest : public GenericRequest<PlayResponse> {
 public:
-    PlayRequest(platform::engine::Ref<data::GamesManager> games, std::string gameId,
-                std::int64_t defaultBet);
+    PlayRequest(const std::string& gameId, std::int64_t defaultBet);
 
     // The page address with the switches: "&" when it already has a query, else "?".
     static std::string WithSoundSwitches(const std::string& url, bool muted);
@@ -82,11 +70,6 @@ protected:
     std::shared_ptr<PlayResponse> FinalizeResponse(std::shared_ptr<PlayResponse> response,
                                                    const foundation::json::Value& object,
                                                    const std::string& text) override;
-    void HandleResponse(PlayResponse& response) override;
-
-private:
-    platform::engine::Ref<data::GamesManager> _games;
-    std::string _gameId;
 };
 
 }  // namespace core::network

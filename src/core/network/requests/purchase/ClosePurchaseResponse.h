@@ -73,8 +73,8 @@ struct PaymentBarStatus {
     // --- Derived, never read from JSON
     foundation::DateTime EndDate() const { return foundation::UnixTime::ToDateTime(EndTime); }
     foundation::DateTime StartDate() const { return foundation::UnixTime::ToDateTime(StartTime); }
-    // The end minus the server time (DataManager::CurrentServerTime); negative once ended.
-    std::chrono::seconds TimeLeft() const;
+    // The end minus the server's time now (DataManager::CurrentServerTime); negative once ended.
+    std::chrono::seconds TimeLeft(const foundation::DateTime& serverNow) const;
 
     static void Map(foundation::json::Mapper<PaymentBarStatus>& m) {
         m.Field("Enabled", &PaymentBarStatus::Enabled);

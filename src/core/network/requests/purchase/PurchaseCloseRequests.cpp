@@ -1,8 +1,6 @@
 #include "core/network/requests/purchase/PurchaseCloseRequests.h"
 
-#include "core/app/Session.h"
 #include "core/network/transport/ApiEndpoints.h"
-#include "core/payment/PaymentManager.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "platform/device/services/store/StoreTypes.h"
@@ -52,6 +50,11 @@ json::Value Member(const json::Value& payload, std::string_view key, std::string
     return *value;
 }
 
+std::function<void()>& SessionRefresh() {
+    static std::function<void()> refresh;
+    return refresh;
+}
+
 std::string MemberText(const json::Value& payload, std::string_view key, std::string_view store) {
     const json::Value value = Member(payload, key, store);
     return value.IsObject() ? value.Dump() : value.ToText();
@@ -59,9 +62,13 @@ std::string MemberText(const json::Value& payload, std::string_view key, std::st
 
 }  // namespace
 
+void PurchaseCloseRequest::SetSessionRefresh(std::function<void()> refresh) {
+    SessionRefresh() = std::move(refresh);
+}
+
 void PurchaseCloseRequest::HandleResponse(ClosePurchaseResponse&) {
-    if (auto* session = app::Session::Current()) {
-        session->Reload(true);
+    if (const auto& refresh = SessionRefresh()) {
+        refresh();
     } else {
         Log::Warning("No session to refresh after the purchase", foundation::LogChannel::Payment);
     }
@@ -111,11 +118,11 @@ PurchaseAppleCloseRequest::PurchaseAppleCloseRequest(const platform::device::Sto
 }
 
 PurchaseWindowsCloseRequest::PurchaseWindowsCloseRequest(
-    const platform::device::StoreProduct& product)
+    const platform::device::StoreProduct& product, bool mockBilling)
     : PurchaseCloseRequest(std::string(ApiEndpoints::PurchaseWindowsStoreClose), true, true,
                            false) {
     AddField("receipt", json::Value(PayloadText(product.receipt, "Windows")));
-    AddField("sandbox", json::Value(payment::PaymentManager::WindowsMockBillingEnabled()));
+    AddField("sandbox", json::Value(mockBilling));
 }
 
 }  // namespace core::network

@@ -16,21 +16,23 @@
 //                payload's receipt id, the product's store-specific id, the payload's
 //                "isSandbox"), "amazon_user_id" = the payload's "userId"
 //   Apple        "receipt" = the payload as text
-//   Windows      "receipt" = the payload as text, "sandbox" = PaymentManager's
-//                WindowsMockBillingEnabled
+//   Windows      "receipt" = the payload as text, "sandbox" = the caller's mock-billing switch
+//                (PaymentManager::WindowsMockBillingEnabled)
 // A receipt without "Payload", or a Google Play or Amazon payload that is not a JSON object with
 // those members, throws PurchaseReceiptError from the constructor; its message never quotes
 // the receipt.
 //
-// A close answer refreshes the session at once (Session::Reload with force, past the reload
-// throttle) so that wallet, level and features show the purchase; then the caller's callback
-// runs. A failed close refreshes nothing. Receipts and signatures are masked in logged bodies;
+// A close answer runs the installed refresh at once, before the caller's callback: the live
+// Session installs its Reload with force (past the reload throttle), so that wallet, level and
+// features show the purchase. Without a refresh installed a warning says so. A failed close
+// refreshes nothing. Receipts and signatures are masked in logged bodies;
 // no receipt is ever written to a log line.
 //
 // Switches: session yes, bad-connection resends yes, error popup no.
 //
 // Rules: main thread only.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -70,6 +72,9 @@ class PurchaseCloseRequest : public GenericRequest<ClosePurchaseResponse> {
 public:
     using GenericRequest::GenericRequest;
 
+    // What an accepted close runs before its caller hears of it; empty: nothing (a warning).
+    static void SetSessionRefresh(std::function<void()> refresh);
+
 protected:
     void HandleResponse(ClosePurchaseResponse& response) override;
 };
@@ -96,7 +101,7 @@ public:
 
 class PurchaseWindowsCloseRequest : public PurchaseCloseRequest {
 public:
-    explicit PurchaseWindowsCloseRequest(const platform::device::StoreProduct& product);
+    PurchaseWindowsCloseRequest(const platform::device::StoreProduct& product, bool mockBilling);
 };
 
 }  // namespace core::network

@@ -1,6 +1,5 @@
 #include "core/network/requests/session/LoginRequests.h"
 
-#include "core/app/Session.h"
 #include "core/config/BuildSettings.h"
 #include "core/network/transport/ApiEndpoints.h"
 #include "core/network/transport/SecretMask.h"
@@ -15,24 +14,6 @@ using foundation::Log;
 
 constexpr std::string_view kSso = "sso";
 
-// The session that the answer goes to; none (with an error line) outside a run.
-app::Session* RunningSession(const BaseRequest& request) {
-    app::Session* session = app::Session::Current();
-    if (!session) {
-        Log::Error("No session to store the login of " + request.Path() + " in",
-                   foundation::LogChannel::Session);
-    }
-    return session;
-}
-
-std::string Id(const LoginResponse& response) {
-    return response.Session->Id;
-}
-
-std::int64_t ValidUntil(const LoginResponse& response) {
-    return response.Session->ValidUntil;
-}
-
 }  // namespace
 
 std::shared_ptr<LoginResponse> LoginRequestBase::FinalizeResponse(
@@ -43,10 +24,6 @@ std::shared_ptr<LoginResponse> LoginRequestBase::FinalizeResponse(
         return nullptr;
     }
     return response;
-}
-
-std::string LoginRequestBase::BodyText(std::string_view key) const {
-    return PostData().Has(key) ? PostData().Value<std::string>(key) : std::string();
 }
 
 void LoginRequestBase::AddToken(std::string_view key, const LoginData& loginData) {
@@ -66,37 +43,16 @@ DeviceLoginRequest::DeviceLoginRequest()
     AddField("age", json::Value(true));
 }
 
-void DeviceLoginRequest::HandleResponse(LoginResponse& response) {
-    if (auto* session = RunningSession(*this)) {
-        session->SetSession(Id(response), ValidUntil(response), app::LastSession::LoginType::Device,
-                            true);
-    }
-}
-
 DirectLoginRequest::DirectLoginRequest(const std::string& directLoginHash)
     : LoginRequestBase(std::string(ApiEndpoints::UserLogin), false, true, false) {
     AddField("type", json::Value("directLogin"));
     AddField("dl", json::Value(directLoginHash));
 }
 
-void DirectLoginRequest::HandleResponse(LoginResponse& response) {
-    if (auto* session = RunningSession(*this)) {
-        session->SetSession(Id(response), ValidUntil(response), app::LastSession::LoginType::Device,
-                            true);
-    }
-}
-
 EmailLoginRequest::EmailLoginRequest(const std::string& email, const std::string& password)
     : LoginRequestBase(std::string(ApiEndpoints::Login), false, true, false) {
     AddField("email", json::Value(email));
     AddField("password", json::Value(password));
-}
-
-void EmailLoginRequest::HandleResponse(LoginResponse& response) {
-    if (auto* session = RunningSession(*this)) {
-        session->SetEmailSession(Id(response), ValidUntil(response), BodyText("email"),
-                                 BodyText("password"));
-    }
 }
 
 FacebookLoginRequest::FacebookLoginRequest(const LoginData& loginData)
@@ -111,12 +67,6 @@ FacebookLoginRequest::FacebookLoginRequest(std::string_view path, bool addSessio
     AddField("age", json::Value(true));
 }
 
-void FacebookLoginRequest::HandleResponse(LoginResponse& response) {
-    if (auto* session = RunningSession(*this)) {
-        session->SetFacebookSession(Id(response), ValidUntil(response), BodyText("accessToken"));
-    }
-}
-
 FacebookConnectRequest::FacebookConnectRequest(const LoginData& loginData)
     : FacebookLoginRequest(ApiEndpoints::FacebookConnect, true, loginData) {
     NotTraceableInternalErrorCodes().push_back(111);
@@ -126,12 +76,6 @@ FacebookConnectRequest::FacebookConnectRequest(const LoginData& loginData)
 GoogleLoginRequest::GoogleLoginRequest(const LoginData& loginData)
     : LoginRequestBase(std::string(ApiEndpoints::SsoGoogle), true, true, false) {
     AddToken("idToken", loginData);
-}
-
-void GoogleLoginRequest::HandleResponse(LoginResponse& response) {
-    if (auto* session = RunningSession(*this)) {
-        session->SetGoogleSession(Id(response), ValidUntil(response), BodyText("idToken"));
-    }
 }
 
 AppleSignInRequest::AppleSignInRequest(const LoginData& loginData)
@@ -150,11 +94,8 @@ AppleSignInRequest::AppleSignInRequest(const LoginData& loginData)
     }
 }
 
-void AppleSignInRequest::HandleResponse(LoginResponse& response) {
+void AppleSignInRequest::HandleResponse(LoginResponse&) {
     Log::Print("calling sso apple mapi-endpoint succeeded", kSso);
-    if (auto* session = RunningSession(*this)) {
-        session->SetAppleSession(Id(response), ValidUntil(response), BodyText("idToken"));
-    }
 }
 
 void AppleSignInRequest::HandleError(const RequestError& error) {
@@ -167,17 +108,9 @@ KalvoSignInRequest::KalvoSignInRequest(const LoginData& loginData)
     AddToken("idToken", loginData);
 }
 
-void KalvoSignInRequest::HandleResponse(LoginResponse& response) {
-    if (auto* session = RunningSession(*this)) {
-        session->SetKalvoSession(Id(response), ValidUntil(response), BodyText("idToken"));
-    }
-}
-
 UnityMigrationLoginRequest::UnityMigrationLoginRequest(const std::string& token)
-    : LoginRequestBase("loginByMigrationToken", true, true, false) {
-    if (auto deviceId = RequestContext::DeviceId()) {
-        AddField("deviceId", json::Value(*deviceId));
-    }
+    : LoginRequestBase(std::string(ApiEndpoints::LoginByMigrationToken), true, true, false) {
+    // The framework adds "deviceId" and "sessionId" to the body.
     AddField("token", json::Value(token));
 }
 

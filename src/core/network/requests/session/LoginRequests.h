@@ -2,7 +2,8 @@
 // The login calls: each turns a proof of identity into a backend session (LoginResponse).
 //
 //   auto login = std::make_shared<EmailLoginRequest>(email, password);
-//   login->Request(onSuccess, onError);   // the hook has stored the session before onSuccess
+//   Session::StoreLoginOf(*login, LastSession::LoginType::Email);   // sets OnAccepted
+//   login->Request(onSuccess, onError);   // the session is stored before onSuccess
 //
 // | class                        | path                    | session | proof in the body        |
 // |------------------------------|-------------------------|---------|--------------------------|
@@ -16,11 +17,11 @@
 // | KalvoSignInRequest           | "sso/kalvo"             | yes     | "idToken"                |
 // | UnityMigrationLoginRequest   | "loginByMigrationToken" | yes     | "deviceId", "token"      |
 //
-// All retry bad connections and show no error themselves. On an accepted answer each hook
-// (the migration login aside) hands the new session to the running Session with the login
-// type and the credential read back from its own body; an answer without a session id fails
-// the call. Tokens, passwords and the direct-login hash never reach a log line: bodies are
-// logged masked.
+// All retry bad connections and show no error themselves. An answer without a session id fails
+// the call. An accepted answer goes to the handler that the caller set with OnAccepted, before
+// any success callback runs or an awaiting caller resumes; the caller stores the new session
+// (Session::StoreLoginOf), reading the credential back from the body (BodyText). Tokens,
+// passwords and the direct-login hash never reach a log line: bodies are logged masked.
 //
 // Rules: main thread only; one call per object.
 
@@ -42,8 +43,6 @@ protected:
     std::shared_ptr<LoginResponse> FinalizeResponse(std::shared_ptr<LoginResponse> response,
                                                     const foundation::json::Value& object,
                                                     const std::string& text) override;
-    // The body's text field, or the empty text when the body lacks it.
-    std::string BodyText(std::string_view key) const;
     // Adds "key" = loginData["token"] when the login data has a token.
     void AddToken(std::string_view key, const LoginData& loginData);
 };
@@ -52,25 +51,16 @@ class DeviceLoginRequest : public LoginRequestBase {
 public:
     // "password" is the build's QuickPlayPassword.
     DeviceLoginRequest();
-
-protected:
-    void HandleResponse(LoginResponse& response) override;
 };
 
 class DirectLoginRequest : public LoginRequestBase {
 public:
     explicit DirectLoginRequest(const std::string& directLoginHash);
-
-protected:
-    void HandleResponse(LoginResponse& response) override;
 };
 
 class EmailLoginRequest : public LoginRequestBase {
 public:
     EmailLoginRequest(const std::string& email, const std::string& password);
-
-protected:
-    void HandleResponse(LoginResponse& response) override;
 };
 
 class FacebookLoginRequest : public LoginRequestBase {
@@ -79,7 +69,6 @@ public:
 
 protected:
     FacebookLoginRequest(std::string_view path, bool addSession, const LoginData& loginData);
-    void HandleResponse(LoginResponse& response) override;
 };
 
 class FacebookConnectRequest : public FacebookLoginRequest {
@@ -91,9 +80,6 @@ public:
 class GoogleLoginRequest : public LoginRequestBase {
 public:
     explicit GoogleLoginRequest(const LoginData& loginData);
-
-protected:
-    void HandleResponse(LoginResponse& response) override;
 };
 
 class GoogleConnectRequest : public GoogleLoginRequest {
@@ -113,12 +99,9 @@ protected:
 class KalvoSignInRequest : public LoginRequestBase {
 public:
     explicit KalvoSignInRequest(const LoginData& loginData);
-
-protected:
-    void HandleResponse(LoginResponse& response) override;
 };
 
-// The session creation stores the answer itself.
+// The session creation stores the answer itself, from the awaited response.
 class UnityMigrationLoginRequest : public LoginRequestBase {
 public:
     explicit UnityMigrationLoginRequest(const std::string& token);

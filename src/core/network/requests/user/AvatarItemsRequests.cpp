@@ -1,9 +1,7 @@
 #include "core/network/requests/user/AvatarItemsRequests.h"
 
-#include "core/data/DataManager.h"
+#include "core/network/requests/user/UserAnswers.h"
 #include "core/network/transport/ApiEndpoints.h"
-#include "foundation/Log.h"
-#include "foundation/LogChannels.h"
 
 namespace core::network {
 namespace {
@@ -38,13 +36,9 @@ AvatarItemsActivateRequest::AvatarItemsActivateRequest(
 }
 
 void AvatarItemsActivateRequest::HandleResponse(AvatarItemsResponse& response) {
-    auto* manager = data::DataManager::Running();
-    if (!manager) {
-        foundation::Log::Warning("No user data takes the answer of " + Path(),
-                                 foundation::LogChannel::Mapi);
-        return;
+    if (auto* user = UserAnswers::For(Path())) {
+        user->SetCosmetics(response.CosmeticsActive);
     }
-    manager->User().SetCosmetics(response.CosmeticsActive);
 }
 
 }  // namespace core::network

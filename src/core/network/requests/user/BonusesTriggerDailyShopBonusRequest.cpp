@@ -1,9 +1,7 @@
 #include "core/network/requests/user/BonusesTriggerDailyShopBonusRequest.h"
 
-#include "core/data/DataManager.h"
+#include "core/network/requests/user/UserAnswers.h"
 #include "core/network/transport/ApiEndpoints.h"
-#include "foundation/Log.h"
-#include "foundation/LogChannels.h"
 
 namespace core::network {
 
@@ -12,16 +10,13 @@ BonusesTriggerDailyShopBonusRequest::BonusesTriggerDailyShopBonusRequest()
 
 void BonusesTriggerDailyShopBonusRequest::HandleResponse(
     BonusesTriggerDailyShopBonusResponse& response) {
-    auto* manager = data::DataManager::Running();
-    if (!manager) {
-        foundation::Log::Warning("No user data takes the answer of " + Path(),
-                                 foundation::LogChannel::Mapi);
+    auto* user = UserAnswers::For(Path());
+    if (!user) {
         return;
     }
-    auto& user = manager->User();
-    user.SetDailyChipsBonus(response.Bonus.Bonuses.Amount, response.Bonus.Bonuses.NextBook);
-    if (user.WalletChips() < response.Bonus.Balance) {
-        user.SetWalletChips(response.Bonus.Balance);
+    user->SetDailyChipsBonus(response.Bonus.Bonuses.Amount, response.Bonus.Bonuses.NextBook);
+    if (user->WalletChips() < response.Bonus.Balance) {
+        user->SetWalletChips(response.Bonus.Balance);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/data/DataManager.h"
+#include "core/network/requests/user/UserAnswers.h"
 #include "core/network/transport/ApiEndpoints.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -22,16 +22,6 @@ std::size_t CodePoints(std::string_view text) {
     return count;
 }
 
-// The running manager's user data, or nullptr after a warning.
-data::Data::UserData* User(std::string_view path) {
-    if (auto* manager = data::DataManager::Running()) {
-        return &manager->User();
-    }
-    foundation::Log::Warning("No user data takes the answer of " + std::string(path),
-                             foundation::LogChannel::Mapi);
-    return nullptr;
-}
-
 }  // namespace
 
 UserSetLocaleRequest::UserSetLocaleRequest(const std::string& localeLong)
@@ -44,7 +34,7 @@ UserSetLocaleRequest::UserSetLocaleRequest(const std::string& localeLong)
 }
 
 void UserSetLocaleRequest::HandleResponse(EmptyResponse&) {
-    if (auto* user = User(Path())) {
+    if (auto* user = UserAnswers::For(Path())) {
         user->SetLocaleLong(_locale);
     }
 }
@@ -78,7 +68,7 @@ void UserUploadAvatarRequest::HandleResponse(EmptyResponse&) {
     if (!big.IsString()) {
         return;
     }
-    if (auto* user = User(Path())) {
+    if (auto* user = UserAnswers::For(Path())) {
         user->SetAvatar(big.AsString());
     }
 }

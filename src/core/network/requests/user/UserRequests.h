@@ -14,8 +14,8 @@
 // | UserUploadAvatarRequest    | user/uploadAvatar          | "imageName", "imageBase64"    |
 // | StoreRestoreIdRequest      | fresh-desk/setRecoveryId   | "recoveryId"                  |
 //
-// Answers go to the running data manager's user data (DataManager::Running()); without one
-// they are dropped with a warning.
+// Answers go to the player's data through UserAnswers (the running data manager's user data);
+// without one they are dropped with a warning.
 //
 // Rules: main thread only; one call per object.
 

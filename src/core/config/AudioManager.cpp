@@ -1,4 +1,4 @@
-#include "core/app/AudioManager.h"
+#include "core/config/AudioManager.h"
 
 #include <algorithm>
 #include <cmath>

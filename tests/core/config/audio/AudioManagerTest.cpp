@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/AudioManager.h"
+#include "core/config/AudioManager.h"
 #include "platform/device/audio/AudioListener.h"
 #include "platform/device/audio/AudioMixer.h"
 

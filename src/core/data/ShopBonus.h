@@ -20,10 +20,8 @@
 #include "foundation/UnixTime.h"
 
 namespace core::data::Data {
-class Game;
-}
 
-namespace core::network {
+class Game;
 
 struct ShopBonus {
     std::string Slug;
@@ -36,11 +34,11 @@ struct ShopBonus {
     std::chrono::seconds NextBookIn() const;
     // The catalogue's game of TargetValue (GamesManager::GetGame of the running data
     // manager); none for an empty target or without a data manager.
-    std::shared_ptr<data::Data::Game> Game() const;
+    std::shared_ptr<Data::Game> Game() const;
 
     // Copies Slug, NextBookTime and Amount, takes a non-empty target and books the next date
     // NextBook seconds after the server time now.
-    void Set(const DailyShopBonusResponse::ShopBonusData& shopBonus);
+    void Set(const network::DailyShopBonusResponse::ShopBonusData& shopBonus);
 };
 
-}  // namespace core::network
+}  // namespace core::data::Data

@@ -10,16 +10,14 @@
 #include "core/network/requests/session/HeartbeatResponse.h"
 
 namespace core::data::Data {
-class UserData;
-}
 
-namespace core::network {
+class UserData;
 
 class UserSubscriptions {
 public:
-    using SubscriptionData = HeartbeatResponse::SubscriptionData;
+    using SubscriptionData = network::HeartbeatResponse::SubscriptionData;
 
-    explicit UserSubscriptions(data::Data::UserData& owner) : _owner(owner) {}
+    explicit UserSubscriptions(UserData& owner) : _owner(owner) {}
     UserSubscriptions(const UserSubscriptions&) = delete;
     UserSubscriptions& operator=(const UserSubscriptions&) = delete;
 
@@ -30,9 +28,9 @@ public:
     void SetJokersSubscription(std::optional<SubscriptionData> data);
 
 private:
-    data::Data::UserData& _owner;
+    UserData& _owner;
     std::optional<SubscriptionData> _chips;
     std::optional<SubscriptionData> _jokers;
 };
 
-}  // namespace core::network
+}  // namespace core::data::Data

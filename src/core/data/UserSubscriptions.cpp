@@ -1,10 +1,10 @@
-#include "core/network/requests/user/UserSubscriptions.h"
+#include "core/data/UserSubscriptions.h"
 
 #include <utility>
 
 #include "core/data/UserData.h"
 
-namespace core::network {
+namespace core::data::Data {
 
 void UserSubscriptions::SetChipsSubscription(std::optional<SubscriptionData> data) {
     _chips = std::move(data);
@@ -16,4 +16,4 @@ void UserSubscriptions::SetJokersSubscription(std::optional<SubscriptionData> da
     _owner.Dirty();
 }
 
-}  // namespace core::network
+}  // namespace core::data::Data
