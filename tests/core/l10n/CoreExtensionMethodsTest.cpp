@@ -112,7 +112,9 @@ TEST_F(CoreExtensionMethodsTest, ChipAmountsInGermanKeepBlankGroups) {
 
 TEST_F(CoreExtensionMethodsTest, ChipIconOfTheActiveSkinButNotOnNegatives) {
     Start("en_GB");
-    CoreExtensionMethods::SetServices({.activeSkin = [] { return std::string("gold"); }});
+    core::l10n::CoreExtensionServices services;
+    services.activeSkin = [] { return std::string("gold"); };
+    CoreExtensionMethods::SetServices(std::move(services));
     EXPECT_EQ(CoreExtensionMethods::ToChipString(1000, true),
               "<nobr>1000 <sprite=\"bigchips\" name=\"gold\"></nobr>");
     EXPECT_EQ(CoreExtensionMethods::ToChipString(2500000, true, true),
