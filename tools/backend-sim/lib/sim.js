@@ -254,13 +254,19 @@ class Sim {
         if (this.options.verbose) {
             // One line per exchange once it is answered, so that it names the status.
             const started = Date.now();
-            res.on('close', () => {
-                const answer = res.writableFinished ? `${res.statusCode}` : 'no answer';
-                process.stderr.write(
-                    `backend-sim: ${req.method} ${req.url} -> ${answer} ` +
-                        `(${body.length} bytes in, ${Date.now() - started} ms)\n`,
-                );
-            });
+            let logged = false;
+            const line = (answer) => {
+                if (!logged) {
+                    logged = true;
+                    process.stderr.write(
+                        `backend-sim: ${req.method} ${req.url} -> ${answer} ` +
+                            `(${body.length} bytes in, ${Date.now() - started} ms)\n`,
+                    );
+                }
+            };
+            // A kept-alive connection closes long after the answer: log when it is sent.
+            res.on('finish', () => line(`${res.statusCode}`));
+            res.on('close', () => line('no answer'));
         }
 
         const control = this.control[`${req.method} ${urlPath}`];
