@@ -157,7 +157,10 @@ TEST_F(SkipStartupTest, PreparesOnlyTheAssetLayerThenCallsTheListeners) {
     EXPECT_EQ(CountRequests("/init"), 0u);
     EXPECT_EQ(CountRequests("/heartbeat"), 0u);
     EXPECT_FALSE(Started());
-    EXPECT_EQ(CountLogs("Requested to track kpi event type"), 0u);
+    // Only the first start's import of the previous app's login tracks; nothing of a start-up.
+    EXPECT_EQ(CountLogs("Requested to track kpi event type"),
+              CountLogs("kpi event type: NoUnitySession") +
+                  CountLogs("kpi event type: NoDizov2dSessionFound"));
 }
 
 class AwakeAfterStartupTest : public StartUpTest {
