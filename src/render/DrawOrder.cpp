@@ -8,6 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace render {
@@ -17,17 +18,7 @@ using platform::engine::Object;
 using platform::ui::Camera;
 using platform::ui::Canvas;
 using platform::ui::Graphic;
-
-// Scene handle, then sibling indices from the root down (the key RaycastAll sorts by).
-std::vector<std::int64_t> HierarchyPath(const Object& object) {
-    std::vector<std::int64_t> path;
-    for (const Object* o = &object; o; o = o->Parent()) {
-        path.push_back(static_cast<std::int64_t>(o->SiblingIndex()));
-    }
-    path.push_back(object.GetScene() ? object.GetScene()->Handle() : 0);
-    std::reverse(path.begin(), path.end());
-    return path;
-}
+using platform::ui::HierarchyPath;
 
 struct Keyed {
     DrawItem item;

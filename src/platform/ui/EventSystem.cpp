@@ -32,17 +32,6 @@ std::vector<Ref<EventSystem>>& Systems() {
     return systems;
 }
 
-// Scene handle, then sibling indices from the root down: later paths draw on top.
-std::vector<std::int64_t> HierarchyPath(const Object& object) {
-    std::vector<std::int64_t> path;
-    for (const Object* o = &object; o; o = o->Parent()) {
-        path.push_back(static_cast<std::int64_t>(o->SiblingIndex()));
-    }
-    path.push_back(object.GetScene() ? object.GetScene()->Handle() : 0);
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
 struct Candidate {
     RaycastResult result;
     int tier;
@@ -67,6 +56,16 @@ Vector2 Lerp(Vector2 a, Vector2 b, double t) {
 }
 
 }  // namespace
+
+std::vector<std::int64_t> HierarchyPath(const Object& object) {
+    std::vector<std::int64_t> path;
+    for (const Object* o = &object; o; o = o->Parent()) {
+        path.push_back(static_cast<std::int64_t>(o->SiblingIndex()));
+    }
+    path.push_back(object.GetScene() ? object.GetScene()->Handle() : 0);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
 
 EventSystem* EventSystem::Current() {
     for (const auto& ref : Systems()) {

@@ -38,6 +38,7 @@
 //
 // Rules: main thread only. The first enabled event system is current.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,10 @@
 #include "platform/ui/PointerEventData.h"
 
 namespace platform::ui {
+
+// The order key of an object among everything drawn and hit: its scene handle, then sibling
+// indices from the root down; a later path draws on top and is hit first.
+std::vector<std::int64_t> HierarchyPath(const engine::Object& object);
 
 class EventSystem : public engine::Component {
 public:
