@@ -1,6 +1,5 @@
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -10,11 +9,13 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/WeakFactory.h"
+#include "support/CasePrinter.h"
 
 namespace enginetest {
 namespace {
 
 using Strings = std::vector<std::string>;
+using testsupport::PrintTo;
 
 // Tells what it saw of its owner's Ref when it was destroyed.
 struct MemberProbe {
@@ -47,15 +48,16 @@ public:
     void Invalidate() { _weak.Invalidate(); }
     int Value() const { return 7; }
 
-    // Awaits the task, then touches the owner only when it still lives.
-    Task<void> WaitThenTouch(Task<void> wait) {
+    // Awaits the task, then touches the owner only when it still lives. The log belongs to the
+    // frame, not to the owner: the abandoned path may use nothing of the owner.
+    Task<void> WaitThenTouch(Task<void> wait, Strings* log) {
         const Ref<Owner> alive = _weak.GetRef();
         co_await wait;
         if (!alive) {
-            _log->push_back("abandoned");
+            log->push_back("abandoned");
             co_return;
         }
-        _log->push_back("touched " + std::to_string(Value()));
+        log->push_back("touched " + std::to_string(Value()));
     }
 
     MemberProbe probe;
@@ -86,10 +88,6 @@ struct LifetimeCase {
     bool firstLive;
     bool firstExpired;
 };
-
-void PrintTo(const LifetimeCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class WeakFactoryLifetimeTest : public ::testing::TestWithParam<LifetimeCase> {};
 
@@ -136,10 +134,6 @@ struct OrderCase {
     Strings expected;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class WeakFactoryOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
 // The factory is the last member: every other member sees its owner's Refs read null when it
@@ -168,24 +162,18 @@ struct WaitCase {
     Strings expected;
 };
 
-void PrintTo(const WaitCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class WeakFactoryWaitTest : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(WeakFactoryWaitTest, ACoroutineMemberChecksItsRefAfterTheWait) {
     const WaitCase& c = GetParam();
     Strings log;
-    // The log outlives the owner: the coroutine writes to it after the owner is gone.
-    auto waiter = std::make_unique<Owner>(&log);
+    auto waiter = std::make_unique<Owner>();
     TaskCompletionSource<void> source;
-    Task<void> task = waiter->WaitThenTouch(source.GetTask());
+    Task<void> task = waiter->WaitThenTouch(source.GetTask(), &log);
     loop.RunFrame();
     EXPECT_FALSE(task.IsCompleted());
     if (c.destroyWhileWaiting) {
         waiter.reset();
-        log.clear();  // the destructor's own line
     }
     source.SetResult();
     loop.RunUntil([&] { return task.IsCompleted(); }, 1.0);
