@@ -16,6 +16,7 @@
 #include "core/config/BuildSettings.h"
 #include "platform/engine/Clock.h"
 #include "support/BackendSim.h"
+#include "support/LoopbackPorts.h"
 
 namespace apitest {
 namespace {
@@ -27,19 +28,6 @@ constexpr std::size_t kPadded = 50'000'000;
 const std::string kSessionId = "5f2c9a7e-41d3-4b8e-9c1a-0d6e2f3b7a91";
 const std::string kSignup =
     R"({"status":200,"r":{"session":{"id":")" + kSessionId + R"(","validUntil":1700000000}}})";
-
-// A loopback port nobody listens on: bound once to learn a free number, then closed.
-int RefusingPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 struct AnswerCase {
     const char* label;
@@ -129,7 +117,7 @@ protected:
 TEST_P(ApiAnswers, EndAsTheirFailureWithoutASecretInTheLog) {
     const AnswerCase& c = GetParam();
     if (c.script.empty()) {
-        Start("http://127.0.0.1:" + std::to_string(RefusingPort()));
+        Start("http://127.0.0.1:" + std::to_string(testsupport::ClosedLoopbackPort()));
     } else {
         sim->Script(R"({"/quickSignup": [)" + c.script + "]}");
         Start(sim->BaseUrl());

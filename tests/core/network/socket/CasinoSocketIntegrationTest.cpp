@@ -20,6 +20,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "support/BackendSim.h"
+#include "support/LoopbackPorts.h"
 
 namespace sockettest {
 namespace {
@@ -40,20 +41,6 @@ public:
 private:
     std::vector<std::string>& _seen;
 };
-
-// A loopback port nobody listens on: bound, then released.
-int UnusedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    const int port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
 
 // A loopback listener that accepts every connection, answers bytes that are no HTTP and
 // hangs up. Served from the frame loop's wait predicate: no thread.
@@ -218,7 +205,7 @@ TEST_F(CasinoSocketAgainstEmulator, ReconnectSocketAsyncWithAServerMakesANewConn
 }
 
 TEST_F(CasinoSocketAgainstEmulator, ReconnectSocketAsyncWithoutAServerTimesOut) {
-    PointAt(UnusedPort());
+    PointAt(testsupport::ClosedLoopbackPort());
     const double start = clock.Now();
     auto task = socket->ReconnectSocketAsync(2);
     ASSERT_TRUE(loop.RunUntil([&] { return task.IsCompleted(); }, 10));

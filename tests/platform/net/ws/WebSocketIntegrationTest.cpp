@@ -15,22 +15,10 @@
 #include "platform/engine/Loop.h"
 #include "platform/net/ws/WebSocket.h"
 #include "support/BackendSim.h"
+#include "support/LoopbackPorts.h"
 
 namespace platform::net {
 namespace {
-
-// A port on which nothing listens: bound, then closed again.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 class WebSocketIntegrationTest : public ::testing::Test {
 protected:
@@ -102,7 +90,8 @@ TEST_F(WebSocketIntegrationTest, FailedOpeningsReportWhy) {
         std::string reasonPart;
     };
     const std::vector<Case> cases{
-        {"ws://127.0.0.1:" + std::to_string(ClosedPort()) + "/", 0, "", "connect failed"},
+        {"ws://127.0.0.1:" + std::to_string(testsupport::ClosedLoopbackPort()) + "/", 0, "",
+         "connect failed"},
         {EngineUrl("bogus"), 400, "Transport unknown", "WebSocket handshake failed"},
         {"wss://127.0.0.1:" + std::to_string(sim.Port()) + "/socket.io/", 0, "",
          "TLS handshake failed"},
