@@ -7,8 +7,6 @@
 
 namespace core::scenes {
 
-namespace {}
-
 std::string_view SceneTypeName(SceneType type) {
     return platform::engine::EnumName(type).value_or("Unknown");
 }

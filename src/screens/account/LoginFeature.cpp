@@ -12,8 +12,6 @@
 
 namespace services::account::Login {
 
-namespace {}
-
 platform::engine::Task<void> Feature::InitializeAsync() {
     _deepLink = core::app::DeepLinkManager::DeepLinkActivated.SubscribeScoped(
         [this](const std::string& key, const std::string& value) {
