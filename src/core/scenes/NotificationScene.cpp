@@ -129,7 +129,7 @@ void NotificationScene::Initialize(const SceneParameter& parameter) {
         CloseScene();
         return;
     }
-    CreateToast(*notification).Forget();
+    CreateToast(*notification).Forget(foundation::LogChannel::Overlay);
 }
 
 Task<void> NotificationScene::CreateToast(std::shared_ptr<NotificationBase> notification) {

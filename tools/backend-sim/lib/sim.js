@@ -12,6 +12,7 @@ const path = require('node:path');
 const { buildCdnContent } = require('./cdnContent');
 const envelope = require('./envelope');
 const { expireOpenSessions } = require('./players');
+const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const { Router } = require('./router');
 const { ScriptQueues } = require('./scripts');
@@ -159,6 +160,7 @@ class Sim {
         });
         this.server.keepAliveTimeout = 5000;
         this.sockets = new Sockets(this.server, options);
+        this.garbageSocket = new GarbageSocket();
         this.control = {
             'GET /__sim/log': () => this.requestLog,
             'GET /__sim/socketlog': () => this.sockets.log,
@@ -220,13 +222,16 @@ class Sim {
                 this.server.off('error', reject);
                 resolve(this.server.address());
             });
+        }).then(async (address) => {
+            await this.garbageSocket.listen(address.address);
+            return address;
         });
     }
 
     async close() {
         const closing = this.sockets.close();
         this.server.closeAllConnections();
-        await closing;
+        await Promise.all([closing, this.garbageSocket.close()]);
     }
 
     internalError(res, err) {
@@ -401,6 +406,7 @@ class Sim {
             state: this.state,
             sockets: this.sockets,
             cdn: this.cdn,
+            socketOverride: this.scenario.socket === 'garbage' ? this.garbageSocket.address() : null,
         });
         sendReply(res, reply);
     }
