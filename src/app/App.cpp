@@ -140,7 +140,7 @@ void App::CreateServices() {
     _remoteAssets =
         std::make_unique<core::Configuration::RemoteAssets>(RemoteAssetsServices(*this));
     _socket = std::make_unique<core::network::CasinoSocket>(SocketServices(*this));
-    _payment = std::make_unique<core::payment::PaymentManager>();
+    _payment = std::make_unique<core::payment::PaymentManager>(PaymentServices(*this));
     _offer = std::make_unique<core::data::OfferManager>(OfferServices());
     _notifications = std::make_unique<core::scenes::Notification>();
     _videoAds = std::make_unique<services::ads::VideoAdManager>();

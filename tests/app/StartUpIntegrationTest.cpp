@@ -12,6 +12,7 @@
 #include "core/payment/PaymentManager.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/device/links/DeepLinkSource.h"
+#include "platform/device/services/store/StoreStandIn.h"
 #include "screens/account/LoginScene.h"
 
 namespace apptest {
@@ -20,6 +21,8 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 TEST_F(StartUpTest, CompletesWithTheLobbyAndSendsTheStartOfferTenSecondsAfterTheStore) {
+    platform->Store().SetInitializationOutcome(
+        platform::device::StoreStandIn::InitializationOutcome::Hold);
     Boot();
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
 
@@ -50,7 +53,8 @@ TEST_F(StartUpTest, CompletesWithTheLobbyAndSendsTheStartOfferTenSecondsAfterThe
 
     // The store comes up now: the offer follows ten seconds later, not before.
     ASSERT_FALSE(core::payment::PaymentManager::IsInitialized());
-    App()->Payment()->Initialized.Raise();
+    platform->Store().FinishInitialization();
+    ASSERT_TRUE(RunUntil([] { return core::payment::PaymentManager::IsInitialized(); }));
     const auto storeUp = Steady::now();
     ASSERT_TRUE(RunUntil([&] { return CountRequests("/offers/trigger") > 0; }, 15));
     const double waited = std::chrono::duration<double>(Steady::now() - storeUp).count();

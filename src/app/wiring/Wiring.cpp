@@ -14,6 +14,7 @@ void InstallStaticServices() {
     wiring::InstallNetwork();
     wiring::InstallLegacyImport();
     wiring::InstallAppReadings();
+    wiring::InstallPayment();
 }
 
 }  // namespace app

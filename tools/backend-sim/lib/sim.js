@@ -295,6 +295,11 @@ class Sim {
         });
 
         const scripted = this.scripts.take(urlPath) ?? this.scenario.take(urlPath);
+        if (scripted && scripted.handle) {
+            await this.runHandler(req, urlPath, url, body, json);
+            await this.answerScripted(req, res, scripted, this.requestLog[this.requestLog.length - 1]);
+            return;
+        }
         if (scripted) {
             await this.answerScripted(req, res, scripted, this.requestLog[this.requestLog.length - 1]);
             return;
@@ -380,6 +385,25 @@ class Sim {
             return;
         }
         await writeBytes(res, n);
+    }
+
+    // The handler of a scripted entry with "handle": its answer is thrown away.
+    async runHandler(req, urlPath, url, body, json) {
+        const handle = this.router.find(urlPath);
+        if (handle === null || req.method !== 'POST' || json === null || typeof json !== 'object' || Array.isArray(json)) {
+            return;
+        }
+        await handle({
+            method: req.method,
+            path: urlPath,
+            query: Object.fromEntries(url.searchParams),
+            headers: req.headers,
+            body,
+            json,
+            state: this.state,
+            sockets: this.sockets,
+            cdn: this.cdn,
+        });
     }
 
     async answerApi(req, res, urlPath, url, body, json) {
