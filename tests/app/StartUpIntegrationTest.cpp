@@ -253,11 +253,11 @@ TEST_F(StartUpTest, AFailingLoadShowsTheServerErrorWithItsMessage) {
     EXPECT_FALSE(Started());
 }
 
-// A backend, CDN or static host that misbehaves: each ends in its popup or completes, in a
-// bounded time, with no unhandled failure and no secret in the output.
-
 // The session id of the emulator's broken sign-up answers.
 const std::string kAnsweredSession = "sess-scenario-0f1e2d3c4b5a6978";
+
+// A backend, CDN or static host that misbehaves: each ends in its popup or completes, in a
+// bounded time, with no unhandled failure and no secret in the output.
 struct Misbehaviour {
     std::string scenario;
     // The error popup's text, its lines' slugs joined by "\n"; empty when the start-up
@@ -280,6 +280,20 @@ protected:
     void SetUp() override {
         overrideCdn = GetParam().overrideCdn;
         StartUpTest::SetUp();
+    }
+
+    // Each line's slug translated, the lines joined by "\n" again.
+    static std::string TranslatedLines(const std::string& slugs) {
+        std::string text;
+        for (std::size_t from = 0;;) {
+            const std::size_t end = slugs.find('\n', from);
+            text += Translated(slugs.substr(from, end - from));
+            if (end == std::string::npos) {
+                return text;
+            }
+            text += '\n';
+            from = end + 1;
+        }
     }
 };
 
@@ -306,13 +320,7 @@ TEST_P(MisbehaviourTest, EndsInItsPopupOrCompletesInTime) {
         EXPECT_EQ(ShownError(), nullptr);
         EXPECT_FALSE(Started());
     } else {
-        std::string text;
-        for (std::size_t from = 0; from <= c.popupSlug.size();) {
-            const std::size_t end = std::min(c.popupSlug.find('\n', from), c.popupSlug.size());
-            text += (text.empty() ? "" : "\n") + Translated(c.popupSlug.substr(from, end - from));
-            from = end + 1;
-        }
-        EXPECT_EQ(TextOf(ShownError()->label), text);
+        EXPECT_EQ(TextOf(ShownError()->label), TranslatedLines(c.popupSlug));
         EXPECT_FALSE(Started());
     }
     // A cause may be logged just after the end (the main socket connects beside the start-up).
