@@ -8,7 +8,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
 #include "platform/engine/Object.h"
-#include "platform/ui/Button.h"
+#include "ui/DefaultButton.h"
 
 namespace ui {
 
@@ -19,8 +19,8 @@ void DefaultTeaser::InitializeView(platform::engine::Object& view, core::Teasers
 }
 
 platform::engine::Event<>* DefaultTeaser::ButtonClicked(platform::engine::Object& object) {
-    auto* button = object.GetComponent<platform::ui::Button>();
-    return button ? &button->OnClick : nullptr;
+    auto* button = object.GetComponent<DefaultButton>();
+    return button ? &button->Clicked : nullptr;
 }
 
 void DefaultTeaser::Initialize(core::Teasers::Teaser& teaser) {

@@ -46,7 +46,7 @@ public:
 
     // The teaser view initializer: Initialize of the view's DefaultTeaser, when it has one.
     static void InitializeView(platform::engine::Object& view, core::Teasers::Teaser& teaser);
-    // The click event of the object's button; nullptr without one.
+    // The Clicked event of the object's DefaultButton; nullptr without one.
     static platform::engine::Event<>* ButtonClicked(platform::engine::Object& object);
 
     core::Teasers::Teaser* AssociatedTeaser() const { return _teaser.get(); }

@@ -1,10 +1,13 @@
 // Teaser lists and views: the order of the holders, one holder per address and teaserable,
 // holders of teasers that are removed, the loader until the view arrives, a view without a
-// teaser component, taps with and without an action, and a feature view that unlocks.
+// teaser component, taps with and without an action, a feature view that unlocks, the
+// countdown of an event, and a game teaser's entry and exit.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,11 +16,16 @@
 #include "core/feature/FeatureFixture.h"
 #include "core/feature/TeaserActionsManager.h"
 #include "foundation/Log.h"
+#include "foundation/UnixTime.h"
+#include "foundation/assets/SkinableText.h"
 #include "platform/engine/Template.h"
-#include "platform/ui/Button.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/DefaultButton.h"
 #include "ui/teasers/CountDownTeaser.h"
 #include "ui/teasers/DefaultFeatureTeaser.h"
+#include "ui/teasers/DefaultGameTeaser.h"
 #include "ui/teasers/DefaultTeaser.h"
 #include "ui/teasers/TeaserList.h"
 
@@ -117,6 +125,10 @@ protected:
         return kept.Get();
     }
 
+    static void Click(ui::DefaultButton& button) {
+        platform::ui::PointerEventData data;
+        button.OnPointerClick(data);
+    }
     static std::vector<std::string> Addresses(const std::vector<ui::TeaserHolder*>& holders) {
         std::vector<std::string> addresses;
         for (const auto* holder : holders) {
@@ -232,7 +244,7 @@ TEST_F(TeaserListTest, ATapRunsTheActionOrTheClickHooksAndThenTheListsEvent) {
         order.push_back("list " + dynamic_cast<IFeature&>(teaserable).FeatureName());
     });
     engine::Object& view = *Arrive([](engine::Object& v) {
-        v.AddComponent<platform::ui::Button>();
+        v.AddComponent<ui::DefaultButton>().clickSound = false;
         v.AddComponent<RecordingTeaser>().teaserParam = "sale/scenes/Sale";
     });
     auto& teaser = *view.GetComponent<RecordingTeaser>();
@@ -243,7 +255,7 @@ TEST_F(TeaserListTest, ATapRunsTheActionOrTheClickHooksAndThenTheListsEvent) {
         popups.clear();
         breadcrumbs.clear();
         order.clear();
-        view.GetComponent<platform::ui::Button>()->OnClick.Raise();
+        Click(*view.GetComponent<ui::DefaultButton>());
         EXPECT_EQ(popups, c.popups);
         EXPECT_EQ(teaser.calls, c.calls);
         EXPECT_EQ(breadcrumbs, std::vector<std::string>{c.breadcrumb});
@@ -309,6 +321,88 @@ TEST_F(TeaserListTest, ACountdownOfAFeatureThatIsNoEventStaysHidden) {
     });
     loop.RunFor(2);
     EXPECT_FALSE(box->ActiveSelf());
+}
+
+TEST_F(TeaserListTest, AnEventsCountdownShowsUntilItsEndAndKeepsRewritingItsLabel) {
+    auto& race = AddFeature<SampleEvent<1>>("race");
+    StartUp(race);
+    std::int64_t now = 1910;  // the event ends at 2000
+    foundation::UnixTime::SetClock(
+        [&] { return std::chrono::system_clock::time_point(std::chrono::seconds(now)); });
+    MakeList();
+    Beat({Entry("race-1")});
+    ASSERT_EQ(pending.size(), 1u);
+    engine::Object* box = nullptr;
+    foundation::SkinableText* label = nullptr;
+    Arrive([&](engine::Object& v) {
+        box = &engine::Object::Create("Countdown", &v);
+        label = &engine::Object::Create("Label", box).AddComponent<foundation::SkinableText>();
+        auto& view = v.AddComponent<ui::CountDownTeaser>();
+        view.countDownContent = box;
+        view.countDownLabel = label;
+        view.shortCountDown = true;
+    });
+    EXPECT_TRUE(box->ActiveSelf());
+    EXPECT_EQ(label->PlainText(), "01:30");
+    now += 1;
+    loop.RunFor(1.05);
+    EXPECT_EQ(label->PlainText(), "01:29");
+
+    now = 2001;
+    loop.RunFor(1.0);
+    EXPECT_FALSE(box->ActiveSelf());
+    const std::string afterEnd = label->PlainText();
+    EXPECT_NE(afterEnd, "01:29");
+    now = 2061;
+    loop.RunFor(1.0);
+    EXPECT_NE(label->PlainText(), afterEnd);
+    foundation::UnixTime::SetClock({});
+}
+
+// Records when its entry animations have finished.
+class RecordingGameTeaser : public ui::DefaultGameTeaser {
+public:
+    int entries = 0;
+
+protected:
+    void OnEntryAnimationFinished() override { ++entries; }
+};
+
+TEST_F(TeaserListTest, AGameTeaserEntersAndLeavesWithItsAnimationsAndThenItsHolderGoes) {
+    auto& alpha = AddFeature<clubs::Feature<1>>("alpha");
+    alpha.lobby = {{"a/game", 1}};
+    teasers->Add(alpha);
+    TeaserList& list = MakeList();
+    RecordingGameTeaser* teaser = nullptr;
+    Arrive([&](engine::Object& v) {
+        engine::Object& panel = engine::Object::Create("Panel", &v);
+        panel.SetActive(false);  // the animations wake with their settings
+        for (const auto& [id, seconds] : {std::pair{"entry", 0.5}, std::pair{"exit", 0.3}}) {
+            auto& animation = panel.AddComponent<platform::tween::TweenAnimation>(id);
+            animation.Settings().to = {0, -100, 0};
+            animation.Settings().duration = seconds;
+            animation.SetAutoPlay(false);
+            animation.SetAutoKill(false);
+        }
+        panel.SetActive(true);
+        teaser = &v.AddComponent<RecordingGameTeaser>();
+    });
+    ASSERT_NE(teaser, nullptr);
+    EXPECT_FALSE(teaser->GetObject().ActiveSelf());
+
+    teaser->Activate();
+    EXPECT_TRUE(teaser->GetObject().ActiveSelf());
+    loop.RunFor(0.4);
+    EXPECT_EQ(teaser->entries, 0);
+    loop.RunFor(0.2);
+    EXPECT_EQ(teaser->entries, 1);
+
+    teaser->Close();
+    loop.RunFor(0.2);
+    EXPECT_EQ(list.Holders().size(), 1u);
+    loop.RunFor(0.2);
+    EXPECT_TRUE(list.Holders().empty());
+    EXPECT_EQ(breadcrumbs, (std::vector<std::string>{"Game Teaser Show", "Game Teaser Hide"}));
 }
 
 }  // namespace
