@@ -20,9 +20,11 @@
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Template.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/DefaultButton.h"
+#include "ui/ProgressBar.h"
 #include "ui/teasers/CountDownTeaser.h"
 #include "ui/teasers/DefaultFeatureTeaser.h"
 #include "ui/teasers/DefaultGameTeaser.h"
@@ -223,6 +225,26 @@ TEST_F(TeaserListTest, TheLoaderShowsUntilTheViewArrives) {
     EXPECT_EQ(second.View(), nullptr);
 }
 
+TEST_F(TeaserListTest, AHolderSlidesInFadingAfterItsDelay) {
+    auto& alpha = AddFeature<clubs::Feature<1>>("alpha");
+    alpha.lobby = {{"a/bar", 1}};
+    teasers->Add(alpha);
+    TeaserList& list = MakeList();
+    ui::TeaserHolder& holder = *list.Holders().front();
+    holder.PlaySlideAnimation(0.5f, 0.2f);
+    EXPECT_EQ(holder.CGroup()->Alpha(), 0);
+    EXPECT_EQ(holder.Animated()->AnchoredPosition().x, ui::TeaserHolder::SlideFromX);
+    loop.RunFor(0.15);
+    EXPECT_EQ(holder.CGroup()->Alpha(), 0);
+    EXPECT_EQ(holder.Animated()->AnchoredPosition().x, ui::TeaserHolder::SlideFromX);
+    loop.RunFor(0.3);
+    EXPECT_GT(holder.CGroup()->Alpha(), 0);
+    EXPECT_LT(holder.Animated()->AnchoredPosition().x, ui::TeaserHolder::SlideFromX);
+    loop.RunFor(0.3);
+    EXPECT_DOUBLE_EQ(holder.CGroup()->Alpha(), 1);
+    EXPECT_DOUBLE_EQ(holder.Animated()->AnchoredPosition().x, 0);
+}
+
 TEST_F(TeaserListTest, ATapRunsTheActionOrTheClickHooksAndThenTheListsEvent) {
     struct Case {
         const char* action;
@@ -357,6 +379,34 @@ TEST_F(TeaserListTest, AnEventsCountdownShowsUntilItsEndAndKeepsRewritingItsLabe
     loop.RunFor(1.0);
     EXPECT_NE(label->PlainText(), afterEnd);
     foundation::UnixTime::SetClock({});
+}
+
+TEST_F(TeaserListTest, AProgressViewOfAnEventStartsEmptyWithItsEndAndNoBadge) {
+    auto& race = AddFeature<SampleEvent<1>>("race");
+    StartUp(race);
+    MakeList();
+    Beat({Entry("race-1")});
+    ui::DefaultProgressTeaser* view = nullptr;
+    engine::Object* badge = nullptr;
+    Arrive([&](engine::Object& v) {
+        badge = &engine::Object::Create("Badge", &v);
+        engine::Object& barObject = engine::Object::Create("Bar", &v);
+        barObject.SetActive(false);
+        auto& bar = barObject.AddComponent<ui::ProgressBar>();
+        bar.showPercent = false;
+        view = &v.AddComponent<ui::DefaultProgressTeaser>();
+        view->progressBar = &bar;
+        view->badge = badge;
+        view->showEventEndTime = true;
+    });
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(badge->ActiveSelf());
+    EXPECT_TRUE(view->GetProgressBar()->GetObject().ActiveSelf());
+    EXPECT_EQ(view->Progress(), 0);
+    // No texts are loaded here: the slug stands for its translation.
+    EXPECT_EQ(view->ProgressLabel(), std::optional<std::string>("###div.ends_in###"));
+    view->SetBadgeVisibility(true);
+    EXPECT_TRUE(badge->ActiveSelf());
 }
 
 // Records when its entry animations have finished.
