@@ -1,9 +1,10 @@
 #include "features/shop/jokerbailout/JokerBailoutScene.h"
 
 #include <any>
+#include <string>
 
+#include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
-#include "foundation/Log.h"
 #include "platform/ui/Button.h"
 
 namespace features::shop {
@@ -28,11 +29,7 @@ void JokerBailoutScene::ButtonOnClick() {
     if (IsClosing()) {
         return;
     }
-    if (const auto& showShop = core::scenes::ScenesManager::Services().showShop) {
-        showShop(std::string(ShopCategory));
-    } else {
-        foundation::Log::Warning("No shop to open for jokers", core::scenes::ScenesManager::LogTag);
-    }
+    core::scenes::ScenesManager::Helper().ShowShop(std::string(ShopCategory));
     if (_callback) {
         _callback();
     }
