@@ -105,7 +105,7 @@ TEST_F(PurchaseTest, APlayerShortOfJokersGetsTheBailOutWhoseButtonOpensTheJokerS
     ASSERT_TRUE(
         RunUntil([] { return !App()->Scenes()->FindSceneHandle(JokerBailoutScene::Address); }));
     EXPECT_EQ(callbacks, 0);
-    const auto shopWarnings = CountLogs("to show the shop");
+    const auto shopErrors = CountLogs("ShowShop: no feature 'shopv2'");
 
     ASSERT_TRUE(user.TryJokerBailout(1'000'000'000, [&] { ++callbacks; }));
     ASSERT_TRUE(RunUntil([] { return ShownPopup(JokerBailoutScene::Address) != nullptr; }));
@@ -115,7 +115,7 @@ TEST_F(PurchaseTest, APlayerShortOfJokersGetsTheBailOutWhoseButtonOpensTheJokerS
     ASSERT_NE(scene->button.Get(), nullptr);
     scene->button->OnClick.Raise();
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(CountLogs("No feature 'shopv2' to show the shop"), shopWarnings + 1);
+    EXPECT_EQ(CountLogs("ShowShop: no feature 'shopv2'"), shopErrors + 1);
     ASSERT_TRUE(
         RunUntil([] { return !App()->Scenes()->FindSceneHandle(JokerBailoutScene::Address); }));
 }
@@ -159,6 +159,7 @@ TEST_P(KilledPurchase, ResumesOnTheNextStartAndGrantsOnce) {
     KillAndRestart();
 
     ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
+    EXPECT_EQ(CountLogs("Error while app startup"), 0u);
     ASSERT_TRUE(RunUntil([&] {
         return Store().PendingTransactionIds().empty() && Chips() == before + c.granted;
     })) << "chips "

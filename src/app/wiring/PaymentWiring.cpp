@@ -1,5 +1,6 @@
 // The purchase manager: the process's store, the settings store, the main socket, the
-// purchase-result popup, the lobby clusters, start-up's session step; and its KPI events.
+// purchase-result popup (SceneHelper), the lobby clusters, start-up's session step; and its
+// KPI events.
 
 #include <memory>
 #include <string>
@@ -10,11 +11,13 @@
 #include "app/AppPlatform.h"
 #include "app/StartUp.h"
 #include "app/wiring/AppLookups.h"
-#include "app/wiring/PendingHooks.h"
 #include "app/wiring/Wiring.h"
 #include "core/data/DataManager.h"
+#include "core/network/requests/purchase/ClosePurchaseResponse.h"
 #include "core/network/socket/CasinoSocket.h"
 #include "core/payment/PaymentTracking.h"
+#include "core/scenes/SceneHelper.h"
+#include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "platform/device/services/store/StoreStandIn.h"
@@ -74,13 +77,25 @@ core::payment::PaymentManager::Services PaymentServices(App& app) {
         }
         return platform::engine::Task<void>::Completed();
     };
-    wiring::InstallPending(payment.showPurchaseResult,
-                           "PaymentManager::Services.showPurchaseResult",
-                           foundation::LogChannel::Payment);
-    payment.reloadClusters = [] {
-        if (auto* data = wiring::Data()) {
-            data->ContentControl().ReloadClustersAsync().Forget();
+    payment.showPurchaseResult = [](const core::network::ClosePurchaseResponse& response) {
+        core::scenes::ScenesManager::Helper().ShowShopPurchaseResult(response, false);
+    };
+    // A payment closed while start-up still loads its data (one delivered again at start)
+    // reloads the clusters after start-up: a reload beside start-up's own load would leave
+    // start-up without them.
+    payment.reloadClusters = [self] {
+        const auto reload = [] {
+            if (auto* data = wiring::Data()) {
+                data->ContentControl().ReloadClustersAsync().Forget();
+            }
+        };
+        auto* running = self.Get();
+        if (running && running->StartUp() && !running->StartUp()->IsStarted() &&
+            running->StartUpMode() != StartUp::Mode::SkipStartup) {
+            App::AppStartupFinished.SubscribeOnce(reload);
+            return;
         }
+        reload();
     };
     payment.whenSessionReady = [self](std::function<void()> ready) {
         auto* running = self.Get();
