@@ -92,7 +92,7 @@ void PlayerView::WriteNewToast() {
             continue;
         }
         _lastToastView = view;
-        Write("  toast: " +
+        Write("Toast: " +
               JoinTexts(view->GetObject().GetComponentsInChildren<platform::ui::Text>(true)));
     }
 }

@@ -14,7 +14,7 @@ TEST_F(StartUpTest, TheEmulatorsExampleBroadcastShowsAsAToast) {
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
 
     // Sent 5 s after the socket connected; its kind is not on a cooldown yet.
-    const std::string toast = "[player]   toast: Sim Player | 4711";
+    const std::string toast = "[player] Toast: Sim Player | 4711";
     EXPECT_TRUE(RunUntil([&] {
         return std::find(player.begin(), player.end(), toast) != player.end();
     })) << ::testing::PrintToString(player);

@@ -88,10 +88,10 @@ TEST_F(PlayerViewTest, WritesEachToastsTextsOnce) {
     };
     const Case cases[] = {
         {std::make_shared<core::network::BadInternetNotification>(),
-         "[player]   toast: Bad connection. Trying again..."},
-        {named, "[player]   toast: Achievement | Ann"},
+         "[player] Toast: Bad connection. Trying again..."},
+        {named, "[player] Toast: Achievement | Ann"},
         // The same toast shown again is a new toast for the player.
-        {named, "[player]   toast: Achievement | Ann"},
+        {named, "[player] Toast: Achievement | Ann"},
     };
     long expected = 0;
     std::string previous;
