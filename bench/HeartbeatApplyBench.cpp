@@ -6,8 +6,9 @@
 // (bench/heartbeat/make-answer.js). One round of the real path: the exchange ends, the
 // manager evaluates the answer (the envelope; with the client's default log channels the
 // masked "[mapi]" line is not made), the request reads it typed and finalises it, the user
-// data takes the user block, the cosmetics and the inventory, and everything is freed again. Rounds of each measurement alternate, so a
-// machine that speeds up or slows down affects all alike; medians are printed.
+// data takes the user block, the cosmetics and the inventory, and everything is freed again. Rounds
+// of each measurement alternate, so a machine that speeds up or slows down affects all alike;
+// medians are printed.
 //
 //   heartbeat_apply_bench [--rounds N] [--answer FILE]
 
@@ -31,7 +32,6 @@
 #include "core/network/transport/ApiManager.h"
 #include "core/network/transport/SecretMask.h"
 #include "foundation/Log.h"
-#include "foundation/LogChannels.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/internal/Parser.h"
 #include "platform/engine/Clock.h"
@@ -63,13 +63,7 @@ public:
         _previousSink = platform::engine::PlatformLog::SetSink(
             [](platform::engine::LogLevel, std::string_view) {});
         // The client's default log: every channel known, none shown (no "[mapi]" lines).
-        std::vector<foundation::LogTag> tags;
-        for (const auto channel : foundation::LogChannel::All) {
-            foundation::LogTag tag;
-            tag.name = std::string(channel);
-            tags.push_back(tag);
-        }
-        foundation::Log::SetLogTags(std::move(tags));
+        foundation::Log::RegisterAllChannels();
         foundation::Log::SetLogSettings({});
         RequestContext::SetDeviceIdProvider([] { return std::optional<std::string>("bench"); });
         RequestContext::SetSessionIdProvider(

@@ -121,13 +121,7 @@ bool ApplyCommandLine(const ClientOptions& options) {
     if (options.staticUrl && !BuildSettings::OverrideStaticUrl(*options.staticUrl)) {
         return false;
     }
-    std::vector<foundation::LogTag> tags;
-    for (const auto channel : foundation::LogChannel::All) {
-        foundation::LogTag tag;
-        tag.name = std::string(channel);
-        tags.push_back(tag);
-    }
-    foundation::Log::SetLogTags(std::move(tags));
+    foundation::Log::RegisterAllChannels();
     foundation::Log::SetIsBuild(true);
     AppSceneOptions scene;
     scene.logSettings = LogSettingsOf(options);

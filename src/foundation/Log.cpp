@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/LogChannels.h"
 #include "foundation/internal/Ascii.h"
 #include "platform/engine/PlatformLog.h"
 #include "platform/engine/Random.h"
@@ -131,6 +132,16 @@ const std::vector<LogTag>& Log::LogTags() {
 
 void Log::SetLogTags(std::vector<LogTag> logTags) {
     S().logTags = std::move(logTags);
+}
+
+void Log::RegisterAllChannels() {
+    std::vector<LogTag> tags;
+    for (const auto channel : LogChannel::All) {
+        LogTag tag;
+        tag.name = std::string(channel);
+        tags.push_back(std::move(tag));
+    }
+    SetLogTags(std::move(tags));
 }
 
 bool Log::IsBuild() {

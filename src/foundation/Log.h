@@ -112,6 +112,8 @@ public:
     static const std::vector<LogTag>& LogTags();
     // Replaces the channel assets (the build's data; call again to reload them).
     static void SetLogTags(std::vector<LogTag> logTags);
+    // Makes every channel of LogChannel::All known with its default look.
+    static void RegisterAllChannels();
     // True (default): plain lines. False: rich text for a development console. Also sets
     // whether info lines carry a stack trace (none in builds).
     static bool IsBuild();

@@ -393,7 +393,12 @@ class Sim {
         if (handle === null || req.method !== 'POST' || json === null || typeof json !== 'object' || Array.isArray(json)) {
             return;
         }
-        await handle({
+        await handle(this.handlerContext(req, urlPath, url, body, json));
+    }
+
+    // What every API handler is given.
+    handlerContext(req, urlPath, url, body, json) {
+        return {
             method: req.method,
             path: urlPath,
             query: Object.fromEntries(url.searchParams),
@@ -403,7 +408,8 @@ class Sim {
             state: this.state,
             sockets: this.sockets,
             cdn: this.cdn,
-        });
+            socketOverride: this.scenario.socket === 'garbage' ? this.garbageSocket.address() : null,
+        };
     }
 
     async answerApi(req, res, urlPath, url, body, json) {
@@ -420,18 +426,7 @@ class Sim {
             sendJson(res, 400, envelope.fail(400, 400, 'Request body is not a JSON object'));
             return;
         }
-        const reply = await handle({
-            method: req.method,
-            path: urlPath,
-            query: Object.fromEntries(url.searchParams),
-            headers: req.headers,
-            body,
-            json,
-            state: this.state,
-            sockets: this.sockets,
-            cdn: this.cdn,
-            socketOverride: this.scenario.socket === 'garbage' ? this.garbageSocket.address() : null,
-        });
+        const reply = await handle(this.handlerContext(req, urlPath, url, body, json));
         sendReply(res, reply);
     }
 }
