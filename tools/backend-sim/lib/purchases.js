@@ -11,6 +11,7 @@
 // Apple receipt as Base64 of JSON, the Windows receipt as XML.
 
 const { answer, fail } = require('./envelope');
+const goldenSlots = require('./goldenSlots');
 
 // Products by price point: the digits of the product id ("chips_499", "com.example.chips_499").
 const CHIPS_BY_PRICE_POINT = { 99: 250000, 199: 600000, 499: 1750000, 999: 4000000, 1999: 9000000, 4999: 25000000 };
@@ -204,6 +205,7 @@ function close(state, storeName, player, body) {
     purchases.transactions.add(key);
     purchases.carts.delete(player.id);
     player.chips += product.chips;
+    goldenSlots.onPurchaseClosed(state, player, cart);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;
