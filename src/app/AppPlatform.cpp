@@ -25,6 +25,7 @@
 #include "platform/device/services/analytics/AttributionStandIn.h"
 #include "platform/device/services/analytics/PerformanceTracesStandIn.h"
 #include "platform/device/services/crash/CrashReporterStandIn.h"
+#include "platform/device/services/messaging/SupportChatStandIn.h"
 #include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
@@ -77,6 +78,7 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _adMediation = std::make_unique<platform::device::AdMediationStandIn>(loop);
     _trackingPermission = std::make_unique<platform::device::AppTrackingPermissionStandIn>(loop);
     _traces = std::make_unique<platform::device::PerformanceTracesStandIn>();
+    _supportChat = std::make_unique<platform::device::SupportChatStandIn>(loop);
     _appSuspendedAt = platform::engine::Time::RealtimeSinceStartup();
     g_current = this;
     BindPlatformServices();

@@ -50,6 +50,7 @@ class CrashReporterStandIn;
 class DeepLinkSource;
 class AppTrackingPermissionStandIn;
 class PerformanceTracesStandIn;
+class SupportChatStandIn;
 }  // namespace platform::device
 
 namespace app {
@@ -96,6 +97,7 @@ public:
         return *_trackingPermission;
     }
     platform::device::PerformanceTracesStandIn& Traces() const { return *_traces; }
+    platform::device::SupportChatStandIn& SupportChat() const { return *_supportChat; }
 
     // The content system's catalogue on a CDN; FollowCdn points the next start's content
     // system at the CDN that "init" named, like every other CDN file.
@@ -127,6 +129,7 @@ private:
     std::unique_ptr<platform::device::AdMediationStandIn> _adMediation;
     std::unique_ptr<platform::device::AppTrackingPermissionStandIn> _trackingPermission;
     std::unique_ptr<platform::device::PerformanceTracesStandIn> _traces;
+    std::unique_ptr<platform::device::SupportChatStandIn> _supportChat;
     double _appSuspendedAt = 0;
 };
 

@@ -9,6 +9,7 @@ void InstallStaticServices() {
     wiring::InstallScenes();
     wiring::InstallData();
     wiring::InstallFeatures();
+    wiring::InstallLobbyFeatures();
     wiring::InstallLocalization();
     wiring::InstallConfig();
     wiring::InstallNetwork();
