@@ -150,6 +150,10 @@ void Log::Print(std::string_view message, std::string_view tag) {
     PrintRouted(RoutePrint(tag), message, tag);
 }
 
+bool Log::WillPrint(std::string_view tag) {
+    return RoutePrint(tag) != PrintRoute::Drop;
+}
+
 void Log::Print(std::string_view message, const platform::engine::Object*, std::string_view tag) {
     Print(message, tag);
 }

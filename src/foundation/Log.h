@@ -124,6 +124,8 @@ public:
     static void Print(std::string_view message, std::string_view tag = {});
     static void Print(std::string_view message, const platform::engine::Object* context,
                       std::string_view tag);
+    // Whether a Print on `tag` goes anywhere: lets a caller skip building a costly message.
+    static bool WillPrint(std::string_view tag);
     // The object as indented JSON, then as Print; serialised only when it will show.
     static void PrintJson(const nlohmann::ordered_json& obj, std::string_view tag = {});
     // A highlighted print for a state that should not occur.

@@ -1,4 +1,4 @@
-// The scene layer: the camera, the start-up state, the server time, the wallet, the shop,
+// The scene layer: the camera, the start-up state, the server time, the wallet, the features,
 // offers and the crash report of a scene that fails to initialise.
 
 #include <cstdint>
@@ -14,11 +14,8 @@
 #include "core/data/ContentControlManager.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
-#include "core/feature/IFeature.h"
-#include "core/feature/TeaserActionsManager.h"
+#include "core/feature/FeatureServices.h"
 #include "core/scenes/ScenesManager.h"
-#include "foundation/Log.h"
-#include "foundation/LogChannels.h"
 #include "services/frameworks/Bugsnag.h"
 #include "services/frameworks/FrameworkManager.h"
 
@@ -43,19 +40,6 @@ void ReportSceneException(std::exception_ptr error) {
     if (auto* bugsnag = services::frameworks::FrameworkManager::Instance().Bugsnag()) {
         bugsnag->NotifyHandled("Scene initialization", text);
     }
-}
-
-void ShowShop(const std::string& tab) {
-    for (auto* feature : Features()) {
-        if (feature->FeatureName() == core::feature::TeaserActionsManager::ShopFeatureName) {
-            feature->OpenMainScene(tab);
-            return;
-        }
-    }
-    foundation::Log::Warning("No feature '" +
-                                 std::string(core::feature::TeaserActionsManager::ShopFeatureName) +
-                                 "' to show the shop",
-                             foundation::LogChannel::Overlay);
 }
 
 }  // namespace
@@ -84,7 +68,7 @@ void InstallScenes() {
     };
     scenes.triggerOffer = &TriggerSceneOffer;
     scenes.reportHandledException = &ReportSceneException;
-    scenes.showShop = &ShowShop;
+    scenes.openFeatureMainScene = &core::feature::OpenFeatureMainScene;
     scenes.isHighroller = [] {
         auto* user = User();
         return user && user->IsHighroller();

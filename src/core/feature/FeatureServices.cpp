@@ -4,6 +4,7 @@
 
 #include "core/config/Config.h"
 #include "core/data/DataManager.h"
+#include "core/feature/IFeature.h"
 
 namespace core::feature {
 
@@ -65,6 +66,24 @@ FeatureServices BoundToRunningApp(std::function<std::vector<IFeature*>()> featur
     };
     services.features = std::move(features);
     return services;
+}
+
+IFeature* FindFeature(std::string_view name) {
+    for (auto* feature : internal::Features()) {
+        if (feature && feature->FeatureName() == name) {
+            return feature;
+        }
+    }
+    return nullptr;
+}
+
+bool OpenFeatureMainScene(const std::string& name, const std::string& parameter) {
+    auto* feature = FindFeature(name);
+    if (!feature) {
+        return false;
+    }
+    feature->OpenMainScene(parameter);
+    return true;
 }
 
 namespace internal {

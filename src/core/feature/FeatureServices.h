@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/config/Version.h"
@@ -55,6 +57,11 @@ const FeatureServices& Services();
 // Services reading DataManager::Running() and Configuration::Config::Running(); features come
 // from the given function.
 FeatureServices BoundToRunningApp(std::function<std::vector<IFeature*>()> features);
+
+// The first of App::Features whose FeatureName is the name, or nullptr.
+IFeature* FindFeature(std::string_view name);
+// IFeature::OpenMainScene(parameter) of FindFeature(name); false when there is none.
+bool OpenFeatureMainScene(const std::string& name, const std::string& parameter);
 
 namespace internal {
 int PlayerLevel();

@@ -29,21 +29,8 @@ void Call(const F& function, Args&&... args) {
     }
 }
 
-IFeature* FindFeature(const std::string& name) {
-    for (auto* feature : internal::Features()) {
-        if (feature && feature->FeatureName() == name) {
-            return feature;
-        }
-    }
-    return nullptr;
-}
-
 void StartLastGame(BaseTeaserable* event) {
     Call(CurrentServices().playLastGame, event);
-}
-
-void CloseFeatureBarScene() {
-    Call(CurrentServices().closeScene, std::string(TeaserActionsManager::FeatureBarSceneAddress));
 }
 
 void ShowOverlay(const std::string& address,
@@ -81,9 +68,7 @@ const Table& Actions() {
             Call(CurrentServices().showPopupScene, address);
         });
         t.emplace_back("open_shop", [](const std::string& goTo) {
-            if (auto* shop = FindFeature(M::ShopFeatureName)) {
-                shop->OpenMainScene(goTo);
-            }
+            scenes::ScenesManager::Helper().ShowShop(goTo);
         });
         t.emplace_back("trigger_offer",
                        [](const std::string& slug) { TriggerOffer(slug, "teaser"); });
@@ -121,7 +106,6 @@ std::vector<std::string> TeaserActionServices::Unset() const {
         .Check("showPopupScene", showPopupScene)
         .Check("closeCurrentPopupScene", closeCurrentPopupScene)
         .Check("closeCurrentOverlayScene", closeCurrentOverlayScene)
-        .Check("closeScene", closeScene)
         .Check("isPlaySceneActive", isPlaySceneActive)
         .Check("showGameTeaser", showGameTeaser)
         .Check("playLastGame", playLastGame)
@@ -170,7 +154,7 @@ void TeaserActionsManager::OpenFeature(const std::string& parameter) {
 
 void TeaserActionsManager::StartLastGameWithEvent(const std::string& parameter) {
     if (parameter.empty()) {
-        CloseFeatureBarScene();
+        scenes::ScenesManager::Helper().CloseFeatureBarScene();
         StartLastGame(nullptr);
         return;
     }
@@ -178,7 +162,7 @@ void TeaserActionsManager::StartLastGameWithEvent(const std::string& parameter) 
     if (!feature) {
         return;
     }
-    CloseFeatureBarScene();
+    scenes::ScenesManager::Helper().CloseFeatureBarScene();
     auto* teaserable = dynamic_cast<BaseTeaserable*>(feature);
     const auto& services = CurrentServices();
     if (services.isPlaySceneActive && services.isPlaySceneActive()) {
@@ -212,11 +196,6 @@ TeaserActionServices BindTeaserActions(std::function<data::GamesManager*()> game
     services.closeCurrentOverlayScene = [] {
         if (auto* scenes = ScenesManager::Running()) {
             scenes->CloseCurrentOverlayScene();
-        }
-    };
-    services.closeScene = [](const std::string& address) {
-        if (auto* scenes = ScenesManager::Running()) {
-            scenes->CloseScene(address, false);
         }
     };
     services.isPlaySceneActive = [] {

@@ -11,7 +11,8 @@
 //
 // What the actions reach of the scenes, the game catalogue, the offers and the adverts comes
 // through SetServices; an empty function does nothing (a start of a game logs a warning).
-// Features come from FeatureServices::features (App::Features).
+// Features come from FeatureServices::features (App::Features); the shop and the feature bar
+// are reached through ScenesManager::Helper.
 //
 // Rules: main thread only. The table holds no feature: every tap looks the features up anew.
 
@@ -45,8 +46,6 @@ struct TeaserActionServices {
     std::function<void()> closeCurrentPopupScene;
     // ScenesManager::CloseCurrentOverlayScene, showing the previous overlay again.
     std::function<void()> closeCurrentOverlayScene;
-    // ScenesManager::CloseScene without showing the previous overlay.
-    std::function<void(const std::string& address)> closeScene;
     // ScenesManager::IsPlaySceneActive.
     std::function<bool()> isPlaySceneActive;
     // IPlayScene::ShowGameTeaser of the running play scene with the feature's Game teaser.
@@ -77,9 +76,6 @@ TeaserActionServices BindTeaserActions(std::function<data::GamesManager*()> game
 class TeaserActionsManager {
 public:
     using Action = std::function<void(const std::string& parameter)>;
-
-    static constexpr const char* FeatureBarSceneAddress = "featurebar/Scenes/FeatureBarScene";
-    static constexpr const char* ShopFeatureName = "shopv2";
 
     static void SetServices(TeaserActionServices services);
     static const TeaserActionServices& Services();

@@ -113,13 +113,7 @@ void ConfirmationPopup::JokerConfirm(std::int32_t jokerCost,
 }
 
 void ConfirmationPopup::JokerBailout() {
-    auto toShop = [] {
-        if (const auto& showShop = ScenesManager::Services().showShop) {
-            showShop("joker");
-        } else {
-            foundation::Log::Warning("No shop to open for jokers", ScenesManager::LogTag);
-        }
-    };
+    auto toShop = [] { ScenesManager::Helper().ShowShop("joker"); };
     OpenConfirmationScene(ConfirmationLayout(
         "confirmation/joker-cards", Translate("confirmation.out_jokers"),
         Translate("confirmation.need_jokers"),

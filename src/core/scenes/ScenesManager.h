@@ -59,6 +59,7 @@
 
 #include "core/scenes/IBaseScene.h"
 #include "core/scenes/SceneController.h"
+#include "core/scenes/SceneHelper.h"
 #include "core/scenes/SceneQueue.h"
 #include "core/scenes/ScenesServices.h"
 #include "foundation/LogChannels.h"
@@ -128,6 +129,8 @@ public:
     static ScenesManager* Running() { return _running.Get(); }
     static void SetServices(ScenesServices services);
     static const ScenesServices& Services();
+    // The shop and feature-bar shortcuts; a new, stateless helper on every call.
+    static SceneHelper Helper() { return SceneHelper(); }
 
     // --- Events
     platform::engine::Event<> PlaySceneActivated;

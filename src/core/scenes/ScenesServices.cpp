@@ -13,7 +13,7 @@ std::vector<std::string> ScenesServices::Unset() const {
         .Check("serverTime", serverTime)
         .Check("reportHandledException", reportHandledException)
         .Check("walletJoker", walletJoker)
-        .Check("showShop", showShop)
+        .Check("openFeatureMainScene", openFeatureMainScene)
         .Check("isHighroller", isHighroller)
         .Check("reloadClusters", reloadClusters)
         .Check("triggerOffer", triggerOffer)

@@ -43,8 +43,10 @@ struct ScenesServices {
     std::function<void(std::exception_ptr error)> reportHandledException;
     // The player's joker wallet (walletJoker). Empty: 0.
     std::function<std::int64_t()> walletJoker;
-    // SceneHelper::ShowShop(tab). Empty: nothing opens (warning line).
-    std::function<void(const std::string& tab)> showShop;
+    // IFeature::OpenMainScene(parameter) of the first of App::Features with that FeatureName;
+    // false when there is none. Empty: false (SceneHelper::ShowShop logs its error).
+    std::function<bool(const std::string& featureName, const std::string& parameter)>
+        openFeatureMainScene;
 
     // --- Base scenes
     // Whether the player is a high roller (the user data's isHighroller), read at each use.

@@ -46,7 +46,11 @@ void Loop::RunFrame() {
         static_cast<ManualClock&>(s.clock).Advance(interval > 0 ? interval : kUnlimitedManualStep);
     } else if (interval > 0) {
         const double wait = s.lastClock + interval - s.clock.Now();
-        if (wait > 0) {
+        if (wait > 0 && s.idleWaiter) {
+            s.phase = FramePhase::Poll;  // what runs now belongs to the next frame's poll
+            s.idleWaiter(wait);
+            s.phase = FramePhase::Idle;
+        } else if (wait > 0) {
             std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
     }
@@ -101,6 +105,10 @@ bool Loop::RunUntil(const std::function<bool()>& predicate, double timeoutSecond
 
 void Loop::SetTargetFrameRate(int framesPerSecond) {
     _state->targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+}
+
+void Loop::SetIdleWaiter(std::function<void(double seconds)> waiter) {
+    _state->idleWaiter = std::move(waiter);
 }
 
 int Loop::TargetFrameRate() const {

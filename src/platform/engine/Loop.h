@@ -81,6 +81,9 @@ public:
     // frame advances the clock by 1/rate (1/60 when unlimited).
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const;
+    // How a real-clock loop spends the time until its next frame. The waiter may run I/O
+    // (as the next frame's pollers would) but returns by the deadline; without one, it sleeps.
+    void SetIdleWaiter(std::function<void(double seconds)> waiter);
 
     // --- Hooks
     // Pollers run first in every frame (I/O). After-update hooks run after Update (tweens);

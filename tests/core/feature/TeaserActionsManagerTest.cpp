@@ -3,12 +3,14 @@
 
 #include "core/feature/FeatureFixture.h"
 #include "core/feature/TeaserActionsManager.h"
+#include "core/scenes/ScenesManager.h"
 #include "foundation/ExtensionMethods.h"
 
 namespace featuretest {
 namespace {
 
 using core::feature::TeaserActionsManager;
+using core::scenes::ScenesManager;
 
 // A feature that records what opened its main scene.
 template <int N>
@@ -41,7 +43,6 @@ protected:
         services.showPopupScene = [this](const std::string& a) { journal.push_back("popup " + a); };
         services.closeCurrentPopupScene = [this] { journal.push_back("close popup"); };
         services.closeCurrentOverlayScene = [this] { journal.push_back("close overlay"); };
-        services.closeScene = [this](const std::string& a) { journal.push_back("close " + a); };
         services.isPlaySceneActive = [this] { return playing; };
         services.showGameTeaser = [this](core::feature::BaseTeaserable& feature) {
             journal.push_back("game teaser " + dynamic_cast<IFeature&>(feature).FeatureName());
@@ -65,8 +66,18 @@ protected:
         services.showRewardVideoInfo = [this] { journal.push_back("video info"); };
         services.startInterstitialOnTeaser = [this] { journal.push_back("interstitial"); };
         TeaserActionsManager::SetServices(std::move(services));
+
+        // The shop and the feature bar go through the scene manager's helper.
+        core::scenes::ScenesServices scenes;
+        scenes.openFeatureMainScene = &core::feature::OpenFeatureMainScene;
+        ScenesManager::SetServices(std::move(scenes));
+        root->AddComponent<ScenesManager>().SceneRemoved.Subscribe(
+            [this](const std::string& address) { journal.push_back("close " + address); });
     }
-    ~ActionTest() override { TeaserActionsManager::SetServices({}); }
+    ~ActionTest() override {
+        TeaserActionsManager::SetServices({});
+        ScenesManager::SetServices({});
+    }
 
     template <int N>
     Openable<N>& AddOpenable(const std::string& name) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ApiFixture.h"
 #include "core/config/BuildSettings.h"
 #include "core/network/transport/SecretMask.h"
@@ -337,6 +339,34 @@ TEST_F(ApiTest, LoggedBodiesAndAnswersNeverShowSecrets) {
          {"hunter2", "tok-secret", "session-abcdef123456", "srv-session-998877"}) {
         EXPECT_FALSE(Logged(secret)) << secret;
     }
+}
+
+TEST_F(ApiTest, AnswerBreadcrumbsCarryASummaryAndTheLogLineOnlyAPrintedChannel) {
+    std::vector<std::pair<std::string, std::optional<foundation::BreadcrumbMetadata>>> crumbs;
+    foundation::Log::BreadcrumbTraceImpl = [&](const std::string& type, const auto& metadata) {
+        crumbs.emplace_back(type, metadata);
+    };
+    const std::string answer = R"({"status":200,"token":"tok-secret"})";
+    for (const bool printed : {true, false}) {
+        SCOPED_TRACE(printed ? "mapi shown" : "mapi hidden");
+        foundation::LogSettings settings;
+        settings.tags = printed ? std::vector<std::string>{"mapi"} : std::vector<std::string>{};
+        foundation::Log::SetLogSettings(settings);
+        lines.clear();
+        crumbs.clear();
+        auto request = std::make_shared<TestRequest>("user/get", false, false);
+        request->Request();
+        AnswerJson(answer);
+        EXPECT_EQ(request->handledResponses, 1);
+        EXPECT_EQ(Logged(R"(Result: /user/get => {"status":200,"token":"******"})"), printed);
+        const auto crumb = std::find_if(crumbs.begin(), crumbs.end(), [](const auto& c) {
+            return c.first == "Mapi-Response: /user/get";
+        });
+        ASSERT_NE(crumb, crumbs.end());
+        EXPECT_EQ(crumb->second, (foundation::BreadcrumbMetadata{
+                                     {"status", "200"}, {"bytes", std::to_string(answer.size())}}));
+    }
+    foundation::Log::BreadcrumbTraceImpl = {};
 }
 
 TEST_F(ApiTest, ManagerGoneBeforeTheAnswerCallsNothing) {

@@ -81,6 +81,53 @@ TEST(SecretMaskTest, JsonIsMaskedOnItsTreeAndKeepsItsBytes) {
         << "unparsed text masks every id";
 }
 
+// The masked log text of parsed answers, pinned byte for byte: the text as the log showed it
+// before the answer was parsed only once must not change.
+struct AnswerCase {
+    const char* label;
+    std::string answer;
+    std::string logged;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class AnswerMask : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerMask, ParsedAndUnparsedRoutesLogTheSameText) {
+    const auto& c = GetParam();
+    const json::Value parsed = json::Value::Parse(c.answer);
+    EXPECT_EQ(SecretMask::ForLog(c.answer, &parsed), c.logged);
+    EXPECT_EQ(SecretMask::MaskJsonText(c.answer), c.logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SecretMaskTest, AnswerMask,
+    ::testing::Values(
+        AnswerCase{"secretsInNestedObjects",
+                   R"({"r":{"user":{"login":{"Token":"t-1","refreshToken":"rt-2"},"n":3}}})",
+                   R"({"r":{"user":{"login":{"Token":"******","refreshToken":"******"},"n":3}}})"},
+        AnswerCase{
+            "secretsInArrays",
+            R"({"list":[{"receipt":"MIIT"},{"sessionId":"abcdefgh9876"},[{"dl":1}]]})",
+            R"({"list":[{"receipt":"******"},{"sessionId":"******9876"},[{"dl":"******"}]]})"},
+        AnswerCase{"oddSpacingIsNotKept", "{ \"hash\" :\t\"h-1\" ,\n \"a\" : [ 1 , 2 ] }",
+                   R"({"hash":"******","a":[1,2]})"},
+        AnswerCase{"unicodeEscapesAreWrittenAsUtf8",
+                   R"({"name":"Ren\u00e9e \ud83c\udfb0","password":"p\u00e4ss"})",
+                   "{\"name\":\"Ren\xC3\xA9"
+                   "e \xF0\x9F\x8E\xB0\",\"password\":\"******\"}"},
+        AnswerCase{"controlCharactersStayEscaped", R"({"msg":"a\nb\u0001"})",
+                   R"({"msg":"a\nb\u0001"})"},
+        AnswerCase{"sessionObjectOnlyItsId",
+                   R"({"session":{"id":"0123456789abcdef","user":{"id":"u-1"}}})",
+                   R"({"session":{"id":"******cdef","user":{"id":"u-1"}}})"},
+        AnswerCase{"duplicateKeysKeepFirstPlaceLastValue", R"({"token":"a","x":1,"token":"b"})",
+                   R"({"token":"******","x":1})"},
+        AnswerCase{"numbersKeepTheirForm", R"({"big":18446744073709551615,"f":1.5,"e":-2})",
+                   R"({"big":18446744073709551615,"f":1.5,"e":-2})"}));
+
 TEST(SecretMaskTest, LoggedBodiesAreCutWithTheirSize) {
     const std::string small(SecretMask::kLogBodyLimit, 'a');
     EXPECT_EQ(SecretMask::CutForLog(small), small);

@@ -37,7 +37,11 @@ protected:
         UseScenes({});
         auto services = ScenesManager::Services();
         services.walletJoker = [this] { return jokers; };
-        services.showShop = [this](const std::string& tab) { shops.push_back(tab); };
+        services.openFeatureMainScene = [this](const std::string& feature,
+                                               const std::string& parameter) {
+            shops.push_back(feature + " " + parameter);
+            return true;
+        };
         ScenesManager::SetServices(std::move(services));
     }
 
@@ -185,7 +189,7 @@ TEST_F(PopupsTest, JokerConfirmSpendsOrOffersTheShop) {
         EXPECT_EQ(TextOf(ConfirmationAddress, "Description"), "###confirmation.need_jokers###");
         EXPECT_EQ(TextOf(ConfirmationAddress, "CustomButton/Text"), "###confirmation.to_shop###");
         Tap(ConfirmationAddress, "CustomButton");
-        EXPECT_EQ(shops, std::vector<std::string>{"joker"});
+        EXPECT_EQ(shops, std::vector<std::string>{"shopv2 joker"});
         ASSERT_TRUE(UntilClosed(ConfirmationAddress));
     }
 }

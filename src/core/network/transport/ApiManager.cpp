@@ -290,11 +290,22 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
     } catch (const std::exception&) {
         parsed.reset();  // no JSON: no envelope (below)
     }
-    const auto bodyParse = request.JsonResponse() == body ? parsed : TryParse(body);
-    const std::string logged = SecretMask::ForLog(body, bodyParse ? &*bodyParse : nullptr);
-    Log::Print("Result: " + request.Path() + " => " + logged, foundation::LogChannel::Mapi);
+    // The masked text costs about as much as the parse: it is made only for a line that
+    // prints or an error that carries it.
+    std::optional<std::string> maskedBody;
+    const auto logged = [&]() -> const std::string& {
+        if (!maskedBody) {
+            const auto bodyParse = request.JsonResponse() == body ? parsed : TryParse(body);
+            maskedBody = SecretMask::ForLog(body, bodyParse ? &*bodyParse : nullptr);
+        }
+        return *maskedBody;
+    };
+    if (Log::WillPrint(foundation::LogChannel::Mapi)) {
+        Log::Print("Result: " + request.Path() + " => " + logged(), foundation::LogChannel::Mapi);
+    }
     Log::Breadcrumb("Mapi-Response: " + request.Path(),
-                    foundation::BreadcrumbMetadata{{"response", logged}});
+                    foundation::BreadcrumbMetadata{{"status", std::to_string(status)},
+                                                   {"bytes", std::to_string(body.size())}});
 
     MapiResponse envelope;
     try {
@@ -303,7 +314,7 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
         }
         envelope = json::Read<MapiResponse>(*parsed, request.Path());
     } catch (const std::exception&) {
-        CommonFailure(call, "(Mapi)Response is invalid", status, body, logged);
+        CommonFailure(call, "(Mapi)Response is invalid", status, body, logged());
         return;
     }
 
@@ -314,7 +325,7 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
         return;
     }
     if (envelope.StatusCode != 200 && !envelope.R) {
-        EvaluateApiError(call, envelope, status, body, logged);
+        EvaluateApiError(call, envelope, status, body, logged());
         return;
     }
     if (request.AcceptResponse()) {
@@ -323,7 +334,7 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
     }
     const std::string url = UrlOf(request);
     const ApiError error{"Error while finalizing response - Type: " + request.TypeName(), url,
-                         logged, SecretMask::CutForLog(request.PostData().ToJsonDataSave())};
+                         logged(), SecretMask::CutForLog(request.PostData().ToJsonDataSave())};
     Log::Error(error.ToString(), foundation::LogChannel::Mapi);
     Log::Error("Error while finalizing response " + url, foundation::LogChannel::Mapi);
     request.SetError(

@@ -41,6 +41,7 @@ public:
     double timeScale = 1;
     std::int64_t frameCount = 0;
     int targetFrameRate = 60;
+    std::function<void(double)> idleWaiter;
     FramePhase phase = FramePhase::Idle;
     bool inFixedStep = false;
     bool hasFocus = true;

@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Loop.h"
@@ -62,6 +63,27 @@ void RunTickers(double now) {
     }
 }
 
+// Between frames the context runs what arrives instead of the loop sleeping, so a busy
+// socket is not held to one budgeted poll per frame.
+void WaitForNet(double seconds) {
+    auto& io = State().io;
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(seconds));
+    if (io.stopped()) {
+        io.restart();
+    }
+    while (std::chrono::steady_clock::now() < until) {
+        if (io.run_one_until(until) == 0) {
+            if (io.stopped()) {
+                io.restart();  // out of work: nothing can arrive before the deadline
+                std::this_thread::sleep_until(until);
+            }
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 boost::asio::io_context& IoContext() {
@@ -79,6 +101,7 @@ bool EnsurePolling() {
     }
     auto registration = std::make_shared<Registration>();
     loop->AddPoller([registration] { PollNet(); });
+    loop->SetIdleWaiter(WaitForNet);
     state.polledBy = loop;
     return true;
 }

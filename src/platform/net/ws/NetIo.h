@@ -14,7 +14,9 @@
 // gets the loop clock's reading, so a ManualClock steps heartbeat and back-off timers exactly.
 //
 // One poll runs the completions that are ready, within a time budget, so a peer that floods
-// the socket cannot stall the frame: what is left waits for the next frame.
+// the socket cannot stall the frame: what is left waits for the next frame. On a real clock
+// the time between frames is spent running completions as they arrive (the loop's idle
+// waiter), not sleeping.
 //
 // Rules: main thread only. Internal to the network layer (include asio only in sources).
 
