@@ -9,6 +9,7 @@
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "foundation/Log.h"
 #include "services/frameworks/FrameworkManager.h"
+#include "ui/ButtonServices.h"
 
 namespace app::wiring {
 
@@ -54,6 +55,7 @@ std::vector<std::string> UnsetHooks() {
     add(core::l10n::CoreExtensionMethods::Services().Unset());
     add(services::frameworks::FrameworkManager::Factories().Unset());
     add(features::lobby::GoldenSlot::Feature::GetServices().Unset());
+    add(ui::ButtonServices::Get().Unset());
     std::sort(unset.begin(), unset.end());
     return unset;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/App.h"
 #include "app/AppPlatform.h"
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/PendingHooks.h"
@@ -22,6 +23,7 @@
 #include "services/frameworks/Consent.h"
 #include "services/frameworks/FrameworkManager.h"
 #include "services/frameworks/FreshChat.h"
+#include "ui/ButtonServices.h"
 
 namespace app::wiring {
 
@@ -89,6 +91,27 @@ void InstallFrameworks() {
     };
     InstallPending(factories.braze, "FrameworkFactories.braze", foundation::LogChannel::Startup);
     services::frameworks::FrameworkManager::SetFactories(std::move(factories));
+}
+
+// The support and video-ad buttons reach the wrappers through these.
+void InstallButtons() {
+    ui::ButtonServices buttons;
+    buttons.showSupportChat = [] {
+        if (const auto& chat = services::frameworks::FrameworkManager::Instance().FreshChat()) {
+            chat->Show();
+        }
+    };
+    buttons.videoAdsAllowedOnPlatform = [] {
+        auto* app = Running();
+        return app && app->VideoAds() && app->VideoAds()->AllowedOnPlatform();
+    };
+    buttons.startRewardedVideo = [](bool showLimitWarning) {
+        if (auto* app = Running(); app && app->VideoAds()) {
+            app->VideoAds()->StartRewardedVideo(
+                services::ads::VideoAdManager::PlacementType::Default, showLimitWarning);
+        }
+    };
+    ui::ButtonServices::Set(std::move(buttons));
 }
 
 void InstallAppReadings() {

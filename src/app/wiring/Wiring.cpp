@@ -6,6 +6,7 @@ void InstallStaticServices() {
     wiring::InstallScreens();
     wiring::InstallAds();
     wiring::InstallFrameworks();
+    wiring::InstallButtons();
     wiring::InstallScenes();
     wiring::InstallData();
     wiring::InstallFeatures();

@@ -39,6 +39,7 @@ namespace wiring {
 void InstallScreens();        // ScreensWiring.cpp: loading scene, login popup, deep-link commands
 void InstallAds();            // ServicesWiring.cpp: video ads, consent
 void InstallFrameworks();     // ServicesWiring.cpp: the wrappers' factories
+void InstallButtons();        // ServicesWiring.cpp: the support and video-ad buttons
 void InstallScenes();         // ScenesWiring.cpp: the scenes manager
 void InstallData();           // DataWiring.cpp: the data store, games, content control
 void InstallFeatures();       // FeatureWiring.cpp: features, teaser actions, rewards
