@@ -11,6 +11,8 @@
 #include "core/app/DeepLinkManager.h"
 #include "core/config/BuildSettings.h"
 #include "core/config/Device.h"
+#include "features/lobby/favorites/FavoritesContent.h"
+#include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "foundation/LocalStorage.h"
@@ -164,6 +166,8 @@ void AppPlatform::RegisterContent() {
     content::RegisterLoadingContent();
     features::lobby::RegisterLobbySceneContent(skin);
     features::lobby::RegisterPlaySceneContent(skin);
+    features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
+    features::lobby::Favorites::RegisterFavoritesContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);
     RegisterAppScenes();

@@ -7,11 +7,25 @@
 #include "core/data/games/GamesFixture.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
+#include "features/lobby/favorites/MakeFavoriteScene.h"
+#include "features/lobby/gameicons/SimpleGameIcon.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "ui/LocalizedText.h"
 
 namespace favoritestest {
 namespace {
 
 using features::lobby::Favorites::Feature;
+using features::lobby::Favorites::MakeFavoriteScene;
+using platform::engine::Object;
+
+class TestPopup : public MakeFavoriteScene {
+public:
+    using MakeFavoriteScene::Initialize;
+};
 
 class FavoritesTest : public gamestest::GamesTest {
 protected:
@@ -82,6 +96,36 @@ TEST_F(FavoritesTest, StoredValuesAsTheyRead) {
     }
     EXPECT_EQ(SlugsOf(games->LocalFavorites()), (std::vector<std::string>{"a", "b", "c"}))
         << "the lobby's own reading sees the same set";
+}
+
+TEST_F(FavoritesTest, ThePopupShowsTheStateAndTogglesIt) {
+    Feature::AddLocalFavorite(*games->GetGame("b"));
+    Object& root = loop.Scenes().ActiveScene().CreateObject("MakeFavorite");
+    auto& popup = root.AddComponent<TestPopup>();
+    Object& description = Object::Create("Description", &root);
+    description.AddComponent<platform::ui::Text>();
+    popup.description = &description.AddComponent<ui::LocalizedText>();
+    popup.heartToggle = &Object::Create("Heart", &root).AddComponent<platform::ui::Toggle>();
+    popup.gameIcon =
+        &Object::Create("Icon", &root).AddComponent<features::lobby::GameIcons::SimpleGameIcon>();
+    loop.RunFrame();
+
+    popup.Initialize(foundation::SceneParameter("game", games->GetGame("b")));
+    EXPECT_TRUE(popup.IsFavorite());
+    EXPECT_EQ(popup.description->TranslationSlug(), "favorites.remove_text");
+    EXPECT_TRUE(popup.heartToggle->IsOn());
+    EXPECT_EQ(popup.gameIcon->Game(), games->GetGame("b"));
+
+    popup.ToggleFavorite();
+    EXPECT_FALSE(popup.IsFavorite());
+    EXPECT_FALSE(popup.heartToggle->IsOn());
+    EXPECT_EQ(Stored(), "[]");
+    EXPECT_EQ(popup.description->TranslationSlug(), "favorites.remove_text")
+        << "the description stays until the popup closes";
+
+    popup.Initialize(foundation::SceneParameter("game", games->GetGame("c")));
+    EXPECT_EQ(popup.description->TranslationSlug(), "favorites.add_text");
+    EXPECT_FALSE(popup.heartToggle->IsOn());
 }
 
 }  // namespace
