@@ -16,16 +16,12 @@ namespace {
 
 // Hooks still to come, each with the feature that brings its target.
 const std::vector<std::string> kLaterHooks = {
-    "FrameworkFactories.apple",                     // sign-in providers
-    "FrameworkFactories.braze",                     // CRM wrapper
-    "FrameworkFactories.facebook",                  // sign-in providers
-    "FrameworkFactories.google",                    // sign-in providers
-    "FrameworkFactories.kalvo",                     // sign-in providers
-    "FrameworkFactories.telmoraAds",                // ad-mediation wrapper
-    "GoldenSlotServices.loadProduct",               // the payment manager's purchase flow
-    "GoldenSlotServices.productIdentifier",         // the payment manager's purchase flow
-    "GoldenSlotServices.purchase",                  // the payment manager's purchase flow
-    "GoldenSlotServices.subscribePurchaseSuccess",  // the payment manager's purchase flow
+    "FrameworkFactories.apple",       // sign-in providers
+    "FrameworkFactories.braze",       // CRM wrapper
+    "FrameworkFactories.facebook",    // sign-in providers
+    "FrameworkFactories.google",      // sign-in providers
+    "FrameworkFactories.kalvo",       // sign-in providers
+    "FrameworkFactories.telmoraAds",  // ad-mediation wrapper
 };
 
 TEST_F(StartUpTest, EveryHookIsInstalledAndOnlyTheLaterOnesWaitForTheirTarget) {

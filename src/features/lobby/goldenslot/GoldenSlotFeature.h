@@ -25,9 +25,8 @@
 // the store purchase with the answer's shopping cart id; that success reloads the data. A
 // purchase that fails leaves the listener until the next success.
 //
-// The store is reached through Services (the store purchase comes with the payment manager's
-// purchase flow): an empty hook buys nothing, with the warning
-// "GoldenSlotServices.<hook> is not installed".
+// The store is reached through Services, which the app's wiring binds to the payment manager:
+// an empty hook buys nothing, with the warning "GoldenSlotServices.<hook> is not installed".
 //
 // Rules: main thread only. Answers and pushes that arrive after the feature is gone (a reload)
 // do nothing.
