@@ -1,6 +1,7 @@
 // The golden-slot components: the buy dialog's offer (free unlock or purchase, the singular
-// and plural texts, the price and its retries, a dialog without its game) and the reward
-// extension's game.
+// and plural texts, the price and its retries, a dialog without its game), the bet-select
+// popup's buy icon (time left in its largest unit, refreshed by get answers only) and the
+// reward extension's game.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,10 @@
 #include "core/data/RewardHelper.h"
 #include "features/lobby/gameicons/SimpleGameIcon.h"
 #include "features/lobby/goldenslot/BuyDialogScene.h"
+#include "features/lobby/goldenslot/GoldenSlotBuyIcon.h"
 #include "features/lobby/goldenslot/GoldenSlotRewardPrefab.h"
+#include "foundation/UnixTime.h"
+#include "foundation/json/JsonValue.h"
 #include "platform/ui/Text.h"
 #include "ui/ConfirmButton.h"
 #include "ui/LocalizedText.h"
@@ -148,6 +152,49 @@ TEST_F(GoldenSlotScenesTest, TheRewardExtensionShowsTheGameOfTheRewardsSubType) 
     extension.SetReward(core::data::RewardHelper::ToReward(record));
     ASSERT_NE(extension.gameIcon->Game(), nullptr);
     EXPECT_EQ(extension.gameIcon->Game(), games->GetGame("c"));
+}
+
+TEST_F(GoldenSlotScenesTest, TheBuyIconShowsTheTimeLeftInItsLargestUnit) {
+    const std::int32_t now = foundation::UnixTime::CurrentTime();
+    const auto slot = [now](const char* slug, int secondsLeft) {
+        return "\"" + std::string(slug) + R"(": {"started": )" + std::to_string(now - 10) +
+               R"(, "expired": )" + std::to_string(now + secondsLeft) + "}";
+    };
+    Update(GetAnswer("{" + slot("a", 2 * 86400 + 5 * 3600 + 30) + ", " + slot("b", 45 * 60 + 20) +
+                     "}"));
+    Object& root = loop.Scenes().ActiveScene().CreateObject("BuyIcon");
+    auto& icon = root.AddComponent<features::lobby::GoldenSlot::GoldenSlotBuyIcon>();
+    icon.iconButton = &Object::Create("Icon", &root).AddComponent<ui::DefaultButton>();
+    icon.buyButton = &Object::Create("Buy", &root).AddComponent<ui::DefaultButton>();
+    Object& timeObject = Object::Create("TimeLeft", &root);
+    timeObject.AddComponent<platform::ui::Text>();
+    icon.timeLeft = &timeObject.AddComponent<ui::LocalizedText>();
+    loop.RunFrame();
+
+    const std::pair<const char*, std::string> cases[] = {{"a", "\n2 ###div.days### "},
+                                                         {"b", "\n45 ###div.minutes### "}};
+    for (const auto& [slug, suffix] : cases) {
+        SCOPED_TRACE(slug);
+        icon.SetGame(games->GetGame(slug));
+        EXPECT_FALSE(icon.buyButton->GetObject().ActiveSelf());
+        EXPECT_FALSE(icon.iconButton->Interactable());
+        EXPECT_TRUE(timeObject.ActiveSelf());
+        EXPECT_EQ(icon.timeLeft->Suffix(), suffix);
+    }
+
+    icon.SetGame(games->GetGame("c"));
+    EXPECT_TRUE(icon.buyButton->GetObject().ActiveSelf());
+    EXPECT_TRUE(icon.iconButton->Interactable());
+    EXPECT_FALSE(timeObject.ActiveSelf());
+
+    icon.SetGame(games->GetGame("b"));
+    feature->ParseMessage(foundation::json::Value::Parse(
+        Push(R"({"booked": {)" + slot("b", 3 * 86400 + 100) + "}}")));
+    loop.RunFrames(3);
+    EXPECT_EQ(icon.timeLeft->Suffix(), "\n45 ###div.minutes### ")
+        << "a push raises no Updated: the icon keeps its time until the next get answer";
+    Update(GetAnswer("{" + slot("b", 3 * 86400 + 100) + "}"));
+    EXPECT_EQ(icon.timeLeft->Suffix(), "\n3 ###div.days### ");
 }
 
 }  // namespace
