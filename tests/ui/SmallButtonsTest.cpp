@@ -1,11 +1,13 @@
 // The small ready-made buttons: swap buttons alone and in a group, the toggle slider's state
-// and knob, and the pagination dot's page.
+// and knob, the video-ad button's visibility and tap, and the pagination dot's page.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/feature/BaseFeature.h"
+#include "core/feature/FeatureServices.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -13,9 +15,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollSnap.h"
+#include "ui/ButtonServices.h"
+#include "ui/PaginationButton.h"
 #include "ui/SwapButton.h"
 #include "ui/SwapButtonGroup.h"
 #include "ui/ToggleSlider.h"
+#include "ui/VideoAdButton.h"
 
 namespace smallbuttonstest {
 namespace {
@@ -155,6 +162,90 @@ TEST_F(SmallButtonsTest, TheToggleSliderMovesItsKnobAndTellsOnce) {
     slider.SetInteractable(false);
     slider.OnPointerClick(data);
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+}
+
+class VideoAds : public core::feature::BaseFeature<VideoAds> {
+protected:
+    platform::engine::Task<void> InitializeAsync() override {
+        return platform::engine::Task<void>::Completed();
+    }
+};
+
+TEST_F(SmallButtonsTest, TheVideoAdButtonShowsOnlyWithTheFeatureAndAdsAllowed) {
+    auto& videoAds = Object::Create("VideoAds", &root).AddComponent<VideoAds>();
+    videoAds.featureName = "videoads";
+    std::vector<core::feature::IFeature*> features;
+    core::feature::FeatureServices services;
+    services.features = [&features] { return features; };
+    core::feature::SetServices(std::move(services));
+    bool allowed = false;
+    std::vector<bool> started;
+    ui::ButtonServices buttons;
+    buttons.videoAdsAllowedOnPlatform = [&allowed] { return allowed; };
+    buttons.startRewardedVideo = [&started](bool warning) { started.push_back(warning); };
+    ui::ButtonServices::Set(std::move(buttons));
+    struct Case {
+        const char* name;
+        bool withFeature;
+        bool disabled;
+        bool allowedOnPlatform;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no feature", false, false, true, false},
+        {"a disabled feature", true, true, true, false},
+        {"not allowed on the platform", true, false, false, false},
+        {"enabled and allowed", true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        features = c.withFeature ? std::vector<core::feature::IFeature*>{&videoAds}
+                                 : std::vector<core::feature::IFeature*>{};
+        videoAds.IsDisabledByFeature = c.disabled;
+        allowed = c.allowedOnPlatform;
+        Object& object = Object::Create("VideoAdButton", &root);
+        object.AddComponent<platform::ui::Image>();
+        auto& button = object.AddComponent<ui::VideoAdButton>();
+        button.clickSound = false;
+        loop.RunFrame();
+        EXPECT_EQ(object.ActiveSelf(), c.shown);
+        if (c.shown) {
+            platform::ui::PointerEventData data;
+            button.OnPointerClick(data);
+            EXPECT_EQ(started, std::vector<bool>{true}) << "placement Default with the warning";
+        }
+        Object::Destroy(object);
+        loop.RunFrame();
+    }
+    ui::ButtonServices::Set({});
+    core::feature::SetServices({});
+}
+
+TEST_F(SmallButtonsTest, APaginationDotShowsThePageOfItsPosition) {
+    Object& view = Object::Create("View", &root);
+    platform::ui::EnsureRect(view).SetSizeDelta({100, 100});
+    Object& content = Object::Create("Content", &view);
+    platform::ui::EnsureRect(content).SetSizeDelta({400, 100});
+    for (int i = 0; i < 4; ++i) {
+        auto& page = platform::ui::EnsureRect(Object::Create("Page", &content));
+        page.SetSizeDelta({100, 100});
+        page.SetAnchoredPosition({-150.0 + 100 * i, 0});
+    }
+    auto& scroll = view.AddComponent<platform::ui::ScrollRect>();
+    scroll.SetContent(&platform::ui::EnsureRect(content));
+    scroll.SetVertical(false);
+    auto& pager = view.AddComponent<platform::ui::ScrollSnap>();
+    Object& dots = Object::Create("Dots", &view);
+    std::vector<ui::PaginationButton*> buttons;
+    for (int i = 0; i < 4; ++i) {
+        buttons.push_back(&Object::Create("Dot", &dots).AddComponent<ui::PaginationButton>());
+    }
+    loop.RunFrame();
+    platform::ui::PointerEventData data;
+    buttons[2]->OnPointerClick(data);
+    EXPECT_EQ(pager.CurrentPage(), 2);
+    buttons[0]->OnPointerClick(data);
+    EXPECT_EQ(pager.CurrentPage(), 0);
 }
 
 }  // namespace
