@@ -13,6 +13,8 @@
 #include "core/config/BuildSettings.h"
 #include "core/config/Device.h"
 #include "core/payment/PaymentManager.h"
+#include "features/lobby/favorites/FavoritesContent.h"
+#include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
@@ -28,6 +30,7 @@
 #include "platform/device/services/analytics/AttributionStandIn.h"
 #include "platform/device/services/analytics/PerformanceTracesStandIn.h"
 #include "platform/device/services/crash/CrashReporterStandIn.h"
+#include "platform/device/services/messaging/SupportChatStandIn.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
 #include "platform/engine/Loop.h"
@@ -99,6 +102,7 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _adMediation = std::make_unique<platform::device::AdMediationStandIn>(loop);
     _trackingPermission = std::make_unique<platform::device::AppTrackingPermissionStandIn>(loop);
     _traces = std::make_unique<platform::device::PerformanceTracesStandIn>();
+    _supportChat = std::make_unique<platform::device::SupportChatStandIn>(loop);
     _appSuspendedAt = platform::engine::Time::RealtimeSinceStartup();
     g_current = this;
     BindPlatformServices();
@@ -197,6 +201,8 @@ void AppPlatform::RegisterContent() {
     content::RegisterLoadingContent();
     features::lobby::RegisterLobbySceneContent(skin);
     features::lobby::RegisterPlaySceneContent(skin);
+    features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
+    features::lobby::Favorites::RegisterFavoritesContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);

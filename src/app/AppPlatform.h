@@ -51,6 +51,7 @@ class CrashReporterStandIn;
 class DeepLinkSource;
 class AppTrackingPermissionStandIn;
 class PerformanceTracesStandIn;
+class SupportChatStandIn;
 class StoreStandIn;
 }  // namespace platform::device
 
@@ -98,6 +99,7 @@ public:
         return *_trackingPermission;
     }
     platform::device::PerformanceTracesStandIn& Traces() const { return *_traces; }
+    platform::device::SupportChatStandIn& SupportChat() const { return *_supportChat; }
     // The store of the build's target store, selling the price points of
     // content/store/price-points.json (StoreCatalog).
     platform::device::StoreStandIn& Store() const { return *_store; }
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<platform::device::AdMediationStandIn> _adMediation;
     std::unique_ptr<platform::device::AppTrackingPermissionStandIn> _trackingPermission;
     std::unique_ptr<platform::device::PerformanceTracesStandIn> _traces;
+    std::unique_ptr<platform::device::SupportChatStandIn> _supportChat;
     std::unique_ptr<platform::device::StoreStandIn> _store;
     double _appSuspendedAt = 0;
 };

@@ -14,6 +14,10 @@
 #include "core/feature/TeaserManager.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/favorites/FavoritesFeature.h"
+#include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/progression/loyalty/LoyaltyFeature.h"
+#include "features/progression/specialspins/SpecialSpinsFeature.h"
 #include "foundation/assets/SkinManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -68,6 +72,11 @@ void BuildAppScene(platform::engine::Scene& scene) {
     AddChild<services::deeplinks::AppCmdActions::Feature>(root, "AppCmdActions").featureName =
         "app-cmd-actions";
     AddChild<services::account::Login::Feature>(root, "Login").featureName = "login";
+    AddChild<features::progression::Loyalty::Feature>(root, "Loyalty").featureName = "loyalty";
+    AddChild<features::progression::SpecialSpins::Feature>(root, "SpecialSpins").featureName =
+        "special-spins";
+    AddChild<features::lobby::Favorites::Feature>(root, "Favorites").featureName = "favorites";
+    AddChild<features::lobby::GoldenSlot::Feature>(root, "GoldenSlot").featureName = "goldenslot";
 }
 
 }  // namespace

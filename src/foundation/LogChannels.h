@@ -35,11 +35,12 @@ inline constexpr std::string_view EventSystem = "eventsystem";
 inline constexpr std::string_view AdUnit = "adunit";
 inline constexpr std::string_view Consent = "telmoraads";
 inline constexpr std::string_view Render = "render";
+inline constexpr std::string_view GoldenSlot = "GoldenSlot";
 
 inline constexpr std::array All = {Startup,      Session,    Login,       Mapi,      MainSocket,
                                    Overlay,      Config,     L10n,        Offer,     Kpi,
                                    Rewards,      Payment,    Inventory,   Lobby,     TeaserSystem,
                                    AssetManager, DlcManager, RemoteAsset, Skinables, EventSystem,
-                                   AdUnit,       Consent,    Render};
+                                   AdUnit,       Consent,    Render,      GoldenSlot};
 
 }  // namespace foundation::LogChannel

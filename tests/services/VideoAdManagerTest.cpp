@@ -1,6 +1,7 @@
 // Interstitials of the video ad manager: who may see one (platform, heartbeat switch, remote
 // block, day cap, cool-down, the local day change), the curtain popup while it plays, the
-// counting of every start (failed ones too), and the ad object's outcomes.
+// counting of every start (failed ones too), and the ad object's outcomes. Rewarded videos:
+// the bookable check, the limit warning and the three outcomes.
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,97 @@ TEST_F(VideoAdManagerTest, AnEmptyCallbackIsAllowed) {
     ads.Initialize(false);
     ads.ShowInterstitial({});
     EXPECT_EQ(standIn.InterstitialAdsCreated(), 1);
+}
+
+// Rewarded videos: the services of the test with a rewarded unit, the error popup and the
+// tracking recorded.
+class RewardedVideoTest : public VideoAdManagerTest {
+protected:
+    void SetUp() override {
+        VideoAdManagerTest::SetUp();
+        services::ads::VideoAdServices wiring = VideoAdManager::Services();
+        wiring.rewardedAdUnit = [] { return std::string("rewarded-unit"); };
+        wiring.showError = [this](const std::string& text) { errors.push_back(text); };
+        wiring.trackVideoRewarded = [this] { ++tracked; };
+        VideoAdManager::SetServices(std::move(wiring));
+        ads.RewardedVideoSuccess.Subscribe(
+            [this](auto p) { outcomes.push_back(Name("success", p)); });
+        ads.RewardedVideoCanceled.Subscribe(
+            [this](auto p) { outcomes.push_back(Name("canceled", p)); });
+        ads.RewardedVideoFailed.Subscribe([this] { outcomes.push_back("failed"); });
+    }
+    static std::string Name(const char* outcome, VideoAdManager::PlacementType placement) {
+        return std::string(outcome) + " " +
+               std::string(services::ads::RewardedVideoAd::PlacementName(placement));
+    }
+    // Starts a video and answers "video/bookable".
+    void Start(const std::string& bookable, VideoAdManager::PlacementType placement,
+               bool warning = true) {
+        ads.StartRewardedVideo(placement, warning);
+        const auto [path, body] = Pending();
+        EXPECT_EQ(path, "video/bookable");
+        Answer(R"({"status": 200, "video": )" + bookable + "}");
+    }
+
+    std::vector<std::string> errors;
+    std::vector<std::string> outcomes;
+    int tracked = 0;
+};
+
+TEST_F(RewardedVideoTest, TheLimitWarningRoundsTheWaitUpInMinutes) {
+    const std::pair<int, int> cases[] = {{0, 1}, {30, 1}, {31, 2}, {90, 2}, {91, 3}};
+    for (const auto& [seconds, minutes] : cases) {
+        EXPECT_EQ(VideoAdManager::LimitWarningMinutes(seconds), minutes) << seconds << " s";
+    }
+}
+
+TEST_F(RewardedVideoTest, ARefusedVideoWarnsOnlyWhenAsked) {
+    Start(R"({"video": false, "nextVideo": 90})", VideoAdManager::PlacementType::Default);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "###videoads.alert_video_limit_head###\n###videoads.alert_video_limit_text###");
+    Start(R"({"video": false, "nextVideo": 90})", VideoAdManager::PlacementType::Default, false);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(standIn.LatestRewardedAd(), nullptr);
+    EXPECT_FALSE(scenes->IsSceneOpen(kCurtain));
+}
+
+TEST_F(RewardedVideoTest, AWatchedVideoPaysForItsPlacement) {
+    Start(R"({"video": true, "nextVideo": 0})", VideoAdManager::PlacementType::Double);
+    ASSERT_TRUE(UntilShown(kCurtain));
+    auto* ad = standIn.LatestRewardedAd();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(ad->AdUnit(), "rewarded-unit");
+    ad->SimulateLoaded();
+    loop.RunFrames(2);
+    EXPECT_EQ(ad->ShowRequests(), 1);
+    ad->SimulateWatchedToEnd({"chips", 1});
+    loop.RunFrames(2);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"success Double"});
+    EXPECT_EQ(tracked, 1);
+    EXPECT_TRUE(UntilClosed(kCurtain));
+}
+
+TEST_F(RewardedVideoTest, AVideoClosedEarlyOrFailedPaysNothing) {
+    Start(R"({"video": true})", VideoAdManager::PlacementType::Reduction);
+    auto* early = standIn.LatestRewardedAd();
+    ASSERT_NE(early, nullptr);
+    early->SimulateLoaded();
+    loop.RunFrames(2);
+    early->SimulateClosedEarly();
+    loop.RunFrames(2);
+    EXPECT_TRUE(UntilClosed(kCurtain));
+
+    Start(R"({"video": true})", VideoAdManager::PlacementType::Default);
+    auto* failing = standIn.LatestRewardedAd();
+    ASSERT_NE(failing, nullptr);
+    failing->SimulateLoadFailed({3, "no fill"});
+    loop.RunFrames(2);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"canceled Reduction", "failed"}));
+    EXPECT_EQ(tracked, 0);
+    EXPECT_TRUE(
+        HasLine(LogLevel::Error, "OnRewardedVideoShowFailed: errorCode: 3 message: no fill"));
+    EXPECT_TRUE(UntilClosed(kCurtain));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "app/App.h"
 #include "app/wiring/AppLookups.h"
-#include "app/wiring/PendingHooks.h"
 #include "app/wiring/Wiring.h"
 #include "core/data/DataManager.h"
 #include "core/data/OfferManager.h"
@@ -65,9 +64,7 @@ core::feature::TeaserActionServices TeaserActions() {
     });
     actions.triggerOffer = &TriggerTeaserOffer;
     actions.startInterstitialOnTeaser = &StartInterstitialOnTeaser;
-    // The reward-video information popup comes with the video-ads feature.
-    InstallPending(actions.showRewardVideoInfo, "TeaserActionServices.showRewardVideoInfo",
-                   foundation::LogChannel::AdUnit);
+    actions.showRewardVideoInfo = &services::ads::VideoAdManager::ShowRewardVideoInfo;
     return actions;
 }
 

@@ -6,8 +6,10 @@
 #include "core/feature/TeaserActionsManager.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "foundation/Log.h"
 #include "services/frameworks/FrameworkManager.h"
+#include "ui/ButtonServices.h"
 
 namespace app::wiring {
 
@@ -52,6 +54,8 @@ std::vector<std::string> UnsetHooks() {
     add(core::scenes::ScenesManager::Services().Unset());
     add(core::l10n::CoreExtensionMethods::Services().Unset());
     add(services::frameworks::FrameworkManager::Factories().Unset());
+    add(features::lobby::GoldenSlot::Feature::GetServices().Unset());
+    add(ui::ButtonServices::Get().Unset());
     std::sort(unset.begin(), unset.end());
     return unset;
 }

@@ -1,9 +1,12 @@
 // The outside-service wrappers: the ad mediation and consent of the process platform, the
 // wrappers' factories, and what the wrappers read of the running app.
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "app/App.h"
 #include "app/AppPlatform.h"
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/PendingHooks.h"
@@ -14,10 +17,13 @@
 #include "foundation/LogChannels.h"
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "platform/device/services/ads/ConsentStandIn.h"
+#include "platform/device/services/messaging/SupportChatStandIn.h"
 #include "services/ads/VideoAdManager.h"
 #include "services/frameworks/AppReadings.h"
 #include "services/frameworks/Consent.h"
 #include "services/frameworks/FrameworkManager.h"
+#include "services/frameworks/FreshChat.h"
+#include "ui/ButtonServices.h"
 
 namespace app::wiring {
 
@@ -57,6 +63,8 @@ std::optional<foundation::DateTime> ReadServerTime() {
 void InstallAds() {
     services::ads::VideoAdServices ads;
     ads.mediation = &AdMediation;
+    ads.showError = [](const std::string& text) { ShowError(text, {}, std::string()); };
+    ads.trackVideoRewarded = [] { Track("VideoRewarded", {}); };
     services::ads::VideoAdManager::SetServices(std::move(ads));
 
     services::frameworks::ConsentServices consent;
@@ -64,8 +72,9 @@ void InstallAds() {
     services::frameworks::Consent::SetServices(std::move(consent));
 }
 
-// The sign-in providers, the ad, chat and CRM wrappers come with their own features; until
-// then each factory says so once and makes nothing.
+// The support chat works on the platform's stand-in; the sign-in providers, the ad and CRM
+// wrappers come with their own features, until then each factory says so once and makes
+// nothing.
 void InstallFrameworks() {
     services::frameworks::FrameworkFactories factories;
     InstallPending(factories.kalvo, "FrameworkFactories.kalvo", foundation::LogChannel::Login);
@@ -75,10 +84,34 @@ void InstallFrameworks() {
     InstallPending(factories.apple, "FrameworkFactories.apple", foundation::LogChannel::Login);
     InstallPending(factories.telmoraAds, "FrameworkFactories.telmoraAds",
                    foundation::LogChannel::AdUnit);
-    InstallPending(factories.freshChat, "FrameworkFactories.freshChat",
-                   foundation::LogChannel::Startup);
+    factories.freshChat = [] {
+        auto* platform = AppPlatform::Current();
+        return std::make_shared<services::frameworks::FreshChat>(platform ? &platform->SupportChat()
+                                                                          : nullptr);
+    };
     InstallPending(factories.braze, "FrameworkFactories.braze", foundation::LogChannel::Startup);
     services::frameworks::FrameworkManager::SetFactories(std::move(factories));
+}
+
+// The support and video-ad buttons reach the wrappers through these.
+void InstallButtons() {
+    ui::ButtonServices buttons;
+    buttons.showSupportChat = [] {
+        if (const auto& chat = services::frameworks::FrameworkManager::Instance().FreshChat()) {
+            chat->Show();
+        }
+    };
+    buttons.videoAdsAllowedOnPlatform = [] {
+        auto* app = Running();
+        return app && app->VideoAds() && app->VideoAds()->AllowedOnPlatform();
+    };
+    buttons.startRewardedVideo = [](bool showLimitWarning) {
+        if (auto* app = Running(); app && app->VideoAds()) {
+            app->VideoAds()->StartRewardedVideo(
+                services::ads::VideoAdManager::PlacementType::Default, showLimitWarning);
+        }
+    };
+    ui::ButtonServices::Set(std::move(buttons));
 }
 
 void InstallAppReadings() {

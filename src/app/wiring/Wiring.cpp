@@ -6,9 +6,11 @@ void InstallStaticServices() {
     wiring::InstallScreens();
     wiring::InstallAds();
     wiring::InstallFrameworks();
+    wiring::InstallButtons();
     wiring::InstallScenes();
     wiring::InstallData();
     wiring::InstallFeatures();
+    wiring::InstallLobbyFeatures();
     wiring::InstallLocalization();
     wiring::InstallConfig();
     wiring::InstallNetwork();

@@ -1,13 +1,17 @@
 #include "services/ads/VideoAdManager.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "core/data/DataManager.h"
 #include "core/data/RemoteConfig.h"
+#include "core/l10n/LocalizationManager.h"
+#include "core/l10n/TextReplacement.h"
 #include "core/network/requests/session/HeartbeatResponse.h"
+#include "core/network/requests/video/VideoRequests.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
@@ -42,6 +46,21 @@ std::string InterstitialAdUnit() {
     }
     const auto& settings = frameworks::FrameworkManager::Services().frameworkSettings;
     return settings ? settings().interstitialAdUnit : std::string();
+}
+
+std::string RewardedAdUnit() {
+    if (const auto& source = Installed().rewardedAdUnit) {
+        return source();
+    }
+    const auto& settings = frameworks::FrameworkManager::Services().frameworkSettings;
+    return settings ? settings().rewardedVideoAdUnit : std::string();
+}
+
+std::string Translate(std::string_view slug,
+                      const std::optional<core::l10n::TextReplacement>& replacement = {}) {
+    auto* localization = core::l10n::LocalizationManager::Running();
+    return localization ? localization->GetTranslatedText(slug, replacement)
+                        : "###" + std::string(slug) + "###";
 }
 
 // Day of the year (0 = 1 January) of the Unix time, on the device's local clock.
@@ -180,6 +199,99 @@ void VideoAdManager::CloseVideoAdScene() {
     if (auto* scenes = core::scenes::ScenesManager::Running()) {
         scenes->CloseScene(std::string(VideoAdSceneAddress), false);
     }
+}
+
+int VideoAdManager::LimitWarningMinutes(int nextVideoSeconds) {
+    return static_cast<int>(std::ceil(static_cast<float>(nextVideoSeconds) / 60.0f + 0.5f));
+}
+
+void VideoAdManager::ShowRewardVideoInfo() {
+    if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        scenes->ShowPopupScene(std::string(RewardInfoAddress));
+    }
+}
+
+void VideoAdManager::StartRewardedVideo(PlacementType placement, bool showLimitWarning) {
+    const platform::engine::Ref<VideoAdManager> self = _weak.GetRef();
+    auto request = std::make_shared<core::network::VideoBookableRequest>();
+    request->Request([self, placement, showLimitWarning](
+                         const std::shared_ptr<core::network::VideoBookableResponse>& answer) {
+        if (!self || !answer) {
+            return;
+        }
+        if (answer->Video.Video) {
+            self->PlayRewardedVideo(placement);
+            return;
+        }
+        const auto& showError = Installed().showError;
+        if (!showLimitWarning || !showError) {
+            return;
+        }
+        const core::l10n::TextReplacement minutes(
+            "timeValue", std::to_string(LimitWarningMinutes(answer->Video.NextVideo)));
+        showError(Translate("videoads.alert_video_limit_head") + "\n" +
+                  Translate("videoads.alert_video_limit_text", minutes));
+    });
+}
+
+void VideoAdManager::PlayRewardedVideo(PlacementType placement) {
+    if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        foundation::SceneParameter parameters(
+            "adUnit", std::string(RewardedVideoAd::PlacementName(placement)));
+        scenes->ShowPopupScene(std::string(VideoAdSceneAddress), std::move(parameters));
+    }
+    // A new video replaces the previous one, which then reports nothing more.
+    EndRewardedVideo();
+    _rewardEarned = false;
+    const auto& source = Installed().mediation;
+    platform::device::IAdMediation* mediation = source ? source() : nullptr;
+    if (mediation) {
+        _rewarded = mediation->CreateRewardedAd(RewardedAdUnit());
+    }
+    auto fail = [this](const std::string& message) {
+        EndRewardedVideo();
+        Log::Error("OnRewardedVideoShowFailed: " + message, LogTag);
+        CloseVideoAdScene();
+        RewardedVideoFailed.Raise();
+    };
+    if (!_rewarded) {
+        fail("no ad player");
+        return;
+    }
+    auto& ad = *_rewarded;
+    _rewardedLoaded = ad.Loaded.SubscribeScoped([this] { _rewarded->Show(); });
+    _rewardedLoadFailed = ad.LoadFailed.SubscribeScoped(
+        [fail](const platform::device::AdError& error) { fail(Describe(error)); });
+    _rewardedShowFailed = ad.ShowFailed.SubscribeScoped(
+        [fail](const platform::device::AdError& error) { fail(Describe(error)); });
+    _rewardEarnedSubscription = ad.RewardEarned.SubscribeScoped(
+        [this](const platform::device::AdReward&) { _rewardEarned = true; });
+    _rewardedClosed = ad.Closed.SubscribeScoped([this, placement] {
+        const bool earned = _rewardEarned;
+        EndRewardedVideo();
+        CloseVideoAdScene();
+        const foundation::BreadcrumbMetadata metadata{
+            {"placement", std::string(RewardedVideoAd::PlacementName(placement))}};
+        if (earned) {
+            if (const auto& track = Installed().trackVideoRewarded) {
+                track();
+            }
+            RewardedVideoSuccess.Raise(placement);
+            Log::Breadcrumb("Rewarded Video Completed", metadata);
+        } else {
+            RewardedVideoCanceled.Raise(placement);
+            Log::Breadcrumb("Rewarded Video Canceled", metadata);
+        }
+    });
+    ad.Load();
+}
+
+void VideoAdManager::EndRewardedVideo() {
+    _rewardedLoaded.Reset();
+    _rewardedLoadFailed.Reset();
+    _rewardedShowFailed.Reset();
+    _rewardEarnedSubscription.Reset();
+    _rewardedClosed.Reset();
 }
 
 }  // namespace services::ads

@@ -26,7 +26,17 @@
 // back. Without an ad-mediation service the start fails the same way at once. Starting
 // another ad drops the previous ad object and what it had still to report.
 //
-// Rules: main thread only. The services must outlive their use; the ad object dies with the
+// Rewarded videos (StartRewardedVideo). "video/bookable" asks whether the player may watch one
+// now; a failed call does nothing. Allowed: the popup opens with "adUnit" = the placement's name
+// and a rewarded ad of the build's rewarded unit loads and shows. Its end closes the popup
+// (never reopening an earlier overlay) and raises RewardedVideoSuccess (reward earned, also
+// tracked as VideoRewarded, breadcrumb "Rewarded Video Completed"), RewardedVideoCanceled
+// (closed early, breadcrumb "Rewarded Video Canceled") or RewardedVideoFailed (load or show
+// failure, error "OnRewardedVideoShowFailed: ..." on "adunit"). Refused with the warning on:
+// the error popup with "videoads.alert_video_limit_head", a line break and
+// "videoads.alert_video_limit_text" with "timeValue" = ceil(NextVideo / 60 + 0.5) minutes.
+//
+// Rules: main thread only. The services must outlive their use; the ad objects die with the
 // manager.
 
 #include <functional>
@@ -36,10 +46,13 @@
 
 #include "foundation/LogChannels.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/WeakFactory.h"
+#include "services/ads/RewardedVideoPlacement.h"
 
 namespace platform::device {
 class IAdMediation;
 class IInterstitialAd;
+class IRewardedAd;
 struct AdError;
 }  // namespace platform::device
 namespace core::data {
@@ -59,11 +72,20 @@ struct VideoAdServices {
     std::function<std::string()> interstitialAdUnit;
     // The remote settings. Empty: the running DataManager's; none there: every default.
     std::function<const core::data::RemoteConfig*()> remoteConfig;
+    // The per-build rewarded-video ad unit. Empty: the wrapper manager's framework settings.
+    std::function<std::string()> rewardedAdUnit;
+    // App::ShowError(text) without continuation and error code. Empty: nothing shown.
+    std::function<void(const std::string& text)> showError;
+    // KpiManager::Track of VideoRewarded. Empty: not tracked.
+    std::function<void()> trackVideoRewarded;
 };
 
 class VideoAdManager {
 public:
+    using PlacementType = RewardedVideoAd::PlacementType;
+
     static constexpr std::string_view VideoAdSceneAddress = "common/scenes/VideoAd";
+    static constexpr std::string_view RewardInfoAddress = "ads/scenes/rewardinfo";
     static constexpr std::string_view LogTag = foundation::LogChannel::AdUnit;
     static constexpr std::string_view LastShownKey = "interstitial-last-shown";
     static constexpr std::string_view NumShownTodayKey = "interstitial-num-shown-today";
@@ -86,6 +108,17 @@ public:
     // onComplete may be empty.
     void ShowInterstitial(std::function<void()> onComplete);
 
+    // See the header note.
+    void StartRewardedVideo(PlacementType placement, bool showLimitWarning);
+    // Opens the popup that explains rewarded videos.
+    static void ShowRewardVideoInfo();
+    // The warning's minutes for a wait of that many seconds: ceil(seconds / 60 + 0.5).
+    static int LimitWarningMinutes(int nextVideoSeconds);
+
+    platform::engine::Event<PlacementType> RewardedVideoSuccess;
+    platform::engine::Event<PlacementType> RewardedVideoCanceled;
+    platform::engine::Event<> RewardedVideoFailed;
+
     static void SetServices(VideoAdServices services);
     static const VideoAdServices& Services();
 
@@ -95,6 +128,8 @@ private:
     void OnInterstitialFailed(const std::string& message);
     void FinishInterstitial();
     static void CloseVideoAdScene();
+    void PlayRewardedVideo(PlacementType placement);
+    void EndRewardedVideo();
 
     bool _allowedOnPlatform = false;
     bool _interstitialAllowed = false;
@@ -104,6 +139,14 @@ private:
     platform::engine::Subscription _loadFailed;
     platform::engine::Subscription _displayed;
     platform::engine::Subscription _showFailed;
+    std::unique_ptr<platform::device::IRewardedAd> _rewarded;
+    bool _rewardEarned = false;
+    platform::engine::Subscription _rewardedLoaded;
+    platform::engine::Subscription _rewardedLoadFailed;
+    platform::engine::Subscription _rewardedShowFailed;
+    platform::engine::Subscription _rewardEarnedSubscription;
+    platform::engine::Subscription _rewardedClosed;
+    platform::engine::WeakFactory<VideoAdManager> _weak{this};
 };
 
 }  // namespace services::ads

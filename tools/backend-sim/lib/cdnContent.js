@@ -8,6 +8,10 @@
 //   cdn-src/dlc/<address>/pack.json a content pack: /cdn/app_production/dlc/<v>/<platform>/<address>
 //                                   (a zip with manifest.json) for each listed version, listed in
 //                                   /cdn/app_production/dlc/Catalog.json
+//   /cdn/app_production/games-live/<slug>/<file>
+//                                   the artwork of every catalogue game (ARTWORK): pictures of
+//                                   one colour per game; the ".jpg" one carries PNG bytes too,
+//                                   since the client tells pictures by their signature
 //   /cdn/app_production/cv.json     the versions of every file above
 //
 // pack.json: {"entries": [{"address", "type", "file", "labels"}], "versions" (content packs
@@ -19,12 +23,29 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 
+const { GAMES } = require('./games');
 const { zipFiles, crc32 } = require('./zip');
 
 const SOURCE_ROOT = path.join(__dirname, '..', 'cdn-src');
 const DLC_PLATFORMS = ['Android', 'iOS', 'WSAPlayer'];
 const CONTENT_FOLDER = '/cdn/content';
 const PRODUCTION_FOLDER = '/cdn/app_production';
+
+// The artwork files of a game and their sizes, as the client's Data::Game addresses them.
+const ARTWORK = {
+    'thumbnail.png': [128, 128],
+    'artwork-256x140.jpg': [256, 140],
+    'preview.png': [160, 90],
+    'bg.png': [64, 64],
+    'fg_tower.png': [64, 128],
+    'bg_tower.png': [64, 128],
+};
+
+// A colour of the game's own, from its id.
+function gameColour(g) {
+    const digest = crypto.createHash('sha256').update(g.id).digest();
+    return [digest[0], digest[1], digest[2], 255];
+}
 
 function version(bytes) {
     return crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 12);
@@ -132,6 +153,12 @@ function buildCdnContent() {
     }
     files.set(`${PRODUCTION_FOLDER}/dlc/Catalog.json`, Buffer.from(`${JSON.stringify({ bundles }, null, 2)}\n`));
 
+    for (const g of GAMES) {
+        for (const [file, [width, height]] of Object.entries(ARTWORK)) {
+            files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/${file}`, png({ width, height, rgba: gameColour(g) }));
+        }
+    }
+
     // Keys are CDN paths without the leading "/", as the client looks them up.
     const versions = Object.fromEntries([...files].map(([p, bytes]) => [p.slice(1), version(bytes)]));
     const cv = Buffer.from(`${JSON.stringify(versions, null, 2)}\n`);
@@ -139,4 +166,4 @@ function buildCdnContent() {
     return { files, cvChecksum: version(cv) };
 }
 
-module.exports = { buildCdnContent, SOURCE_ROOT, DLC_PLATFORMS };
+module.exports = { buildCdnContent, SOURCE_ROOT, DLC_PLATFORMS, ARTWORK };

@@ -11,6 +11,7 @@
 // Apple receipt as Base64 of JSON, the Windows receipt as XML.
 
 const { answer, fail } = require('./envelope');
+const goldenSlots = require('./goldenSlots');
 
 // Products by price point, from the table the client's store stand-in sells
 // (content/store/price-points.json). A product id names its price point by the first digits
@@ -210,6 +211,7 @@ function close(state, storeName, player, body) {
     }
     purchases.carts.delete(player.id);
     player.chips += product.chips;
+    goldenSlots.onPurchaseClosed(state, player, cart);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;

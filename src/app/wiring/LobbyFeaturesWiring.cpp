@@ -1,0 +1,63 @@
+// The lobby's features: the golden slots' socket and their store purchase.
+
+#include <string>
+#include <utility>
+
+#include "app/App.h"
+#include "app/wiring/AppLookups.h"
+#include "app/wiring/Wiring.h"
+#include "core/payment/PaymentManager.h"
+#include "core/payment/StoreHelper.h"
+#include "features/lobby/goldenslot/GoldenSlotFeature.h"
+
+namespace app::wiring {
+
+namespace {
+
+core::payment::PaymentManager* Payment() {
+    auto* app = Running();
+    return app ? app->Payment() : nullptr;
+}
+
+}  // namespace
+
+void InstallLobbyFeatures() {
+    using features::lobby::GoldenSlot::Feature;
+    Feature::Services golden;
+    golden.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    golden.productIdentifier = [](std::int32_t pricePoint, bool isOffer) {
+        return core::payment::StoreHelper::GetProductIdentifier(pricePoint, isOffer);
+    };
+    golden.purchase = [](const std::string& storeProductId, const std::string& shoppingCartId) {
+        if (auto* payment = Payment()) {
+            payment->Purchase(storeProductId, std::string(), shoppingCartId, false, false);
+        }
+    };
+    golden.subscribePurchaseSuccess = [](std::function<void()> handler) {
+        auto* payment = Payment();
+        return payment ? payment->Success.SubscribeScoped(
+                             [handler = std::move(handler)](auto&) { handler(); })
+                       : platform::engine::Subscription();
+    };
+    golden.loadProduct = [](std::int32_t pricePoint, bool isOffer,
+                            std::function<void(const std::string&)> onLoaded,
+                            std::function<void()> onFailed) {
+        auto* payment = Payment();
+        if (!payment) {
+            onFailed();
+            return;
+        }
+        payment->LoadProduct(
+            pricePoint, isOffer,
+            [onLoaded = std::move(onLoaded)](core::payment::PaymentManager::StoreProduct& product) {
+                onLoaded(product.metadata.localizedPriceString);
+            },
+            std::move(onFailed));
+    };
+    Feature::SetServices(std::move(golden));
+}
+
+}  // namespace app::wiring

@@ -1,0 +1,139 @@
+#include "features/lobby/goldenslot/GoldenSlotContent.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "content/SceneSkeleton.h"
+#include "features/lobby/gameicons/GameIconOverlayBase.h"
+#include "features/lobby/gameicons/SimpleGameIcon.h"
+#include "features/lobby/goldenslot/BuyDialogScene.h"
+#include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/goldenslot/GoldenSlotRewardPrefab.h"
+#include "foundation/assets/SkinableText.h"
+#include "platform/content/BuiltInContent.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/CloseButton.h"
+#include "ui/ConfirmButton.h"
+#include "ui/DefaultButton.h"
+#include "ui/LocalizedText.h"
+#include "ui/RemoteImage.h"
+
+namespace features::lobby::GoldenSlot {
+
+namespace {
+
+using platform::engine::Object;
+using platform::ui::EnsureRect;
+
+// Content addresses are registered lower-case.
+std::string Lower(std::string_view address) {
+    std::string lower(address);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+template <class Button>
+Button& AddButton(Object& parent, const char* name, double x, double y,
+                  platform::engine::Color color) {
+    Object& object = Object::Create(name, &parent);
+    auto& rect = EnsureRect(object);
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({220, 80});
+    object.AddComponent<platform::ui::Image>().SetColor(color);
+    content::AddLabel(object, "Text", 0, 200, 28);
+    return object.AddComponent<Button>();
+}
+
+ui::LocalizedText& AddLocalizedLabel(Object& parent, const char* name, double y, const char* slug) {
+    auto& label = content::AddLabel(parent, name, y, 700, 26);
+    auto& text = label.GetObject().AddComponent<ui::LocalizedText>();
+    text.translationSlug = slug;
+    return text;
+}
+
+void BuildBuyDialog(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BuyDialog");
+    auto& dialog = skeleton.root->AddComponent<BuyDialogScene>();
+
+    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
+    EnsureRect(backdrop).StretchToParent();
+    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
+    Object& window = Object::Create("Window", skeleton.canvas);
+    EnsureRect(window).SetSizeDelta({760, 560});
+    window.AddComponent<platform::ui::Image>().SetColor({0.2, 0.15, 0.05, 1});
+    content::AddExitScale(window, 0.2);
+
+    Object& icon = Object::Create("GameIcon", &window);
+    auto& iconRect = EnsureRect(icon);
+    iconRect.SetAnchoredPosition({0, 160});
+    iconRect.SetSizeDelta({180, 180});
+    dialog.gameIcon = &icon.AddComponent<ui::RemoteImage>();
+    dialog.description1 =
+        &AddLocalizedLabel(window, "Description", 30, "goldenslot.make_golden_for_pl");
+    dialog.freeAdditionText =
+        &AddLocalizedLabel(window, "FreeAddition", -30, "goldenslot.free_addition");
+    dialog.priceTag = &content::AddLabel(window, "Price", -90, 400, 30);
+
+    auto& free = AddButton<ui::ConfirmButton>(window, "FreeButton", 0, -190, {0.2, 0.65, 0.3, 1});
+    auto& buy = AddButton<ui::DefaultButton>(window, "BuyButton", 0, -190, {0.85, 0.65, 0.1, 1});
+    auto& info = AddButton<ui::DefaultButton>(window, "InfoButton", 300, 220, {0.3, 0.3, 0.5, 1});
+    AddButton<ui::CloseButton>(window, "CloseButton", -300, 220, {0.55, 0.2, 0.2, 1});
+    dialog.freeButton = &free;
+    dialog.buyButton = &buy;
+    platform::engine::Ref<BuyDialogScene> controller(dialog);
+    free.Clicked.Subscribe([controller] {
+        if (auto* d = controller.Get()) {
+            d->UnlockFree();
+        }
+    });
+    buy.Clicked.Subscribe([controller] {
+        if (auto* d = controller.Get()) {
+            d->Buy();
+        }
+    });
+    info.Clicked.Subscribe([controller] {
+        if (auto* d = controller.Get()) {
+            d->ShowInfo();
+        }
+    });
+}
+
+void BuildOverlay(Object& root, GameIcons::OverlayPosition order) {
+    EnsureRect(root).StretchToParent();
+    root.AddComponent<platform::ui::Image>().SetColor({1, 0.8, 0.2, 0.6});
+    auto& overlay = root.AddComponent<GameIcons::GameIconOverlay>();
+    overlay.order = order;
+}
+
+void BuildRewardExtension(Object& root) {
+    EnsureRect(root);
+    auto& extension = root.AddComponent<GoldenSlotRewardPrefab>();
+    extension.replaceRewardIcon = true;
+    Object& icon = Object::Create("GameIcon", &root);
+    EnsureRect(icon).StretchToParent();
+    auto& image = icon.AddComponent<ui::RemoteImage>();
+    auto& button = icon.AddComponent<GameIcons::SimpleGameIcon>();
+    button.remoteImage = &image;
+    extension.gameIcon = &button;
+}
+
+}  // namespace
+
+void RegisterGoldenSlotContent(std::vector<std::string> skinLabels) {
+    using platform::content::BuiltInContent;
+    BuiltInContent::RegisterScene(Lower(Feature::BuySceneAddress), skinLabels, &BuildBuyDialog);
+    BuiltInContent::RegisterTemplate(
+        Lower(Feature::FrameOverlayAddress), skinLabels,
+        [](Object& root) { BuildOverlay(root, GameIcons::OverlayPosition::Foreground); });
+    BuiltInContent::RegisterTemplate(Lower(Feature::UnderlayAddress), skinLabels, [](Object& root) {
+        BuildOverlay(root, GameIcons::OverlayPosition::Background);
+    });
+    BuiltInContent::RegisterTemplate(Lower(Feature::RewardExtensionAddress), std::move(skinLabels),
+                                     &BuildRewardExtension);
+}
+
+}  // namespace features::lobby::GoldenSlot

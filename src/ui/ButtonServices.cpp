@@ -1,0 +1,34 @@
+#include "ui/ButtonServices.h"
+
+#include <utility>
+
+#include "platform/engine/UnsetHooks.h"
+
+namespace ui {
+
+namespace {
+
+ButtonServices& Installed() {
+    static ButtonServices services;
+    return services;
+}
+
+}  // namespace
+
+std::vector<std::string> ButtonServices::Unset() const {
+    return platform::engine::UnsetHooks("ButtonServices")
+        .Check("showSupportChat", showSupportChat)
+        .Check("videoAdsAllowedOnPlatform", videoAdsAllowedOnPlatform)
+        .Check("startRewardedVideo", startRewardedVideo)
+        .Names();
+}
+
+void ButtonServices::Set(ButtonServices services) {
+    Installed() = std::move(services);
+}
+
+const ButtonServices& ButtonServices::Get() {
+    return Installed();
+}
+
+}  // namespace ui
