@@ -25,6 +25,10 @@
 #include "platform/device/services/analytics/AttributionStandIn.h"
 #include "platform/device/services/analytics/PerformanceTracesStandIn.h"
 #include "platform/device/services/crash/CrashReporterStandIn.h"
+#include "platform/device/services/signin/AppleSignInStandIn.h"
+#include "platform/device/services/signin/FacebookStandIn.h"
+#include "platform/device/services/signin/GoogleSignInStandIn.h"
+#include "platform/device/services/signin/KalvoSignOnStandIn.h"
 #include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
@@ -77,6 +81,17 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _adMediation = std::make_unique<platform::device::AdMediationStandIn>(loop);
     _trackingPermission = std::make_unique<platform::device::AppTrackingPermissionStandIn>(loop);
     _traces = std::make_unique<platform::device::PerformanceTracesStandIn>();
+    _facebook = std::make_unique<platform::device::FacebookStandIn>(loop);
+    _facebook->SetScript(_options.signIn);
+    _googleSignIn = std::make_unique<platform::device::GoogleSignInStandIn>(loop);
+    _googleSignIn->SetScript(_options.signIn);
+    _appleSignIn = std::make_unique<platform::device::AppleSignInStandIn>(loop);
+    _appleSignIn->SetScript(_options.signIn);
+    // The native Apple sign-in exists on Apple's devices only.
+    _appleSignIn->SetSupported(core::Configuration::BuildSettings::Current().Platform() ==
+                               core::Configuration::CasinoPlatform::IOS);
+    _kalvoSignOn = std::make_unique<platform::device::KalvoSignOnStandIn>(loop);
+    _kalvoSignOn->SetScript(_options.signIn);
     _appSuspendedAt = platform::engine::Time::RealtimeSinceStartup();
     g_current = this;
     BindPlatformServices();

@@ -3,7 +3,8 @@
 // scene opens and kept across every reload of the scene "App": the data folder, the settings
 // store, the credential vault, the content system, the HTTP client of the asset layer, the
 // device stand-ins (crash reporter, analytics, attribution, consent, ads, tracking permission,
-// performance traces), the deep-link source and the focus reports (namespace app).
+// performance traces, the sign-in services), the deep-link source and the focus reports (namespace
+// app).
 //
 //   AppOptions options;
 //   options.dataDir = "/home/me/.local/share/casino";
@@ -25,6 +26,7 @@
 #include <string>
 
 #include "platform/device/info/DeviceInfo.h"
+#include "platform/device/services/signin/SignInScript.h"
 
 namespace platform::engine {
 class Loop;
@@ -50,6 +52,10 @@ class CrashReporterStandIn;
 class DeepLinkSource;
 class AppTrackingPermissionStandIn;
 class PerformanceTracesStandIn;
+class FacebookStandIn;
+class GoogleSignInStandIn;
+class AppleSignInStandIn;
+class KalvoSignOnStandIn;
 }  // namespace platform::device
 
 namespace app {
@@ -63,6 +69,8 @@ struct AppOptions {
     std::optional<std::string> deepLink;
     // The device information's per-build values and overrides.
     platform::device::DeviceInfo::Settings deviceInfo;
+    // How the sign-in stand-ins answer a sign-in: as their signed-in user unless told.
+    platform::device::SignInScript signIn = platform::device::SignInScript::Succeed;
 };
 
 class AppPlatform {
@@ -96,6 +104,10 @@ public:
         return *_trackingPermission;
     }
     platform::device::PerformanceTracesStandIn& Traces() const { return *_traces; }
+    platform::device::FacebookStandIn& Facebook() const { return *_facebook; }
+    platform::device::GoogleSignInStandIn& GoogleSignIn() const { return *_googleSignIn; }
+    platform::device::AppleSignInStandIn& AppleSignIn() const { return *_appleSignIn; }
+    platform::device::KalvoSignOnStandIn& KalvoSignOn() const { return *_kalvoSignOn; }
 
     // The content system's catalogue on a CDN; FollowCdn points the next start's content
     // system at the CDN that "init" named, like every other CDN file.
@@ -127,6 +139,10 @@ private:
     std::unique_ptr<platform::device::AdMediationStandIn> _adMediation;
     std::unique_ptr<platform::device::AppTrackingPermissionStandIn> _trackingPermission;
     std::unique_ptr<platform::device::PerformanceTracesStandIn> _traces;
+    std::unique_ptr<platform::device::FacebookStandIn> _facebook;
+    std::unique_ptr<platform::device::GoogleSignInStandIn> _googleSignIn;
+    std::unique_ptr<platform::device::AppleSignInStandIn> _appleSignIn;
+    std::unique_ptr<platform::device::KalvoSignOnStandIn> _kalvoSignOn;
     double _appSuspendedAt = 0;
 };
 

@@ -16,12 +16,8 @@ namespace {
 
 // Hooks still to come, each with the feature that brings its target.
 const std::vector<std::string> kLaterHooks = {
-    "FrameworkFactories.apple",                  // sign-in providers
     "FrameworkFactories.braze",                  // CRM wrapper
-    "FrameworkFactories.facebook",               // sign-in providers
     "FrameworkFactories.freshChat",              // support chat wrapper
-    "FrameworkFactories.google",                 // sign-in providers
-    "FrameworkFactories.kalvo",                  // sign-in providers
     "FrameworkFactories.telmoraAds",             // ad-mediation wrapper
     "TeaserActionServices.showRewardVideoInfo",  // reward info scene of the video-ads feature
 };
