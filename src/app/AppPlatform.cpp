@@ -31,6 +31,10 @@
 #include "platform/device/services/analytics/PerformanceTracesStandIn.h"
 #include "platform/device/services/crash/CrashReporterStandIn.h"
 #include "platform/device/services/messaging/SupportChatStandIn.h"
+#include "platform/device/services/signin/AppleSignInStandIn.h"
+#include "platform/device/services/signin/FacebookStandIn.h"
+#include "platform/device/services/signin/GoogleSignInStandIn.h"
+#include "platform/device/services/signin/KalvoSignOnStandIn.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
 #include "platform/engine/Loop.h"
@@ -103,6 +107,17 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _trackingPermission = std::make_unique<platform::device::AppTrackingPermissionStandIn>(loop);
     _traces = std::make_unique<platform::device::PerformanceTracesStandIn>();
     _supportChat = std::make_unique<platform::device::SupportChatStandIn>(loop);
+    _facebook = std::make_unique<platform::device::FacebookStandIn>(loop);
+    _facebook->SetScript(_options.signIn);
+    _googleSignIn = std::make_unique<platform::device::GoogleSignInStandIn>(loop);
+    _googleSignIn->SetScript(_options.signIn);
+    _appleSignIn = std::make_unique<platform::device::AppleSignInStandIn>(loop);
+    _appleSignIn->SetScript(_options.signIn);
+    // The native Apple sign-in exists on Apple's devices only.
+    _appleSignIn->SetSupported(core::Configuration::BuildSettings::Current().Platform() ==
+                               core::Configuration::CasinoPlatform::IOS);
+    _kalvoSignOn = std::make_unique<platform::device::KalvoSignOnStandIn>(loop);
+    _kalvoSignOn->SetScript(_options.signIn);
     _appSuspendedAt = platform::engine::Time::RealtimeSinceStartup();
     g_current = this;
     BindPlatformServices();

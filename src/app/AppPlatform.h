@@ -3,8 +3,8 @@
 // scene opens and kept across every reload of the scene "App": the data folder, the settings
 // store, the credential vault, the content system, the HTTP client of the asset layer, the
 // device stand-ins (crash reporter, analytics, attribution, consent, ads, tracking permission,
-// performance traces, the store of the build's target store), the deep-link source and the focus
-// reports (namespace app).
+// performance traces, the store of the build's target store, the support chat, the sign-in
+// services), the deep-link source and the focus reports (namespace app).
 //
 //   AppOptions options;
 //   options.dataDir = "/home/me/.local/share/casino";
@@ -26,6 +26,7 @@
 #include <string>
 
 #include "platform/device/info/DeviceInfo.h"
+#include "platform/device/services/signin/SignInScript.h"
 
 namespace platform::engine {
 class Loop;
@@ -53,6 +54,10 @@ class AppTrackingPermissionStandIn;
 class PerformanceTracesStandIn;
 class SupportChatStandIn;
 class StoreStandIn;
+class FacebookStandIn;
+class GoogleSignInStandIn;
+class AppleSignInStandIn;
+class KalvoSignOnStandIn;
 }  // namespace platform::device
 
 namespace app {
@@ -66,6 +71,8 @@ struct AppOptions {
     std::optional<std::string> deepLink;
     // The device information's per-build values and overrides.
     platform::device::DeviceInfo::Settings deviceInfo;
+    // How the sign-in stand-ins answer a sign-in: as their signed-in user unless told.
+    platform::device::SignInScript signIn = platform::device::SignInScript::Succeed;
 };
 
 class AppPlatform {
@@ -103,6 +110,10 @@ public:
     // The store of the build's target store, selling the price points of
     // content/store/price-points.json (StoreCatalog).
     platform::device::StoreStandIn& Store() const { return *_store; }
+    platform::device::FacebookStandIn& Facebook() const { return *_facebook; }
+    platform::device::GoogleSignInStandIn& GoogleSignIn() const { return *_googleSignIn; }
+    platform::device::AppleSignInStandIn& AppleSignIn() const { return *_appleSignIn; }
+    platform::device::KalvoSignOnStandIn& KalvoSignOn() const { return *_kalvoSignOn; }
 
     // The content system's catalogue on a CDN; FollowCdn points the next start's content
     // system at the CDN that "init" named, like every other CDN file.
@@ -136,6 +147,10 @@ private:
     std::unique_ptr<platform::device::PerformanceTracesStandIn> _traces;
     std::unique_ptr<platform::device::SupportChatStandIn> _supportChat;
     std::unique_ptr<platform::device::StoreStandIn> _store;
+    std::unique_ptr<platform::device::FacebookStandIn> _facebook;
+    std::unique_ptr<platform::device::GoogleSignInStandIn> _googleSignIn;
+    std::unique_ptr<platform::device::AppleSignInStandIn> _appleSignIn;
+    std::unique_ptr<platform::device::KalvoSignOnStandIn> _kalvoSignOn;
     double _appSuspendedAt = 0;
 };
 

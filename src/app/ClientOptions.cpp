@@ -69,6 +69,8 @@ std::string ClientOptions::Usage() {
         "  --data-dir DIR         persistent data, settings, credentials and caches\n"
         "  --env NAME             environment of the build settings (LIVE, Staging1 ...)\n"
         "  --deep-link URL        the link the app is launched with\n"
+        "  --sign-in ANSWER       how the sign-in services answer: success (default), cancel,\n"
+        "                         error\n"
         "  --exit-after-startup   exit once start-up completed or stopped at a popup\n"
         "  --run-seconds N        exit after N seconds\n"
         "  --log-channels LIST    comma-separated channels whose prints show, or \"all\"\n";
@@ -119,6 +121,15 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
         {"--deep-link",
          [&o](const std::string& value) {
              o.deepLink = value;
+             return std::string();
+         }},
+        {"--sign-in",
+         [&o](const std::string& value) {
+             const auto script = platform::device::ParseSignInScript(value);
+             if (!script) {
+                 return std::string("is not one of success, cancel, error");
+             }
+             o.signIn = *script;
              return std::string();
          }},
         {"--run-seconds",

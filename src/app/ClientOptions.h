@@ -5,10 +5,10 @@
 //   "--exit-after-startup"}); if (!parsed.error.empty()) { std::cerr << parsed.error; return 2; }
 //
 // Every flag is validated here: URLs must be http or https, --run-seconds a positive number,
-// --screenshot-after a number of seconds, 0 or more; a play file is read and checked here
-// (PlayScript), so a bad one is a bad flag naming the file, the step and the reason; an
-// unknown flag or a missing value is an error naming it. Host values are checked again (and
-// applied) by the build settings.
+// --screenshot-after a number of seconds, 0 or more, --sign-in one of its three answers; a play
+// file is read and checked here (PlayScript), so a bad one is a bad flag naming the file, the step
+// and the reason; an unknown flag or a missing value is an error naming it. Host values are checked
+// again (and applied) by the build settings.
 
 #include <filesystem>
 #include <optional>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/PlayScript.h"
+#include "platform/device/services/signin/SignInScript.h"
 
 namespace app {
 
@@ -26,6 +27,8 @@ struct ClientOptions {
     std::filesystem::path dataDir;
     std::optional<std::string> environment;
     std::optional<std::string> deepLink;
+    // How the device's sign-in services answer (--sign-in success, cancel or error).
+    platform::device::SignInScript signIn = platform::device::SignInScript::Succeed;
     bool exitAfterStartup = false;
     std::optional<double> runSeconds;
     // Channels whose prints show; "all" shows every line.

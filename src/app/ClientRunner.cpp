@@ -173,6 +173,7 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         AppOptions appOptions;
         appOptions.dataDir = options.dataDir;
         appOptions.deepLink = options.deepLink;
+        appOptions.signIn = options.signIn;
         appOptions.deviceInfo = BuildSettings::Current().DeviceInfoSettings();
         AppPlatform platform(loop, appOptions);
         auto& view = PlayerView::Create(

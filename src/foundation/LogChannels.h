@@ -15,6 +15,7 @@ namespace foundation::LogChannel {
 inline constexpr std::string_view Startup = "startup";
 inline constexpr std::string_view Session = "session";
 inline constexpr std::string_view Login = "login";
+inline constexpr std::string_view Sso = "sso";
 inline constexpr std::string_view Mapi = "mapi";
 inline constexpr std::string_view MainSocket = "mainsocket";
 inline constexpr std::string_view Overlay = "overlay";
@@ -37,10 +38,10 @@ inline constexpr std::string_view Consent = "telmoraads";
 inline constexpr std::string_view Render = "render";
 inline constexpr std::string_view GoldenSlot = "GoldenSlot";
 
-inline constexpr std::array All = {Startup,      Session,    Login,       Mapi,      MainSocket,
-                                   Overlay,      Config,     L10n,        Offer,     Kpi,
-                                   Rewards,      Payment,    Inventory,   Lobby,     TeaserSystem,
-                                   AssetManager, DlcManager, RemoteAsset, Skinables, EventSystem,
-                                   AdUnit,       Consent,    Render,      GoldenSlot};
+inline constexpr std::array All = {Startup,      Session,      Login,      Sso,         Mapi,
+                                   MainSocket,   Overlay,      Config,     L10n,        Offer,
+                                   Kpi,          Rewards,      Payment,    Inventory,   Lobby,
+                                   TeaserSystem, AssetManager, DlcManager, RemoteAsset, Skinables,
+                                   EventSystem,  AdUnit,       Consent,    Render,      GoldenSlot};
 
 }  // namespace foundation::LogChannel

@@ -33,6 +33,9 @@ std::string Describe(const ClientOptions& o) {
     }
     optional("env", o.environment);
     optional("link", o.deepLink);
+    if (o.signIn != platform::device::SignInScript::Succeed) {
+        add("sign-in=" + std::to_string(static_cast<int>(o.signIn)));
+    }
     if (o.exitAfterStartup) {
         add("exit");
     }
@@ -107,6 +110,10 @@ TEST(ClientOptionsTest, CommandLines) {
          "",
          "--screenshot-after soon is not a number of seconds, 0 or more"},
         {{"--tap"}, "", "--tap needs a value"},
+        {{"--sign-in", "success"}, "", ""},
+        {{"--sign-in", "cancel"}, "sign-in=2", ""},
+        {{"--sign-in", "error"}, "sign-in=3", ""},
+        {{"--sign-in", "maybe"}, "", "--sign-in maybe is not one of success, cancel, error"},
         {{"--play", "/nonexistent/play.json"},
          "",
          "--play /nonexistent/play.json is a bad play: cannot be read"},
@@ -163,6 +170,7 @@ TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
                              "--data-dir DIR",
                              "--env NAME",
                              "--deep-link URL",
+                             "--sign-in ANSWER",
                              "--exit-after-startup",
                              "--run-seconds N",
                              "--log-channels LIST",

@@ -16,11 +16,7 @@ namespace {
 
 // Hooks still to come, each with the feature that brings its target.
 const std::vector<std::string> kLaterHooks = {
-    "FrameworkFactories.apple",       // sign-in providers
     "FrameworkFactories.braze",       // CRM wrapper
-    "FrameworkFactories.facebook",    // sign-in providers
-    "FrameworkFactories.google",      // sign-in providers
-    "FrameworkFactories.kalvo",       // sign-in providers
     "FrameworkFactories.telmoraAds",  // ad-mediation wrapper
 };
 

@@ -1,6 +1,7 @@
 // The login feature's direct login by the deep-link parameter "dl": listening only once
 // initialised and until destroyed, the "userLogin" call with the hash, the reload on success,
-// the error line on failure, and the hash never in a log line.
+// the error line on failure, and the hash never in a log line; the provider buttons' remote
+// switches.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "ServiceScenesFixture.h"
+#include "core/data/RemoteConfig.h"
+#include "core/feature/FeatureServices.h"
 #include "platform/engine/Component.h"
 #include "screens/account/LoginFeature.h"
 
@@ -39,6 +42,36 @@ protected:
 
     Feature* feature = nullptr;
 };
+
+TEST_F(LoginFeatureTest, TheProviderSwitchesAreOnUnlessTheFeaturesSettingsTurnThemOff) {
+    struct Case {
+        const char* settings;
+        bool facebook;
+        bool google;
+        bool apple;
+    };
+    const Case cases[] = {
+        {R"({})", true, true, true},
+        {R"({"features": {"login": {"sso_google": false}}})", true, false, true},
+        {R"({"features": {"login": {"sso_facebook": false, "sso_apple": false}}})", false, true,
+         false},
+        {R"({"features": {"other": {"sso_facebook": false}}})", true, true, true},
+    };
+    core::data::RemoteConfig remote;
+    core::feature::FeatureServices services;
+    services.remoteConfig = [&remote] { return &remote; };
+    core::feature::SetServices(std::move(services));
+    struct Unset {
+        ~Unset() { core::feature::SetServices({}); }
+    } unset;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        remote.SetRemoteConfig(1, json::Value::Parse(c.settings));
+        EXPECT_EQ(feature->SSO_FacebookEnabled(), c.facebook);
+        EXPECT_EQ(feature->SSO_GoogleEnabled(), c.google);
+        EXPECT_EQ(feature->SSO_AppleEnabled(), c.apple);
+    }
+}
 
 TEST_F(LoginFeatureTest, ADirectLoginLinkLogsInAndReloads) {
     Initialise();

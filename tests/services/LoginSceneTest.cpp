@@ -1,6 +1,6 @@
 // The login popup on its compiled-in scene: the guest button and the reload on close by the
 // scene parameters, the guest start, the e-mail login through the session with its success
-// and its refusals, and a missing reload hook.
+// and its refusals, the provider buttons' logins, and a missing reload hook.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,21 @@ using core::scenes::SceneParameter;
 using services::account::LoginScene;
 
 const std::string kLogin(LoginScene::Address);
+
+// A provider whose sign-in succeeds at once with its token data.
+class SignedInProvider final : public core::app::ISingleSignOnProvider {
+public:
+    explicit SignedInProvider(core::app::SignInProviderKind kind) : _kind(kind) {}
+    core::app::SignInProviderKind Kind() const override { return _kind; }
+    void SignIn(std::function<void(const core::app::LoginData&)> onSignedIn) override {
+        ++signIns;
+        onSignedIn({{"token", "provider-token-0042"}});
+    }
+    int signIns = 0;
+
+private:
+    core::app::SignInProviderKind _kind;
+};
 
 class LoginSceneTest : public ServiceScenesTest {
 protected:
@@ -128,6 +143,60 @@ TEST_F(LoginSceneTest, ARefusedLoginEmptiesThePasswordAndSaysWhy) {
         EXPECT_TRUE(scenes->IsSceneOpen(kLogin));
     }
     EXPECT_TRUE(sessionReloads.empty());
+}
+
+TEST_F(LoginSceneTest, WithoutProvidersTheirButtonsStayHidden) {
+    Open({"ShowGuestButton"});
+    for (const char* button : {"FacebookButton", "GoogleButton", "AppleButton", "KalvoButton"}) {
+        EXPECT_FALSE(WindowPart(button).ActiveSelf()) << button;
+    }
+}
+
+TEST_F(LoginSceneTest, AProviderButtonLogsInWithItsProviderAndShowsARefusalWithItsCode) {
+    using Kind = core::app::SignInProviderKind;
+    struct Case {
+        const char* button;
+        Kind kind;
+        const char* path;
+        const char* tokenField;
+        const char* reload;
+        // A refusal's text; empty: not shown.
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"FacebookButton", Kind::Facebook, "facebookLogin", "accessToken", "Facebook SSO login.",
+         "###login.alert_login_failed###\nCode: 110"},
+        {"GoogleButton", Kind::Google, "sso/google", "idToken", "Google SSO login.",
+         "###login.alert_login_failed###\nCode: 110"},
+        {"AppleButton", Kind::Apple, "sso/apple", "idToken", "Apple SSO login.",
+         "###login.alert_login_failed###\nCode: 110"},
+        {"KalvoButton", Kind::Kalvo, "sso/kalvo", "idToken", "Kalvo SSO login.", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        SignedInProvider provider(c.kind);
+        StartSession([&](Kind kind) -> core::app::ISingleSignOnProvider* {
+            return kind == c.kind ? &provider : nullptr;
+        });
+        sessionReloads.clear();
+        Open({});
+        Tap(c.button);
+        auto [path, body] = Pending();
+        EXPECT_EQ(path, c.path);
+        EXPECT_EQ(body[c.tokenField].AsString(), "provider-token-0042");
+        Answer(ErrorAnswer(110));
+        EXPECT_EQ(ErrorText(), c.refused);
+        EXPECT_TRUE(sessionReloads.empty());
+
+        Tap(c.button);
+        EXPECT_EQ(Pending().first, c.path);
+        Answer(LoginAnswer("session-sso-000042"));
+        EXPECT_EQ(sessionReloads, std::vector<std::string>{c.reload});
+        EXPECT_EQ(provider.signIns, 2);
+        ExpectNotLogged("provider-token-0042");
+        scenes->DestroyScene(*scenes->FindSceneHandle(kLogin)->Scene());
+        session.reset();
+    }
 }
 
 TEST_F(LoginSceneTest, WithoutAReloadHookClosingOnlyWarns) {

@@ -111,8 +111,11 @@ protected:
         AssetLayerTest::TearDown();
     }
 
-    // A session as the root object makes one; its own reloads go to sessionReloads.
-    core::app::Session& StartSession() {
+    // A session as the root object makes one; its own reloads go to sessionReloads, its
+    // sign-in providers are the given ones.
+    core::app::Session& StartSession(
+        std::function<core::app::ISingleSignOnProvider*(core::app::SignInProviderKind)> provider =
+            {}) {
         std::filesystem::create_directories(folder.Path() / "legacy");
         core::app::LegacyUserImporter::Services legacy;
         legacy.internalDataPath = [this] { return (folder.Path() / "legacy").string(); };
@@ -122,6 +125,7 @@ protected:
         s.settings = &store;
         s.credentials = &credentials;
         s.reload = [this](const std::string& reason) { sessionReloads.push_back(reason); };
+        s.provider = std::move(provider);
         session = std::make_unique<core::app::Session>(std::move(s));
         return *session;
     }

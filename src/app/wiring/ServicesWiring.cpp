@@ -18,11 +18,19 @@
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "platform/device/services/ads/ConsentStandIn.h"
 #include "platform/device/services/messaging/SupportChatStandIn.h"
+#include "platform/device/services/signin/AppleSignInStandIn.h"
+#include "platform/device/services/signin/FacebookStandIn.h"
+#include "platform/device/services/signin/GoogleSignInStandIn.h"
+#include "platform/device/services/signin/KalvoSignOnStandIn.h"
 #include "services/ads/VideoAdManager.h"
 #include "services/frameworks/AppReadings.h"
 #include "services/frameworks/Consent.h"
 #include "services/frameworks/FrameworkManager.h"
 #include "services/frameworks/FreshChat.h"
+#include "services/signin/AppleSignIn.h"
+#include "services/signin/FacebookSignIn.h"
+#include "services/signin/GoogleSignIn.h"
+#include "services/signin/KalvoSignIn.h"
 #include "ui/ButtonServices.h"
 
 namespace app::wiring {
@@ -72,16 +80,30 @@ void InstallAds() {
     services::frameworks::Consent::SetServices(std::move(consent));
 }
 
-// The support chat works on the platform's stand-in; the sign-in providers, the ad and CRM
-// wrappers come with their own features, until then each factory says so once and makes
-// nothing.
+// The sign-in providers and the support chat over the platform's services (the stand-ins
+// here); the ad and CRM wrappers come with their own features, until then each factory
+// says so once and makes nothing.
 void InstallFrameworks() {
+    using namespace services::signin;
     services::frameworks::FrameworkFactories factories;
-    InstallPending(factories.kalvo, "FrameworkFactories.kalvo", foundation::LogChannel::Login);
-    InstallPending(factories.google, "FrameworkFactories.google", foundation::LogChannel::Login);
-    InstallPending(factories.facebook, "FrameworkFactories.facebook",
-                   foundation::LogChannel::Login);
-    InstallPending(factories.apple, "FrameworkFactories.apple", foundation::LogChannel::Login);
+    factories.kalvo = [] {
+        auto* platform = AppPlatform::Current();
+        return std::make_shared<KalvoSignIn>(platform ? &platform->KalvoSignOn() : nullptr);
+    };
+    factories.google = [](const std::string& webClientId, bool allowed) {
+        auto* platform = AppPlatform::Current();
+        return std::make_shared<GoogleSignIn>(webClientId, allowed,
+                                              platform ? &platform->GoogleSignIn() : nullptr);
+    };
+    factories.facebook = [](bool allowed) {
+        auto* platform = AppPlatform::Current();
+        return std::make_shared<FacebookSignIn>(allowed,
+                                                platform ? &platform->Facebook() : nullptr);
+    };
+    factories.apple = [] {
+        auto* platform = AppPlatform::Current();
+        return std::make_shared<AppleSignIn>(platform ? &platform->AppleSignIn() : nullptr);
+    };
     InstallPending(factories.telmoraAds, "FrameworkFactories.telmoraAds",
                    foundation::LogChannel::AdUnit);
     factories.freshChat = [] {

@@ -14,7 +14,12 @@
 #include "core/data/RemoteConfig.h"
 #include "core/data/UserData.h"
 #include "core/network/requests/session/HeartbeatRequest.h"
+#include "services/frameworks/FrameworkManager.h"
 #include "services/native/NativeLibraryBridge.h"
+#include "services/signin/AppleSignIn.h"
+#include "services/signin/FacebookSignIn.h"
+#include "services/signin/GoogleSignIn.h"
+#include "services/signin/KalvoSignIn.h"
 
 namespace app::wiring {
 
@@ -30,6 +35,28 @@ void InstallLegacyImport() {
     }
     core::app::LegacyUserImporter::SetServices(std::move(legacy));
 }
+
+namespace {
+
+// The provider of the service-wrapper manager's current load; none for a kind it did not make.
+core::app::ISingleSignOnProvider* SignInProvider(core::app::SignInProviderKind kind) {
+    const auto& frameworks = services::frameworks::FrameworkManager::Instance();
+    switch (kind) {
+        case core::app::SignInProviderKind::Facebook:
+            return frameworks.Facebook().get();
+        case core::app::SignInProviderKind::Google:
+            return frameworks.Google().get();
+        case core::app::SignInProviderKind::Apple:
+            return frameworks.Apple().get();
+        case core::app::SignInProviderKind::Kalvo:
+            return frameworks.Kalvo().get();
+        case core::app::SignInProviderKind::Other:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 }  // namespace app::wiring
 
@@ -62,6 +89,7 @@ core::app::SessionServices SessionServices() {
     };
     session.showError = &wiring::ShowError;
     session.reload = &wiring::Reload;
+    session.provider = &wiring::SignInProvider;
     return session;
 }
 

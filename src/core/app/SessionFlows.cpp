@@ -17,7 +17,7 @@ using network::BaseRequest;
 using network::RequestError;
 using LoginType = LastSession::LoginType;
 
-constexpr std::string_view kSso = "sso";
+constexpr std::string_view kSso = foundation::LogChannel::Sso;
 
 // The login data as the sign-on log line shows it: "[key, value]" per line, secrets masked.
 std::string Describe(const LoginData& loginData) {

@@ -4,6 +4,8 @@
 
 #include "core/app/DeepLinkManager.h"
 #include "core/app/Session.h"
+#include "core/data/RemoteConfig.h"
+#include "core/feature/FeatureServices.h"
 #include "core/network/requests/session/LoginRequests.h"
 #include "core/network/transport/SecretMask.h"
 #include "foundation/Log.h"
@@ -23,6 +25,12 @@ platform::engine::Task<void> Feature::InitializeAsync() {
 void Feature::OnDestroy() {
     _deepLink.Reset();
     BaseFeature<Feature>::OnDestroy();
+}
+
+bool Feature::Switch(const char* key) const {
+    const auto& source = core::feature::Services().remoteConfig;
+    const core::data::RemoteConfig* remote = source ? source() : nullptr;
+    return remote ? remote->GetRemoteSetting<bool>(true, "features", FeatureName(), key) : true;
 }
 
 void Feature::OnDeepLinkActivated(const std::string& key, const std::string& value) {

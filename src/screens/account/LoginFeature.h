@@ -1,6 +1,7 @@
 #pragma once
 // Login::Feature: the login feature, a child of the root object. It logs a player in by a
-// direct-login hash that arrives as the deep-link parameter "dl".
+// direct-login hash that arrives as the deep-link parameter "dl", and holds the remote
+// switches of the login popup's provider buttons.
 //
 //   casino://open?dl=<hash>   ->   DirectLogin(<hash>)   ->   "userLogin" -> app reload
 //
@@ -32,11 +33,19 @@ public:
     void OnDeepLinkActivated(const std::string& key, const std::string& value);
     void DirectLogin(const std::string& hash);
 
+    // The provider buttons' remote switches, "features" / the feature's name / "sso_<provider>";
+    // true when absent.
+    bool SSO_FacebookEnabled() const { return Switch("sso_facebook"); }
+    bool SSO_GoogleEnabled() const { return Switch("sso_google"); }
+    bool SSO_AppleEnabled() const { return Switch("sso_apple"); }
+
 protected:
     platform::engine::Task<void> InitializeAsync() override;
     void OnDestroy() override;
 
 private:
+    bool Switch(const char* key) const;
+
     platform::engine::Subscription _deepLink;
 };
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/app/Session.h"
+#include "core/config/Config.h"
+#include "core/config/Device.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/network/transport/MapiResponse.h"
 #include "foundation/Log.h"
@@ -11,6 +13,9 @@
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/InputField.h"
+#include "screens/account/LoginFeature.h"
+#include "services/frameworks/FrameworkManager.h"
+#include "services/signin/GoogleSignIn.h"
 
 namespace services::account {
 
@@ -37,6 +42,19 @@ std::string Translated(const std::string& slug) {
     return "###" + slug + "###";
 }
 
+void SetShown(const platform::engine::Ref<platform::engine::Object>& button, bool shown) {
+    if (auto* object = button.Get()) {
+        object->SetActive(shown);
+    }
+}
+
+// The edition of the group's own casino, told by the running build's bundle id.
+bool IsGroupEdition() {
+    using core::Configuration::Config;
+    return Config::GetBundleNameFromBundleId(core::app::Device::ApplicationIdentifier()) ==
+           core::Configuration::BundleName::Kalvo;
+}
+
 }  // namespace
 
 void LoginScene::SetReloadHook(ReloadHook hook) {
@@ -60,6 +78,20 @@ void LoginScene::Initialize(const core::scenes::SceneParameter& parameter) {
     if (auto* error = errorText.Get()) {
         error->SetText("");
     }
+    ShowProviderButtons();
+}
+
+void LoginScene::ShowProviderButtons() {
+    const auto& frameworks = services::frameworks::FrameworkManager::Instance();
+    const auto* feature = Login::Feature::Instance();
+    const bool group = IsGroupEdition();
+    const auto& google = frameworks.Google();
+    SetShown(facebookButton,
+             !group && frameworks.Facebook() && (!feature || feature->SSO_FacebookEnabled()));
+    SetShown(googleButton, !group && google && google->AllowedOnPlatform() &&
+                               (!feature || feature->SSO_GoogleEnabled()));
+    SetShown(appleButton, false);
+    SetShown(kalvoButton, group && frameworks.Kalvo());
 }
 
 void LoginScene::OnRequestCloseScene() {
@@ -97,6 +129,37 @@ void LoginScene::MailLogin() {
 void LoginScene::PlayAsGuest() {
     if (auto* session = RunningSession("the guest login")) {
         session->SwitchUserToDirectPlay();
+    }
+}
+
+void LoginScene::SignInWith(core::app::SignInProviderKind kind) {
+    auto* session = RunningSession("the provider login");
+    if (!session) {
+        return;
+    }
+    if (auto* error = errorText.Get()) {
+        error->SetText("");
+    }
+    // The group button's refusals are not shown here.
+    core::app::Session::LoginErrorCallback onError;
+    if (kind != core::app::SignInProviderKind::Kalvo) {
+        platform::engine::Ref<LoginScene> self(this);
+        onError = [self](const core::network::RequestError& error) {
+            if (auto* scene = self.Get()) {
+                scene->OnSignInError(error);
+            }
+        };
+    }
+    session->SwitchUserWith(kind, std::move(onError));
+}
+
+void LoginScene::OnSignInError(const core::network::RequestError& error) {
+    std::string text = Translated("login.alert_login_failed");
+    if (error.ErrorStatusCode != -1) {
+        text += "\nCode: " + std::to_string(error.ErrorStatusCode);
+    }
+    if (auto* shown = errorText.Get()) {
+        shown->SetText(text);
     }
 }
 

@@ -13,9 +13,14 @@
 // with "ShowGuestButton"; it calls Session::SwitchUserToDirectPlay. The login button
 // (MailLogin) hands the two fields to Session::SwitchUserWithEmail; a refusal empties the
 // password field and shows "login.alert_login_wrong_pass" (error code 100) or
-// "login.alert_login_failed" in the error text. A successful login reloads the app through
-// the session. Closing the popup with "ReloadOnClose" reloads the app with the reason
-// "LoginScene: ReloadOnClose" instead of closing it; without the parameter it closes.
+// "login.alert_login_failed" in the error text. The provider buttons (SignInWith) run the
+// provider's login through Session::SwitchUserWith; a backend refusal of the Facebook, Google
+// or Apple login shows "login.alert_login_failed" with a line "Code: <code>". They are shown
+// for the providers the service-wrapper manager holds, by the edition (the group's own casino
+// shows only its group button) and the login feature's remote switches; the Apple button
+// stays hidden on this build. A successful login reloads the app through the session. Closing the
+// popup with "ReloadOnClose" reloads the app with the reason "LoginScene: ReloadOnClose" instead of
+// closing it; without the parameter it closes.
 //
 // The reload is the root object's: it installs the hook. Without a hook a reload does
 // nothing but log a warning. The account screens share this hook (Login::Feature too).
@@ -26,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/ISingleSignOnProvider.h"
 #include "core/scenes/SceneController.h"
 #include "platform/engine/Ref.h"
 
@@ -59,12 +65,18 @@ public:
     platform::engine::Ref<platform::ui::InputField> passwordInput;
     platform::engine::Ref<platform::engine::Object> guestButton;
     platform::engine::Ref<foundation::SkinableText> errorText;
+    platform::engine::Ref<platform::engine::Object> facebookButton;
+    platform::engine::Ref<platform::engine::Object> googleButton;
+    platform::engine::Ref<platform::engine::Object> appleButton;
+    platform::engine::Ref<platform::engine::Object> kalvoButton;
 
     // --- Bound to the buttons by the scene template
     // The login button: Session::SwitchUserWithEmail with the two fields.
     void MailLogin();
     // The guest button: Session::SwitchUserToDirectPlay.
     void PlayAsGuest();
+    // A provider button: Session::SwitchUserWith the provider.
+    void SignInWith(core::app::SignInProviderKind kind);
 
     bool ReloadOnClose() const { return _reloadOnClose; }
 
@@ -79,6 +91,8 @@ protected:
 
 private:
     void OnLoginError(const core::network::RequestError& error);
+    void OnSignInError(const core::network::RequestError& error);
+    void ShowProviderButtons();
 
     bool _reloadOnClose = false;
 };

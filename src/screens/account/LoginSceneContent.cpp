@@ -45,15 +45,16 @@ platform::ui::InputField& AddInput(Object& parent, std::string name, double y,
 }
 
 platform::ui::Button& AddButton(Object& parent, std::string name, double x, double y,
-                                platform::engine::Color color, const std::string& textSlug) {
+                                platform::engine::Color color, const std::string& textSlug,
+                                double width = 260) {
     Object& object = Object::Create(std::move(name), &parent);
     auto& rect = EnsureRect(object);
     rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({260, 80});
+    rect.SetSizeDelta({width, 80});
     object.AddComponent<platform::ui::Image>().SetColor(color);
     auto& button = object.AddComponent<platform::ui::Button>();
     if (!textSlug.empty()) {
-        AddLabel(object, "Text", 0, 240, 28).SetText(Translated(textSlug));
+        AddLabel(object, "Text", 0, width - 20, 28).SetText(Translated(textSlug));
     }
     return button;
 }
@@ -97,6 +98,53 @@ void BuildLoginScene(platform::engine::Scene& scene) {
         }
     });
     controller.guestButton = &guest.GetObject();
+
+    // One row of provider buttons; the group button takes Google's place, never shown with it.
+    struct Provider {
+        const char* name;
+        core::app::SignInProviderKind kind;
+        double x;
+        platform::engine::Color color;
+        const char* slug;
+        platform::engine::Ref<Object> LoginScene::*slot;
+    };
+    using Kind = core::app::SignInProviderKind;
+    const Provider providers[] = {
+        {"FacebookButton",
+         Kind::Facebook,
+         -230,
+         {0.23, 0.35, 0.6, 1},
+         "login.button_facebook",
+         &LoginScene::facebookButton},
+        {"GoogleButton",
+         Kind::Google,
+         0,
+         {0.85, 0.3, 0.25, 1},
+         "login.button_google",
+         &LoginScene::googleButton},
+        {"AppleButton",
+         Kind::Apple,
+         230,
+         {0.1, 0.1, 0.1, 1},
+         "login.button_apple",
+         &LoginScene::appleButton},
+        {"KalvoButton",
+         Kind::Kalvo,
+         0,
+         {0.55, 0.4, 0.1, 1},
+         "login.button_kalvo",
+         &LoginScene::kalvoButton},
+    };
+    for (const auto& provider : providers) {
+        auto& button =
+            AddButton(window, provider.name, provider.x, -310, provider.color, provider.slug, 210);
+        button.OnClick.Subscribe([popup, kind = provider.kind] {
+            if (auto* shown = popup.Get()) {
+                shown->SignInWith(kind);
+            }
+        });
+        controller.*provider.slot = &button.GetObject();
+    }
 
     auto& close = AddButton(window, "CloseButton", 310, 310, {0.55, 0.2, 0.2, 1}, "");
     EnsureRect(close.GetObject()).SetSizeDelta({70, 70});

@@ -7,10 +7,12 @@
 // The scene: a dimmed backdrop and a window with a headline, the e-mail field (EmailInput),
 // the password field (PasswordInput, shown as stars), the error text (ErrorText), the login
 // button (LoginButton: LoginScene::MailLogin), the guest button (GuestButton:
-// LoginScene::PlayAsGuest, shown only when asked for) and the close button (CloseButton: a
-// close request, which reloads instead when the popup was opened with "ReloadOnClose"). The
-// window scales away ("exit") when the popup closes. Texts are the slugs "login.headline",
-// "login.email", "login.password", "login.button_login" and "login.button_guest".
+// LoginScene::PlayAsGuest, shown only when asked for), the provider buttons (FacebookButton,
+// GoogleButton, AppleButton, KalvoButton: LoginScene::SignInWith, shown as the controller
+// decides) and the close button (CloseButton: a close request, which reloads instead when the
+// popup was opened with "ReloadOnClose"). The window scales away ("exit") when the popup
+// closes. Texts are the slugs "login.headline", "login.email", "login.password",
+// "login.button_login", "login.button_guest" and "login.button_<provider>".
 //
 // Rules: main thread only; registrations are process-wide. Registering again replaces the
 // labels.

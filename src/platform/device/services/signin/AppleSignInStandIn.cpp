@@ -20,6 +20,33 @@ void AppleSignInStandIn::SignIn(std::function<void(const AppleSignInResult&)> on
         return;
     }
     _pending = std::move(onResult);
+    RunScript();
+}
+
+AppleUserInfo AppleSignInStandIn::ScriptedUser() {
+    AppleUserInfo user;
+    user.userId = "000001.standin.0001";
+    user.email = "player@standin.invalid";
+    user.displayName = "Stand-in Player";
+    user.idToken = "standin-apple-identity-token";
+    user.detection = AppleUserDetectionStatus::LikelyReal;
+    return user;
+}
+
+void AppleSignInStandIn::RunScript() {
+    switch (_script) {
+        case SignInScript::Wait:
+            break;
+        case SignInScript::Succeed:
+            CompleteSignIn(ScriptedUser());
+            break;
+        case SignInScript::Cancel:
+            CancelSignIn();
+            break;
+        case SignInScript::Fail:
+            FailSignIn(std::string(kScriptedSignInError));
+            break;
+    }
 }
 
 void AppleSignInStandIn::GetCredentialState(

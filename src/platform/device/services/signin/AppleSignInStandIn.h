@@ -3,7 +3,8 @@
 // test answers it (CompleteSignIn, CancelSignIn, FailSignIn); the answer reaches the caller in
 // the next frame. Without support (SetSupported(false)), or while another sign-in waits, the
 // sign-in fails with an error text. The credential state is Authorized for the signed-in user,
-// Revoked after RevokeCredential, NotFound for anyone else.
+// Revoked after RevokeCredential, NotFound for anyone else. With a script (SetScript) every
+// later sign-in is answered at once, as ScriptedUser(), a cancel or a failure.
 //
 //   AppleSignInStandIn apple(loop);
 //   apple.SignIn(onResult);
@@ -15,6 +16,7 @@
 
 #include "platform/device/services/internal/MainThread.h"
 #include "platform/device/services/signin/IAppleSignInService.h"
+#include "platform/device/services/signin/SignInScript.h"
 
 namespace platform::device {
 
@@ -33,6 +35,8 @@ public:
     void SignOut() override { _user.reset(); }
 
     // --- The test's side
+    static AppleUserInfo ScriptedUser();
+    void SetScript(SignInScript script) { _script = script; }
     void SetSupported(bool supported) { _supported = supported; }
     bool IsSignInWaiting() const { return static_cast<bool>(_pending); }
     bool CompleteSignIn(AppleUserInfo user);
@@ -43,8 +47,10 @@ public:
 
 private:
     void Answer(AppleSignInResult result);
+    void RunScript();
 
     internal::MainThread _main;
+    SignInScript _script = SignInScript::Wait;
     bool _supported = true;
     std::optional<AppleUserInfo> _user;
     std::set<std::string> _revoked;

@@ -33,6 +33,23 @@ void FacebookStandIn::LogInWithReadPermissions(
     }
     _pending = onResult ? std::move(onResult) : [](const FacebookLoginResult&) {};
     _pendingPermissions = std::move(permissions);
+    RunScript();
+}
+
+void FacebookStandIn::RunScript() {
+    switch (_script) {
+        case SignInScript::Wait:
+            break;
+        case SignInScript::Succeed:
+            CompleteSignIn(std::string(ScriptedToken), std::string(ScriptedUserId));
+            break;
+        case SignInScript::Cancel:
+            CancelSignIn();
+            break;
+        case SignInScript::Fail:
+            FailSignIn(std::string(kScriptedSignInError));
+            break;
+    }
 }
 
 void FacebookStandIn::LogOut() {

@@ -15,6 +15,7 @@
 
 #include "platform/device/services/internal/MainThread.h"
 #include "platform/device/services/signin/IFacebookService.h"
+#include "platform/device/services/signin/SignInScript.h"
 
 namespace platform::device {
 
@@ -34,6 +35,9 @@ public:
     void LogOut() override;
 
     // --- The test's side
+    static constexpr std::string_view ScriptedToken = "EAAB-standin-access-token";
+    static constexpr std::string_view ScriptedUserId = "10000001";
+    void SetScript(SignInScript script) { _script = script; }
     void SetInitSucceeds(bool succeeds) { _initSucceeds = succeeds; }
     // A user who signed in during an earlier run.
     void SetSignedInUser(FacebookAccessToken token) { _token = std::move(token); }
@@ -53,8 +57,10 @@ public:
 
 private:
     void Answer(FacebookLoginResult result);
+    void RunScript();
 
     internal::MainThread _main;
+    SignInScript _script = SignInScript::Wait;
     bool _initSucceeds = true;
     bool _initialized = false;
     int _initCalls = 0;

@@ -25,6 +25,27 @@ void GoogleSignInStandIn::SignIn(std::function<void(const GoogleSignInResult&)> 
         return;
     }
     _pending = std::move(onResult);
+    RunScript();
+}
+
+GoogleUser GoogleSignInStandIn::ScriptedUser() {
+    return {"Stand-in Player", "g-10000001", "player@standin.invalid", "standin-google-id-token"};
+}
+
+void GoogleSignInStandIn::RunScript() {
+    switch (_script) {
+        case SignInScript::Wait:
+            break;
+        case SignInScript::Succeed:
+            CompleteSignIn(ScriptedUser());
+            break;
+        case SignInScript::Cancel:
+            CancelSignIn();
+            break;
+        case SignInScript::Fail:
+            FailSignIn({std::string(kScriptedSignInError)});
+            break;
+    }
 }
 
 void GoogleSignInStandIn::SignOut() {

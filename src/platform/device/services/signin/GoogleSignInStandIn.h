@@ -2,7 +2,9 @@
 // GoogleSignInStandIn: a Google sign-in service that talks to nobody. A sign-in waits until
 // the test answers it (CompleteSignIn, CancelSignIn, FailSignIn); the answer reaches the caller
 // in the next frame. A sign-in before Configure, or while another waits, is Faulted with an
-// error text. A successful sign-in is the current user until SignOut or Disconnect.
+// error text. A successful sign-in is the current user until SignOut or Disconnect. With a
+// script (SetScript) every later sign-in is answered at once, as ScriptedUser(), a cancel or a
+// failure.
 //
 //   GoogleSignInStandIn google(loop);
 //   google.Configure({"123-abc.apps.example", true, false});
@@ -13,6 +15,7 @@
 
 #include "platform/device/services/internal/MainThread.h"
 #include "platform/device/services/signin/IGoogleSignInService.h"
+#include "platform/device/services/signin/SignInScript.h"
 
 namespace platform::device {
 
@@ -28,6 +31,8 @@ public:
     std::optional<GoogleUser> CurrentUser() const override { return _user; }
 
     // --- The test's side
+    static GoogleUser ScriptedUser();
+    void SetScript(SignInScript script) { _script = script; }
     bool IsSignInWaiting() const { return static_cast<bool>(_pending); }
     bool CompleteSignIn(GoogleUser user);
     bool CancelSignIn();
@@ -43,8 +48,10 @@ public:
 
 private:
     void Answer(GoogleSignInResult result);
+    void RunScript();
 
     internal::MainThread _main;
+    SignInScript _script = SignInScript::Wait;
     std::optional<GoogleSignInConfiguration> _configuration;
     std::optional<GoogleUser> _user;
     std::function<void(const GoogleSignInResult&)> _pending;
