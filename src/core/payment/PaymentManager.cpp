@@ -544,14 +544,14 @@ void PaymentManager::OnFetchSuccess(const std::string& storeProductId,
         Log::Breadcrumb("Product already purchased, consuming this and not purchasing new '" +
                         product->transactionId + "'");
         _purchaseOptions[storeProductId].showSummaryOnSuccess = showSummaryOnSuccess;
-        HandlePurchasedProduct(*product, shopItemSlug, shoppingCartId).Forget(kChannel);
+        HandlePurchasedProduct(storeProductId, shopItemSlug, shoppingCartId).Forget(kChannel);
         return;
     }
     OpenAndPay(*product, shopItemSlug, shoppingCartId, showSummaryOnSuccess, isSubscription)
         .Forget(kChannel);
 }
 
-platform::engine::Task<void> PaymentManager::OpenAndPay(StoreProduct& product,
+platform::engine::Task<void> PaymentManager::OpenAndPay(StoreProduct product,
                                                         std::string shopItemSlug,
                                                         std::string shoppingCartId,
                                                         bool showSummaryOnSuccess,
@@ -567,11 +567,11 @@ platform::engine::Task<void> PaymentManager::OpenAndPay(StoreProduct& product,
 }
 
 PurchaseProcessingResult PaymentManager::ProcessPurchase(StoreProduct& product) {
-    HandlePurchasedProduct(product, {}, {}).Forget(kChannel);
+    HandlePurchasedProduct(product.definition.storeSpecificId, {}, {}).Forget(kChannel);
     return PurchaseProcessingResult::Pending;
 }
 
-platform::engine::Task<void> PaymentManager::HandlePurchasedProduct(StoreProduct& product,
+platform::engine::Task<void> PaymentManager::HandlePurchasedProduct(std::string storeProductId,
                                                                     std::string shopItemSlug,
                                                                     std::string shoppingCartId) {
     const auto alive = _weak.GetRef();
@@ -593,24 +593,44 @@ platform::engine::Task<void> PaymentManager::HandlePurchasedProduct(StoreProduct
             co_return;
         }
     }
-    Close(product, shopItemSlug, shoppingCartId);
+    if (StoreProduct* product = HeldProduct(storeProductId)) {
+        Close(*product, shopItemSlug, shoppingCartId);
+    }
+}
+
+StoreProduct* PaymentManager::HeldProduct(const std::string& storeProductId) {
+    StoreProduct* product =
+        _process.controller ? _process.controller->WithStoreSpecificId(storeProductId) : nullptr;
+    if (!product) {
+        Log::Warning("Payment '" + storeProductId +
+                         "' is no longer held by this store; it is closed when the store hands "
+                         "it over again",
+                     kChannel);
+    }
+    return product;
 }
 
 void PaymentManager::Close(StoreProduct& product, const std::string& shopItemSlug,
                            const std::string& shoppingCartId) {
     const auto alive = _weak.GetRef();
-    StoreProduct* closed = &product;
+    const std::string id = product.definition.storeSpecificId;
     try {
         Finalizer::Execute(
             product,
-            [alive, closed, shopItemSlug,
+            [alive, id, shopItemSlug,
              shoppingCartId](const network::ClosePurchaseResponse& response) {
-                if (alive) {
+                if (!alive) {
+                    return;
+                }
+                if (StoreProduct* closed = HeldProduct(id)) {
                     alive->OnCloseSuccess(*closed, response, shopItemSlug, shoppingCartId);
                 }
             },
-            [alive, closed](const network::RequestError& error) {
-                if (alive) {
+            [alive, id](const network::RequestError& error) {
+                if (!alive) {
+                    return;
+                }
+                if (StoreProduct* closed = HeldProduct(id)) {
                     alive->OnCloseError(*closed, error);
                 }
             });
@@ -736,7 +756,7 @@ void PaymentManager::CloseWhatTheStoreHolds() {
     for (auto* product : _process.controller->AllProducts()) {
         if (product->hasReceipt && !product->transactionId.empty() &&
             product->definition.type == ProductType::Consumable) {
-            HandlePurchasedProduct(*product, {}, {}).Forget(kChannel);
+            HandlePurchasedProduct(product->definition.storeSpecificId, {}, {}).Forget(kChannel);
         }
     }
 }

@@ -178,12 +178,16 @@ private:
     void OnFetchSuccess(const std::string& storeProductId, const std::string& shopItemSlug,
                         const std::string& shoppingCartId, bool showSummaryOnSuccess,
                         bool isSubscription);
-    platform::engine::Task<void> OpenAndPay(StoreProduct& product, std::string shopItemSlug,
+    // The coroutines keep a copy or the id, never the store's product: the store may let it go
+    // while they wait (a restart of the store, a reload), and they look it up again.
+    platform::engine::Task<void> OpenAndPay(StoreProduct product, std::string shopItemSlug,
                                             std::string shoppingCartId, bool showSummaryOnSuccess,
                                             bool isSubscription);
-    platform::engine::Task<void> HandlePurchasedProduct(StoreProduct& product,
+    platform::engine::Task<void> HandlePurchasedProduct(std::string storeProductId,
                                                         std::string shopItemSlug,
                                                         std::string shoppingCartId);
+    // The store's product of that id now, or null (with a warning) when it holds none.
+    static StoreProduct* HeldProduct(const std::string& storeProductId);
     void Close(StoreProduct& product, const std::string& shopItemSlug,
                const std::string& shoppingCartId);
     void OnCloseSuccess(StoreProduct& product, const network::ClosePurchaseResponse& response,

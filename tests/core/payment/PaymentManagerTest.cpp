@@ -399,5 +399,23 @@ TEST_F(PaymentTest, APaymentStillHeldIsClosedAgainInsteadOfPaidAgain) {
     EXPECT_TRUE(store->PendingTransactionIds().empty());
 }
 
+TEST_F(PaymentTest, AStoreThatGoesWhileTheCloseIsInFlightKeepsThePaymentForItsNextStart) {
+    StartManager();
+    OpenSheet(kOffer499);
+    store->CompletePurchase();
+    loop.RunFrames(2);
+    ASSERT_EQ(Paths().size(), 2u);
+
+    // The device restarts the store on the same data: the product of the close is gone.
+    PaymentManager::ForgetStore();
+    MakeStore();
+    AnswerJson(kCloseOk);
+    loop.RunFrames(2);
+    EXPECT_TRUE(Logged("Payment 'offer_499_playstore' is no longer held by this store"));
+    EXPECT_EQ(resultPopups, 0);
+    EXPECT_TRUE(store->ConfirmedTransactions().empty());
+    EXPECT_EQ(store->PendingTransactionIds().size(), 1u) << "kept for the next start";
+}
+
 }  // namespace
 }  // namespace paymenttest
