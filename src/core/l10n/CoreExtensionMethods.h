@@ -134,7 +134,8 @@ public:
     // "Symbols issues"; an object without the component logs an error.
     static void SetSlug(foundation::SkinableText* skinableText, const std::string& slug,
                         const std::optional<TextReplacement>& textReplacements = std::nullopt);
-    // The catalogue's game of that slug; none when there is none.
+    // The game of that slug as GamesManager::GetGame answers it: null for an empty slug, a
+    // placeholder (IsValid false) for a slug the catalogue lacks.
     static std::shared_ptr<data::Data::Game> ToGame(const std::string& gameSlug);
 
     // --- Scenes and animations

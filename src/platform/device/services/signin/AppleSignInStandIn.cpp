@@ -34,19 +34,9 @@ AppleUserInfo AppleSignInStandIn::ScriptedUser() {
 }
 
 void AppleSignInStandIn::RunScript() {
-    switch (_script) {
-        case SignInScript::Wait:
-            break;
-        case SignInScript::Succeed:
-            CompleteSignIn(ScriptedUser());
-            break;
-        case SignInScript::Cancel:
-            CancelSignIn();
-            break;
-        case SignInScript::Fail:
-            FailSignIn(std::string(kScriptedSignInError));
-            break;
-    }
+    RunSignInScript(
+        _script, [this] { CompleteSignIn(ScriptedUser()); }, [this] { CancelSignIn(); },
+        [this](std::string error) { FailSignIn(std::move(error)); });
 }
 
 void AppleSignInStandIn::GetCredentialState(

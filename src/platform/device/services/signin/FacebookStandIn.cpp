@@ -37,19 +37,10 @@ void FacebookStandIn::LogInWithReadPermissions(
 }
 
 void FacebookStandIn::RunScript() {
-    switch (_script) {
-        case SignInScript::Wait:
-            break;
-        case SignInScript::Succeed:
-            CompleteSignIn(std::string(ScriptedToken), std::string(ScriptedUserId));
-            break;
-        case SignInScript::Cancel:
-            CancelSignIn();
-            break;
-        case SignInScript::Fail:
-            FailSignIn(std::string(kScriptedSignInError));
-            break;
-    }
+    RunSignInScript(
+        _script,
+        [this] { CompleteSignIn(std::string(ScriptedToken), std::string(ScriptedUserId)); },
+        [this] { CancelSignIn(); }, [this](std::string error) { FailSignIn(std::move(error)); });
 }
 
 void FacebookStandIn::LogOut() {

@@ -20,19 +20,10 @@ void KalvoSignOnStandIn::SignIn(std::function<void(const KalvoSignOnResult&)> on
 }
 
 void KalvoSignOnStandIn::RunScript() {
-    switch (_script) {
-        case SignInScript::Wait:
-            break;
-        case SignInScript::Succeed:
-            CompleteSignIn(std::string(ScriptedToken), std::string(ScriptedUserId));
-            break;
-        case SignInScript::Cancel:
-            CloseSignIn();
-            break;
-        case SignInScript::Fail:
-            FailSignIn(std::string(kScriptedSignInError));
-            break;
-    }
+    RunSignInScript(
+        _script,
+        [this] { CompleteSignIn(std::string(ScriptedToken), std::string(ScriptedUserId)); },
+        [this] { CloseSignIn(); }, [this](std::string error) { FailSignIn(std::move(error)); });
 }
 
 void KalvoSignOnStandIn::Answer(KalvoSignOnResult result) {

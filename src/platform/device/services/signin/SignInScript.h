@@ -9,6 +9,7 @@
 // Rules: the tokens of the stand-in's user are made up, but they are handled as secrets.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform::device {
@@ -17,6 +18,25 @@ enum class SignInScript { Wait, Succeed, Cancel, Fail };
 
 // The error text of a scripted failure.
 inline constexpr std::string_view kScriptedSignInError = "The sign-in service is not reachable";
+
+// Does what the script says with a sign-in just asked for: nothing (Wait), or the stand-in's
+// own success, cancel or failure (given the scripted error text).
+template <class OnSuccess, class OnCancel, class OnFail>
+void RunSignInScript(SignInScript script, OnSuccess succeed, OnCancel cancel, OnFail fail) {
+    switch (script) {
+        case SignInScript::Wait:
+            break;
+        case SignInScript::Succeed:
+            succeed();
+            break;
+        case SignInScript::Cancel:
+            cancel();
+            break;
+        case SignInScript::Fail:
+            fail(std::string(kScriptedSignInError));
+            break;
+    }
+}
 
 // "success", "cancel", "error" (the client's flag values); none for any other text.
 inline std::optional<SignInScript> ParseSignInScript(std::string_view text) {
