@@ -4,9 +4,9 @@
 // The answer (about 315 KB: 243 events with prizes and teasers, 480 inventory entries, 240
 // split tests) is written at build time from the emulator's own heartbeat handler
 // (bench/heartbeat/make-answer.js). One round of the real path: the exchange ends, the
-// manager evaluates the answer (masking for the log, the envelope), the request reads it
-// typed and finalises it, the user data takes the user block, the cosmetics and the
-// inventory, and everything is freed again. Rounds of each measurement alternate, so a
+// manager evaluates the answer (the envelope; with the client's default log channels the
+// masked "[mapi]" line is not made), the request reads it typed and finalises it, the user
+// data takes the user block, the cosmetics and the inventory, and everything is freed again. Rounds of each measurement alternate, so a
 // machine that speeds up or slows down affects all alike; medians are printed.
 //
 //   heartbeat_apply_bench [--rounds N] [--answer FILE]
@@ -30,6 +30,8 @@
 #include "core/network/requests/session/HeartbeatRequest.h"
 #include "core/network/transport/ApiManager.h"
 #include "core/network/transport/SecretMask.h"
+#include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/internal/Parser.h"
 #include "platform/engine/Clock.h"
@@ -60,6 +62,15 @@ public:
     AnswerPath() {
         _previousSink = platform::engine::PlatformLog::SetSink(
             [](platform::engine::LogLevel, std::string_view) {});
+        // The client's default log: every channel known, none shown (no "[mapi]" lines).
+        std::vector<foundation::LogTag> tags;
+        for (const auto channel : foundation::LogChannel::All) {
+            foundation::LogTag tag;
+            tag.name = std::string(channel);
+            tags.push_back(tag);
+        }
+        foundation::Log::SetLogTags(std::move(tags));
+        foundation::Log::SetLogSettings({});
         RequestContext::SetDeviceIdProvider([] { return std::optional<std::string>("bench"); });
         RequestContext::SetSessionIdProvider(
             [] { return std::optional<std::string>("s-0123456789abcdef"); });
@@ -83,6 +94,7 @@ public:
         RequestContext::SetDeviceIdProvider({});
         RequestContext::SetSessionIdProvider({});
         platform::engine::PlatformLog::SetSink(_previousSink);
+        foundation::Log::SetLogTags({});
     }
     AnswerPath(const AnswerPath&) = delete;
     AnswerPath& operator=(const AnswerPath&) = delete;

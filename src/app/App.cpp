@@ -25,6 +25,7 @@
 #include "core/payment/PaymentManager.h"
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/Notification.h"
+#include "core/scenes/NotificationExample.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
@@ -140,9 +141,11 @@ void App::CreateServices() {
     _remoteAssets =
         std::make_unique<core::Configuration::RemoteAssets>(RemoteAssetsServices(*this));
     _socket = std::make_unique<core::network::CasinoSocket>(SocketServices(*this));
-    _payment = std::make_unique<core::payment::PaymentManager>();
+    _payment = std::make_unique<core::payment::PaymentManager>(PaymentServices(*this));
     _offer = std::make_unique<core::data::OfferManager>(OfferServices());
-    _notifications = std::make_unique<core::scenes::Notification>();
+    _notifications = std::make_unique<core::scenes::Notification>(_socket.get());
+    // The emulator's example broadcast shows as a toast; no scene carries NotificationUsage.
+    _subscriptions.push_back(core::scenes::NotificationExample::ShowForBroadcasts(*_notifications));
     _videoAds = std::make_unique<services::ads::VideoAdManager>();
     platform::engine::Ref<App> self(this);
     _subscriptions.push_back(_data->HeartbeatReceived.SubscribeScoped([self](

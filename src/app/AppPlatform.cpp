@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/AppScene.h"
+#include "app/StoreCatalog.h"
 #include "content/CommonScenesContent.h"
 #include "content/ConfirmationContent.h"
 #include "content/FeatureLoaderContent.h"
@@ -11,10 +12,12 @@
 #include "core/app/DeepLinkManager.h"
 #include "core/config/BuildSettings.h"
 #include "core/config/Device.h"
+#include "core/payment/PaymentManager.h"
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
+#include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/DLCManager.h"
@@ -28,6 +31,7 @@
 #include "platform/device/services/analytics/PerformanceTracesStandIn.h"
 #include "platform/device/services/crash/CrashReporterStandIn.h"
 #include "platform/device/services/messaging/SupportChatStandIn.h"
+#include "platform/device/services/store/StoreStandIn.h"
 #include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
@@ -46,6 +50,24 @@ namespace app {
 namespace {
 
 AppPlatform* g_current = nullptr;
+
+// Huawei builds close their payments as Amazon ones, so their store writes Amazon receipts.
+platform::device::StoreKind StoreKindOf(core::Configuration::VendorStore store) {
+    using core::Configuration::VendorStore;
+    using platform::device::StoreKind;
+    switch (store) {
+        case VendorStore::Apple:
+            return StoreKind::AppleAppStore;
+        case VendorStore::Amazon:
+        case VendorStore::Huawei:
+            return StoreKind::Amazon;
+        case VendorStore::Windows:
+            return StoreKind::Microsoft;
+        case VendorStore::Google:
+            break;
+    }
+    return StoreKind::GooglePlay;
+}
 
 }  // namespace
 
@@ -96,6 +118,7 @@ AppPlatform::~AppPlatform() {
     foundation::AssetManager::SetContentSystem(nullptr);
     foundation::DLCManager::SetHttpClient(nullptr);
     core::app::Device::SetDeviceInfo(nullptr);
+    core::payment::PaymentManager::ForgetStore();
     g_current = nullptr;
 }
 
@@ -121,6 +144,18 @@ void AppPlatform::BindPlatformServices() {
     auto deviceInfo =
         std::make_shared<platform::device::DeviceInfo>(_files->DataPath(), _options.deviceInfo);
     core::app::Device::SetDeviceInfo(deviceInfo);
+
+    // A development run sells through the store its configuration names, like Config.
+    const auto& build = BuildSettings::Current();
+    const auto targetStore =
+        core::app::Device::RunningOnDevice() ? build.Store() : build.Editor().TargetStore();
+    _store = std::make_unique<platform::device::StoreStandIn>(
+        _loop, StoreKindOf(targetStore), _files->DataPath(), deviceInfo->ApplicationIdentifier());
+    _store->SetCatalogSource(
+        [catalog = StoreCatalog::FromFile(platform::content::DefaultContentRoot() / "store" /
+                                          "price-points.json")](std::string_view id) {
+            return catalog.Lookup(id);
+        });
 
     foundation::AssetManager::SetContentSystem(_content.get());
     foundation::DLCManager::SetHttpClient(_http.get());
@@ -168,6 +203,7 @@ void AppPlatform::RegisterContent() {
     features::lobby::RegisterPlaySceneContent(skin);
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
+    features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);
     RegisterAppScenes();

@@ -3,7 +3,8 @@
 // scene opens and kept across every reload of the scene "App": the data folder, the settings
 // store, the credential vault, the content system, the HTTP client of the asset layer, the
 // device stand-ins (crash reporter, analytics, attribution, consent, ads, tracking permission,
-// performance traces), the deep-link source and the focus reports (namespace app).
+// performance traces, the store of the build's target store), the deep-link source and the focus
+// reports (namespace app).
 //
 //   AppOptions options;
 //   options.dataDir = "/home/me/.local/share/casino";
@@ -51,6 +52,7 @@ class DeepLinkSource;
 class AppTrackingPermissionStandIn;
 class PerformanceTracesStandIn;
 class SupportChatStandIn;
+class StoreStandIn;
 }  // namespace platform::device
 
 namespace app {
@@ -98,6 +100,9 @@ public:
     }
     platform::device::PerformanceTracesStandIn& Traces() const { return *_traces; }
     platform::device::SupportChatStandIn& SupportChat() const { return *_supportChat; }
+    // The store of the build's target store, selling the price points of
+    // content/store/price-points.json (StoreCatalog).
+    platform::device::StoreStandIn& Store() const { return *_store; }
 
     // The content system's catalogue on a CDN; FollowCdn points the next start's content
     // system at the CDN that "init" named, like every other CDN file.
@@ -130,6 +135,7 @@ private:
     std::unique_ptr<platform::device::AppTrackingPermissionStandIn> _trackingPermission;
     std::unique_ptr<platform::device::PerformanceTracesStandIn> _traces;
     std::unique_ptr<platform::device::SupportChatStandIn> _supportChat;
+    std::unique_ptr<platform::device::StoreStandIn> _store;
     double _appSuspendedAt = 0;
 };
 

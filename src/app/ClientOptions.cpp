@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/DevelopmentPurchase.h"
 #include "foundation/LogChannels.h"
 
 namespace app {
@@ -78,6 +79,9 @@ std::string ClientOptions::Usage() {
            "  --screenshot-after S   ... at S seconds of run time (default: start-up ended)\n"
            "  --play FILE            run the JSON list of player steps once start-up ended\n"
            "  --tap NAME             tap an object by name or path (repeatable)\n"
+           "  --buy POINT            buy the offer of a price point once start-up ended\n"
+           "  --store-answer ANSWER  the payment sheet's answer: paid (default), cancelled,\n"
+           "                         declined, deferred, none (the sheet stays open)\n"
            "  --help                 this text\n"
            "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "
            "error, 4 a scripted step failed (0 also once the play's last step is done).\n";
@@ -156,6 +160,24 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
          [&o](const std::string& value) {
              o.play.push_back(PlayScript::Tap(value));
              o.scripted = true;
+             return std::string();
+         }},
+        {"--buy",
+         [&o](const std::string& value) {
+             char* end = nullptr;
+             const long point = std::strtol(value.c_str(), &end, 10);
+             if (value.empty() || *end != '\0' || point <= 0 || point > 999999) {
+                 return std::string("is not a price point (1 to 999999)");
+             }
+             o.buyPricePoint = static_cast<int>(point);
+             return std::string();
+         }},
+        {"--store-answer",
+         [&o](const std::string& value) {
+             if (!DevelopmentPurchase::IsStoreAnswer(value)) {
+                 return std::string("is not paid, cancelled, declined, deferred or none");
+             }
+             o.storeAnswer = value;
              return std::string();
          }},
         {"--log-channels",

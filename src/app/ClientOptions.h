@@ -40,6 +40,10 @@ struct ClientOptions {
     // The scripted player's steps (--play files and --tap names, in command-line order).
     std::vector<PlayStep> play;
     bool scripted = false;
+    // A development purchase once start-up ended: the offer of this price point, the store's
+    // payment sheet answered as storeAnswer (DevelopmentPurchase).
+    std::optional<int> buyPricePoint;
+    std::string storeAnswer = "paid";
     bool help = false;
 
     struct Parsed;

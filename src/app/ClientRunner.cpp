@@ -11,6 +11,7 @@
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
 #include "app/ClientDisplay.h"
+#include "app/DevelopmentPurchase.h"
 #include "app/Main.h"
 #include "app/PlayerView.h"
 #include "app/ScriptedPlayer.h"
@@ -212,6 +213,11 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         bool shotPending = options.screenshot.has_value();
         bool failed = false;
         std::unique_ptr<ScriptedPlayer> player;
+        std::unique_ptr<DevelopmentPurchase> purchase;
+        if (options.buyPricePoint) {
+            purchase = std::make_unique<DevelopmentPurchase>(*options.buyPricePoint,
+                                                             options.storeAnswer, WritePlayer);
+        }
         const double limit = options.runSeconds.value_or(
             options.exitAfterStartup && !options.scripted ? kStartUpLimitSeconds : 1e9);
         const bool ended = loop.RunUntil(
@@ -242,6 +248,13 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
                     (player->ExitCode() != 0 || !options.runSeconds)) {
                     return true;
                 }
+                if (purchase && !purchase->Finished()) {
+                    purchase->Tick(startUpEnded);
+                    if (purchase->Finished() &&
+                        (purchase->ExitCode() != 0 || !options.runSeconds)) {
+                        return true;
+                    }
+                }
                 return g_interrupted != 0 ||
                        (display && options.window && display->WindowClosed()) ||
                        (options.exitAfterStartup && !options.scripted && startUpEnded &&
@@ -251,6 +264,8 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         code = failed ? kInternalError
                : player && player->Finished()
                    ? (player->ExitCode() != 0 ? player->ExitCode() : kCompleted)
+               : purchase && purchase->Finished() && purchase->ExitCode() != 0
+                   ? purchase->ExitCode()
                    : Outcome();
         if (const std::string* popup = BlockingPopup(); popup && options.exitAfterStartup) {
             view.Note("Start-up waits for the player at popup " + *popup);

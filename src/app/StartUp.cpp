@@ -216,6 +216,9 @@ platform::engine::Task<bool> StartUp::Run() {
     if (!loggedIn) {
         co_return false;
     }
+    _sessionValidated = true;
+    SessionValidated.Raise();
+    Check(alive);
     co_await LoadContentAndData();
     Check(alive);
     co_await InitializeFeatures();

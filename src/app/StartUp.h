@@ -59,6 +59,9 @@ public:
     // Start has run to its end: completed, stopped at a popup or handed over to a reload.
     bool HasEnded() const { return _ended; }
     platform::engine::Event<const core::scenes::LoadingProgress&> Progress;
+    // The session step has finished with a valid session (raised once).
+    bool IsSessionValidated() const { return _sessionValidated; }
+    platform::engine::Event<> SessionValidated;
 
     // The settings-store counter of start-ups that passed the data stage; 0 when absent.
     static std::int32_t TotalAppStartsSinceInstall();
@@ -88,6 +91,7 @@ private:
     bool _running = false;
     bool _ended = false;
     bool _traceRunning = false;
+    bool _sessionValidated = false;
     Clock::time_point _runStart;
     Clock::time_point _stageStart;
     // Read by the sequence after each wait: null once this object is gone.

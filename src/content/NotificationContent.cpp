@@ -1,17 +1,42 @@
 #include "content/NotificationContent.h"
 
+#include <exception>
+#include <memory>
+#include <string>
+
 #include "content/SceneSkeleton.h"
+#include "core/scenes/NotificationExamplePrefab.h"
 #include "core/scenes/NotificationScene.h"
+#include "foundation/Log.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/device/audio/AudioClip.h"
+#include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/Jukebox.h"
 
 namespace content {
 
 using platform::engine::Object;
+
+namespace {
+
+void PlayJukeboxTrack(platform::engine::Component& component, const std::string& track) {
+    auto* jukebox = dynamic_cast<ui::Jukebox*>(&component);
+    if (!jukebox) {
+        return;
+    }
+    try {
+        jukebox->PlayTrack(track);
+    } catch (const std::exception& e) {
+        foundation::Log::Error(e.what());
+    }
+}
+
+}  // namespace
 
 void BuildNotificationScene(platform::engine::Scene& scene) {
     SceneSkeleton skeleton = MakeSceneSkeleton(scene, "Notification");
@@ -21,6 +46,22 @@ void BuildNotificationScene(platform::engine::Scene& scene) {
     platform::ui::EnsureRect(parent).SetInsetAndSizeFromParentEdge(platform::ui::RectEdge::Top, 0,
                                                                    200);
     controller.notificationParent = &parent;
+
+    // This platform's clips carry only a length.
+    Object& sounds = Object::Create("Jukebox", skeleton.root);
+    Object::Create(std::string(core::scenes::NotificationScene::StartTrack), &sounds)
+        .AddComponent<platform::device::AudioSource>()
+        .SetClip(std::make_shared<platform::device::AudioClip>(std::string(NotificationSoundName),
+                                                               NotificationSoundSeconds));
+    controller.jukebox = &sounds.AddComponent<ui::Jukebox>();
+}
+
+void BuildNotificationExample(Object& root) {
+    platform::ui::EnsureRect(root).SetSizeDelta({720, 150});
+    root.AddComponent<platform::ui::Image>().SetColor({0.10, 0.25, 0.45, 0.95});
+    auto& view = root.AddComponent<core::scenes::NotificationExamplePrefab>();
+    view.nameText = &AddLabel(root, "Name", 25, 680, 30);
+    view.numberText = &AddLabel(root, "Number", -25, 680, 30);
 }
 
 void BuildBadInternetNotification(Object& root) {
@@ -33,8 +74,11 @@ void BuildBadInternetNotification(Object& root) {
 }
 
 void RegisterNotificationContent(std::vector<std::string> skinLabels) {
+    core::scenes::NotificationScene::SetTrackPlayer(&PlayJukeboxTrack);
     platform::content::BuiltInContent::RegisterTemplate(std::string(BadInternetNotificationAddress),
                                                         skinLabels, &BuildBadInternetNotification);
+    platform::content::BuiltInContent::RegisterTemplate(std::string(NotificationExampleAddress),
+                                                        skinLabels, &BuildNotificationExample);
     platform::content::BuiltInContent::RegisterScene(
         std::string(NotificationSceneAddress), std::move(skinLabels), &BuildNotificationScene);
 }

@@ -4,7 +4,10 @@
 // NotificationScene, places the toast view under NotificationParent, a strip along the top
 // edge of the root canvas; and the bad-connection toast's template
 // "notifications/prefabs/Bad Internet Notification", a strip with the translated
-// "connection.bad_connection".
+// "connection.bad_connection"; and the example toast's template
+// "notifications/prefabs/notification example prefab", a strip with the name above the number.
+// The popup's jukebox holds the track "Notification" (a half-second clip); registering also
+// lets the popup play it (NotificationScene::SetTrackPlayer).
 //
 //   content::RegisterNotificationContent({"default"});   // before the skin index is built
 //
@@ -27,9 +30,14 @@ inline constexpr std::string_view NotificationSceneAddress = "notifications/scen
 inline constexpr std::string_view BadInternetNotificationAddress =
     "notifications/prefabs/bad internet notification";
 inline constexpr std::string_view BadInternetTextSlug = "connection.bad_connection";
+inline constexpr std::string_view NotificationSoundName = "notifications/Audio/Notification";
+inline constexpr double NotificationSoundSeconds = 0.5;
+inline constexpr std::string_view NotificationExampleAddress =
+    "notifications/prefabs/notification example prefab";
 
 void RegisterNotificationContent(std::vector<std::string> skinLabels);
 void BuildNotificationScene(platform::engine::Scene& scene);
 void BuildBadInternetNotification(platform::engine::Object& root);
+void BuildNotificationExample(platform::engine::Object& root);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "core/config/AudioManager.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/Ease.h"
@@ -58,7 +59,7 @@ void BaseSceneTransition::LoadRemoteAssets(const std::string& gameSlug) {
     ExtensionMethods::ClearDelayedActionWithId(*this, IconClearActionId);
     const std::string folder = std::string(RemoteFolder) + gameSlug;
     if (auto* icon = IconImage()) {
-        icon->LoadUrl(folder + "/thumbnail.png").Forget();
+        icon->LoadUrl(folder + "/thumbnail.png").Forget(RemoteImage::LogTag);
     }
     if (!backgroundImage) {
         foundation::Log::Warning("Transition view without background image: Loaded at once",
@@ -66,7 +67,7 @@ void BaseSceneTransition::LoadRemoteAssets(const std::string& gameSlug) {
         Loaded.Raise();
         return;
     }
-    AwaitBackground(backgroundImage->LoadUrl(folder + "/bg.png")).Forget();
+    AwaitBackground(backgroundImage->LoadUrl(folder + "/bg.png")).Forget(RemoteImage::LogTag);
 }
 
 Task<void> BaseSceneTransition::AwaitBackground(Task<void> load) {
@@ -116,7 +117,7 @@ void BaseSceneTransition::HideBackground() {
 void BaseSceneTransition::ShowGameIcon() {
     Jukebox::PlayOneShot(std::string(GameSoundAddress), core::app::AudioManager::Channel::Master, 1,
                          1)
-        .Forget();
+        .Forget(foundation::LogChannel::AssetManager);
     if (homeButton) {
         homeButton->SetActive(false);
     }

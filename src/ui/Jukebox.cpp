@@ -232,7 +232,7 @@ void Jukebox::PlayAsOneShot(std::string_view name) {
     }
     PlayOneShot(injector->Address(), source.OutputAudioMixerGroup(), source.Volume(),
                 source.Pitch())
-        .Forget();
+        .Forget(foundation::AssetManager::LogTag);
 }
 
 void Jukebox::PlayRandomTrack() {

@@ -6,7 +6,8 @@
 //   auto& jukebox = root.AddComponent<Jukebox>();       // sources are children of root
 //   jukebox.PlayTrack("music_lobby");                   // at its recorded volume, from 0
 //   jukebox.FadeOut("music_lobby", 0.5);                // stops at 0, volume put back
-//   Jukebox::PlayOneShot("sounds/sfx/click_button", AudioManager::Channel::SFX, 0.5).Forget();
+//   Jukebox::PlayOneShot("sounds/sfx/click_button", AudioManager::Channel::SFX, 0.5)
+//       .Forget(LogChannel::AssetManager);
 //
 // Tracks. On first use the jukebox gathers every audio source on its object and its active
 // descendants, in hierarchy order, and records each one's volume. Each source is a track

@@ -49,14 +49,14 @@ void RemoteImage::Awake() {
     Image::Awake();
     Hide();
     if (loadOnAwake && !urlPath.empty()) {
-        Load().Forget();
+        Load().Forget(LogTag);
     } else if (_texture && _showOnLoaded) {
         Show();
     }
     platform::engine::Ref<RemoteImage> self(this);
     _localeChanged = foundation::AssetManager::LocaleChanged.SubscribeScoped([self](const auto&) {
         if (auto* image = self.Get(); image && image->localized) {
-            image->Load().Forget();
+            image->Load().Forget(LogTag);
         }
     });
 }

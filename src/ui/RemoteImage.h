@@ -6,7 +6,7 @@
 //   auto& banner = object.AddComponent<RemoteImage>();
 //   banner.localized = true;                       // loads promo/banner_de.png under "de"
 //   banner.OnLoaded.Subscribe([](bool ok) { ... });
-//   banner.LoadUrl("promo/banner.png").Forget();    // or await it
+//   banner.LoadUrl("promo/banner.png").Forget(RemoteImage::LogTag);    // or await it
 //
 // The picture comes from the remote-asset loader (RemoteAssets::Load, installed through
 // SetServices), which answers from the file cache or downloads. Until it arrives the image is

@@ -157,10 +157,12 @@ TEST_F(SkipStartupTest, PreparesOnlyTheAssetLayerThenCallsTheListeners) {
     EXPECT_EQ(CountRequests("/init"), 0u);
     EXPECT_EQ(CountRequests("/heartbeat"), 0u);
     EXPECT_FALSE(Started());
-    // Only the first start's import of the previous app's login tracks; nothing of a start-up.
+    // Only the first start's import of the previous app's login and the store, which comes up
+    // with the app whatever its start-up mode, track; nothing of a start-up.
+    EXPECT_EQ(CountLogs("kpi event type: PaymentControllerInitialized"), 1u);
     EXPECT_EQ(CountLogs("Requested to track kpi event type"),
               CountLogs("kpi event type: NoUnitySession") +
-                  CountLogs("kpi event type: NoDizov2dSessionFound"));
+                  CountLogs("kpi event type: NoDizov2dSessionFound") + 1);
 }
 
 class AwakeAfterStartupTest : public StartUpTest {

@@ -61,6 +61,9 @@ std::string Describe(const ClientOptions& o) {
     for (const auto& step : o.play) {
         add("step=" + step.text);
     }
+    if (o.buyPricePoint) {
+        add("buy=" + std::to_string(*o.buyPricePoint) + "/" + o.storeAnswer);
+    }
     if (o.help) {
         add("help");
     }
@@ -127,6 +130,13 @@ TEST(ClientOptionsTest, CommandLines) {
         {{"--run-seconds", "nan"}, "", "--run-seconds nan is not a positive number of seconds"},
         {{"--run-seconds", "inf"}, "", "--run-seconds inf is not a positive number of seconds"},
         {{"--run-seconds", "1e8"}, "", "--run-seconds 1e8 is not a positive number of seconds"},
+        {{"--buy", "499"}, "buy=499/paid", ""},
+        {{"--buy", "299", "--store-answer", "none"}, "buy=299/none", ""},
+        {{"--buy", "0"}, "", "--buy 0 is not a price point (1 to 999999)"},
+        {{"--buy", "4.99"}, "", "--buy 4.99 is not a price point (1 to 999999)"},
+        {{"--buy", "499", "--store-answer", "maybe"},
+         "",
+         "--store-answer maybe is not paid, cancelled, declined, deferred or none"},
         {{"--verbose"}, "", "unknown flag --verbose"},
         {{"--exit-after-startup", "lobby"}, "", "unknown flag lobby"},
         {{"--api-url", "http://a", "--api-url=http://b"}, "", "unknown flag --api-url=http://b"},
@@ -147,12 +157,26 @@ TEST(ClientOptionsTest, CommandLines) {
 
 TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
     const std::string usage = ClientOptions::Usage();
-    for (const char* flag :
-         {"--api-url URL", "--cdn-url URL", "--static-url URL", "--data-dir DIR", "--env NAME",
-          "--deep-link URL", "--exit-after-startup", "--run-seconds N", "--log-channels LIST",
-          "--headless", "--window", "--screenshot FILE", "--screenshot-after S", "--play FILE",
-          "--tap NAME", "--help", "0 start-up completed, 3 stopped at a popup, 2 bad flags",
-          "4 a scripted step failed"}) {
+    for (const char* flag : {"--api-url URL",
+                             "--cdn-url URL",
+                             "--static-url URL",
+                             "--data-dir DIR",
+                             "--env NAME",
+                             "--deep-link URL",
+                             "--exit-after-startup",
+                             "--run-seconds N",
+                             "--log-channels LIST",
+                             "--headless",
+                             "--window",
+                             "--screenshot FILE",
+                             "--screenshot-after S",
+                             "--play FILE",
+                             "--tap NAME",
+                             "--buy POINT",
+                             "--store-answer ANSWER",
+                             "--help",
+                             "0 start-up completed, 3 stopped at a popup, 2 bad flags",
+                             "4 a scripted step failed"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

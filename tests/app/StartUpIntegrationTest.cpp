@@ -12,6 +12,7 @@
 #include "core/payment/PaymentManager.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/device/links/DeepLinkSource.h"
+#include "platform/device/services/store/StoreStandIn.h"
 #include "screens/account/LoginScene.h"
 
 namespace apptest {
@@ -20,6 +21,8 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 TEST_F(StartUpTest, CompletesWithTheLobbyAndSendsTheStartOfferTenSecondsAfterTheStore) {
+    platform->Store().SetInitializationOutcome(
+        platform::device::StoreStandIn::InitializationOutcome::Hold);
     Boot();
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
 
@@ -50,7 +53,8 @@ TEST_F(StartUpTest, CompletesWithTheLobbyAndSendsTheStartOfferTenSecondsAfterThe
 
     // The store comes up now: the offer follows ten seconds later, not before.
     ASSERT_FALSE(core::payment::PaymentManager::IsInitialized());
-    App()->Payment()->Initialized.Raise();
+    platform->Store().FinishInitialization();
+    ASSERT_TRUE(RunUntil([] { return core::payment::PaymentManager::IsInitialized(); }));
     const auto storeUp = Steady::now();
     ASSERT_TRUE(RunUntil([&] { return CountRequests("/offers/trigger") > 0; }, 15));
     const double waited = std::chrono::duration<double>(Steady::now() - storeUp).count();
@@ -249,16 +253,24 @@ TEST_F(StartUpTest, AFailingLoadShowsTheServerErrorWithItsMessage) {
     EXPECT_FALSE(Started());
 }
 
+// The session id of the emulator's broken sign-up answers.
+const std::string kAnsweredSession = "sess-scenario-0f1e2d3c4b5a6978";
+
 // A backend, CDN or static host that misbehaves: each ends in its popup or completes, in a
 // bounded time, with no unhandled failure and no secret in the output.
 struct Misbehaviour {
     std::string scenario;
-    // The error popup's text; empty when the start-up completes.
+    // The error popup's text, its lines' slugs joined by "\n"; empty when the start-up
+    // completes or ends in the login popup.
     std::string popupSlug;
     // A part of the code line, or of the one warning, that names the cause.
     std::string cause;
     double maxSeconds;
     bool overrideCdn = true;
+    // A secret the backend answered that the log may show only masked.
+    std::string answeredSecret = {};
+    // Ends in the login popup (no session could be made).
+    bool loginPopup = false;
 
     friend void PrintTo(const Misbehaviour& m, std::ostream* os) { *os << m.scenario; }
 };
@@ -269,6 +281,20 @@ protected:
         overrideCdn = GetParam().overrideCdn;
         StartUpTest::SetUp();
     }
+
+    // Each line's slug translated, the lines joined by "\n" again.
+    static std::string TranslatedLines(const std::string& slugs) {
+        std::string text;
+        for (std::size_t from = 0;;) {
+            const std::size_t end = slugs.find('\n', from);
+            text += Translated(slugs.substr(from, end - from));
+            if (end == std::string::npos) {
+                return text;
+            }
+            text += '\n';
+            from = end + 1;
+        }
+    }
 };
 
 TEST_P(MisbehaviourTest, EndsInItsPopupOrCompletesInTime) {
@@ -276,23 +302,43 @@ TEST_P(MisbehaviourTest, EndsInItsPopupOrCompletesInTime) {
     sim.Scenario(c.scenario);
     const auto start = Steady::now();
     Boot();
-    const bool completes = c.popupSlug.empty();
-    ASSERT_TRUE(RunUntil([&] { return completes ? Started() : ShownError() != nullptr; }, 45))
-        << ::testing::PrintToString(player);
+    const bool completes = c.popupSlug.empty() && !c.loginPopup;
+    const auto ended = [&] {
+        if (c.loginPopup) {
+            return ShownPopup("login/loginscene") != nullptr;
+        }
+        return completes ? Started() : ShownError() != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(ended, 45)) << ::testing::PrintToString(player);
     const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
     EXPECT_LT(seconds, c.maxSeconds);
 
     if (completes) {
         EXPECT_EQ(ShownError(), nullptr);
         EXPECT_EQ(CountLogs("Error while app startup"), 0u);
+    } else if (c.loginPopup) {
+        EXPECT_EQ(ShownError(), nullptr);
+        EXPECT_FALSE(Started());
     } else {
-        EXPECT_EQ(TextOf(ShownError()->label), Translated(c.popupSlug));
+        EXPECT_EQ(TextOf(ShownError()->label), TranslatedLines(c.popupSlug));
         EXPECT_FALSE(Started());
     }
-    const auto causes = std::count_if(logs.begin(), logs.end(), [&](const std::string& line) {
-        return line.find(c.cause) != std::string::npos;
-    });
-    EXPECT_GE(causes, 1) << c.cause << "\n" << ::testing::PrintToString(logs);
+    // A cause may be logged just after the end (the main socket connects beside the start-up).
+    const auto named = [&] {
+        return std::any_of(logs.begin(), logs.end(), [&](const std::string& line) {
+            return line.find(c.cause) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(RunUntil(named, 10)) << c.cause << "\n" << ::testing::PrintToString(logs);
+    if (!c.answeredSecret.empty()) {
+        // At most its last four characters show.
+        const std::string head = c.answeredSecret.substr(0, c.answeredSecret.size() - 4);
+        for (const auto* lines : {&logs, &player}) {
+            for (const auto& line : *lines) {
+                EXPECT_EQ(line.find(head), std::string::npos) << line;
+            }
+        }
+    }
     EXPECT_EQ(CountLogs("fire-and-forget"), 0u);
     EXPECT_EQ(CountLogs("Unobserved task failure"), 0u);
     ExpectNoSecretInOutput();
@@ -314,7 +360,19 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"static-silent", "", "Using textMappingFallback", 30},
         // Every heartbeat closed unanswered: the resends end in the connection popup.
         Misbehaviour{"heartbeat-held", "connection.check_connection",
-                     "Request network error. Aborting with error.", 20}),
+                     "Request network error. Aborting with error.", 20},
+        // A silent API host gives nothing after 5 s: "init" on both hosts ends in the service
+        // popup, a later call after both resends in the connection popup.
+        Misbehaviour{"init-silent", "connection.service_not_available\nconnection.check_connection",
+                     "Request TimedOut (nothing received for 5 s)", 20},
+        Misbehaviour{"signup-silent", "connection.check_connection",
+                     "Request network error. Aborting with error.", 30},
+        // Broken answers of the sign-up: the failure is named, the session id only masked.
+        Misbehaviour{"answer-huge", "", "answer too large: ", 15, true, kAnsweredSession, true},
+        Misbehaviour{"answer-junk", "", "(Mapi)Response is invalid", 15, true, kAnsweredSession,
+                     true},
+        // A main socket that speaks garbage: each attempt is logged, the start-up completes.
+        Misbehaviour{"socket-garbage", "", "Connection attempt 1 to ws://127.0.0.1:", 15}),
     [](const ::testing::TestParamInfo<Misbehaviour>& item) {
         std::string name = item.param.scenario;
         std::erase(name, '-');

@@ -13,10 +13,12 @@
 #include "core/data/RewardHelper.h"
 #include "core/feature/FeatureServices.h"
 #include "core/feature/IFeature.h"
+#include "core/feature/Teaser.h"
 #include "core/feature/TeaserActionsManager.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/AssetManager.h"
 #include "services/ads/VideoAdManager.h"
+#include "ui/teasers/DefaultTeaser.h"
 
 namespace app::wiring {
 
@@ -71,6 +73,8 @@ core::feature::TeaserActionServices TeaserActions() {
 void InstallFeatures() {
     core::feature::SetServices(core::feature::BoundToRunningApp(&Features));
     core::feature::TeaserActionsManager::SetServices(TeaserActions());
+    core::Teasers::Teaser::SetViewLoader(core::Teasers::Teaser::AssetLayerViewLoader());
+    core::Teasers::Teaser::SetViewInitializer(&ui::DefaultTeaser::InitializeView);
 
     core::data::RewardHelper::RewardServices rewards;
     rewards.handleReward = &HandleReward;

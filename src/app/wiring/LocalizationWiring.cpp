@@ -99,6 +99,7 @@ void InstallLocalization() {
         auto* data = Data();
         return data ? data->Games().GetGame(gameSlug) : nullptr;
     };
+    extensions.routineHost = &Root;
     core::l10n::CoreExtensionMethods::SetServices(std::move(extensions));
 }
 

@@ -75,7 +75,7 @@ void InstallScenes() {
     };
     scenes.reloadClusters = [] {
         if (auto* data = Data()) {
-            data->ContentControl().ReloadClustersAsync().Forget();
+            data->ContentControl().ReloadClustersAsync().Forget(foundation::LogChannel::Lobby);
         }
     };
     core::scenes::ScenesManager::SetServices(std::move(scenes));

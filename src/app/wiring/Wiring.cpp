@@ -16,6 +16,7 @@ void InstallStaticServices() {
     wiring::InstallNetwork();
     wiring::InstallLegacyImport();
     wiring::InstallAppReadings();
+    wiring::InstallPayment();
 }
 
 }  // namespace app

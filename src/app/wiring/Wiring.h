@@ -19,6 +19,7 @@
 #include "core/data/OfferManager.h"
 #include "core/network/socket/CasinoSocket.h"
 #include "core/network/transport/ApiManager.h"
+#include "core/payment/PaymentManager.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ core::network::CasinoSocket::Services SocketServices(App& app);            // Ne
 core::app::SessionServices SessionServices();                              // SessionWiring.cpp
 core::Configuration::RemoteAssetsServices RemoteAssetsServices(App& app);  // ConfigWiring.cpp
 core::data::OfferManager::Services OfferServices();                        // DataWiring.cpp
+core::payment::PaymentManager::Services PaymentServices(App& app);         // PaymentWiring.cpp
 
 namespace wiring {
 
@@ -49,6 +51,7 @@ void InstallConfig();         // ConfigWiring.cpp: device, config, remote images
 void InstallNetwork();        // NetworkWiring.cpp: request context, socket user id
 void InstallLegacyImport();   // SessionWiring.cpp: the legacy user import
 void InstallAppReadings();    // ServicesWiring.cpp: what the wrappers read of the app
+void InstallPayment();        // PaymentWiring.cpp: the payment's KPI events
 
 }  // namespace wiring
 }  // namespace app

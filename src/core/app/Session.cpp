@@ -408,7 +408,7 @@ void Session::Reload(bool force) {
         return;
     }
     _lastReloadTime = now;
-    ReloadHeartbeatAsync().Forget();
+    ReloadHeartbeatAsync().Forget(foundation::LogChannel::Session);
 }
 
 Task<void> Session::ReloadHeartbeatAsync() {

@@ -7,6 +7,7 @@
 #include "core/config/Config.h"
 #include "core/network/requests/user/GetAvatarDataRequest.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::data {
 namespace {
@@ -71,7 +72,7 @@ void AvatarDataCache::Load(IdSet userIDs, Callback onCached) {
         FireWaitingCallbacks();
         return;
     }
-    LoadAvatarDataAsync(std::move(missing)).Forget();
+    LoadAvatarDataAsync(std::move(missing)).Forget(foundation::LogChannel::Mapi);
 }
 
 void AvatarDataCache::Update(IdSet userIDs, Callback onCached) {
@@ -81,7 +82,7 @@ void AvatarDataCache::Update(IdSet userIDs, Callback onCached) {
         FireWaitingCallbacks();
         return;
     }
-    LoadAvatarDataAsync(std::move(userIDs)).Forget();
+    LoadAvatarDataAsync(std::move(userIDs)).Forget(foundation::LogChannel::Mapi);
 }
 
 void AvatarDataCache::AddOrReplace(const std::string& id, AvatarPtr data) {

@@ -5,6 +5,7 @@
 
 #include "core/data/GamesManager.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 
 namespace core::data {
 namespace {
@@ -69,7 +70,7 @@ void ContentControlManager::SetClusters(std::optional<network::LobbyClusters> cl
 
 void ContentControlManager::OnLevelChanged() {
     if (_services.isLobbySceneActive && _services.isLobbySceneActive()) {
-        ReloadClustersAsync().Forget();
+        ReloadClustersAsync().Forget(foundation::LogChannel::Lobby);
     }
 }
 

@@ -150,7 +150,7 @@ void FeatureCore::OnLevelChanged() {
     const int level = PlayerLevel();
     if (level >= ActivateLevel() && !_wasActivated) {
         _wasActivated = true;
-        InitializeInternalAsync().Forget();
+        InitializeInternalAsync().Forget(foundation::LogChannel::Startup);
         SetDirty();
     }
     if (level >= UnlockLevel() && !_wasUnlocked) {

@@ -33,28 +33,29 @@ void Teaser::SetViewInitializer(ViewInitializer initializer) {
 }
 
 Teaser::ViewLoader Teaser::AssetLayerViewLoader() {
-    return [](const std::string& address,
-              std::function<void(platform::engine::Object*, bool)> done) {
-        auto handle =
-            foundation::AssetManager::InstantiateSkinnedAsset(address, nullptr, false, false);
-        if (!handle.IsValid()) {
-            return;
-        }
-        handle.OnCompleted([done](const platform::content::ContentHandle& completed) {
-            platform::engine::Object* view = completed.Instance();
-            if (!view) {
-                done(nullptr, false);
+    return
+        [](const std::string& address, std::function<void(platform::engine::Object*, bool)> done) {
+            auto handle =
+                foundation::AssetManager::InstantiateSkinnedAsset(address, nullptr, false, false);
+            if (!handle.IsValid()) {
                 return;
             }
-            platform::engine::Ref<platform::engine::Object> ref(view);
-            auto preloaded = [done, ref](bool noError) {
-                if (auto* loaded = ref.Get()) {
-                    done(loaded, !noError);
+            handle.OnCompleted([done](const platform::content::ContentHandle& completed) {
+                platform::engine::Object* view = completed.Instance();
+                if (!view) {
+                    done(nullptr, false);
+                    return;
                 }
-            };
-            foundation::AssetPreloader::PreloadChildren(*view, false, false, preloaded).Forget();
-        });
-    };
+                platform::engine::Ref<platform::engine::Object> ref(view);
+                auto preloaded = [done, ref](bool noError) {
+                    if (auto* loaded = ref.Get()) {
+                        done(loaded, !noError);
+                    }
+                };
+                foundation::AssetPreloader::PreloadChildren(*view, false, false, preloaded)
+                    .Forget(foundation::LogChannel::TeaserSystem);
+            });
+        };
 }
 
 Teaser::Teaser(feature::BaseTeaserable& teaserable, feature::TeaserType type, std::string address,

@@ -1,7 +1,7 @@
 // The text mapping that ships with the build: the slugs the app needs before the first
-// download (start-up, login and connection errors with their button, amounts and time
-// units). The server's
-// mapping replaces it as soon as one has been read.
+// download (the app's name by edition key, start-up, login and connection errors with their
+// button, amounts and time units). The server's mapping replaces it as soon as one has been
+// read.
 
 #include "core/l10n/LocalizationManager.h"
 
@@ -10,9 +10,11 @@ namespace core::l10n {
 const std::string& BuiltInTextMapping() {
     static const std::string mapping = R"ini(; Built-in copy of textmapping2.ini
 [appnames]
-Vantaro = Vantaro Casino
-Tavrin = Tavrin Slots
-Kalvo = Kalvo Casino
+com_example_vantaro = Vantaro Casino
+us_gelv_vantaro = Vantaro Casino
+pl_gelv_vantaro = Vantaro Casino
+com_example_tavrin = Tavrin Slots
+com_example_kalvo = Kalvo Casino
 
 [connection]
 check_connection = Please check your internet connection and try again.

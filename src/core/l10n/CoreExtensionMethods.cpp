@@ -4,15 +4,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/l10n/LocalizationManager.h"
 #include "foundation/Log.h"
+#include "foundation/LogChannels.h"
+#include "foundation/assets/ISkinable.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/assets/TextIcons.h"
 #include "platform/device/locale/CivilDateTime.h"
 #include "platform/device/locale/CultureInfo.h"
 #include "platform/device/locale/DateTimeFormatter.h"
 #include "platform/device/locale/NumberFormatter.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/UnsetHooks.h"
 #include "platform/tween/TweenAnimation.h"
@@ -28,6 +33,33 @@ namespace {
 CoreExtensionServices& ServicesStore() {
     static CoreExtensionServices services;
     return services;
+}
+
+// Starts every skin load in the copy, waits until each has finished (or its component is gone),
+// then shows the copy as it was two ends of frame later, if it still exists.
+platform::engine::Routine SkinThenRestore(platform::engine::Ref<platform::engine::Object> copy,
+                                          bool wasActive) {
+    using platform::engine::Component;
+    using platform::engine::Ref;
+    std::vector<std::pair<Ref<Component>, foundation::ISkinable*>> loading;
+    for (auto* skinable : copy->GetComponentsInChildren<foundation::ISkinable>(true)) {
+        skinable->SetSkinAsync(true).Forget(foundation::LogChannel::Skinables);
+        loading.emplace_back(Ref<Component>(skinable->SkinableComponent()), skinable);
+    }
+    while (true) {
+        std::erase_if(loading, [](const auto& entry) {
+            return !entry.first || entry.second->HasFinishedLoading();
+        });
+        if (loading.empty()) {
+            break;
+        }
+        co_await platform::engine::WaitFrames{1};
+    }
+    co_await platform::engine::WaitForEndOfFrame{};
+    co_await platform::engine::WaitForEndOfFrame{};
+    if (copy) {
+        copy->SetActive(wasActive);
+    }
 }
 
 std::string Translate(std::string_view slug) {
@@ -107,6 +139,7 @@ std::vector<std::string> CoreExtensionServices::Unset() const {
         .Check("localizedSlug", localizedSlug)
         .Check("setLocalizedSlug", setLocalizedSlug)
         .Check("game", game)
+        .Check("routineHost", routineHost)
         .Names();
 }
 
@@ -323,6 +356,16 @@ platform::engine::Routine CoreExtensionMethods::PlayAndWaitForChildrenAnimations
         co_return;
     }
     co_await WaitForTweensToComplete(PlayChildrenAnimations(*object, animationId, false));
+}
+
+void CoreExtensionMethods::SkinBeforeShowing(platform::engine::Component& caller,
+                                             platform::engine::Object& copy) {
+    const bool wasActive = copy.ActiveSelf();
+    copy.SetActive(false);
+    platform::engine::Component* host = Services().routineHost ? Services().routineHost() : nullptr;
+    (host ? *host : caller)
+        .StartRoutine(
+            SkinThenRestore(platform::engine::Ref<platform::engine::Object>(copy), wasActive));
 }
 
 }  // namespace core::l10n

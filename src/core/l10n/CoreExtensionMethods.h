@@ -1,6 +1,7 @@
 #pragma once
 // CoreExtensionMethods: chip amounts, time spans and dates as display texts, the same way
-// everywhere, and a few helpers around localised texts, games, scenes and tween animations.
+// everywhere, and a few helpers around localised texts, games, scenes, tween animations and
+// skinned copies of object templates.
 //
 //   CoreExtensionMethods::ToChipString(1234567);                      // <nobr>1 234 567</nobr>
 //   CoreExtensionMethods::ToChipString(999999, false, true);          // <nobr>999.99 K</nobr>
@@ -30,12 +31,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/l10n/TextReplacement.h"
 #include "foundation/UnixTime.h"
 #include "foundation/assets/GelvUtils.h"
+#include "platform/content/ObjectTemplate.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -46,8 +49,9 @@ namespace platform::device {
 struct NumberFormatInfo;
 }
 namespace platform::engine {
+class Component;
 class Object;
-}
+}  // namespace platform::engine
 namespace foundation {
 class SkinableText;
 }
@@ -79,6 +83,9 @@ struct CoreExtensionServices {
         setLocalizedSlug;
     // GamesManager::GetGame of the running data. Empty function: none.
     std::function<std::shared_ptr<data::Data::Game>(const std::string& gameSlug)> game;
+    // The root object: hosts the routines that must outlive their caller. Empty function or
+    // null: the caller hosts them.
+    std::function<platform::engine::Component*()> routineHost;
 
     // "CoreExtensionServices.<member>" of every empty member.
     std::vector<std::string> Unset() const;
@@ -167,6 +174,28 @@ public:
     static platform::engine::Routine PlayAndWaitForChildrenAnimations(
         platform::engine::Ref<platform::engine::Object> object, std::string animationId);
 
+    // --- Templates
+    // A copy of the template under the parent. For the plain object type the copy is skinned
+    // before it shows: it stays inactive until every skinable in it (inactive ones included)
+    // has finished the skin load started here, and gets its own active state back two ends of
+    // frame later; the routine runs on the root object, so it goes on when the caller goes
+    // away. For a component type: that component of the copy as made, not skinned (nullptr
+    // when the copy has none).
+    template <class T = platform::engine::Object>
+    static T* InstantiateAndSkin(platform::engine::Component& caller,
+                                 const platform::content::ObjectTemplate& templ,
+                                 platform::engine::Object* parent,
+                                 bool worldPositionStays = false) {
+        platform::engine::Object& copy = platform::engine::Instantiate(
+            templ.Builder(), templ.Name(), parent, worldPositionStays);
+        if constexpr (std::is_same_v<T, platform::engine::Object>) {
+            SkinBeforeShowing(caller, copy);
+            return &copy;
+        } else {
+            return copy.template GetComponent<T>();
+        }
+    }
+
     // --- Pairs
     template <class K, class V>
     static void Deconstruct(const std::pair<K, V>& pair, K& key, V& value) {
@@ -176,6 +205,10 @@ public:
 
     static void SetServices(CoreExtensionServices services);
     static const CoreExtensionServices& Services();
+
+private:
+    static void SkinBeforeShowing(platform::engine::Component& caller,
+                                  platform::engine::Object& copy);
 };
 
 }  // namespace core::l10n

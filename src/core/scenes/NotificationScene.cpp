@@ -114,6 +114,23 @@ void DefaultNotificationPrefab::CloseOwnScene() {
 
 // --- NotificationScene
 
+namespace {
+NotificationScene::TrackPlayer& Player() {
+    static NotificationScene::TrackPlayer player;
+    return player;
+}
+}  // namespace
+
+void NotificationScene::SetTrackPlayer(TrackPlayer player) {
+    Player() = std::move(player);
+}
+
+void NotificationScene::Start() {
+    if (auto* box = jukebox.Get(); box && Player()) {
+        Player()(*box, std::string(StartTrack));
+    }
+}
+
 void NotificationScene::Initialize(const SceneParameter& parameter) {
     const std::any* value = parameter.Find(Notification::ParameterKey);
     if (!value) {
@@ -129,7 +146,7 @@ void NotificationScene::Initialize(const SceneParameter& parameter) {
         CloseScene();
         return;
     }
-    CreateToast(*notification).Forget();
+    CreateToast(*notification).Forget(foundation::LogChannel::Overlay);
 }
 
 Task<void> NotificationScene::CreateToast(std::shared_ptr<NotificationBase> notification) {

@@ -21,9 +21,15 @@
 // doesn't derive from NotificationPrefabBase.\nAlso make sure, that your notification prefab
 // has its script on the root GameObject!"; a template that gives no object closes silently.
 //
+// Sound. When the scene starts it plays its jukebox's track "Notification" through the track
+// player that the owner of the jukebox type installs (SetTrackPlayer); without a jukebox or a
+// player the toast is silent.
+//
 // Rules: main thread only.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/scenes/Notification.h"
@@ -75,11 +81,20 @@ private:
 
 class NotificationScene : public SceneController {
 public:
+    static constexpr std::string_view StartTrack = "Notification";
+    // Plays the named track of a jukebox component.
+    using TrackPlayer =
+        std::function<void(platform::engine::Component& jukebox, const std::string& track)>;
+    static void SetTrackPlayer(TrackPlayer player);
+
     // --- Set in the scene
     // Where the toast view is placed.
     platform::engine::Ref<platform::engine::Object> notificationParent;
+    // The scene's jukebox (a ui::Jukebox) with the track "Notification".
+    platform::engine::Ref<platform::engine::Component> jukebox;
 
 protected:
+    void Start() override;
     void Initialize(const SceneParameter& parameter) override;
 
 private:

@@ -275,14 +275,16 @@ ContentHandle AssetManager::InstantiateSkinnedAsset(std::string address, Object*
     return ContentOrThrow().InstantiateAsync(location, parent, instantiateInWorldSpace);
 }
 
-std::optional<ContentHandle> AssetManager::LoadScene(std::string address) {
+std::optional<ContentHandle> AssetManager::LoadScene(std::string address,
+                                                     platform::engine::LoadSceneMode mode,
+                                                     bool activateOnLoad) {
     LocationPtr location = ResourceLocationDatabase::GetResourceLocationByAddress(
         Lower(address), ResourceType::Scene, true, true, nullptr);
     if (!location) {
         return std::nullopt;
     }
     DownloadIfNeeded(location, true).Forget(LogChannel::AssetManager);
-    return ContentOrThrow().LoadSceneAsync(location);
+    return ContentOrThrow().LoadSceneAsync(location, {}, mode, activateOnLoad);
 }
 
 ContentHandle AssetManager::UnloadSceneAsync(const ContentHandle& sceneHandle,

@@ -53,6 +53,7 @@
 #include "platform/content/ResourceLocation.h"
 #include "platform/content/SpriteArray.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/LoadSceneMode.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Task.h"
 
@@ -132,9 +133,13 @@ public:
                                                  bool instantiateInWorldSpace = false,
                                                  bool sendDownloadEvent = true,
                                                  const Object* callingObject = nullptr);
-    // Starts the download (event on) and an additive scene load at once; nullopt for an
-    // address without a scene.
-    static std::optional<ContentHandle> LoadScene(std::string address);
+    // Starts the download (event on) and the scene load at once, joining the loaded scenes or
+    // replacing them; held back until the content system activates it when activateOnLoad is
+    // false. nullopt for an address without a scene.
+    static std::optional<ContentHandle> LoadScene(
+        std::string address,
+        platform::engine::LoadSceneMode mode = platform::engine::LoadSceneMode::Additive,
+        bool activateOnLoad = true);
     static ContentHandle UnloadSceneAsync(const ContentHandle& sceneHandle,
                                           bool autoReleaseHandle = true);
 

@@ -4,7 +4,7 @@
 // holders and audio injectors.
 //
 //   for (ISkinable* skinable : scene->FindComponents<ISkinable>(true)) {
-//       if (!skinable->IsLoading()) skinable->SetSkinAsync(true).Forget();
+//       if (!skinable->IsLoading()) skinable->SetSkinAsync(true).Forget(LogChannel::Skinables);
 //   }
 //   ...every frame: done once every skinable HasFinishedLoading() ...
 //   skinable->Release();                       // the scene closes

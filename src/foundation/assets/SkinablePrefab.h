@@ -7,7 +7,7 @@
 //   slot.prefabAddress = "lobby/prefabs/Banner";     // set in the scene; loads when it first runs
 //   slot.OnLoaded.Subscribe([&] { if (slot.Prefab()) ... });
 //   slot.SetAddress("lobby/prefabs/Other");          // does not reload by itself ...
-//   slot.SetSkinAsync(true).Forget();                // ... this does
+//   slot.SetSkinAsync(true).Forget(LogChannel::Skinables);  // ... this does
 //
 // A load empties the current instance (its children are destroyed), waits 10 ms, then
 // instantiates the template under the host (not in world space). The new instance is named

@@ -205,7 +205,8 @@ bool ContentSystem::ReleaseInstance(engine::Object& instance) {
     return tracked && _state->Release(ContentState::OperationOf(tracked->Handle()), true);
 }
 
-ContentHandle ContentSystem::LoadSceneAsync(const LocationPtr& location, std::string name) {
+ContentHandle ContentSystem::LoadSceneAsync(const LocationPtr& location, std::string name,
+                                            engine::LoadSceneMode mode, bool activateOnLoad) {
     auto op = _state->NewOperation(
         OperationKind::SceneLoad,
         "Load scene '" + (location ? location->primaryKey : std::string("(no location)")) + "'");
@@ -213,7 +214,21 @@ ContentHandle ContentSystem::LoadSceneAsync(const LocationPtr& location, std::st
         if (name.empty() && location) {
             name = location->primaryKey;
         }
-        internal::RunSceneLoad(_state, op, location, std::move(name)).Forget();
+        internal::RunSceneLoad(_state, op, location, std::move(name), mode, activateOnLoad)
+            .Forget();
+    }
+    return ContentState::MakeHandle(op);
+}
+
+ContentHandle ContentSystem::ActivateSceneAsync(const ContentHandle& sceneHandle) {
+    auto op = _state->NewOperation(OperationKind::SceneActivate,
+                                   "Activate (" + sceneHandle.DebugName() + ")");
+    if (!op->done) {
+        auto sceneLoad = ContentState::OperationOf(sceneHandle);
+        if (sceneLoad && sceneLoad->owner.lock() != _state) {
+            sceneLoad.reset();
+        }
+        internal::RunSceneActivate(_state, op, std::move(sceneLoad)).Forget();
     }
     return ContentState::MakeHandle(op);
 }

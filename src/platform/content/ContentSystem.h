@@ -67,6 +67,7 @@
 #include "platform/content/ContentOptions.h"
 #include "platform/content/ContentPack.h"
 #include "platform/content/ResourceLocation.h"
+#include "platform/engine/LoadSceneMode.h"
 
 namespace platform::engine {
 class Loop;
@@ -154,8 +155,14 @@ public:
     // Destroys an instance made by InstantiateAsync and gives its reference back. Returns
     // false for any other object.
     bool ReleaseInstance(engine::Object& instance);
-    // Loads the scene additively under `name` (the address when empty). GetScene(): the scene.
-    ContentHandle LoadSceneAsync(const LocationPtr& location, std::string name = {});
+    // Loads the scene under `name` (the address when empty), joining the loaded scenes or
+    // replacing them, and held back until ActivateSceneAsync when activateOnLoad is false (see
+    // engine::SceneManager). GetScene(): the scene.
+    ContentHandle LoadSceneAsync(const LocationPtr& location, std::string name = {},
+                                 engine::LoadSceneMode mode = engine::LoadSceneMode::Additive,
+                                 bool activateOnLoad = true);
+    // Activates a scene that LoadSceneAsync held back. GetScene(): the scene.
+    ContentHandle ActivateSceneAsync(const ContentHandle& sceneHandle);
     // Unloads a scene that LoadSceneAsync loaded; with releaseHandle its load handle is
     // released once the unload is done.
     ContentHandle UnloadSceneAsync(const ContentHandle& sceneHandle, bool releaseHandle = true);

@@ -128,12 +128,35 @@ SceneManager::~SceneManager() {
     DestroyAll();
 }
 
-std::shared_ptr<SceneOperation> SceneManager::LoadAdditive(std::string address, std::string name) {
+std::shared_ptr<SceneOperation> SceneManager::Load(std::string address, std::string name,
+                                                   LoadSceneMode mode, bool activateOnLoad) {
     auto operation = std::make_shared<SceneOperation>();
     if (name.empty()) {
         name = address;
     }
-    _pending.push_back(Pending{true, std::move(address), std::move(name), {}, operation});
+    _pending.push_back(Pending{PendingKind::Load,
+                               std::move(address),
+                               std::move(name),
+                               {},
+                               operation,
+                               mode,
+                               activateOnLoad});
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadAdditive(std::string address, std::string name) {
+    return Load(std::move(address), std::move(name), LoadSceneMode::Additive, true);
+}
+
+std::shared_ptr<SceneOperation> SceneManager::Activate(Scene& scene) {
+    auto operation = std::make_shared<SceneOperation>();
+    if (!scene._awaitingActivation || scene._unloading) {
+        operation->Finish(AsyncStatus::Failed, nullptr,
+                          "Scene '" + scene.Name() + "' is not waiting for activation");
+        return operation;
+    }
+    _pending.push_back(Pending{PendingKind::Activate, scene.Address(), scene.Name(),
+                               Ref<Scene>(scene), operation});
     return operation;
 }
 
@@ -145,7 +168,8 @@ std::shared_ptr<SceneOperation> SceneManager::Unload(Scene& scene) {
         return operation;
     }
     scene._unloading = true;
-    _pending.push_back(Pending{false, scene.Address(), scene.Name(), Ref<Scene>(scene), operation});
+    _pending.push_back(
+        Pending{PendingKind::Unload, scene.Address(), scene.Name(), Ref<Scene>(scene), operation});
     return operation;
 }
 
@@ -201,10 +225,16 @@ void SceneManager::ProcessPending() {
     auto batch = std::move(_pending);
     _pending.clear();
     for (auto& pending : batch) {
-        if (pending.load) {
-            CompleteLoad(pending);
-        } else {
-            CompleteUnload(pending);
+        switch (pending.kind) {
+            case PendingKind::Load:
+                CompleteLoad(pending);
+                break;
+            case PendingKind::Activate:
+                CompleteActivate(pending);
+                break;
+            case PendingKind::Unload:
+                CompleteUnload(pending);
+                break;
         }
     }
 }
@@ -237,6 +267,42 @@ void SceneManager::CompleteLoad(Pending& pending) {
         pending.operation->Finish(AsyncStatus::Failed, nullptr, error);
         return;
     }
+    scene._replaceOnActivation = pending.mode == LoadSceneMode::Replace;
+    if (pending.activateOnLoad) {
+        ActivateNow(scene);
+    } else {
+        scene._awaitingActivation = true;
+    }
+    pending.operation->Finish(AsyncStatus::Succeeded, ref.Get(), {});
+}
+
+void SceneManager::CompleteActivate(Pending& pending) {
+    Scene* scene = pending.scene.Get();
+    if (!scene || !scene->_awaitingActivation || scene->_unloading) {
+        pending.operation->Finish(AsyncStatus::Failed, nullptr,
+                                  "Scene '" + pending.name + "' is not waiting for activation");
+        return;
+    }
+    Ref<Scene> ref(*scene);
+    ActivateNow(*scene);
+    pending.operation->Finish(AsyncStatus::Succeeded, ref.Get(), {});
+}
+
+void SceneManager::ActivateNow(Scene& scene) {
+    scene._awaitingActivation = false;
+    if (scene._replaceOnActivation) {
+        std::vector<Scene*> replaced;
+        for (auto& other : _scenes) {
+            if (other.get() != &scene && other.get() != _survivors && other->_loaded &&
+                !other->_unloading) {
+                replaced.push_back(other.get());
+            }
+        }
+        _active = &scene;
+        for (Scene* other : replaced) {
+            DestroyScene(*other);
+        }
+    }
     scene._loaded = true;
     for (auto& root : scene.RootObjects()) {
         Ref<Object> r(root);
@@ -244,7 +310,6 @@ void SceneManager::CompleteLoad(Pending& pending) {
             internal::Lifecycle::Activate(*root);
         }
     }
-    pending.operation->Finish(AsyncStatus::Succeeded, ref.Get(), {});
 }
 
 void SceneManager::CompleteUnload(Pending& pending) {
@@ -253,8 +318,15 @@ void SceneManager::CompleteUnload(Pending& pending) {
         pending.operation->Finish(AsyncStatus::Failed, nullptr, "Scene is gone");
         return;
     }
+    DestroyScene(*scene);
+    pending.operation->Finish(AsyncStatus::Succeeded, nullptr, {});
+}
+
+void SceneManager::DestroyScene(Scene& victim) {
+    Scene* scene = &victim;
     scene->DestroyAll();
     scene->_loaded = false;
+    scene->_awaitingActivation = false;
     auto it = std::find_if(_scenes.begin(), _scenes.end(),
                            [&](const auto& s) { return s.get() == scene; });
     std::unique_ptr<Scene> doomed = std::move(*it);
@@ -274,7 +346,6 @@ void SceneManager::CompleteUnload(Pending& pending) {
             _active->_loaded = true;
         }
     }
-    pending.operation->Finish(AsyncStatus::Succeeded, nullptr, {});
 }
 
 void SceneManager::DestroyAll() {

@@ -2,7 +2,9 @@
 // Scenes: trees of objects loaded and unloaded as a whole, by name or content address.
 //
 // Scene content is compiled in: a builder registered under an address creates the scene's
-// objects and components. Loading is additive and asynchronous; the handle is awaitable.
+// objects and components. Loading is asynchronous and the handle awaitable; a load adds the
+// scene to those loaded (Additive) or takes their place (Replace), and may hold the scene back
+// until it is activated.
 //
 //   SceneRegistry::Register("common/scenes/Error", [](Scene& scene) {
 //       Object& root = scene.CreateObject("Error");
@@ -12,9 +14,19 @@
 //   Scene* scene = co_await handle->Completion();       // nullptr on failure
 //   loop.Scenes().Unload(*scene);
 //
+//   auto held = loop.Scenes().Load("lobby/scenes/Lobby", "", LoadSceneMode::Replace, false);
+//   Scene* lobby = co_await held->Completion();         // built, nothing woke yet
+//   co_await loop.Scenes().Activate(*lobby)->Completion();   // now the others are gone
+//
 // Rules:
 // - A load completes in the next frame: the builder runs, the scene counts as loaded, its
 //   active objects wake in hierarchy order, then the handle completes.
+// - Held back (activateOnLoad false): the builder runs and the handle completes with the
+//   scene, which does not count as loaded and whose objects do not wake until Activate; the
+//   activation completes in the next frame. Unloading a held scene destroys it unwoken.
+// - Replace: when the scene is activated, every other loaded scene but the survivor scene is
+//   destroyed at once (their objects get OnDisable and OnDestroy) and the new scene becomes the
+//   active scene. Scenes being unloaded or held back are left to their own operations.
 // - The same content may be loaded twice under two names.
 // - Objects moved into the survivor scene (Object::DontDestroyOnLoad) outlive every unload.
 // - Main thread only.
@@ -26,6 +38,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/LoadSceneMode.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
@@ -42,6 +55,8 @@ public:
     const std::string& Address() const { return _address; }
     int Handle() const { return _handle; }
     bool IsLoaded() const { return _loaded; }
+    // Built by a load that holds it back until SceneManager::Activate.
+    bool AwaitsActivation() const { return _awaitingActivation; }
 
     std::vector<Object*> RootObjects() const;
     std::size_t RootCount() const { return _roots.size(); }
@@ -76,6 +91,8 @@ private:
     int _handle;
     bool _loaded = false;
     bool _unloading = false;
+    bool _awaitingActivation = false;
+    bool _replaceOnActivation = false;
     std::vector<std::unique_ptr<Object>> _roots;
 };
 
@@ -123,7 +140,12 @@ public:
     ~SceneManager();
 
     // Loads the content at `address` as a new scene named `name` (the address when empty).
+    std::shared_ptr<SceneOperation> Load(std::string address, std::string name, LoadSceneMode mode,
+                                         bool activateOnLoad);
+    // Load(address, name, Additive, true).
     std::shared_ptr<SceneOperation> LoadAdditive(std::string address, std::string name = {});
+    // Activates a scene a load held back; fails for any other scene. GetScene(): the scene.
+    std::shared_ptr<SceneOperation> Activate(Scene& scene);
     std::shared_ptr<SceneOperation> Unload(Scene& scene);
 
     Scene* Find(std::string_view name) const;
@@ -141,15 +163,22 @@ public:
     void DestroyAll();
 
 private:
+    enum class PendingKind { Load, Activate, Unload };
     struct Pending {
-        bool load;
+        PendingKind kind;
         std::string address;
         std::string name;
         Ref<Scene> scene;
         std::shared_ptr<SceneOperation> operation;
+        LoadSceneMode mode = LoadSceneMode::Additive;
+        bool activateOnLoad = true;
     };
     void CompleteLoad(Pending& pending);
+    void CompleteActivate(Pending& pending);
     void CompleteUnload(Pending& pending);
+    // Marks the scene loaded and wakes its objects; with Replace the other scenes go.
+    void ActivateNow(Scene& scene);
+    void DestroyScene(Scene& scene);
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _staging;

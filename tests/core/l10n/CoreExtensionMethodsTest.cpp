@@ -12,7 +12,9 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "foundation/Log.h"
 #include "foundation/UnixTime.h"
+#include "foundation/assets/ISkinable.h"
 #include "foundation/assets/SkinableText.h"
+#include "platform/content/ObjectTemplate.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenAnimation.h"
@@ -393,6 +395,151 @@ TEST_F(ChildAnimationsTest, PlayAndWaitEndsWhenTheTweensEnd) {
     EXPECT_TRUE(routine.IsRunning());
     EXPECT_TRUE(loop.RunUntil([&] { return !routine.IsRunning(); }, 1.0));
     EXPECT_EQ(panel.GetTransform().LocalPosition(), (engine::Vector3{10, 0, 0}));
+}
+
+// --- Skinned copies of templates
+
+// A skinable whose load ends when the test says so.
+class HeldSkinable : public engine::Component, public foundation::ISkinable {
+public:
+    bool IsLoading() const override { return _state.IsLoading(); }
+    bool HasFinishedLoading() const override { return _state.HasFinishedLoading(); }
+    bool HasErrorLoading() const override { return false; }
+    bool IsSkinned() const override { return _state.HasFinishedLoading(); }
+    std::vector<std::string> SerializedAddresses() const override { return {}; }
+    engine::Task<void> SetSkinAsync(bool sendDownloadEvent) override {
+        loads.push_back(sendDownloadEvent);
+        _state.SetLoading(true);
+        co_return;
+    }
+    void Release() override {}
+    engine::Component& SkinableComponent() override { return *this; }
+
+    void Finish() { _state.SetFinished(true); }
+
+    std::vector<bool> loads;
+
+private:
+    foundation::SkinableLoadState _state;
+};
+
+class InstantiateAndSkinTest : public CoreExtensionMethodsTest {
+protected:
+    InstantiateAndSkinTest() {
+        core::l10n::CoreExtensionServices services;
+        services.routineHost = [this]() -> engine::Component* { return &root; };
+        CoreExtensionMethods::SetServices(services);
+    }
+
+    // A panel with a skinable on itself and one on an inactive child.
+    static platform::content::ObjectTemplate Panel(bool rootActive) {
+        return platform::content::ObjectTemplate(
+            "Panel", "test/prefabs/panel", [rootActive](engine::Object& panel) {
+                panel.AddComponent<HeldSkinable>();
+                engine::Object& badge = engine::Object::Create("Badge", &panel);
+                badge.AddComponent<HeldSkinable>();
+                badge.SetActive(false);
+                panel.SetActive(rootActive);
+            });
+    }
+
+    static std::vector<HeldSkinable*> Skinables(engine::Object& copy) {
+        return copy.GetComponentsInChildren<HeldSkinable>(true);
+    }
+
+    engine::Object& rootObject = engine::Object::Create("App");
+    engine::Component& root = rootObject.AddComponent<engine::Component>();
+    engine::Object& callerObject = engine::Object::Create("Caller");
+    engine::Component& caller = callerObject.AddComponent<engine::Component>();
+    engine::Object& parent = engine::Object::Create("Parent");
+};
+
+TEST_F(InstantiateAndSkinTest, TheCopyShowsOnlyOnceEverySkinableHasLoaded) {
+    const auto templ = Panel(true);
+    engine::Object* copy = CoreExtensionMethods::InstantiateAndSkin(caller, templ, &parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), &parent);
+    EXPECT_FALSE(copy->ActiveSelf());
+    const auto skinables = Skinables(*copy);
+    ASSERT_EQ(skinables.size(), 2u);
+    for (auto* skinable : skinables) {
+        EXPECT_EQ(skinable->loads, std::vector<bool>{true}) << "inactive ones included";
+    }
+
+    skinables[0]->Finish();
+    loop.RunFrames(30);
+    EXPECT_FALSE(copy->ActiveSelf()) << "one skinable is still loading";
+
+    skinables[1]->Finish();
+    loop.RunFrames(1);
+    EXPECT_FALSE(copy->ActiveSelf()) << "shown two ends of frame later";
+    loop.RunFrames(3);
+    EXPECT_TRUE(copy->ActiveSelf());
+}
+
+TEST_F(InstantiateAndSkinTest, TheRootObjectFinishesTheJobWhenTheCallerIsGone) {
+    const auto templ = Panel(true);
+    engine::Object* copy = CoreExtensionMethods::InstantiateAndSkin(caller, templ, &parent);
+    engine::Object::Destroy(callerObject);
+    loop.RunFrames(2);
+    for (auto* skinable : Skinables(*copy)) {
+        skinable->Finish();
+    }
+    loop.RunFrames(4);
+    EXPECT_TRUE(copy->ActiveSelf());
+}
+
+TEST_F(InstantiateAndSkinTest, AnInactiveTemplateStaysInactiveAfterItsSkin) {
+    const auto templ = Panel(false);
+    engine::Object* copy = CoreExtensionMethods::InstantiateAndSkin(caller, templ, &parent);
+    for (auto* skinable : Skinables(*copy)) {
+        skinable->Finish();
+    }
+    loop.RunFrames(5);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_EQ(Skinables(*copy)[0]->loads.size(), 1u);
+}
+
+TEST_F(InstantiateAndSkinTest, ACopyDestroyedWhileLoadingEndsTheWait) {
+    const auto templ = Panel(true);
+    engine::Object* copy = CoreExtensionMethods::InstantiateAndSkin(caller, templ, &parent);
+    engine::Ref<engine::Object> ref(*copy);
+    engine::Object::Destroy(*copy);
+    loop.RunFrames(5);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+}
+
+TEST_F(InstantiateAndSkinTest, AComponentTemplateIsReturnedAsMadeWithoutSkinning) {
+    const auto templ = Panel(true);
+    HeldSkinable* made =
+        CoreExtensionMethods::InstantiateAndSkin<HeldSkinable>(caller, templ, &parent);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->GetObject().ActiveSelf());
+    EXPECT_TRUE(made->loads.empty());
+    EXPECT_EQ(
+        CoreExtensionMethods::InstantiateAndSkin<tween::TweenAnimation>(caller, templ, &parent),
+        nullptr);
+}
+
+TEST_F(InstantiateAndSkinTest, WithoutARootObjectTheCallerHostsTheWait) {
+    CoreExtensionMethods::SetServices({});
+    const auto templ = Panel(true);
+    engine::Object* copy = CoreExtensionMethods::InstantiateAndSkin(caller, templ, &parent);
+    for (auto* skinable : Skinables(*copy)) {
+        skinable->Finish();
+    }
+    loop.RunFrames(4);
+    EXPECT_TRUE(copy->ActiveSelf());
+
+    engine::Object* second = CoreExtensionMethods::InstantiateAndSkin(caller, templ, &parent);
+    engine::Object::Destroy(callerObject);
+    loop.RunFrames(1);
+    for (auto* skinable : Skinables(*second)) {
+        skinable->Finish();
+    }
+    loop.RunFrames(4);
+    EXPECT_FALSE(second->ActiveSelf()) << "its host went away";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "L10nFixture.h"
@@ -134,6 +135,25 @@ TEST_F(LocalizationManagerTest, TheShippedMappingHoldsTheUnitWords) {
     EXPECT_EQ(
         manager.GetTranslatedText("login.con_fb_error_linked_desc", TextReplacement("casino", "")),
         "This account is already linked to another  account.");
+}
+
+// The app's name is asked for by edition key (the bundle id with "_", or the main skin's
+// market): with the static host down the built-in copy must still name it.
+TEST_F(LocalizationManagerTest, TheShippedMappingNamesTheAppOfEachEditionKey) {
+    app.textMapping.reset();
+    LocalizationManager& manager = app.Load();
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"appnames.com_example_vantaro", "Vantaro Casino"},
+        {"appnames.us_gelv_vantaro", "Vantaro Casino"},
+        {"appnames.pl_gelv_vantaro", "Vantaro Casino"},
+        {"appnames.com_example_tavrin", "Tavrin Slots"},
+        {"appnames.com_example_kalvo", "Kalvo Casino"},
+    };
+    log.Take();
+    for (const auto& [slug, name] : names) {
+        EXPECT_EQ(manager.GetTranslatedText(slug), name) << slug;
+    }
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }
 
 struct PlaceholderCase {

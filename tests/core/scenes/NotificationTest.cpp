@@ -1,20 +1,26 @@
 // Toasts: when ShowNotification opens the toast popup and when it refuses, the toast's slide
 // in, its time on screen and its leave, the close button's early leave, one toast at a time,
-// the popup's parameter and template errors, and the cooldown of broadcast kinds.
+// the popup's parameter and template errors, its sound, the cooldown of broadcast kinds and
+// which broadcasts pass, and the example toast with its usage component.
 
 #include <gtest/gtest.h>
 
 #include "ScenesFixture.h"
 #include "content/NotificationContent.h"
 #include "core/l10n/LocalizationManager.h"
+#include "core/network/socket/CasinoSocket.h"
 #include "core/scenes/BadInternetNotification.h"
 #include "core/scenes/Notification.h"
+#include "core/scenes/NotificationExample.h"
+#include "core/scenes/NotificationExamplePrefab.h"
 #include "core/scenes/NotificationScene.h"
+#include "core/scenes/NotificationUsage.h"
 #include "foundation/UnixTime.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/TypedReads.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/device/audio/AudioSource.h"
 
 namespace scenestest {
 namespace {
@@ -64,7 +70,9 @@ protected:
         BuiltInContent::RegisterTemplate(PlainTemplate, {"skin"},
                                          [](Object& root) { platform::ui::EnsureRect(root); });
         UseScenes({});
-        notifications = std::make_unique<Notification>();
+        Notification::Services services;
+        services.player = [this] { return player; };
+        notifications = std::make_unique<Notification>(nullptr, std::move(services));
     }
     void TearDown() override {
         using platform::content::BuiltInContent;
@@ -73,8 +81,11 @@ protected:
         }
         BuiltInContent::Remove(content::NotificationSceneAddress,
                                platform::content::ResourceType::Scene);
-        BuiltInContent::Remove(content::BadInternetNotificationAddress,
-                               platform::content::ResourceType::ObjectTemplate);
+        for (const auto address :
+             {content::BadInternetNotificationAddress, content::NotificationExampleAddress}) {
+            BuiltInContent::Remove(std::string(address),
+                                   platform::content::ResourceType::ObjectTemplate);
+        }
         foundation::UnixTime::SetClock({});
         ScenesTest::TearDown();
     }
@@ -97,6 +108,7 @@ protected:
     }
 
     std::chrono::system_clock::time_point deviceNow;
+    Notification::Player player{"12", "Ann"};
     std::unique_ptr<Notification> notifications;
 };
 
@@ -243,15 +255,169 @@ TEST_F(NotificationTest, BroadcastKindsPassOncePerCooldown) {
         {7, "big-win", true},  {0, "big-win", true}, {1, "big-win", false},
     };
     int minute = 0;
+    int turn = 0;
     for (const auto& step : steps) {
         minute += step.minutesLater;
-        deviceNow += std::chrono::minutes(step.minutesLater);
+        clock.Advance(step.minutesLater * 60.0);
+        // The device clock goes back and forth; the cooldown does not follow it.
+        deviceNow += std::chrono::hours(++turn % 2 == 0 ? 25 : -1);
         SCOPED_TRACE(std::string(step.type) + " at minute " + std::to_string(minute));
         auto payload = foundation::json::Value::Object();
         payload.Set("type", foundation::json::Value(step.type));
         payload.Set("text", foundation::json::Value("hi"));
         EXPECT_EQ(notifications->IsNotificationOnCooldown(payload), step.onCooldown);
     }
+}
+
+TEST_F(NotificationTest, TheToastPopupPlaysItsSound) {
+    notifications->ShowNotification(Toast(ToastTemplate));
+    ASSERT_TRUE(Until([&] { return View() != nullptr; }));
+    auto* scene = manager->FindSceneHandle(SceneAddress)->Scene();
+    auto sources = scene->FindComponents<platform::device::AudioSource>(true);
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_EQ(sources.front()->GetObject().Name(), "Notification");
+    EXPECT_TRUE(sources.front()->IsPlaying());
+}
+
+// Each row is one broadcast, in order; the service was created at this moment, so "rudevav"
+// is on its cooldown throughout. The player is user "12", named "Ann", unless a row says.
+TEST_F(NotificationTest, WhichBroadcastsPass) {
+    struct Row {
+        const char* message;
+        bool passes;
+        Notification::Player who;
+    };
+    const Notification::Player ann{"12", "Ann"};
+    const Row rows[] = {
+        {R"({"payload":{"text":"no type"}})", false, ann},
+        {R"({"payload":{"type":null}})", false, ann},
+        {R"({"payload":"rudevav"})", false, ann},
+        {R"({"type":"rudevav"})", false, ann},
+        {R"({"payload":{"type":"rudevav","winner":"Bob"}})", false, ann},
+        {R"({"payload":{"type":"rudevav","userId":"12"}})", true, ann},
+        {R"({"payload":{"type":"rudevav","userId":12}})", true, ann},
+        {R"({"payload":{"type":"rudevav","userId":"1200"}})", false, ann},
+        {R"({"payload":{"type":"rudevav","userId":"x12"}})", false, ann},
+        {R"({"payload":{"type":"rudevav","avatarData":{"name":"Ann"}}})", true, ann},
+        {R"({"payload":{"type":"rudevav","avatarData":{"name":"Annette"}}})", false, ann},
+        {R"({"payload":{"type":"rudevav","text":"Ann won 5,000!"}})", true, ann},
+        {R"({"payload":{"type":"rudevav","name":""}})", false, {"", ""}},
+        {R"({"payload":{"type":"rudevav","name":"Jo \"Ace\""}})", true, {"", "Jo \"Ace\""}},
+        // Naming the player records nothing: the next broadcast of the kind still passes.
+        {R"({"payload":{"type":"big-win","userId":"12"}})", true, ann},
+        {R"({"payload":{"type":"big-win","winner":"Bob"}})", true, ann},
+        {R"({"payload":{"type":"big-win","winner":"Cy"}})", false, ann},
+        {R"({"payload":{"type":"big-win","winner":"Ann"}})", true, ann},
+    };
+    std::vector<std::string> received;
+    notifications->NotificationReceived.Subscribe(
+        [&](const std::string& type, const foundation::json::Value& payload) {
+            received.push_back(type + " " + payload.Dump());
+        });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        player = row.who;
+        received.clear();
+        const auto message = foundation::json::Value::Parse(row.message);
+        notifications->ParseMessage(message);
+        const auto payload = message.Find("payload");
+        EXPECT_EQ(received, row.passes ? std::vector<std::string>{payload->Find("type")->ToText() +
+                                                                  " " + payload->Dump()}
+                                       : std::vector<std::string>{});
+    }
+}
+
+TEST_F(NotificationTest, TheServiceIsTheMainSocketsParserOfBroadcasts) {
+    core::network::CasinoSocket socket{core::network::CasinoSocket::Services{}};
+    EXPECT_FALSE(socket.Parser().HasParser(Notification::BroadcastKey));
+    Notification service(&socket);
+    EXPECT_TRUE(socket.Parser().HasParser(Notification::BroadcastKey));
+}
+
+TEST_F(NotificationTest, ExampleBroadcastsAreReadOrRefused) {
+    struct Case {
+        const char* payload;
+        bool read;
+    };
+    const Case cases[] = {
+        {R"({"type":"notification-example","avatarData":{"name":"Sim"},"number":4711})", true},
+        {R"({"type":"notification-example","number":4711})", false},
+        {R"({"type":"notification-example","avatarData":"Sim","number":4711})", false},
+        {R"({"type":"notification-example","avatarData":{"name":7},"number":4711})", false},
+        {R"({"type":"notification-example","avatarData":{"name":"Sim"},"number":"4711"})", false},
+        {R"({"type":"notification-example","avatarData":{"name":"Sim"},"number":47.5})", false},
+    };
+    using core::scenes::NotificationExample;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload);
+        log.Take();
+        const auto toast =
+            NotificationExample::FromBroadcast(foundation::json::Value::Parse(c.payload));
+        ASSERT_EQ(toast != nullptr, c.read);
+        if (toast) {
+            EXPECT_EQ(toast->PrefabAddress, NotificationExample::Address);
+            EXPECT_EQ(toast->DisplayTime, 60);
+            EXPECT_EQ(
+                foundation::ExtensionMethods::GetValueAs<std::string>(toast->Data, "nameToDisplay"),
+                "Sim");
+            EXPECT_EQ(foundation::ExtensionMethods::GetValueAs<std::int64_t>(toast->Data,
+                                                                             "numberToDisplay"),
+                      4711);
+        }
+        EXPECT_EQ(Logged(LogLevel::Warning).size(), c.read ? 0u : 1u);
+    }
+}
+
+TEST_F(NotificationTest, TheUsageShowsItsToastAndOnePerExampleBroadcast) {
+    // The texts of the example toast on screen, "" while none shows.
+    const auto shownTexts = [&]() -> std::string {
+        auto* handle = manager->FindSceneHandle(SceneAddress);
+        auto* scene = handle ? handle->Scene() : nullptr;
+        auto views = scene ? scene->FindComponents<core::scenes::NotificationExamplePrefab>(true)
+                           : std::vector<core::scenes::NotificationExamplePrefab*>{};
+        if (views.empty() || !views.front()->GetNotificationBase()) {
+            return "";
+        }
+        return views.front()->nameText->PlainText() + " " + views.front()->numberText->PlainText();
+    };
+    const auto broadcast = [&](const char* name, int number) {
+        auto message = foundation::json::Value::Parse(
+            R"({"payload":{"type":"notification-example","avatarData":{"name":""}}})");
+        auto payload = message["payload"];
+        auto avatar = payload["avatarData"];
+        avatar.Set("name", foundation::json::Value(name));
+        payload.Set("avatarData", avatar);
+        payload.Set("number", foundation::json::Value(number));
+        message.Set("payload", payload);
+        notifications->ParseMessage(message);
+    };
+
+    Object& object = loop.Scenes().ActiveScene().CreateObject("Usage");
+    object.SetActive(false);
+    auto& usage = object.AddComponent<core::scenes::NotificationUsage>();
+    usage.userName = "Eve";
+    usage.number = 7;
+    object.SetActive(true);
+    ASSERT_TRUE(Until([&] { return !shownTexts().empty(); }));
+    EXPECT_EQ(shownTexts(), "Eve 7");
+
+    broadcast("Sim", 4711);  // dropped: the usage's own toast is still on screen
+    loop.RunFrames(5);
+    EXPECT_EQ(shownTexts(), "Eve 7");
+    ASSERT_TRUE(UntilClosed(61.5));
+
+    clock.Advance(8 * 60);  // the dropped one passed the service and started the cooldown
+    broadcast("Sim", 4711);
+    ASSERT_TRUE(Until([&] { return !shownTexts().empty(); }));
+    EXPECT_EQ(shownTexts(), "Sim 4711");
+    ASSERT_TRUE(UntilClosed(61.5));
+
+    Object::Destroy(object);
+    loop.RunFrames(1);
+    clock.Advance(9 * 60);
+    broadcast("Sim", 1);
+    loop.RunFrames(5);
+    EXPECT_FALSE(manager->IsSceneOpen(SceneAddress));
 }
 
 }  // namespace

@@ -192,6 +192,27 @@ TEST_F(AssetManagerTest, SceneLoadsFromTheFallbackAndUnloads) {
     EXPECT_FALSE(AssetManager::LoadScene("common/texts/hello").has_value());
 }
 
+TEST_F(AssetManagerTest, SceneLoadPassesItsModeAndHoldsTheSceneUntilActivated) {
+    Start();
+    auto first = AssetManager::LoadScene("common/scenes/table");
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(loop.RunUntil([&] { return first->IsDone(); }, 5));
+    auto held = AssetManager::LoadScene("Common/Scenes/Table",
+                                        platform::engine::LoadSceneMode::Replace, false);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_FALSE(held->IsDone()) << "starts at once";
+    ASSERT_TRUE(loop.RunUntil([&] { return held->IsDone(); }, 5));
+    ASSERT_NE(held->GetScene(), nullptr);
+    EXPECT_FALSE(held->GetScene()->IsLoaded());
+    ASSERT_NE(first->GetScene(), nullptr);
+    EXPECT_TRUE(first->GetScene()->IsLoaded());
+
+    ContentHandle activation = content->ActivateSceneAsync(*held);
+    ASSERT_TRUE(loop.RunUntil([&] { return activation.IsDone(); }, 5));
+    EXPECT_TRUE(held->GetScene()->IsLoaded());
+    EXPECT_EQ(first->GetScene(), nullptr) << "replaced";
+}
+
 TEST_F(AssetManagerTest, ExistenceTestsByTypeLogOnlyTypeMismatches) {
     Start();
     log.Take();

@@ -447,6 +447,45 @@ TEST_F(ContentSystemTest, ReleasingASceneHandleUnloadsTheScene) {
     EXPECT_FALSE(loop.Scenes().IsLoaded("samples/scenes/table"));
 }
 
+TEST_F(ContentSystemTest, AHeldSceneReplacesTheOthersOnlyWhenActivated) {
+    ContentHandle first =
+        content->LoadSceneAsync(One("samples/scenes/table", ResourceType::Scene), "First");
+    ASSERT_TRUE(Run(first));
+    ContentHandle held = content->LoadSceneAsync(One("samples/scenes/table", ResourceType::Scene),
+                                                 "Second", engine::LoadSceneMode::Replace, false);
+    ASSERT_TRUE(Run(held)) << held.OperationException();
+    ASSERT_NE(held.GetScene(), nullptr);
+    EXPECT_TRUE(held.GetScene()->AwaitsActivation());
+    EXPECT_TRUE(loop.Scenes().IsLoaded("First"));
+    EXPECT_FALSE(loop.Scenes().IsLoaded("Second"));
+
+    ContentHandle activation = content->ActivateSceneAsync(held);
+    ASSERT_TRUE(Run(activation)) << activation.OperationException();
+    EXPECT_EQ(activation.GetScene(), held.GetScene());
+    EXPECT_TRUE(loop.Scenes().IsLoaded("Second"));
+    EXPECT_FALSE(loop.Scenes().IsLoaded("First"));
+    EXPECT_EQ(first.GetScene(), nullptr) << "replaced";
+
+    // Only a held scene of this system can be activated.
+    for (const ContentHandle& handle : {held, first, ContentHandle()}) {
+        ContentHandle again = content->ActivateSceneAsync(handle);
+        ASSERT_TRUE(testing::WaitFor(loop, again));
+        EXPECT_EQ(again.Status(), OperationStatus::Failed);
+        EXPECT_NE(again.OperationException().find("no scene waiting for activation"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ContentSystemTest, ReleasingAHeldSceneHandleUnloadsItUnwoken) {
+    ContentHandle held = content->LoadSceneAsync(One("samples/scenes/table", ResourceType::Scene),
+                                                 "Held", engine::LoadSceneMode::Additive, false);
+    ASSERT_TRUE(Run(held));
+    EXPECT_NE(loop.Scenes().Find("Held"), nullptr);
+    EXPECT_TRUE(content->Release(held));
+    loop.RunFrames(2);
+    EXPECT_EQ(loop.Scenes().Find("Held"), nullptr);
+}
+
 TEST_F(ContentSystemTest, ASceneLocationWithoutItsBuilderFails) {
     BuiltInContent::Add("tests/scenes/ghost", ResourceType::Scene, {"ghost"});
     content->RefreshLocalContent();

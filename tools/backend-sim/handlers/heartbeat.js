@@ -72,7 +72,7 @@ module.exports = {
         return answer({
             user: userBlock(player),
             userCosmetics: [{ itemSlug: 'hat-cowboy', group: 2, status: 'active' }],
-            socketConfigs: { casinoSocket: socketAddress(ctx) },
+            socketConfigs: { casinoSocket: ctx.socketOverride ?? socketAddress(ctx) },
             magicWheelBonus: {
                 amount: 3,
                 nextBook: 1200,

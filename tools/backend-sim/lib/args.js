@@ -15,11 +15,13 @@ const DEFAULTS = {
     staticRoot: path.join(__dirname, '..', 'static'),
     pingInterval: 25000,
     pingTimeout: 20000,
+    exampleBroadcastMs: 5000,
     verbose: false,
 };
 
 const USAGE = `usage: node server.js [--port N] [--host ADDR] [--scenario NAME] [--script FILE]
-                      [--static-root DIR] [--ping-interval MS] [--ping-timeout MS] [--verbose]
+                      [--static-root DIR] [--ping-interval MS] [--ping-timeout MS]
+                      [--example-broadcast-ms MS] [--verbose]
 scenarios: ${SCENARIO_NAMES.join(', ')}`;
 
 function isLoopback(host) {
@@ -71,6 +73,9 @@ function parseArgs(argv) {
                 break;
             case '--ping-timeout':
                 options.pingTimeout = parseInteger(flag, next(), 1, 3600000);
+                break;
+            case '--example-broadcast-ms':
+                options.exampleBroadcastMs = parseInteger(flag, next(), 0, 3600000);
                 break;
             case '--verbose':
                 options.verbose = true;

@@ -13,8 +13,12 @@
 const { answer, fail } = require('./envelope');
 const goldenSlots = require('./goldenSlots');
 
-// Products by price point: the digits of the product id ("chips_499", "com.example.chips_499").
-const CHIPS_BY_PRICE_POINT = { 99: 250000, 199: 600000, 499: 1750000, 999: 4000000, 1999: 9000000, 4999: 25000000 };
+// Products by price point, from the table the client's store stand-in sells
+// (content/store/price-points.json). A product id names its price point by the first digits
+// after its last "." ("chips_499", "com.example.offer_499_amazon_appstore",
+// "offer_499_2_appstore_vantaro").
+const PRICE_POINTS = require('../../../content/store/price-points.json');
+const CHIPS_BY_PRICE_POINT = Object.fromEntries(PRICE_POINTS.pricePoints.map((p) => [p.pricePoint, p.chips]));
 
 // The payment bar: paying toward thresholds (in euros) that grant extra chips.
 const BAR_THRESHOLDS = [
@@ -26,14 +30,15 @@ const BAR_DAYS = 7;
 
 function store(state) {
     if (!state.purchases) {
-        state.purchases = { carts: new Map(), transactions: new Set(), bars: new Map(), started: Math.floor(Date.now() / 1000) };
+        state.purchases = { carts: new Map(), transactions: new Map(), bars: new Map(), started: Math.floor(Date.now() / 1000) };
     }
     return state.purchases;
 }
 
 function pricePoint(productId) {
-    const digits = typeof productId === 'string' ? productId.match(/(\d+)(?!.*\d)/) : null;
-    return digits ? Number(digits[1]) : null;
+    const name = typeof productId === 'string' ? productId.slice(productId.lastIndexOf('.') + 1) : '';
+    const digits = name.match(/\d+/);
+    return digits ? Number(digits[0]) : null;
 }
 
 function productOf(productId) {
@@ -194,15 +199,16 @@ function close(state, storeName, player, body) {
     if (read.error) {
         return read.error;
     }
+    // A transaction granted before gets its first answer again and nothing more: a client
+    // whose answer was lost closes it again after its next start.
     const key = `${storeName}:${read.transactionId}`;
     if (purchases.transactions.has(key)) {
-        return fail(400, 208, 'Transaction already closed');
+        return purchases.transactions.get(key);
     }
     const product = productOf(read.productId);
     if (!product) {
         return fail(400, 205, 'Unknown product');
     }
-    purchases.transactions.add(key);
     purchases.carts.delete(player.id);
     player.chips += product.chips;
     goldenSlots.onPurchaseClosed(state, player, cart);
@@ -210,12 +216,19 @@ function close(state, storeName, player, body) {
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;
     bar.paid += cart && cart.euros !== null && cart.productId === read.productId ? cart.euros : product.euros;
-    return answer({
-        transactionId: `vt-${purchases.transactions.size.toString().padStart(6, '0')}`,
+    const granted = answer({
+        transactionId: `vt-${(purchases.transactions.size + 1).toString().padStart(6, '0')}`,
         goods: [{ type: 'chips', amount: String(product.chips) }],
         user: { wallet: { chips: player.chips, real: 0 } },
         paymentBar: barStatus(state, bar, paidBefore),
     });
+    purchases.transactions.set(key, granted);
+    return granted;
+}
+
+// How many close calls the emulator granted (a repeated close of one transaction counts once).
+function grantedCount(state) {
+    return store(state).transactions.size;
 }
 
 // Grants every reached threshold not collected yet.
@@ -232,4 +245,4 @@ function collectBarReward(state, player) {
     return answer({ goods: [{ type: 'chips', amount: String(chips) }] });
 }
 
-module.exports = { open, close, collectBarReward, productOf };
+module.exports = { open, close, collectBarReward, productOf, grantedCount, PRICE_POINTS };

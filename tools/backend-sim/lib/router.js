@@ -6,7 +6,8 @@
 // with HTTP 200) or a Reply from lib/envelope.js. ctx holds method, path, query, headers,
 // body (raw text), json (parsed or null), state (an object shared by all handlers and
 // cleared by /__sim/reset), sockets (push, disconnect and clients of lib/sockets.js) and cdn
-// (the start-up files of lib/cdnContent.js: files, cvChecksum).
+// (the start-up files of lib/cdnContent.js: files, cvChecksum); socketOverride is the main
+// socket address a scenario imposes (null otherwise).
 
 const fs = require('node:fs');
 const path = require('node:path');

@@ -8,7 +8,8 @@
 //
 // Answers per path: "first" entries are used once each, in order, after the scenario was
 // selected; "always" answers every request after them. A path ending in "*" stands for every
-// path that begins with the rest (a whole tree). "cdn" replaces the CDN that "init" names.
+// path that begins with the rest (a whole tree). "cdn" replaces the CDN that "init" names;
+// "socket": "garbage" points the heartbeat's main socket at a listener that speaks garbage.
 
 const { validateEntry } = require('./scripts');
 
@@ -20,6 +21,8 @@ const CATALOG_HASH = '/cdn/content/catalog.hash';
 const NOT_FOUND = { httpStatus: 404, body: 'Not found' };
 // Longer than any time-out of the client; the answer never comes in time.
 const SILENT = { delayMs: 600000, drop: 'close' };
+// The session of the broken sign-up answers: a client log must never show it whole.
+const ANSWERED_SESSION = { session: { id: 'sess-scenario-0f1e2d3c4b5a6978', validUntil: 4102444800 } };
 
 const SCENARIOS = {
     default: {
@@ -81,6 +84,26 @@ const SCENARIOS = {
         about: '"init" names a CDN on a port that refuses connections (127.0.0.1:1/cdn)',
         cdn: '127.0.0.1:1/cdn',
     },
+    'init-silent': {
+        about: 'every "init" (the first API call) answers after 10 minutes',
+        answers: { '/init': { always: SILENT } },
+    },
+    'signup-silent': {
+        about: 'every "quickSignup" (the call after "init" on a new device) answers after 10 minutes',
+        answers: { '/quickSignup': { always: SILENT } },
+    },
+    'answer-huge': {
+        about: 'every "quickSignup" answers its envelope padded to 50 MB, chunked without a length',
+        answers: { '/quickSignup': { always: { r: ANSWERED_SESSION, padBytes: 50 * 1024 * 1024 } } },
+    },
+    'answer-junk': {
+        about: 'every "quickSignup" answers a sign-up envelope with two bytes of junk after it',
+        answers: { '/quickSignup': { always: { body: `${JSON.stringify({ status: 200, r: ANSWERED_SESSION })}x!` } } },
+    },
+    'socket-garbage': {
+        about: 'the heartbeat names a main socket that accepts TCP and answers garbage',
+        socket: 'garbage',
+    },
     'static-silent': {
         about: 'every file of /static/ (the texts) answers after 10 minutes',
         answers: { '/static/*': { always: SILENT } },
@@ -103,6 +126,7 @@ class ActiveScenario {
         const spec = SCENARIOS[name];
         this.session = spec.session ?? null;
         this.cdn = spec.cdn ?? null;
+        this.socket = spec.socket ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {
             this.answers.set(p, {

@@ -6,7 +6,7 @@
 
 const { normalizePath } = require('./router');
 
-const ENTRY_KEYS = new Set(['status', 'r', 'errors', 'error', 'body', 'delayMs', 'drop', 'httpStatus', 'headers', 'padBytes']);
+const ENTRY_KEYS = new Set(['status', 'r', 'errors', 'error', 'body', 'delayMs', 'drop', 'httpStatus', 'headers', 'padBytes', 'handle']);
 const MAX_DELAY_MS = 10 * 60 * 1000;
 const MAX_PAD_BYTES = 1024 * 1024 * 1024;
 // Content endpoints under /__sim/ answer like any other path; the control ones cannot be scripted.
@@ -62,6 +62,22 @@ function validateEntry(where, entry) {
             }
         }
         out.headers = { ...entry.headers };
+    }
+    if (entry.handle !== undefined && entry.handle !== null) {
+        // The path's own handler runs (and changes the state), then its answer is lost.
+        if (entry.handle !== true) {
+            throw new Error(`${where}: handle must be true or null`);
+        }
+        if (out.drop === null) {
+            throw new Error(`${where}: handle needs drop ("close" or "reset")`);
+        }
+        for (const key of ['status', 'r', 'errors', 'error', 'body', 'padBytes']) {
+            if (entry[key] !== undefined) {
+                throw new Error(`${where}: handle takes no "${key}"`);
+            }
+        }
+        out.handle = true;
+        return out;
     }
     if (entry.body !== undefined) {
         // A string goes out raw (broken JSON included); anything else is serialised.

@@ -12,6 +12,7 @@ const path = require('node:path');
 const { buildCdnContent } = require('./cdnContent');
 const envelope = require('./envelope');
 const { expireOpenSessions } = require('./players');
+const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const { Router } = require('./router');
 const { ScriptQueues } = require('./scripts');
@@ -159,6 +160,7 @@ class Sim {
         });
         this.server.keepAliveTimeout = 5000;
         this.sockets = new Sockets(this.server, options);
+        this.garbageSocket = new GarbageSocket();
         this.control = {
             'GET /__sim/log': () => this.requestLog,
             'GET /__sim/socketlog': () => this.sockets.log,
@@ -220,13 +222,16 @@ class Sim {
                 this.server.off('error', reject);
                 resolve(this.server.address());
             });
+        }).then(async (address) => {
+            await this.garbageSocket.listen(address.address);
+            return address;
         });
     }
 
     async close() {
         const closing = this.sockets.close();
         this.server.closeAllConnections();
-        await closing;
+        await Promise.all([closing, this.garbageSocket.close()]);
     }
 
     internalError(res, err) {
@@ -290,6 +295,11 @@ class Sim {
         });
 
         const scripted = this.scripts.take(urlPath) ?? this.scenario.take(urlPath);
+        if (scripted && scripted.handle) {
+            await this.runHandler(req, urlPath, url, body, json);
+            await this.answerScripted(req, res, scripted, this.requestLog[this.requestLog.length - 1]);
+            return;
+        }
         if (scripted) {
             await this.answerScripted(req, res, scripted, this.requestLog[this.requestLog.length - 1]);
             return;
@@ -377,6 +387,25 @@ class Sim {
         await writeBytes(res, n);
     }
 
+    // The handler of a scripted entry with "handle": its answer is thrown away.
+    async runHandler(req, urlPath, url, body, json) {
+        const handle = this.router.find(urlPath);
+        if (handle === null || req.method !== 'POST' || json === null || typeof json !== 'object' || Array.isArray(json)) {
+            return;
+        }
+        await handle({
+            method: req.method,
+            path: urlPath,
+            query: Object.fromEntries(url.searchParams),
+            headers: req.headers,
+            body,
+            json,
+            state: this.state,
+            sockets: this.sockets,
+            cdn: this.cdn,
+        });
+    }
+
     async answerApi(req, res, urlPath, url, body, json) {
         const handle = this.router.find(urlPath);
         if (handle === null) {
@@ -401,6 +430,7 @@ class Sim {
             state: this.state,
             sockets: this.sockets,
             cdn: this.cdn,
+            socketOverride: this.scenario.socket === 'garbage' ? this.garbageSocket.address() : null,
         });
         sendReply(res, reply);
     }

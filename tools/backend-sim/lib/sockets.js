@@ -29,6 +29,14 @@ function toLoggable(value) {
     return value;
 }
 
+// The main socket's broadcast of type "notification-example", as the backend sends broadcasts.
+const EXAMPLE_BROADCAST = Object.freeze({
+    s: 'suite',
+    target: 'broadcast',
+    type: 'notification',
+    payload: { type: 'notification-example', avatarData: { name: 'Sim Player' }, number: 4711 },
+});
+
 function roomOf(userId) {
     return `user:${userId}`;
 }
@@ -49,9 +57,10 @@ function decodeBinaryList(binary) {
 }
 
 class Sockets {
-    constructor(httpServer, { pingInterval, pingTimeout, verbose }) {
+    constructor(httpServer, { pingInterval, pingTimeout, exampleBroadcastMs = 0, verbose }) {
         this.log = [];
         this.verbose = verbose;
+        this.exampleBroadcastMs = exampleBroadcastMs;
         this.io = new Server(httpServer, {
             path: '/socket.io/',
             serveClient: false,
@@ -86,7 +95,11 @@ class Sockets {
             }
             this.record({ type: 'event', userId, socketId: socket.id, event, args: toLoggable(args), ack });
         });
+        const example = userId !== null && this.exampleBroadcastMs > 0
+            ? setTimeout(() => socket.emit('message', EXAMPLE_BROADCAST), this.exampleBroadcastMs).unref()
+            : null;
         socket.on('disconnect', (reason) => {
+            clearTimeout(example);
             this.record({ type: 'disconnect', userId, socketId: socket.id, reason });
         });
     }
@@ -178,4 +191,4 @@ class Sockets {
     }
 }
 
-module.exports = { Sockets, toLoggable };
+module.exports = { Sockets, toLoggable, EXAMPLE_BROADCAST };

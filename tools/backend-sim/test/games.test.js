@@ -106,9 +106,29 @@ test('a Play Store purchase opens, closes once and moves the payment bar', async
     assert.equal(closed.user.wallet.chips, user.wallet.chips + 1750000);
     assert.equal(closed.paymentBar.thresholds[0].progress, 4);
     assert.equal(closed.paymentBar.thresholds[0].progressBefore, null);
-    assert.equal((await call('purchase/playstore/close', playStoreReceipt('GPA.1', 'chips_499'))).errors[0].code, 208);
+    assert.deepEqual(await call('purchase/playstore/close', playStoreReceipt('GPA.1', 'chips_499')), closed, 'a repeated close gets the first answer');
     assert.equal((await call('purchase/playstore/close', { receipt: '{}', signature: 'x' })).errors[0].code, 206);
     assert.equal((await call('heartbeat')).user.wallet.chips, user.wallet.chips + 1750000);
+});
+
+test('a close whose answer is lost has granted once, and its repeat gets the answer', async () => {
+    await post('__sim/reset', {});
+    const { call, user } = await player();
+    await post('__sim/script', { 'purchase/playstore/close': [{ handle: true, drop: 'close' }] });
+    await assert.rejects(call('purchase/playstore/close', playStoreReceipt('GPA.9', 'offer_299_playstore')));
+    const again = await call('purchase/playstore/close', playStoreReceipt('GPA.9', 'offer_299_playstore'));
+    assert.deepEqual(again.goods, [{ type: 'chips', amount: '1000000' }]);
+    assert.equal((await call('heartbeat')).user.wallet.chips, user.wallet.chips + 1000000);
+    const bad = await post('__sim/script', { 'purchase/playstore/close': [{ handle: true }] });
+    assert.equal(bad.status, 400);
+});
+
+test('product ids of every store name their price point', async () => {
+    await post('__sim/reset', {});
+    const { call } = await player();
+    for (const id of ['offer_299_playstore', 'com.example.vantaro.offer_299_amazon_appstore', 'offer_299_2_appstore_vantaro', 'offer_299_windows', 'offer_299']) {
+        assert.equal((await call('purchase/amazon/open', { product_id: id, price: 2.99, currency: 'EUR' })).status, 200, id);
+    }
 });
 
 test('Amazon, Apple and Windows receipts in their own layouts', async () => {

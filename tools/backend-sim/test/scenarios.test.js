@@ -5,6 +5,7 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
+const net = require('node:net');
 const { QUICK_PLAY_PASSWORD } = require('../lib/players');
 const { useSim } = require('./harness');
 
@@ -110,6 +111,7 @@ test('content and host scenarios answer the CDN, static and heartbeat paths as t
         ['catalog-not-json', 'cdn/content/catalog.json', 200, '<html>'],
         ['catalog-wrong-shape', 'cdn/content/catalog.json', 200, '"entries":"none"'],
         ['heartbeat-held', 'heartbeat', 'dropped', ''],
+        ['answer-junk', 'quickSignup', 200, '"id":"sess-scenario-0f1e2d3c4b5a6978","validUntil":4102444800}}}x!'],
         ['default', 'cdn/content/catalog.json', 200, '"entries"'],
     ];
     for (const [name, p, status, part] of cases) {
@@ -117,7 +119,8 @@ test('content and host scenarios answer the CDN, static and heartbeat paths as t
         const started = Date.now();
         let answer;
         try {
-            const res = await fetch(`${sim.base()}/${p}`, p === 'heartbeat' ? { method: 'POST', body: '{}' } : {});
+            const posted = p === 'heartbeat' || p === 'quickSignup';
+            const res = await fetch(`${sim.base()}/${p}`, posted ? { method: 'POST', body: '{}' } : {});
             answer = { status: res.status, text: await res.text() };
         } catch {
             answer = { status: 'dropped', text: '' };
@@ -130,15 +133,28 @@ test('content and host scenarios answer the CDN, static and heartbeat paths as t
     }
 
     // Slow and silent paths are still waiting after a while; the rest of the tree is not.
-    for (const [name, p] of [['catalog-slow', 'cdn/content/catalog.hash'], ['static-silent', 'static/localization/en_GB/default.po']]) {
+    const silent = [
+        ['catalog-slow', 'cdn/content/catalog.hash'],
+        ['static-silent', 'static/localization/en_GB/default.po'],
+        ['init-silent', 'init', { method: 'POST', body: JSON.stringify(INIT) }],
+        ['signup-silent', 'quickSignup', { method: 'POST', body: '{}' }],
+    ];
+    for (const [name, p, options = {}] of silent) {
         await select(name);
         const waited = await Promise.race([
-            fetch(`${sim.base()}/${p}`).then(() => 'answered', () => 'dropped'),
+            fetch(`${sim.base()}/${p}`, options).then(() => 'answered', () => 'dropped'),
             new Promise((resolve) => setTimeout(() => resolve('waiting'), 500)),
         ]);
         assert.equal(waited, 'waiting', `${name} ${p}`);
     }
     assert.equal((await sim.get('cdn/app_production/cv.json')).httpStatus, 200);
+
+    await select('answer-huge');
+    const huge = await fetch(`${sim.base()}/quickSignup`, { method: 'POST', body: '{}' });
+    assert.equal(huge.headers.get('content-length'), null);
+    const hugeText = await huge.text();
+    assert.equal(hugeText.length, 50 * 1024 * 1024);
+    assert.equal(JSON.parse(hugeText).r.session.id, 'sess-scenario-0f1e2d3c4b5a6978');
 
     await select('cdn-refused');
     assert.equal((await exchange('init', INIT)).body.cv.cdn, '127.0.0.1:1/cdn');
@@ -148,4 +164,26 @@ test('content and host scenarios answer the CDN, static and heartbeat paths as t
     assert.deepEqual(outcome(await heartbeat('d-validation', sessionId)), [200, 200, null]);
     await select('default');
     assert.match((await exchange('init', INIT)).body.cv.cdn, /^127\.0\.0\.1:\d+\/cdn$/);
+});
+
+test('socket-garbage points the heartbeat at a listener that answers garbage and closes', async () => {
+    await select('socket-garbage');
+    const sessionId = await signUp('d-garbage');
+    const answer = await heartbeat('d-garbage', sessionId);
+    const socket = answer.body.socketConfigs.casinoSocket;
+    assert.equal(socket.host, '127.0.0.1');
+    assert.notEqual(socket.port, Number(new URL(sim.base()).port));
+    const received = await new Promise((resolve, reject) => {
+        const chunks = [];
+        const client = net.connect(socket.port, socket.host, () => client.write('GET /socket.io/ HTTP/1.1\r\n\r\n'));
+        client.on('data', (chunk) => chunks.push(chunk));
+        client.on('end', () => resolve(Buffer.concat(chunks).toString('latin1')));
+        client.on('error', reject);
+    });
+    assert.ok(received.includes('garbage'), received);
+    assert.ok(!received.startsWith('HTTP/'), received);
+
+    await select('default');
+    const normal = await heartbeat('d-garbage', sessionId);
+    assert.equal(normal.body.socketConfigs.casinoSocket.port, Number(new URL(sim.base()).port));
 });

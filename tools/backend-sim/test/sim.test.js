@@ -207,3 +207,35 @@ test('ping settings come from the flags', async () => {
     await waitFor(() => pings >= 2, 2000);
     socket.close();
 });
+
+test('a named client gets the example broadcast after the flag\'s delay', async () => {
+    const { proc, info } = await startSim(['--example-broadcast-ms', '150']);
+    const open = (query) => new Promise((resolve, reject) => {
+        const socket = io(info.url, { path: '/socket.io/', transports: ['websocket'], query, reconnection: false });
+        socket.once('connect', () => resolve(socket));
+        socket.once('connect_error', reject);
+    });
+    const named = await open({ userId: 'toasted' });
+    const anonymous = await open({});
+    const got = { named: [], anonymous: [] };
+    named.on('message', (message) => got.named.push(message));
+    anonymous.on('message', (message) => got.anonymous.push(message));
+    try {
+        await waitFor(() => got.named.length > 0, 3000);
+        // A marker to everyone: whatever came before it has arrived.
+        const res = await fetch(`${info.url}/__sim/push`, { method: 'POST', body: JSON.stringify({ all: true, args: ['marker'] }) });
+        assert.equal(res.status, 200);
+        await waitFor(() => got.named.length > 1 && got.anonymous.length > 0, 3000);
+        assert.deepEqual(got.named, [{
+            s: 'suite',
+            target: 'broadcast',
+            type: 'notification',
+            payload: { type: 'notification-example', avatarData: { name: 'Sim Player' }, number: 4711 },
+        }, 'marker']);
+        assert.deepEqual(got.anonymous, ['marker']);
+    } finally {
+        named.close();
+        anonymous.close();
+        proc.stdin.end();
+    }
+});

@@ -21,7 +21,11 @@ using platform::net::HttpResult;
 
 using foundation::Log;
 
+// The whole exchange may take 15 s, but a host that cannot be reached or sends nothing is
+// given up on after 5 s: with the two resends a silent host reaches its popup in 22 s.
 constexpr double kTimeoutSeconds = 15;
+constexpr double kConnectTimeoutSeconds = 5;
+constexpr double kIdleTimeoutSeconds = 5;
 constexpr std::string_view kContentType = "application/json; charset=UTF-8";
 
 ApiManager*& Live() {
@@ -146,7 +150,8 @@ void ApiManager::Send(std::shared_ptr<Call> call) {
     }
     auto http = platform::net::HttpRequest::Post(url, request.PostData().GetBytes(), kContentType);
     http.timeoutSeconds = kTimeoutSeconds;
-    http.connectTimeoutSeconds = kTimeoutSeconds;
+    http.connectTimeoutSeconds = kConnectTimeoutSeconds;
+    http.idleTimeoutSeconds = kIdleTimeoutSeconds;
     http.maxBodyBytes = core::Configuration::BuildSettings::Current().Limits().apiAnswerBytes;
     if (_services.transport) {
         _services.transport(std::move(http), std::move(finish));

@@ -622,7 +622,8 @@ Task<void> RunInstantiate(StatePtr s, OperationPtr op, LocationPtr location,
     op->Succeed();
 }
 
-Task<void> RunSceneLoad(StatePtr s, OperationPtr op, LocationPtr location, std::string name) {
+Task<void> RunSceneLoad(StatePtr s, OperationPtr op, LocationPtr location, std::string name,
+                        engine::LoadSceneMode mode, bool activateOnLoad) {
     co_await NextTurn{s->loop};
     std::string error;
     engine::Scene* scene = nullptr;
@@ -642,7 +643,8 @@ Task<void> RunSceneLoad(StatePtr s, OperationPtr op, LocationPtr location, std::
         if (!engine::SceneRegistry::Has(location->internalId)) {
             throw ContentError("no scene builder is registered as '" + location->internalId + "'");
         }
-        auto sceneOperation = s->loop.Scenes().LoadAdditive(location->internalId, name);
+        auto sceneOperation =
+            s->loop.Scenes().Load(location->internalId, name, mode, activateOnLoad);
         scene = co_await sceneOperation->Completion();
         if (!scene) {
             throw ContentError("loading " + location->Describe() +
@@ -664,6 +666,33 @@ Task<void> RunSceneLoad(StatePtr s, OperationPtr op, LocationPtr location, std::
         op->Fail("released before it completed");
         co_return;
     }
+    op->Succeed();
+}
+
+Task<void> RunSceneActivate(StatePtr s, OperationPtr op, OperationPtr sceneLoad) {
+    co_await NextTurn{s->loop};
+    engine::Scene* scene =
+        sceneLoad && sceneLoad->valid && sceneLoad->kind == OperationKind::SceneLoad
+            ? sceneLoad->scene.Get()
+            : nullptr;
+    if (!scene || !scene->AwaitsActivation()) {
+        op->Fail("the handle names no scene waiting for activation");
+        co_return;
+    }
+    auto activation = s->loop.Scenes().Activate(*scene);
+    try {
+        co_await activation->Completion();
+    } catch (const engine::BrokenPromise&) {
+        co_return;
+    }
+    if (s->closed) {
+        co_return;
+    }
+    if (activation->Status() != engine::AsyncStatus::Succeeded) {
+        op->Fail("activating the scene failed: " + activation->Error());
+        co_return;
+    }
+    op->scene = activation->GetScene();
     op->Succeed();
 }
 

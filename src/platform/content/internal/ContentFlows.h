@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/content/ResourceLocation.h"
+#include "platform/engine/LoadSceneMode.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 
@@ -35,8 +36,9 @@ engine::Task<void> AwaitRecord(StatePtr s, OperationPtr op, std::shared_ptr<Asse
 engine::Task<void> RunInstantiate(StatePtr s, OperationPtr op, LocationPtr location,
                                   engine::Ref<engine::Object> parent, bool hadParent,
                                   bool worldPositionStays);
-engine::Task<void> RunSceneLoad(StatePtr s, OperationPtr op, LocationPtr location,
-                                std::string name);
+engine::Task<void> RunSceneLoad(StatePtr s, OperationPtr op, LocationPtr location, std::string name,
+                                engine::LoadSceneMode mode, bool activateOnLoad);
+engine::Task<void> RunSceneActivate(StatePtr s, OperationPtr op, OperationPtr sceneLoad);
 engine::Task<void> RunSceneUnload(StatePtr s, OperationPtr op, OperationPtr sceneLoad,
                                   bool releaseHandle);
 engine::Task<void> RunPackLoad(StatePtr s, OperationPtr op, std::string url, std::uint32_t version);

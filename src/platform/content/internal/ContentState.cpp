@@ -160,7 +160,8 @@ bool ContentState::Release(const std::shared_ptr<Operation>& op, bool destroyIns
             }
             break;
         case OperationKind::SceneLoad:
-            if (auto* scene = op->scene.Get(); scene && scene->IsLoaded()) {
+            if (auto* scene = op->scene.Get();
+                scene && (scene->IsLoaded() || scene->AwaitsActivation())) {
                 loop.Scenes().Unload(*scene);
             }
             break;

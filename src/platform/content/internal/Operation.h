@@ -26,6 +26,7 @@ enum class OperationKind {
     Download,
     Instantiate,
     SceneLoad,
+    SceneActivate,
     SceneUnload,
     CatalogLoad,
     CatalogCheck,

@@ -30,7 +30,8 @@ std::string Trimmed(std::string text) {
 }
 
 std::string LoadOrMakeDeviceId(const std::filesystem::path& dataFolder) {
-    const storage::Folder folder(dataFolder);
+    // Like every file of the data folder, the owner's alone.
+    const storage::Folder folder(dataFolder, storage::Folder::Access::OwnerOnly);
     const std::string name(DeviceInfo::kDeviceIdFile);
     try {
         if (folder.Exists(name)) {

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -172,6 +173,9 @@ struct Transfer {
     SteadyTime::time_point started;
     // Set while a connection is ready for the current hop (see HttpClient.h).
     bool connected = false;
+    // When the connection became ready or a byte last went either way (the idle limit).
+    SteadyTime::time_point lastActivity;
+    curl_off_t uploaded = 0;
     int lastStatus = 0;
     // The body limit in force, and the size that went past it (announced or received).
     std::size_t maxBodyBytes = 0;
@@ -196,8 +200,13 @@ std::uint64_t AnnouncedLength(const HttpHeaders& headers) {
     return std::stoull(std::string(text));
 }
 
+bool IdleLimited(const HttpRequest& request) {
+    return std::isfinite(request.idleTimeoutSeconds) && request.idleTimeoutSeconds > 0;
+}
+
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
+    transfer.lastActivity = SteadyTime::now();
     const std::size_t length = size * count;
     std::string& body = transfer.response.body;
     if (length > transfer.maxBodyBytes - std::min(body.size(), transfer.maxBodyBytes)) {
@@ -213,6 +222,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
+    transfer.lastActivity = SteadyTime::now();
     const std::size_t length = size * count;
     std::string_view line(data, length);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
@@ -251,8 +261,19 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 }
 
 int OnConnectionReady(void* user, char*, char*, int, int) {
-    static_cast<Transfer*>(user)->connected = true;
+    auto& transfer = *static_cast<Transfer*>(user);
+    transfer.connected = true;
+    transfer.lastActivity = SteadyTime::now();
     return CURL_PREREQFUNC_OK;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (uploaded != transfer.uploaded) {
+        transfer.uploaded = uploaded;
+        transfer.lastActivity = SteadyTime::now();
+    }
+    return 0;
 }
 
 // The request's header lines for curl; false when memory ran out. An empty list is null.
@@ -392,6 +413,7 @@ public:
             _active.erase(found);
             Finish(std::move(transfer), code);
         }
+        EndIdleTransfers();
     }
 
     // Ends every transfer without calling back; queued callbacks see `_closed` and drop.
@@ -406,6 +428,29 @@ public:
     }
 
 private:
+    // A connected transfer that moved no byte for its idle limit ends as a time-out.
+    void EndIdleTransfers() {
+        const auto now = SteadyTime::now();
+        std::vector<std::uint64_t> idle;
+        for (const auto& [id, transfer] : _active) {
+            if (transfer->connected && IdleLimited(transfer->request) &&
+                std::chrono::duration<double>(now - transfer->lastActivity).count() >=
+                    transfer->request.idleTimeoutSeconds) {
+                idle.push_back(id);
+            }
+        }
+        for (const std::uint64_t id : idle) {
+            auto found = _active.find(id);
+            auto transfer = std::move(found->second);
+            _active.erase(found);
+            std::ostringstream seconds;
+            seconds << transfer->request.idleTimeoutSeconds;
+            transfer->response.result = HttpResult::Timeout;
+            transfer->response.error = "nothing received for " + seconds.str() + " s";
+            Deliver(std::move(transfer));
+        }
+    }
+
     // Configures the easy handle; returns the reason when that fails.
     std::string SetUp(Transfer& transfer) {
         transfer.easy.reset(curl_easy_init());
@@ -438,6 +483,13 @@ private:
         set(CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, request.maxRedirects)));
         set(CURLOPT_TIMEOUT_MS, ToMilliseconds(request.timeoutSeconds));
         set(CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(request.connectTimeoutSeconds));
+        if (IdleLimited(request)) {
+            // curl's own low-speed check averages over a window of seconds; upload progress
+            // is watched here instead, and the limit applied in Poll.
+            set(CURLOPT_NOPROGRESS, 0L);
+            set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+            set(CURLOPT_XFERINFODATA, static_cast<void*>(&transfer));
+        }
         set(CURLOPT_HTTPHEADER, transfer.headerList.get());
         set(CURLOPT_WRITEFUNCTION, &OnBody);
         set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));

@@ -6,16 +6,18 @@
 //   request.SetBearerToken(token);            // Authorization: Bearer <token>
 //   request.timeoutSeconds = 15;              // the whole exchange
 //   request.connectTimeoutSeconds = 15;       // name lookup, TCP and TLS handshakes
+//   request.idleTimeoutSeconds = 5;           // connected, but not a byte for this long
 //
 //   auto form = HttpRequest::PostForm(url, {{"grant_type", "authorization_code"}, {"code", c}});
 //   auto file = HttpRequest::Get(cdnUrl);
 //   file.followRedirects = false;             // the 3xx answer and its target come back
 //
 // Time-outs: a value that is not a positive number means "no limit of our own" (for the
-// connect phase curl's default of 300 seconds still applies). Redirects are followed by
-// default, at most `maxRedirects` hops (a negative value counts as 0); going over the limit
-// is a transport error. Only http and https URLs are accepted, also as redirect targets.
-// GET and HEAD carry no body; a POST without a "Content-Type" header goes out without one.
+// connect phase curl's default of 300 seconds still applies). The idle time-out ends a
+// connected exchange as Timeout once no byte has gone either way for that long. Redirects are
+// followed by default, at most `maxRedirects` hops (a negative value counts as 0); going over the
+// limit is a transport error. Only http and https URLs are accepted, also as redirect targets. GET
+// and HEAD carry no body; a POST without a "Content-Type" header goes out without one.
 //
 // Answer size: `maxBodyBytes` bounds the (decoded) body that is kept; 0 means the client's
 // limit (HttpClient::SetMaxBodyBytes). An answer that announces a longer body, or whose body
@@ -53,6 +55,7 @@ struct HttpRequest {
     std::string body;
     double timeoutSeconds = 0;
     double connectTimeoutSeconds = 0;
+    double idleTimeoutSeconds = 0;
     bool followRedirects = true;
     int maxRedirects = 10;
     std::size_t maxBodyBytes = 0;

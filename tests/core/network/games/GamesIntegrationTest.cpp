@@ -228,7 +228,9 @@ TEST_F(GamesAgainstEmulator, PlayStorePurchaseOpensAndClosesWithTheStoresReceipt
     auto again = std::make_shared<PurchasePlayStoreCloseRequest>(product);
     auto repeated = again->RequestAsync();
     ASSERT_TRUE(loop.RunUntil([&] { return repeated.IsCompleted(); }, 10));
-    EXPECT_EQ(repeated.Result(), nullptr) << "a transaction closes once";
+    ASSERT_NE(repeated.Result(), nullptr) << "a repeated close gets the first answer again";
+    EXPECT_EQ(repeated.Result()->TransactionId, answer->TransactionId);
+    EXPECT_EQ(repeated.Result()->Goods.size(), 1u);
     EXPECT_EQ(Received("/purchase/playstore/open")[0]["price"].AsInt64(), 499);
 }
 

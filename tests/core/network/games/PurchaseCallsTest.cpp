@@ -43,7 +43,6 @@ StoreProduct Product(double price, std::string currency, StoreKind store = Store
 class BillingSwitch : public core::payment::PaymentManager {
 public:
     static void Set(bool on) { SetWindowsMockBillingEnabled(on); }
-    void StoreCameUp() { OnStoreInitialized(); }
 };
 
 struct OpenCase {
@@ -349,21 +348,6 @@ TEST_F(PurchaseCloseTest, CloseAnswerReadsGoodsWalletAndPaymentBar) {
     for (const auto& line : lines) {
         EXPECT_EQ(line.find("deserializing"), std::string::npos) << line;
     }
-}
-
-TEST(PaymentManagerTest, InitializedComesOnceAndAHandlerMayRemoveItself) {
-    BillingSwitch manager;
-    int calls = 0;
-    auto token = std::make_shared<platform::engine::EventToken>();
-    *token = manager.Initialized.Subscribe([&manager, token, &calls] {
-        ++calls;
-        manager.Initialized.Unsubscribe(*token);
-    });
-    manager.StoreCameUp();
-    EXPECT_TRUE(core::payment::PaymentManager::IsInitialized());
-    manager.StoreCameUp();
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(manager.Initialized.Empty());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -35,6 +38,15 @@ TEST_F(DeviceInfoTest, DeviceIdIsMadeOnceAndKeptAcrossStarts) {
     TempFolder otherInstall;
     EXPECT_NE(DeviceInfo(otherInstall.Path()).DeviceUniqueId(), first);
     EXPECT_TRUE(log.Texts().empty());
+}
+
+TEST_F(DeviceInfoTest, TheIdFileIsTheOwnersAloneWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    const mode_t previous = ::umask(0);
+    DeviceInfo device(data.Path());
+    ::umask(previous);
+    EXPECT_EQ(fs::status(IdFile()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DeviceInfoTest, ReplacesADamagedIdFile) {

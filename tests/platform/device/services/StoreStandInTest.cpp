@@ -349,6 +349,59 @@ TEST_F(StoreTest, DeferredPlayPaymentCarriesPurchaseStateFour) {
     EXPECT_EQ(purchase["purchaseState"], 4);
 }
 
+TEST_F(StoreTest, ASettledDeferredPaymentIsDeliveredAgainAsPaidAlsoAfterARestart) {
+    const auto stateOf = [](const std::string& receiptText) {
+        const json receipt = json::parse(receiptText);
+        return json::parse(json::parse(receipt["Payload"].get<std::string>())["json"]
+                               .get<std::string>())["purchaseState"]
+            .get<int>();
+    };
+    {
+        auto store = MakeStore();
+        StartStore(*store);
+        EXPECT_FALSE(store->SettleDeferredPayment()) << "nothing deferred yet";
+        store->InitiatePurchase("chips_499");
+        store->CompletePurchase(true);
+        loop.RunFrame();
+    }
+    auto store = MakeStore();  // the device restarted with the payment still at the bank
+    StartStore(*store);
+    loop.RunFrame();
+    ASSERT_EQ(listener.processed.size(), 2u);
+    EXPECT_EQ(stateOf(listener.processed.back()->receipt), 4);
+    const std::string transaction = listener.processed.back()->transactionId;
+
+    ASSERT_TRUE(store->SettleDeferredPayment());
+    loop.RunFrame();
+    ASSERT_EQ(listener.processed.size(), 3u);
+    EXPECT_EQ(listener.processed.back()->transactionId, transaction);
+    EXPECT_EQ(stateOf(listener.processed.back()->receipt), 0);
+    EXPECT_FALSE(store->SettleDeferredPayment());
+    EXPECT_EQ(store->PendingTransactionIds(), std::vector<std::string>{transaction});
+}
+
+TEST_F(StoreTest, TheCatalogueSourceAnswersForIdsNotAdded) {
+    auto store = MakeStore();
+    store->SetCatalogSource([](std::string_view id) -> std::optional<StoreStandIn::CatalogProduct> {
+        if (id != "offer_299_playstore") {
+            return std::nullopt;
+        }
+        return StoreStandIn::CatalogProduct{"", 2.99, "EUR", "1,000,000 chips", ""};
+    });
+    StartStore(*store);
+    store->FetchAdditionalProducts(
+        {{"offer_299_playstore", "offer_299_playstore", ProductType::Consumable},
+         {"offer_1_playstore", "offer_1_playstore", ProductType::Consumable}},
+        {}, {});
+    loop.RunFrame();
+    const auto* sold = store->WithStoreSpecificId("offer_299_playstore");
+    ASSERT_NE(sold, nullptr);
+    EXPECT_TRUE(sold->availableToPurchase);
+    EXPECT_EQ(sold->metadata.localizedPriceString, "2.99 EUR");
+    ASSERT_NE(store->WithStoreSpecificId("offer_1_playstore"), nullptr);
+    EXPECT_FALSE(store->WithStoreSpecificId("offer_1_playstore")->availableToPurchase);
+}
+
 TEST_F(StoreTest, AppleRestoreDeliversOwnedSubscriptions) {
     listener.answer = PurchaseProcessingResult::Complete;
     auto store = MakeStore(StoreKind::AppleAppStore);

@@ -226,6 +226,50 @@ TEST_F(HttpClientIntegrationTest, AnAnswerSlowerThanTheTotalTimeOutIsATimeout) {
     EXPECT_EQ(Log().size(), 1u) << "the request reached the server";
 }
 
+struct IdleTimeoutCase {
+    const char* label;
+    int answerAfterMs;
+    HttpResult result;
+    double minSeconds;
+    double maxSeconds;
+};
+
+void PrintTo(const IdleTimeoutCase& testCase, std::ostream* out) {
+    *out << testCase.label;
+}
+
+class HttpClientIdleTimeoutTest : public HttpClientIntegrationTest,
+                                  public ::testing::WithParamInterface<IdleTimeoutCase> {};
+
+// The idle limit ends a connected exchange that sends nothing long before the total limit, and
+// leaves alone one whose answer comes inside it.
+TEST_P(HttpClientIdleTimeoutTest, AConnectedExchangeThatStaysSilentIsATimeout) {
+    const auto& c = GetParam();
+    sim->Script(R"({"/quiet": [{"delayMs": )" + std::to_string(c.answerAfterMs) +
+                R"(, "body": "late"}]})");
+    auto request = HttpRequest::Get(Url("/quiet"));
+    request.timeoutSeconds = 8;
+    request.connectTimeoutSeconds = 5;
+    request.idleTimeoutSeconds = 1;
+    const auto response = Fetch(std::move(request));
+    EXPECT_EQ(response.result, c.result) << response.error;
+    EXPECT_GE(response.elapsedSeconds, c.minSeconds);
+    EXPECT_LT(response.elapsedSeconds, c.maxSeconds);
+    if (c.result == HttpResult::Finished) {
+        EXPECT_EQ(response.Text(), "late");
+    } else {
+        EXPECT_EQ(response.error, "nothing received for 1 s");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HttpClientIdleTimeoutTest,
+    ::testing::Values(IdleTimeoutCase{"silent", 6000, HttpResult::Timeout, 0.95, 2.0},
+                      IdleTimeoutCase{"answersInTime", 300, HttpResult::Finished, 0.25, 1.0}),
+    [](const ::testing::TestParamInfo<IdleTimeoutCase>& item) {
+        return std::string(item.param.label);
+    });
+
 struct ConnectTimeoutCase {
     const char* label;
     double connectTimeout;

@@ -113,8 +113,10 @@ void StoreStandIn::Load() {
                 ++skipped;
                 continue;
             }
-            into.push_back(
-                {*product, *type, *transaction, *receipt, entry["time"].get<std::int64_t>()});
+            const bool deferred = entry.contains("deferred") && entry["deferred"].is_boolean() &&
+                                  entry["deferred"].get<bool>();
+            into.push_back({*product, *type, *transaction, *receipt,
+                            entry["time"].get<std::int64_t>(), deferred});
         }
     };
     read("pending", _pending);
@@ -134,7 +136,8 @@ void StoreStandIn::Save() {
                             {"type", TypeKey(p.type)},
                             {"transaction", p.transactionId},
                             {"receipt", p.receipt},
-                            {"time", p.purchaseTimeMs}});
+                            {"time", p.purchaseTimeMs},
+                            {"deferred", p.deferred}});
         }
         return list;
     };
@@ -150,10 +153,17 @@ void StoreStandIn::Save() {
 
 // --- Products
 
-const StoreStandIn::CatalogProduct* StoreStandIn::Catalog(const std::string& id) const {
+const StoreStandIn::CatalogProduct* StoreStandIn::Catalog(const std::string& id) {
     for (const auto& entry : _catalog) {
         if (entry.id == id) {
             return &entry;
+        }
+    }
+    if (_catalogSource) {
+        if (auto entry = _catalogSource(id)) {
+            entry->id = id;
+            _catalog.push_back(std::move(*entry));
+            return &_catalog.back();
         }
     }
     return nullptr;
@@ -388,24 +398,42 @@ bool StoreStandIn::CompletePurchase(bool deferred) {
     payment.type = product.definition.type;
     payment.transactionId = StoreReceipts::TransactionId(_kind, _nextTransaction++);
     payment.purchaseTimeMs = NowMs();
-    ReceiptFields fields;
-    fields.store = _kind;
-    fields.applicationIdentifier = _applicationIdentifier;
-    fields.productId = id;
-    fields.type = payment.type;
-    fields.transactionId = payment.transactionId;
-    fields.purchaseTimeMs = payment.purchaseTimeMs;
-    fields.price = product.metadata.localizedPrice;
-    fields.currency = product.metadata.isoCurrencyCode;
-    fields.deferred = deferred;
-    fields.mockBilling = _configuration.useMockBilling;
-    payment.receipt = StoreReceipts::Make(fields);
+    payment.deferred = deferred;
+    payment.receipt = ReceiptOf(payment, product);
     product.hasReceipt = true;
     product.receipt = payment.receipt;
     product.transactionId = payment.transactionId;
     _pending.push_back(payment);
     Save();  // before anyone hears of it: a crash now must not lose the payment
     _main.Post([this, transaction = payment.transactionId] { Deliver(transaction); });
+    return true;
+}
+
+std::string StoreStandIn::ReceiptOf(const Payment& payment, const StoreProduct& product) const {
+    ReceiptFields fields;
+    fields.store = _kind;
+    fields.applicationIdentifier = _applicationIdentifier;
+    fields.productId = payment.productId;
+    fields.type = payment.type;
+    fields.transactionId = payment.transactionId;
+    fields.purchaseTimeMs = payment.purchaseTimeMs;
+    fields.price = product.metadata.localizedPrice;
+    fields.currency = product.metadata.isoCurrencyCode;
+    fields.deferred = payment.deferred;
+    fields.mockBilling = _configuration.useMockBilling;
+    return StoreReceipts::Make(fields);
+}
+
+bool StoreStandIn::SettleDeferredPayment() {
+    auto it =
+        std::find_if(_pending.begin(), _pending.end(), [](const Payment& p) { return p.deferred; });
+    if (it == _pending.end()) {
+        return false;
+    }
+    it->deferred = false;
+    it->receipt = ReceiptOf(*it, ProductFor(it->productId, it->type));
+    Save();
+    _main.Post([this, transaction = it->transactionId] { Deliver(transaction); });
     return true;
 }
 

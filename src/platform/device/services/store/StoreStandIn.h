@@ -28,8 +28,9 @@
 // not available (ProductUnavailable), or a sheet is open or an unconfirmed payment of that
 // product exists (ExistingPurchasePending). The test then answers with CompletePurchase
 // (optionally deferred: a Play Store payment still pending at the bank, "purchaseState" 4),
-// CancelPurchase or FailPurchase. A completed payment is written to the file before
-// ProcessPurchase sees it; the answer Complete confirms it, Pending keeps it. Confirmed
+// CancelPurchase or FailPurchase. SettleDeferredPayment turns the oldest deferred payment into a
+// paid one ("purchaseState" 0) and delivers it again. A completed payment is written to the file
+// before ProcessPurchase sees it; the answer Complete confirms it, Pending keeps it. Confirmed
 // non-consumables and subscriptions are remembered as owned; RestoreTransactions on the Apple
 // store hands them to ProcessPurchase again (elsewhere it only answers true).
 //
@@ -88,6 +89,11 @@ public:
 
     // --- The test's side
     void AddCatalogProduct(CatalogProduct product);
+    // Asked for an id that no added entry has; its answer is kept as an entry. Empty: none.
+    void SetCatalogSource(
+        std::function<std::optional<CatalogProduct>(std::string_view id)> source) {
+        _catalogSource = std::move(source);
+    }
     void SetInitializationOutcome(
         InitializationOutcome outcome,
         InitializationFailureReason reason = InitializationFailureReason::PurchasingUnavailable,
@@ -102,6 +108,8 @@ public:
     // False when no payment sheet is open.
     bool CompletePurchase(bool deferred = false);
     bool CancelPurchase();
+    // False when no deferred payment is unconfirmed.
+    bool SettleDeferredPayment();
     bool FailPurchase(PurchaseFailureReason reason);
     void SimulateServiceDisconnectAtInitialize();
     void SimulateQueryProductDetailsFailed(int retryCount);
@@ -124,11 +132,13 @@ private:
         std::string transactionId;
         std::string receipt;
         std::int64_t purchaseTimeMs = 0;
+        bool deferred = false;
     };
 
     StoreProduct& Register(const ProductDefinition& definition);
     StoreProduct& ProductFor(const std::string& productId, ProductType type);
-    const CatalogProduct* Catalog(const std::string& id) const;
+    const CatalogProduct* Catalog(const std::string& id);
+    std::string ReceiptOf(const Payment& payment, const StoreProduct& product) const;
     Payment* PendingFor(const std::string& productId);
     void Succeed();
     void Fail(InitializationFailureReason reason, const std::string& message);
@@ -153,6 +163,7 @@ private:
     bool _restoreSucceeds = true;
     std::optional<std::string> _sheet;
     std::vector<CatalogProduct> _catalog;
+    std::function<std::optional<CatalogProduct>(std::string_view id)> _catalogSource;
     std::vector<std::unique_ptr<StoreProduct>> _products;
     std::vector<std::unique_ptr<StoreProduct>> _unknown;
     std::vector<Payment> _pending;

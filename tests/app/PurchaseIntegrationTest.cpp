@@ -1,0 +1,182 @@
+// Real-money purchases of the whole client against the emulator: a paid purchase end to end,
+// and a kill at each step of one, followed by a new start on the same data folder: the payment
+// is granted once, confirmed once and the wallet shows it once.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/StartUpFixture.h"
+#include "core/data/DataManager.h"
+#include "core/data/UserData.h"
+#include "core/payment/PaymentManager.h"
+#include "features/shop/jokerbailout/JokerBailoutScene.h"
+#include "platform/device/services/store/StoreStandIn.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Button.h"
+#include "support/CasePrinter.h"
+
+namespace apptest {
+namespace {
+
+using core::payment::PaymentManager;
+using testsupport::PrintTo;
+
+constexpr const char* kProduct = "offer_499_playstore";
+constexpr std::int64_t kChips499 = 1'750'000;
+
+class PurchaseTest : public StartUpTest {
+protected:
+    static bool StoreReady() {
+        return Started() && !App()->IsReloading() && PaymentManager::IsInitialized();
+    }
+    std::int64_t Chips() const { return App()->Data()->User().WalletChips(); }
+    platform::device::StoreStandIn& Store() const { return platform->Store(); }
+
+    // Ends the program without another frame of its own: every object goes, the loaded scenes
+    // with them, then the process platform (store, settings, HTTP client); only the data
+    // folder stays. A new platform on that folder starts the program again, against the same
+    // emulator. (One frame loop per process: the loop itself is kept.)
+    void KillAndRestart() {
+        confirmedBefore += Store().ConfirmedTransactions().size();
+        auto& scenes = loop.Scenes();
+        for (auto* scene : scenes.LoadedScenes()) {
+            for (auto* root : scene->RootObjects()) {
+                platform::engine::Object::Destroy(*root);
+            }
+            if (scene != &scenes.ActiveScene()) {
+                scenes.Unload(*scene);
+            }
+        }
+        platform.reset();
+        loop.RunFrames(2);
+        app::AppOptions options;
+        options.dataDir = dir.path;
+        options.deviceInfo = core::Configuration::BuildSettings::Current().DeviceInfoSettings();
+        platform = std::make_unique<app::AppPlatform>(loop, options);
+        Boot();
+    }
+
+    std::size_t confirmedBefore = 0;
+};
+
+TEST_F(PurchaseTest, APaidPurchaseIsOpenedClosedConfirmedAndShown) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
+    const std::int64_t before = Chips();
+    int successes = 0;
+    App()->Payment()->Success.Subscribe([&](auto&) { ++successes; });
+    App()->Payment()->PurchaseOffer(499, "cart-7");
+    ASSERT_TRUE(RunUntil([&] { return Store().IsPaymentSheetOpen(); }));
+    const auto clustersBefore = CountRequests("/games/lobbyClusters");
+    Store().CompletePurchase();
+    ASSERT_TRUE(RunUntil([&] { return successes == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Chips() == before + kChips499; }));
+    ASSERT_TRUE(RunUntil([&] { return CountRequests("/games/lobbyClusters") > clustersBefore; }));
+
+    EXPECT_TRUE(Store().PendingTransactionIds().empty());
+    EXPECT_EQ(Store().ConfirmedTransactions().size(), 1u);
+    const auto paths = RequestPaths();
+    const auto at = [&](const char* path) {
+        return std::find(paths.begin(), paths.end(), path) - paths.begin();
+    };
+    EXPECT_LT(at("/purchase/playstore/open"), at("/purchase/playstore/close"));
+    EXPECT_GE(CountRequests("/heartbeat"), 2u);
+    ExpectNoSecretInOutput();
+    for (const auto& line : logs) {
+        EXPECT_EQ(line.find("purchaseToken"), std::string::npos) << line;
+    }
+}
+
+TEST_F(PurchaseTest, APlayerShortOfJokersGetsTheBailOutWhoseButtonOpensTheJokerShop) {
+    using features::shop::JokerBailoutScene;
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    auto& user = App()->Data()->User();
+    int callbacks = 0;
+    EXPECT_FALSE(user.TryJokerBailout(0, [&] { ++callbacks; })) << "enough jokers";
+    loop.RunFrames(3);
+    EXPECT_EQ(ShownPopup(JokerBailoutScene::Address), nullptr);
+
+    // Closed without its button: no shop, no callback.
+    ASSERT_TRUE(user.TryJokerBailout(1'000'000'000, [&] { ++callbacks; }));
+    ASSERT_TRUE(RunUntil([] { return ShownPopup(JokerBailoutScene::Address) != nullptr; }));
+    ShownPopup(JokerBailoutScene::Address)->Controller()->CloseScene();
+    ASSERT_TRUE(
+        RunUntil([] { return !App()->Scenes()->FindSceneHandle(JokerBailoutScene::Address); }));
+    EXPECT_EQ(callbacks, 0);
+    const auto shopErrors = CountLogs("ShowShop: no feature 'shopv2'");
+
+    ASSERT_TRUE(user.TryJokerBailout(1'000'000'000, [&] { ++callbacks; }));
+    ASSERT_TRUE(RunUntil([] { return ShownPopup(JokerBailoutScene::Address) != nullptr; }));
+    auto* scene =
+        dynamic_cast<JokerBailoutScene*>(ShownPopup(JokerBailoutScene::Address)->Controller());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->button.Get(), nullptr);
+    scene->button->OnClick.Raise();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(CountLogs("ShowShop: no feature 'shopv2'"), shopErrors + 1);
+    ASSERT_TRUE(
+        RunUntil([] { return !App()->Scenes()->FindSceneHandle(JokerBailoutScene::Address); }));
+}
+
+enum class KillAt { SheetOpen, AfterProcessPurchase, GrantedAnswerLost, AnswerOnItsWay };
+
+struct KillCase {
+    const char* name;
+    KillAt at;
+    std::int64_t granted;  // chips the purchase adds, once
+};
+
+class KilledPurchase : public PurchaseTest, public ::testing::WithParamInterface<KillCase> {
+protected:
+    bool CloseArrived() const { return CountRequests("/purchase/playstore/close") > 0; }
+};
+
+TEST_P(KilledPurchase, ResumesOnTheNextStartAndGrantsOnce) {
+    const auto& c = GetParam();
+    Boot();
+    ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
+    const std::int64_t before = Chips();
+    if (c.at == KillAt::GrantedAnswerLost) {
+        sim.Script(R"({"purchase/playstore/close": [{"handle": true, "drop": "reset"}]})");
+    }
+    App()->Payment()->PurchaseOffer(499, "");
+    ASSERT_TRUE(RunUntil([&] { return Store().IsPaymentSheetOpen(); }));
+    switch (c.at) {
+        case KillAt::SheetOpen:
+            break;
+        case KillAt::AfterProcessPurchase:
+            Store().CompletePurchase();
+            loop.RunFrames(1);  // the stand-in hands it to ProcessPurchase
+            break;
+        case KillAt::GrantedAnswerLost:
+        case KillAt::AnswerOnItsWay:
+            Store().CompletePurchase();
+            ASSERT_TRUE(RunUntil([&] { return CloseArrived(); }));
+            break;
+    }
+    KillAndRestart();
+
+    ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
+    EXPECT_EQ(CountLogs("Error while app startup"), 0u);
+    ASSERT_TRUE(RunUntil([&] {
+        return Store().PendingTransactionIds().empty() && Chips() == before + c.granted;
+    })) << "chips "
+        << Chips() << ", pending " << Store().PendingTransactionIds().size();
+    loop.RunFor(1);  // nothing more arrives
+    EXPECT_EQ(Chips(), before + c.granted);
+    EXPECT_EQ(confirmedBefore + Store().ConfirmedTransactions().size(), c.granted ? 1u : 0u);
+    EXPECT_TRUE(Store().PendingTransactionIds().empty());
+    ExpectNoSecretInOutput();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KilledPurchase,
+    ::testing::Values(KillCase{"SheetOpen", KillAt::SheetOpen, 0},
+                      KillCase{"AfterProcessPurchase", KillAt::AfterProcessPurchase, kChips499},
+                      KillCase{"GrantedAnswerLost", KillAt::GrantedAnswerLost, kChips499},
+                      KillCase{"AnswerOnItsWay", KillAt::AnswerOnItsWay, kChips499}));
+
+}  // namespace
+}  // namespace apptest
