@@ -37,11 +37,12 @@ inline constexpr std::string_view AdUnit = "adunit";
 inline constexpr std::string_view Consent = "telmoraads";
 inline constexpr std::string_view Render = "render";
 inline constexpr std::string_view GoldenSlot = "GoldenSlot";
+inline constexpr std::string_view Subviews = "subviews";
 
-inline constexpr std::array All = {Startup,      Session,      Login,      Sso,         Mapi,
-                                   MainSocket,   Overlay,      Config,     L10n,        Offer,
-                                   Kpi,          Rewards,      Payment,    Inventory,   Lobby,
-                                   TeaserSystem, AssetManager, DlcManager, RemoteAsset, Skinables,
-                                   EventSystem,  AdUnit,       Consent,    Render,      GoldenSlot};
+inline constexpr std::array All = {
+    Startup, Session,      Login,        Sso,        Mapi,        MainSocket, Overlay,
+    Config,  L10n,         Offer,        Kpi,        Rewards,     Payment,    Inventory,
+    Lobby,   TeaserSystem, AssetManager, DlcManager, RemoteAsset, Skinables,  EventSystem,
+    AdUnit,  Consent,      Render,       GoldenSlot, Subviews};
 
 }  // namespace foundation::LogChannel

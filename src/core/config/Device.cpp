@@ -145,7 +145,22 @@ bool Device::HasNotch() const {
     return !Screen::Cutouts().empty() || (!RunningOnDevice() && forceNotchInEditor);
 }
 
+namespace {
+Device* gCurrentDevice = nullptr;
+}  // namespace
+
+Device* Device::Current() {
+    return gCurrentDevice;
+}
+
+void Device::OnDestroy() {
+    if (gCurrentDevice == this) {
+        gCurrentDevice = nullptr;
+    }
+}
+
 void Device::Awake() {
+    gCurrentDevice = this;
     const std::string localeLong = LocaleLong();
     const std::string regionLong = RegionLong();
     _locale = ConvertToIso2(localeLong);

@@ -97,6 +97,9 @@ public:
     void SetNativeId(std::string nativeId) { _nativeId = std::move(nativeId); }
     bool HasNotch() const;
     int NotchWidth() const { return HasNotch() ? kNotchWidth : 0; }
+    // The device component that woke last and still lives (the root object's); nullptr
+    // before start-up.
+    static Device* Current();
 
     // One run of the window clamp (public for the root object's timers and tests).
     void ClampWindow();
@@ -111,6 +114,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::string _locale;

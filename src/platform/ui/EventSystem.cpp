@@ -294,14 +294,16 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
     Hover(nullptr);
 }
 
-void EventSystem::Scroll(Vector2 screenPoint, Vector2 delta) {
+void EventSystem::Scroll(Vector2 screenPoint, Vector2 delta, bool inGesture) {
     _data.delta = screenPoint - _data.position;
     _data.position = screenPoint;
     _data.pointerCurrentRaycast = TopHit(screenPoint);
     _data.scrollDelta = delta;
+    _data.isScrolling = inGesture;
     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(_data.pointerCurrentRaycast.object.Get(),
                                                     [&](IScrollHandler& h) { h.OnScroll(_data); });
     _data.scrollDelta = {0, 0};
+    _data.isScrolling = false;
 }
 
 void EventSystem::ClickAt(Vector2 screenPoint) {

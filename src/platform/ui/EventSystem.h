@@ -69,7 +69,8 @@ public:
     void PointerDown(Vector2 screenPoint, PointerButton button = PointerButton::Left);
     void PointerMove(Vector2 screenPoint);
     void PointerUp(Vector2 screenPoint);
-    void Scroll(Vector2 screenPoint, Vector2 delta);
+    // inGesture: the wheel step belongs to a scroll gesture still in progress.
+    void Scroll(Vector2 screenPoint, Vector2 delta, bool inGesture = false);
     bool IsPointerDown() const { return _pressed; }
     // Whether the pointer is over a UI hit.
     bool IsPointerOverObject() const { return _data.pointerCurrentRaycast.IsValid(); }

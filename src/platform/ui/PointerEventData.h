@@ -55,6 +55,8 @@ public:
     // Movement since the previous pointer event.
     Vector2 delta;
     Vector2 scrollDelta;
+    // A wheel event that belongs to a scroll gesture still in progress (a trackpad swipe).
+    bool isScrolling = false;
     // Part of a drag: the pointer moved past the drag threshold while pressed.
     bool dragging = false;
     // The release would still count as a click.
