@@ -187,7 +187,8 @@ PlayStep PlayScript::Tap(const std::string& nameOrPath) {
     step.kind = PlayStep::Kind::Tap;
     step.value = nameOrPath;
     step.timeout = kDefaultTimeout;
-    step.text = Json{{"tap", nameOrPath}}.dump();
+    // A command-line argument may be any bytes: bad UTF-8 shows as U+FFFD.
+    step.text = Json{{"tap", nameOrPath}}.dump(-1, ' ', false, Json::error_handler_t::replace);
     return step;
 }
 
@@ -195,7 +196,8 @@ PlayStep PlayScript::Screenshot(const std::filesystem::path& file) {
     PlayStep step;
     step.kind = PlayStep::Kind::Screenshot;
     step.value = file.string();
-    step.text = Json{{"screenshot", step.value}}.dump();
+    step.text =
+        Json{{"screenshot", step.value}}.dump(-1, ' ', false, Json::error_handler_t::replace);
     return step;
 }
 
