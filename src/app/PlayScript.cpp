@@ -38,7 +38,10 @@ void ReadTarget(PlayStep& step, const Json& target, const char* key, bool object
                         (objectAllowed ? "{\"scene\"}, {\"object\"} or {\"text\"}"
                                        : "{\"scene\"} or {\"text\"}")};
     }
-    const auto& [name, value] = *target.items().begin();
+    // The member itself, not a binding to a temporary iterator of items().
+    const auto member = target.begin();
+    const std::string& name = member.key();
+    const Json& value = member.value();
     static const std::map<std::string, PlayStep::Target> targets = {
         {"scene", PlayStep::Target::Scene},
         {"object", PlayStep::Target::Object},
