@@ -12,6 +12,16 @@ if(CASINO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset instruments every library for coverage (and the sanitizers), so that a
+# fuzzer driving a manager sees inside every layer it reaches; only fuzzers link libFuzzer.
+# Clang 14 cannot emit the function-type check of coroutine frames ("Cannot represent a
+# difference across sections"), so that one check of the undefined-behaviour set is off.
+if(CASINO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+        -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
+endif()
+
 function(casino_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
         $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)

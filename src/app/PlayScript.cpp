@@ -38,7 +38,10 @@ void ReadTarget(PlayStep& step, const Json& target, const char* key, bool object
                         (objectAllowed ? "{\"scene\"}, {\"object\"} or {\"text\"}"
                                        : "{\"scene\"} or {\"text\"}")};
     }
-    const auto& [name, value] = *target.items().begin();
+    // The member itself, not a binding to a temporary iterator of items().
+    const auto member = target.begin();
+    const std::string& name = member.key();
+    const Json& value = member.value();
     static const std::map<std::string, PlayStep::Target> targets = {
         {"scene", PlayStep::Target::Scene},
         {"object", PlayStep::Target::Object},
@@ -187,7 +190,8 @@ PlayStep PlayScript::Tap(const std::string& nameOrPath) {
     step.kind = PlayStep::Kind::Tap;
     step.value = nameOrPath;
     step.timeout = kDefaultTimeout;
-    step.text = Json{{"tap", nameOrPath}}.dump();
+    // A command-line argument may be any bytes: bad UTF-8 shows as U+FFFD.
+    step.text = Json{{"tap", nameOrPath}}.dump(-1, ' ', false, Json::error_handler_t::replace);
     return step;
 }
 
@@ -195,7 +199,8 @@ PlayStep PlayScript::Screenshot(const std::filesystem::path& file) {
     PlayStep step;
     step.kind = PlayStep::Kind::Screenshot;
     step.value = file.string();
-    step.text = Json{{"screenshot", step.value}}.dump();
+    step.text =
+        Json{{"screenshot", step.value}}.dump(-1, ' ', false, Json::error_handler_t::replace);
     return step;
 }
 

@@ -121,6 +121,12 @@ nlohmann::ordered_json JTokenNode::ToJson() const {
     return object;
 }
 
+template <>
+nlohmann::ordered_json JTokenNode::NodeAs<nlohmann::ordered_json>(const JTokenNode& node,
+                                                                  std::string_view) {
+    return node.ToJson();
+}
+
 void JTokenNode::ThrowNodeIsNoValue(std::string_view key) {
     throw InvalidCastError("The settings entry '" + std::string(key) + "' is a node, not a value");
 }

@@ -26,7 +26,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -85,18 +84,19 @@ public:
     nlohmann::ordered_json ToJson() const;
 
 private:
+    // A node is no value, except as JSON: that case is defined where the JSON type is complete.
     template <class T>
-    static T NodeAs(const JTokenNode& node, std::string_view key) {
-        if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
-            return node.ToJson();
-        } else {
-            ThrowNodeIsNoValue(key);
-        }
+    static T NodeAs(const JTokenNode&, std::string_view key) {
+        ThrowNodeIsNoValue(key);
     }
     [[noreturn]] static void ThrowNodeIsNoValue(std::string_view key);
 
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
+
+template <>
+nlohmann::ordered_json JTokenNode::NodeAs<nlohmann::ordered_json>(const JTokenNode& node,
+                                                                  std::string_view key);
 
 }  // namespace foundation

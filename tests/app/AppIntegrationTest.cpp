@@ -175,7 +175,7 @@ protected:
 TEST_F(AwakeAfterStartupTest, SleepingObjectsWakeAfterAStartUpWithoutLobby) {
     auto& probe = loop.Scenes().ActiveScene().CreateObject("FeatureUnderTest");
     Boot();
-    ASSERT_TRUE(RunUntil([this] { return App() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return App() != nullptr; }));
     loop.RunFrames(1);
     EXPECT_FALSE(probe.ActiveSelf());
 

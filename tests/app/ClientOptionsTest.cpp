@@ -102,6 +102,8 @@ TEST(ClientOptionsTest, CommandLines) {
         {{"--tap", "OK", "--tap", "Popup/Close"},
          "step={\"tap\":\"OK\"} step={\"tap\":\"Popup/Close\"}",
          ""},
+        // Arguments are bytes: one that is no UTF-8 is shown with U+FFFD, not a crash.
+        {{"--tap", "O\xffK"}, "step={\"tap\":\"O\xef\xbf\xbdK\"}", ""},
         {{"--screenshot"}, "", "--screenshot needs a value"},
         {{"--screenshot-after", "-1"},
          "",

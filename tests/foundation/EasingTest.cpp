@@ -130,12 +130,16 @@ TEST(EasingTest, AllHoldsOneOfEachCurveOrderedByName) {
         types.insert(typeid(*easing));
     }
     EXPECT_EQ(types.size(), 31u);
-    EXPECT_EQ(typeid(*all[0]), typeid(InBackEasing));
-    EXPECT_EQ(typeid(*all[6]), typeid(InOutBackEasing));
-    EXPECT_EQ(typeid(*all[12]), typeid(InOutQuadEasing));
-    EXPECT_EQ(typeid(*all[13]), typeid(InOutQuartEasing));
-    EXPECT_EQ(typeid(*all[20]), typeid(LinearEasing));
-    EXPECT_EQ(typeid(*all[30]), typeid(OutSinEasing));
+    const auto typeAt = [&all](std::size_t index) {
+        const IEasing& easing = *all[index];
+        return std::type_index(typeid(easing));
+    };
+    EXPECT_EQ(typeAt(0), typeid(InBackEasing));
+    EXPECT_EQ(typeAt(6), typeid(InOutBackEasing));
+    EXPECT_EQ(typeAt(12), typeid(InOutQuadEasing));
+    EXPECT_EQ(typeAt(13), typeid(InOutQuartEasing));
+    EXPECT_EQ(typeAt(20), typeid(LinearEasing));
+    EXPECT_EQ(typeAt(30), typeid(OutSinEasing));
 }
 
 TEST(EasingTest, InterpolatesBetweenTwoNumbers) {

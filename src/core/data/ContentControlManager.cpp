@@ -142,7 +142,7 @@ std::vector<GamesCategory> ContentControlManager::GetCategorizedGames(bool isHig
             continue;
         }
         auto found = std::find_if(placements.begin(), placements.end(),
-                                  [&](const auto& p) { return p.clusterName == name; });
+                                  [&name = name](const auto& p) { return p.clusterName == name; });
         const ClusterSortPosition* placement = found == placements.end() ? nullptr : &*found;
         std::int32_t position = DefaultSortPosition;
         if (placement) {

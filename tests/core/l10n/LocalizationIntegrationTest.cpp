@@ -34,7 +34,6 @@ namespace engine = platform::engine;
 
 constexpr const char* kMappingPath = "/static/localization/textmapping2.ini";
 constexpr const char* kGermanPath = "/static/localization/de_DE/default.po";
-constexpr const char* kEnglishPath = "/static/localization/en_GB/default.po";
 constexpr const char* kMappingCopy = "previously_loaded_textmappingini";
 constexpr const char* kGermanCopy = "previously_loaded_po_de_DE";
 

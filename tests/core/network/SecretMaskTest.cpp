@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         LooseCase{"anHtmlErrorPage", "<html><body>502 Bad Gateway</body></html>",
                   "<html><body>502 Bad Gateway</body></html>"},
         LooseCase{"numericIds", R"({"id": 1234567890123,"dl":"x")",
-                  R"({"id": ******0123,"dl":"******")"}),
+                  R"({"id": ******0123,"dl":"******")"},
+        // A key without a value must not take the next key as its value and skip its secret.
+        LooseCase{"anEmptyValueBeforeTheNextKey", "id= password=hunter2&token: tk-1",
+                  "id= password=******&token: ******"},
+        LooseCase{"aQuotedKeyAfterAnEmptyValue", R"({"id": "token": "tk-123456"})",
+                  R"({"id": "token": "******"})"}),
     [](const auto& c) { return std::string(c.param.label); });
 
 TEST(SecretMaskTest, JsonIsMaskedOnItsTreeAndKeepsItsBytes) {

@@ -115,7 +115,7 @@ protected:
         for (const auto& [name, spec] : specs) {
             const std::string builder = "tests/scenebuilders/" + name;
             platform::engine::SceneRegistry::Register(
-                builder, [this, name](Scene& scene) { Build(scene, specs.at(name)); });
+                builder, [this, name = name](Scene& scene) { Build(scene, specs.at(name)); });
             registered.push_back(name);
             entries.push_back({"tests/scenes/" + name, "Scene", builder, {"skin"}});
         }

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadCatalog,
     ::testing::Values(
         BadFile{"not_json", "{\"entries\": [", "not valid JSON"},
+        BadFile{"number_out_of_range", "{\"entries\": 1e999}", "not valid JSON"},
         BadFile{"array", "[]", "expected a JSON object"},
         BadFile{"no_entries", "{}", "entries: expected an array"},
         BadFile{"unknown_type", R"({"entries": [{"address": "a", "type": "Hologram"}]})",

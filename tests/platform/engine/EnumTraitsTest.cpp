@@ -32,7 +32,10 @@ TEST(EnumTraits, NamesTheDeclaredValuesOnly) {
     EXPECT_EQ(EnumName(Method::Post), std::optional<std::string_view>("POST"));
     EXPECT_EQ(EnumName(Method::Head), std::nullopt) << "declared without a name";
     EXPECT_EQ(EnumName(static_cast<Method>(7)), std::nullopt);
+    // GCC 12 with the sanitizers cannot evaluate the entry's null test at compile time.
+#if !defined(__SANITIZE_ADDRESS__)
     static_assert(EnumName(Method::Post) == "POST", "usable in constant expressions");
+#endif
 }
 
 TEST(EnumTraits, ParsesExactNamesOnly) {

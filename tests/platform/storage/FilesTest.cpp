@@ -192,7 +192,8 @@ TEST_F(FilesTest, NamesThatCouldLeaveTheFolderAreRefused) {
         EXPECT_FALSE(Files::IsValidRelativePath(name)) << name;
         for (const auto& [label, call] : calls) {
             SCOPED_TRACE(std::string(label) + " \"" + name + "\"");
-            EXPECT_EQ(KindThrownBy([&] { call(name); }), FileError::Kind::InvalidName);
+            EXPECT_EQ(KindThrownBy([&, &invoke = call] { invoke(name); }),
+                      FileError::Kind::InvalidName);
         }
     }
     EXPECT_EQ(ReadRaw(files.Root() / "outside.txt"), "untouched");

@@ -16,7 +16,7 @@ protected:
 class RectTransformTest : public UiTest {
 protected:
     // A 400 x 300 root rect, centred pivot, placed at (1000, 500) and scaled 2.
-    Object& parent = [this]() -> Object& {
+    Object& parent = []() -> Object& {
         Object& o = Object::Create("Parent");
         RectTransform& rt = EnsureRect(o);
         rt.SetSizeDelta({400, 300});

@@ -131,6 +131,25 @@ struct MaskedSpan {
     std::string masked;
 };
 
+// Whether the word starting at `at` is a key of ours followed by its separator (an optional
+// closing quote, blanks, ":" or "="): then it is the next key, not the value of the one before.
+// `quoted`: the word must fill the quotes that open before it.
+bool NextKeyAt(std::string_view text, std::size_t at, bool quoted) {
+    std::size_t end = at;
+    while (end < text.size() && IsWordChar(text[end])) {
+        ++end;
+    }
+    if (end == at || KindOf(text.substr(at, end - at)) == KeyKind::None ||
+        (quoted && (end == text.size() || text[end] != text[at - 1]))) {
+        return false;
+    }
+    if (end < text.size() && (text[end] == '"' || text[end] == '\'')) {
+        ++end;
+    }
+    end = SkipBlanks(text, end);
+    return end < text.size() && (text[end] == ':' || text[end] == '=');
+}
+
 // The value that follows the key ending at `keyEnd` (an optional closing quote, ":" or "=",
 // blanks), masked; nothing when no value follows or it needs no masking here.
 std::optional<MaskedSpan> ValueAfter(std::string_view text, std::size_t keyEnd, KeyKind kind) {
@@ -159,6 +178,9 @@ std::optional<MaskedSpan> ValueAfter(std::string_view text, std::size_t keyEnd, 
             close += text[close] == '\\' ? 2 : 1;
         }
         close = std::min(close, text.size());
+        if (NextKeyAt(text, at + 1, true)) {
+            return std::nullopt;  // {"id": "token": "..."}
+        }
         // A text that ends inside the value (cut short) has no closing quote to keep.
         return MaskedSpan{at + 1, close, MaskedValue(kind, text.substr(at + 1, close - at - 1))};
     }
@@ -167,8 +189,8 @@ std::optional<MaskedSpan> ValueAfter(std::string_view text, std::size_t keyEnd, 
            std::string_view(",&;}]) \t\r\n\"'<").find(text[end]) == std::string_view::npos) {
         ++end;
     }
-    if (end == at) {
-        return std::nullopt;
+    if (end == at || NextKeyAt(text, at, false)) {
+        return std::nullopt;  // no value, or the next key ("id= password=...")
     }
     return MaskedSpan{at, end, MaskedValue(kind, text.substr(at, end - at))};
 }

@@ -63,7 +63,7 @@ void MergeDuplicateKeys(Members& members) {
     merged.reserve(members.size());
     for (auto& [key, value] : members) {
         auto same = std::find_if(merged.begin(), merged.end(),
-                                 [&key](const auto& member) { return member.first == key; });
+                                 [&key = key](const auto& member) { return member.first == key; });
         if (same == merged.end()) {
             merged.emplace_back(key, std::move(value));
         } else {

@@ -23,7 +23,7 @@ json ParseDocument(std::string_view text) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number out of range ("1e999")
         Fault("", std::string("not valid JSON (") + e.what() + ")");
     }
     if (!doc.is_object()) {

@@ -83,7 +83,7 @@ void SkeletonAnimation::Retire(std::unique_ptr<TrackEntry> entry) {
     Ended.Raise(e);
 }
 
-void SkeletonAnimation::Start(Track& track, std::unique_ptr<TrackEntry> entry) {
+void SkeletonAnimation::StartEntry(Track& track, std::unique_ptr<TrackEntry> entry) {
     TrackEntry& e = *entry;
     Retire(std::exchange(track.current, std::move(entry)));
     e.Started.Raise(e);
@@ -102,7 +102,7 @@ TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& animat
     for (auto& queued : dropped) {
         Retire(std::move(queued));
     }
-    Start(_tracks[track], std::move(entry));
+    StartEntry(_tracks[track], std::move(entry));
     return result;
 }
 
@@ -212,7 +212,7 @@ void SkeletonAnimation::AdvanceTrack(int index, double seconds) {
         }
         auto next = std::move(it->second.queue.front());
         it->second.queue.pop_front();
-        Start(it->second, std::move(next));
+        StartEntry(it->second, std::move(next));
         if (remaining <= 0) {
             // The new entry starts now; its first advance comes with the next frame.
             return;

@@ -126,7 +126,7 @@ private:
     void AdvanceTrack(int index, double seconds);
     // Raises what happens on `entry` while its time goes from `from` to `to`.
     void Play(TrackEntry& entry, double from, double to);
-    void Start(Track& track, std::unique_ptr<TrackEntry> entry);
+    void StartEntry(Track& track, std::unique_ptr<TrackEntry> entry);
     void Retire(std::unique_ptr<TrackEntry> entry);
     void RaiseCompleted(TrackEntry& entry);
     void RaiseEvent(TrackEntry& entry, const SkeletonEvent& event);

@@ -1,0 +1,185 @@
+// Feeds arbitrary answers to the backend connection: the manager's evaluation of the envelope,
+// the typed mapping and each request's finalisation, for a few real requests (heartbeat with
+// its event, feature, inventory and wallet blocks, init, login, games, the shop bonus, account
+// deletion). Besides crashes it checks what the manager promises: every call ends in exactly
+// one outcome, a success with a mapped response or a failure with a RequestError (after the
+// error popup's button where one shows), or the session-expiry popup's reload.
+//
+// Input: [request kind][HTTP status][answer body...].
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config/Version.h"
+#include "core/network/requests/games/GamesRequest.h"
+#include "core/network/requests/games/LobbyClusterRequest.h"
+#include "core/network/requests/session/AccountRequests.h"
+#include "core/network/requests/session/HeartbeatRequest.h"
+#include "core/network/requests/session/InitRequest.h"
+#include "core/network/requests/session/LoginRequests.h"
+#include "core/network/requests/user/BonusesTriggerDailyShopBonusRequest.h"
+#include "core/network/transport/ApiManager.h"
+#include "core/network/transport/BaseRequest.h"
+#include "core/network/transport/MapiResponse.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/PlatformLog.h"
+#include "platform/net/http/HttpRequest.h"
+#include "platform/net/http/HttpResponse.h"
+
+using namespace core::network;
+using platform::net::HttpResponse;
+using platform::net::HttpResult;
+
+namespace {
+
+struct Outcomes {
+    int successes = 0;
+    int failures = 0;
+    std::vector<std::function<void()>> popupButtons;
+    int reloads = 0;
+};
+
+template <class Request>
+void Send(const std::shared_ptr<Request>& request, Outcomes& outcomes) {
+    request->Request(
+        [&outcomes](const auto& response) {
+            if (!response) {
+                std::abort();  // a success always carries its mapped response
+            }
+            ++outcomes.successes;
+        },
+        [&outcomes](const RequestError&) { ++outcomes.failures; });
+}
+
+void SendKind(std::uint8_t kind, Outcomes& outcomes) {
+    switch (kind % 8) {
+        case 0:
+            Send(std::make_shared<HeartbeatRequest>(
+                     std::nullopt, HeartbeatFacts{core::Configuration::Version{3, 70, 0, -1}, 4}),
+                 outcomes);
+            break;
+        case 1: {
+            Init::InitTargets targets;
+            targets.setCdnUrl = [](std::string) {};
+            targets.setRemoteConfig = [](std::int32_t, const foundation::json::Value&) {};
+            targets.setServerTimeDifference = [](std::int32_t) {};
+            targets.setDeviceId = [](std::string) {};
+            targets.setContentVersionChecksum = [](std::string) {};
+            targets.setContentPackBaseUrl = [](std::string) {};
+            targets.now = [] { return std::int64_t{1700000000}; };
+            Init::InitFacts facts{"unique-1", "de_DE", "android", "3.70.0", "de", "app.bundle"};
+            Send(std::make_shared<Init::InitRequest>(std::nullopt, facts, std::move(targets)),
+                 outcomes);
+            break;
+        }
+        case 2:
+            Send(std::make_shared<DeviceLoginRequest>(), outcomes);
+            break;
+        case 3:
+            Send(std::make_shared<EmailLoginRequest>("player@example.org", "secret-password"),
+                 outcomes);
+            break;
+        case 4:
+            Send(std::make_shared<GamesRequest>(), outcomes);
+            break;
+        case 5:
+            Send(std::make_shared<LobbyClusterRequest>(), outcomes);
+            break;
+        case 6:
+            Send(std::make_shared<BonusesTriggerDailyShopBonusRequest>(), outcomes);
+            break;
+        default:
+            Send(std::make_shared<UserDeleteAccountRequest>(), outcomes);
+            break;
+    }
+}
+
+constexpr int kStatuses[] = {200, 200, 200, 400, 401, 403, 404, 500, 502, 503, 0, 0};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        platform::engine::PlatformLog::SetSink([](platform::engine::LogLevel, std::string_view) {});
+        RequestContext::SetDeviceIdProvider([] { return std::optional<std::string>("device-1"); });
+        RequestContext::SetSessionIdProvider(
+            [] { return std::optional<std::string>("session-abcdef123456"); });
+        return true;
+    }();
+    (void)quiet;
+    if (size < 2) {
+        return 0;
+    }
+    const std::uint8_t kind = data[0];
+    const int statusCode = kStatuses[data[1] % std::size(kStatuses)];
+    HttpResponse answer;
+    // Status 0 stands for the transport failures, told apart by the same byte.
+    answer.result = statusCode != 0 ? HttpResult::Finished
+                    : data[1] & 1   ? HttpResult::TransportError
+                                    : HttpResult::Timeout;
+    answer.closedGracefully = (data[1] & 2) != 0;
+    answer.status = statusCode;
+    answer.body.assign(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    platform::engine::ManualClock clock;
+    platform::engine::Loop loop(clock);
+    Outcomes outcomes;
+    std::deque<std::function<void(HttpResponse)>> pending;
+    {
+        ApiManager::Services services;
+        services.apiServiceUrl = [] { return std::string("https://api.test.invalid"); };
+        services.showError = [&outcomes](const std::string&, std::function<void()> onContinue,
+                                         const std::string&) {
+            outcomes.popupButtons.push_back(std::move(onContinue));
+        };
+        services.translate = [](const std::string& key) { return key; };
+        services.showBadInternetNotification = [] {};
+        services.trackServerConnectionFailed = [](const std::string&, const std::string&) {};
+        services.clearSession = [] {};
+        services.reload = [&outcomes](const std::string&) { ++outcomes.reloads; };
+        services.delay = [](double seconds, std::function<void()> action) {
+            platform::engine::Delay(seconds).OnCompleted(std::move(action));
+        };
+        services.transport = [&pending](platform::net::HttpRequest,
+                                        std::function<void(HttpResponse)> done) {
+            pending.push_back(std::move(done));
+        };
+        ApiManager api(std::move(services));
+        SendKind(kind, outcomes);
+        // Every exchange gets the same answer; bad connections give up after three.
+        for (int frame = 0; frame < 40 && outcomes.successes + outcomes.failures == 0; ++frame) {
+            while (!pending.empty()) {
+                auto done = std::move(pending.front());
+                pending.pop_front();
+                loop.GetDispatcher().Post([done, answer]() mutable { done(std::move(answer)); });
+            }
+            loop.RunFrame();
+            if (!outcomes.popupButtons.empty()) {
+                auto buttons = std::move(outcomes.popupButtons);
+                outcomes.popupButtons.clear();
+                for (auto& button : buttons) {
+                    button();
+                }
+            }
+            clock.Advance(1);
+        }
+        loop.RunFrames(2);
+        const int ends = outcomes.successes + outcomes.failures;
+        if (ends > 1 || (ends == 0 && outcomes.reloads == 0) || (ends == 1 && outcomes.reloads)) {
+            std::abort();  // not exactly one outcome
+        }
+        if (api.InFlightCount() != 0) {
+            std::abort();
+        }
+    }
+    loop.RunFrames(2);
+    return 0;
+}

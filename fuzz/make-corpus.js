@@ -1,0 +1,213 @@
+#!/usr/bin/env node
+// Writes the seed inputs of the fuzz targets from the backend emulator's real answers and CDN
+// files (fuzz/corpus/<target>/emulator-*). Run it again after the emulator changes:
+//   node fuzz/make-corpus.js
+// Hand-written seeds and regression inputs in the same folders are left alone.
+'use strict';
+
+const { spawn, execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const readline = require('node:readline');
+
+const root = path.resolve(__dirname, '..');
+const sim = path.join(root, 'tools', 'backend-sim');
+const { buildCdnContent } = require(path.join(sim, 'lib', 'cdnContent.js'));
+const { QUICK_PLAY_PASSWORD } = require(path.join(sim, 'lib', 'players.js'));
+const corpus = path.join(__dirname, 'corpus');
+
+// The answer bodies of the emulator are sent as they come; only the first bytes select what a
+// target does with them (see each target's "Input:" line).
+function write(target, name, ...parts) {
+    const dir = path.join(corpus, target);
+    fs.mkdirSync(dir, { recursive: true });
+    const bytes = Buffer.concat(parts.map((p) => (Buffer.isBuffer(p) ? p : Buffer.from(p))));
+    fs.writeFileSync(path.join(dir, `emulator-${name}`), bytes);
+}
+const byte = (n) => Buffer.from([n]);
+
+function startEmulator(scenario) {
+    const child = spawn(process.execPath, [path.join(sim, 'server.js'), '--port', '0', '--scenario', scenario], {
+        stdio: ['pipe', 'pipe', 'inherit'],
+    });
+    return new Promise((resolve, reject) => {
+        readline.createInterface({ input: child.stdout }).once('line', (line) => {
+            resolve({ child, url: JSON.parse(line).url });
+        });
+        child.once('error', reject);
+    });
+}
+
+async function post(url, body) {
+    const response = await fetch(url, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify(body),
+    });
+    return { status: response.status, headers: response.headers, text: await response.text() };
+}
+
+// The HTTP selector byte of the answer target for a status (ApiAnswerFuzzer's kStatuses).
+const STATUS_BYTE = { 200: 0, 400: 3, 401: 4, 403: 5, 404: 6, 500: 7, 502: 8, 503: 9 };
+
+// Request kinds of ApiAnswerFuzzer.
+const KIND = { heartbeat: 0, init: 1, quickSignup: 2, login: 3, games: 4, clusters: 5, shopBonus: 6, deleteAccount: 7 };
+
+async function apiAnswers() {
+    const { child, url } = await startEmulator('default');
+    try {
+        const deviceId = 'fuzz-device-1';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const calls = [
+            ['quickSignup', signup],
+            ['init', await post(`${url}/init`, { deviceId, uniqueId: deviceId, version: '3.70.0', locale: 'de_DE', type: 'android', store: 'de' })],
+            ['heartbeat', await post(`${url}/heartbeat`, { deviceId, sessionId, version: '3.70.0' })],
+            ['games', await post(`${url}/games/getAllGames`, { deviceId, sessionId })],
+            ['clusters', await post(`${url}/games/lobbyClusters`, { deviceId, sessionId })],
+            ['shopBonus', await post(`${url}/bonuses/triggerDailyShopBonus`, { deviceId, sessionId })],
+            ['login', await post(`${url}/login`, { deviceId, email: 'nobody@example.org', password: 'wrong' })],
+            ['deleteAccount', await post(`${url}/user/deleteAccount`, { deviceId, sessionId })],
+            ['heartbeat-no-session', await post(`${url}/heartbeat`, { deviceId, sessionId: 'unknown' })],
+        ];
+        for (const [name, answer] of calls) {
+            const kind = KIND[name.split('-')[0]];
+            write('api_answer', name, byte(kind), byte(STATUS_BYTE[answer.status] ?? 0), answer.text);
+            write('secret_mask', name, byte(0), answer.text);
+        }
+        // The same answers as the HTTP client receives them, headers included.
+        const heartbeat = calls[2][1];
+        write('net_wire', 'http-heartbeat', byte(0), httpText(heartbeat));
+        const redirect = await fetch(`${url}/__sim/redirect?to=%2Fcdn%2Fapp_production%2Fcv.json&status=302`, {
+            redirect: 'manual',
+        });
+        write('net_wire', 'http-redirect', byte(4), httpText({ status: 302, headers: redirect.headers, text: '' }));
+        const polling = await fetch(`${url}/socket.io/?EIO=4&transport=polling`);
+        const open = await polling.text();
+        write('net_wire', 'ws-open', byte(3), wsFrame(0x1, open), wsFrame(0x1, '40'), wsFrame(0x8, Buffer.from([0x03, 0xe8])));
+        write('net_wire', 'ws-refused', byte(2), httpText({ status: 400, headers: polling.headers, text: '{"code":3}' }));
+        write('socketio_packet', 'open', open);
+
+        for (const scenario of ['maintenance', 'expired-session', 'banned']) {
+            await post(`${url}/__sim/scenario`, { name: scenario });
+            const init = await post(`${url}/init`, { deviceId, uniqueId: deviceId, locale: 'de_DE', type: 'android', store: 'de' });
+            const beat = await post(`${url}/heartbeat`, { deviceId, sessionId });
+            write('api_answer', `init-${scenario}`, byte(KIND.init), byte(STATUS_BYTE[init.status] ?? 0), init.text);
+            write('api_answer', `heartbeat-${scenario}`, byte(KIND.heartbeat), byte(STATUS_BYTE[beat.status] ?? 0), beat.text);
+        }
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
+function httpText({ status, headers, text }) {
+    const lines = [`HTTP/1.1 ${status} ${status === 200 ? 'OK' : 'Status'}`];
+    headers.forEach((value, name) => {
+        if (name !== 'content-length' && name !== 'transfer-encoding') {
+            lines.push(`${name}: ${value}`);
+        }
+    });
+    lines.push(`content-length: ${Buffer.byteLength(text)}`);
+    return `${lines.join('\r\n')}\r\n\r\n${text}`;
+}
+
+// One unmasked server frame.
+function wsFrame(opcode, payload) {
+    const data = Buffer.isBuffer(payload) ? payload : Buffer.from(payload);
+    const head = data.length < 126 ? Buffer.from([0x80 | opcode, data.length]) : Buffer.from([0x80 | opcode, 126, data.length >> 8, data.length & 255]);
+    return Buffer.concat([head, data]);
+}
+
+// The PNG pictures stored (not deflated) inside a pack.
+function pngsIn(zip) {
+    const pictures = [];
+    const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47]);
+    for (let at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 1)) {
+        const end = zip.indexOf('IEND', at);
+        if (end > 0) {
+            pictures.push(zip.subarray(at, end + 8));
+        }
+    }
+    return pictures;
+}
+
+function cdnFiles() {
+    const { files } = buildCdnContent();
+    for (const [file, bytes] of files) {
+        const name = file.replace(/^\//, '').replaceAll('/', '_');
+        if (file.endsWith('.zip') || file.includes('/dlc/1-0-0/Android/')) {
+            write('content', `pack-${name}`, byte(0), bytes);
+            pngsIn(bytes).forEach((png, i) => write('content', `png-${name}-${i}`, byte(1), png));
+        } else if (file.endsWith('Catalog.json')) {
+            write('content', `bundles-${name}`, byte(3), bytes);
+        } else if (file.endsWith('catalog.json') || file.endsWith('catalog.hash')) {
+            write('content', `catalog-${name}`, byte(4), bytes);
+        } else if (file.endsWith('cv.json')) {
+            write('net_wire', 'cv-json', byte(1), httpText({ status: 200, headers: new Headers({ 'content-type': 'application/json' }), text: bytes.toString() }));
+            write('content', 'url-cv', byte(5), `http://127.0.0.1:8080/cdn${file}?w=2#top`);
+        }
+    }
+}
+
+// A settings store as the client makes it (the same schema), with one value in each slot.
+function settingsStore() {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'corpus-'));
+    const db = path.join(dir, 'settings.db');
+    execFileSync('python3', ['-c', `
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, slot INTEGER NOT NULL, value)")
+db.executemany("INSERT INTO prefs VALUES (?, ?, ?)",
+               [("LastLogin", 0, '{"SessionId":null}'), ("launches", 1, 3), ("volume", 2, 0.5)])
+db.commit()
+`, db]);
+    write('device_files', 'settings-db', byte(0), fs.readFileSync(db));
+    fs.rmSync(dir, { recursive: true });
+}
+
+// The device's own files as the client and the previous app write them, and small texts of
+// the other formats, from the repository's files where it has them.
+function deviceFiles() {
+    const file = (...parts) => fs.readFileSync(path.join(root, ...parts));
+    write('device_files', 'build-settings', byte(4), file('content', 'build', 'settings.json'));
+    write('device_files', 'version', byte(4), '3.70.1.2');
+    write('device_files', 'last-login', byte(2), JSON.stringify({
+        SessionId: 's-0123456789abcdef', ValidUntil: 1798355333, Email: 'player@example.org',
+        LastLoginType: 1, Password: 'old-file-password',
+    }));
+    write('device_files', 'previous-app', byte(3),
+        JSON.stringify({ subSession: { sessionId: 's-legacy-0001' }, user: { id: 7 } }), '\0',
+        JSON.stringify({ email: 'player@example.org', password: 'legacy-password', type: 1 }), '\0',
+        JSON.stringify({ records: [{ key: 'appsFlyerEventLevelGreater5', value: true }] }), '\0',
+        JSON.stringify({ uUId: 'legacy-device-1' }));
+    write('device_files', 'rich-text', byte(5),
+        '<b>Win</b> <color=#FFD700>1,000</color> <size=120%>big</size><br><sprite="icons" name="chip"> <nobr><i>x</i></nobr> <voffset=0.5em>up</voffset>');
+    write('device_files', 'command-line', byte(6),
+        ['--api-url', 'http://127.0.0.1:4100', '--exit-after-startup', '--run-seconds', '5',
+            '--log-channels', 'all', '--tap', 'ContinueButton'].join('\0'));
+    write('device_files', 'vault-patch', byte(1), byte(30), Buffer.from([0xff, 0xff, 0, 0]));
+    write('content', 'skeleton', byte(2), file('tests', 'fixtures', 'ChestSkeleton.json'));
+    write('content', 'index', byte(4), JSON.stringify({ entries: [
+        { address: 'common/sprites/coin', type: 'Sprite', file: 'coin.png', labels: ['default'] },
+        { address: 'common/prefabs/chip', type: 'ObjectTemplate', builder: 'common/prefabs/chip', labels: ['default'] }] }));
+    const message = (type, payload) => JSON.stringify({ s: 'suite', target: 'user', type, payload });
+    write('socket_message', 'payload', message('payload', {
+        user: { level: 13, levelProgress: 0.25, isMaxLevel: false, jokers: 15,
+            wallet: { chips: 251000 }, levelUp: { cards: { newCards: [{ slug: 'card-1' }] } } },
+        game: { win: 1000, bet: 100 } }));
+    write('socket_message', 'wallet', message('wallet', { chips: 250500, jokers: 15, real: 0 }));
+    write('socket_message', 'inventory', message('user-inventory', { active: [], available: [{ slug: 'hat', amount: 1 }] }));
+    write('socket_message', 'date', '"2024-03-01T12:30:00.250+01:00"');
+    write('secret_mask', 'form', byte(0x81), 'secret-token-1234\nemail=player@example.org&sessionId=s-0123456789&dl=abc');
+}
+
+(async () => {
+    deviceFiles();
+    cdnFiles();
+    settingsStore();
+    await apiAnswers();
+})().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});

@@ -1,0 +1,100 @@
+// A hundred reloads of the running client against the emulator: the scene "App" is torn down
+// and built again each time, and nothing may pile up between the 10th and the 100th: live
+// objects and components, subscriptions of the process-wide events, queued work, running
+// calls and open file descriptors.
+
+#include <cstddef>
+#include <filesystem>
+#include <ostream>
+
+#include "app/StartUpFixture.h"
+#include "core/app/DeepLinkManager.h"
+#include "core/config/Config.h"
+#include "core/data/AvatarDataCache.h"
+#include "core/network/transport/ApiManager.h"
+#include "foundation/assets/AssetManager.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Screen.h"
+#include "services/ads/AppTracking.h"
+
+namespace apptest {
+namespace {
+
+struct Census {
+    std::size_t scenes = 0;
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    std::size_t subscriptions = 0;
+    std::size_t queued = 0;
+    std::size_t calls = 0;
+    std::size_t descriptors = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Census& c) {
+    return out << c.scenes << " scenes, " << c.objects << " objects, " << c.components
+               << " components, " << c.subscriptions << " subscriptions, " << c.queued
+               << " queued, " << c.calls << " calls, " << c.descriptors << " descriptors";
+}
+
+void CountObjects(const platform::engine::Object& object, Census& census) {
+    ++census.objects;
+    census.components += object.ComponentCount();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CountObjects(object.Child(i), census);
+    }
+}
+
+Census Take(platform::engine::Loop& loop) {
+    Census census;
+    for (const auto* scene : loop.Scenes().LoadedScenes()) {
+        ++census.scenes;
+        for (const auto* root : scene->RootObjects()) {
+            CountObjects(*root, census);
+        }
+    }
+    census.subscriptions = app::App::OnAppLateUpdate.Count() + app::App::OnAppFocused.Count() +
+                           app::App::OnAppLostFocus.Count() + app::App::OnAppReload.Count() +
+                           app::App::AppStartupFinished.Count() +
+                           foundation::AssetManager::AssetsDownloading.Count() +
+                           foundation::AssetManager::LocaleChanged.Count() +
+                           core::Configuration::Config::Initialized.Count() +
+                           core::app::DeepLinkManager::DeepLinkActivated.Count() +
+                           core::data::AvatarDataCache::AvatarDataChanged.Count() +
+                           services::ads::AppTracking::TrackingStatusChanged.Count() +
+                           platform::ui::Screen::ResolutionChanged().Count();
+    census.queued = loop.GetDispatcher().Pending();
+    const auto* api = core::network::ApiManager::Instance();
+    census.calls = api ? api->InFlightCount() : 0;
+    for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++census.descriptors;
+    }
+    return census;
+}
+
+TEST_F(StartUpTest, AHundredReloadsLeaveNothingBehind) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started));
+    Census tenth;
+    for (int reload = 1; reload <= 100; ++reload) {
+        App()->Reload("soak");
+        // The old App reads "reloading" until it is gone; then the new one starts up.
+        ASSERT_TRUE(RunUntil([] { return Started() && !App()->IsReloading(); }))
+            << "reload " << reload;
+        loop.RunFrames(10);
+        if (reload == 10) {
+            tenth = Take(loop);
+        }
+    }
+    const Census hundredth = Take(loop);
+    EXPECT_LE(hundredth.scenes, tenth.scenes) << hundredth << "\nafter 10: " << tenth;
+    EXPECT_LE(hundredth.objects, tenth.objects) << hundredth << "\nafter 10: " << tenth;
+    EXPECT_LE(hundredth.components, tenth.components) << hundredth << "\nafter 10: " << tenth;
+    EXPECT_LE(hundredth.subscriptions, tenth.subscriptions) << hundredth << "\nafter 10: " << tenth;
+    EXPECT_LE(hundredth.queued, tenth.queued) << hundredth << "\nafter 10: " << tenth;
+    EXPECT_LE(hundredth.calls, tenth.calls) << hundredth << "\nafter 10: " << tenth;
+    EXPECT_LE(hundredth.descriptors, tenth.descriptors) << hundredth << "\nafter 10: " << tenth;
+    EXPECT_EQ(CountRequests("/init"), 101u);
+}
+
+}  // namespace
+}  // namespace apptest
