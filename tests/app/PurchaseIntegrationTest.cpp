@@ -22,7 +22,6 @@ namespace {
 using core::payment::PaymentManager;
 using testsupport::PrintTo;
 
-constexpr const char* kProduct = "offer_499_playstore";
 constexpr std::int64_t kChips499 = 1'750'000;
 
 class PurchaseTest : public StartUpTest {

@@ -44,7 +44,8 @@ void TrackPayment(const PaymentKpi& kpi) {
     }
     TrackingData::FirebaseAnalyticsData analytics;
     for (const auto& [name, value] : kpi.parameters) {
-        std::visit([&analytics, &name](const auto& v) { analytics.AddParameter(name, v); }, value);
+        std::visit([&analytics, &key = name](const auto& v) { analytics.AddParameter(key, v); },
+                   value);
     }
     if (kpi.purchase) {
         app->KpiManager()->Track(
