@@ -576,10 +576,16 @@ platform::engine::Task<void> PaymentManager::HandlePurchasedProduct(std::string 
                                                                     std::string shoppingCartId) {
     const auto alive = _weak.GetRef();
     if (_services.whenSessionReady) {
-        platform::engine::TaskCompletionSource<bool> ready;
-        _services.whenSessionReady([ready]() mutable { ready.SetResult(true); });
+        platform::engine::Task<bool> sessionReady;
+        {
+            // Only the hook holds the source: a start-up that goes without calling it breaks the
+            // wait instead of leaving this frame waiting for ever.
+            platform::engine::TaskCompletionSource<bool> ready;
+            sessionReady = ready.GetTask();
+            _services.whenSessionReady([ready]() mutable { ready.SetResult(true); });
+        }
         try {
-            co_await ready.GetTask();
+            co_await sessionReady;
         } catch (const platform::engine::BrokenPromise&) {
             co_return;  // start-up went with a reload; the next manager closes it
         }
