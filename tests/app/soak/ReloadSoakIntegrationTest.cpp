@@ -3,6 +3,7 @@
 // objects and components, subscriptions of the process-wide events, queued work, running
 // calls and open file descriptors.
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <ostream>
@@ -44,6 +45,25 @@ void CountObjects(const platform::engine::Object& object, Census& census) {
     }
 }
 
+std::size_t OpenDescriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+// The fewest descriptors seen over a few frames: a connection that opens and closes on its own
+// (a heartbeat, the main socket's reconnect) is not a leak, one that stays is.
+std::size_t QuietDescriptors(platform::engine::Loop& loop) {
+    std::size_t fewest = OpenDescriptors();
+    for (int sample = 0; sample < 10; ++sample) {
+        loop.RunFrames(5);
+        fewest = std::min(fewest, OpenDescriptors());
+    }
+    return fewest;
+}
+
 Census Take(platform::engine::Loop& loop) {
     Census census;
     for (const auto* scene : loop.Scenes().LoadedScenes()) {
@@ -65,9 +85,7 @@ Census Take(platform::engine::Loop& loop) {
     census.queued = loop.GetDispatcher().Pending();
     const auto* api = core::network::ApiManager::Instance();
     census.calls = api ? api->InFlightCount() : 0;
-    for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
-        ++census.descriptors;
-    }
+    census.descriptors = QuietDescriptors(loop);
     return census;
 }
 
