@@ -24,6 +24,8 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/device/links/ApplicationEvents.h"
 #include "platform/device/links/DeepLinkSource.h"
+#include "platform/device/links/UrlOpener.h"
+#include "platform/device/links/UrlOpenerStandIn.h"
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "platform/device/services/ads/ConsentStandIn.h"
 #include "platform/device/services/analytics/AnalyticsStandIn.h"
@@ -118,6 +120,7 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
                                core::Configuration::CasinoPlatform::IOS);
     _kalvoSignOn = std::make_unique<platform::device::KalvoSignOnStandIn>(loop);
     _kalvoSignOn->SetScript(_options.signIn);
+    _urlOpener = std::make_unique<platform::device::UrlOpenerStandIn>();
     _appSuspendedAt = platform::engine::Time::RealtimeSinceStartup();
     g_current = this;
     BindPlatformServices();
@@ -134,6 +137,7 @@ AppPlatform::~AppPlatform() {
     foundation::DLCManager::SetHttpClient(nullptr);
     core::app::Device::SetDeviceInfo(nullptr);
     core::payment::PaymentManager::ForgetStore();
+    platform::device::UrlOpener::Install(nullptr);
     g_current = nullptr;
 }
 
@@ -182,6 +186,7 @@ void AppPlatform::BindPlatformServices() {
     }
     _deepLinks->Listen(_files->DataPath());
     core::app::DeepLinkManager::Attach(*_deepLinks);
+    platform::device::UrlOpener::Install(_urlOpener.get());
 
     services::frameworks::FrameworkServices frameworks;
     frameworks.mainThread = &_loop.GetDispatcher();

@@ -4,7 +4,7 @@
 // store, the credential vault, the content system, the HTTP client of the asset layer, the
 // device stand-ins (crash reporter, analytics, attribution, consent, ads, tracking permission,
 // performance traces, the store of the build's target store, the support chat, the sign-in
-// services), the deep-link source and the focus reports (namespace app).
+// services, the URL opener), the deep-link source and the focus reports (namespace app).
 //
 //   AppOptions options;
 //   options.dataDir = "/home/me/.local/share/casino";
@@ -13,9 +13,9 @@
 //
 // What it binds for the lifetime of the object: LocalStorage, the asset layer's content system
 // and DLC client, the platform's device information, the deep-link manager's source, the
-// service wrappers' device side, the tracking permission, the app's Android classes and the
-// compiled-in content (registered before the skin index is built). The destructor unbinds what
-// would otherwise point at freed objects.
+// service wrappers' device side, the tracking permission, the app's Android classes, the URL
+// opener and the compiled-in content (registered before the skin index is built). The destructor
+// unbinds what would otherwise point at freed objects.
 //
 // Rules: main thread only; one at a time; it must outlive the loop's last frame that runs
 // client code, and be destroyed before the loop.
@@ -58,6 +58,7 @@ class FacebookStandIn;
 class GoogleSignInStandIn;
 class AppleSignInStandIn;
 class KalvoSignOnStandIn;
+class UrlOpenerStandIn;
 }  // namespace platform::device
 
 namespace app {
@@ -114,6 +115,8 @@ public:
     platform::device::GoogleSignInStandIn& GoogleSignIn() const { return *_googleSignIn; }
     platform::device::AppleSignInStandIn& AppleSignIn() const { return *_appleSignIn; }
     platform::device::KalvoSignOnStandIn& KalvoSignOn() const { return *_kalvoSignOn; }
+    // Opens URLs in the system browser or the store app (what UrlOpener::Open reaches).
+    platform::device::UrlOpenerStandIn& UrlOpener() const { return *_urlOpener; }
 
     // The content system's catalogue on a CDN; FollowCdn points the next start's content
     // system at the CDN that "init" named, like every other CDN file.
@@ -151,6 +154,7 @@ private:
     std::unique_ptr<platform::device::GoogleSignInStandIn> _googleSignIn;
     std::unique_ptr<platform::device::AppleSignInStandIn> _appleSignIn;
     std::unique_ptr<platform::device::KalvoSignOnStandIn> _kalvoSignOn;
+    std::unique_ptr<platform::device::UrlOpenerStandIn> _urlOpener;
     double _appSuspendedAt = 0;
 };
 

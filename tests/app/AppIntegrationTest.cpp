@@ -9,6 +9,8 @@
 #include "core/payment/PaymentManager.h"
 #include "platform/device/info/RuntimePlatform.h"
 #include "platform/device/links/ApplicationEvents.h"
+#include "platform/device/links/UrlOpener.h"
+#include "platform/device/links/UrlOpenerStandIn.h"
 #include "support/CasePrinter.h"
 
 namespace apptest {
@@ -187,6 +189,20 @@ TEST_F(AwakeAfterStartupTest, SleepingObjectsWakeAfterAStartUpWithoutLobby) {
     App()->Payment()->Initialized.Raise();
     loop.RunFor(1);
     EXPECT_EQ(CountRequests("/offers/trigger"), 0u);
+}
+
+TEST_F(StartUpTest, ThePlatformOpensUrlsThroughItsOpenerUntilItGoes) {
+    using platform::device::UrlOpener;
+    ASSERT_EQ(UrlOpener::Installed(), &platform->UrlOpener());
+    EXPECT_TRUE(UrlOpener::Open("https://legal.example/tos/?locale=en_US"));
+    EXPECT_EQ(platform->UrlOpener().Opened(),
+              std::vector<std::string>{"https://legal.example/tos/?locale=en_US"});
+    EXPECT_EQ(CountLogs("[player] Open URL: https://legal.example/tos/"), 1u);
+    EXPECT_EQ(CountLogs("locale=en_US"), 0u);
+
+    loop.Scenes().DestroyAll();
+    platform.reset();
+    EXPECT_EQ(UrlOpener::Installed(), nullptr);
 }
 
 }  // namespace
