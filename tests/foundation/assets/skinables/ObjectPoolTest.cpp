@@ -13,6 +13,7 @@
 #include "platform/engine/Template.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/ChipsStream.h"
 
 namespace skinabletest {
 namespace {
@@ -283,6 +284,36 @@ TEST_F(ChipEffectsTest, AnyObjectFliesCurvedAndSwellsBack) {
     EXPECT_EQ(coin.GetTransform().LocalScale(), (Vector3{0.5, 0.5, 0.5}));
     EXPECT_NEAR(coin.GetTransform().Position().y, 16, 1e-6);
     EXPECT_TRUE(coin.ActiveSelf()) << "neither spawned nor deactivated";
+}
+
+TEST_F(ChipEffectsTest, AChipsStreamComponentRainsFromItsOwnPlaceWhenItStartsAndWhenAsked) {
+    auto& pooler = Pool(120);
+    Object& pile = Object::Create("Pile");
+    pile.GetTransform().SetPosition({3, 1, 0});
+    Object& balance = Object::Create("Balance");
+    balance.GetTransform().SetPosition({16, 1, 0});
+    pile.SetActive(false);
+    auto& rain = pile.AddComponent<ui::ChipsStream>();
+    rain.flyOnAwake = true;
+    rain.end = &balance.GetTransform();
+    rain.amount = 0.3f;
+    rain.time = 0.5f;
+    pile.SetActive(true);
+    loop.RunFrames(2);
+    auto out = List(pooler.FindPool("chip"), 1);
+    ASSERT_FALSE(out.empty());
+    EXPECT_NEAR(out.front()->GetTransform().Position().x, 3, 0.5) << "from the pile itself";
+    loop.RunFor(0.6);
+    EXPECT_EQ(Out(pooler), 30u);
+    loop.RunFor(3);
+    EXPECT_EQ(Out(pooler), 0u);
+
+    rain.end = nullptr;
+    rain.MakeItRain();
+    loop.RunFor(0.6);
+    EXPECT_EQ(Out(pooler), 0u);
+    EXPECT_EQ(Texts(LogLevel::Error),
+              std::vector<std::string>{"ChipsStream on 'Pile' has no end to fly to"});
 }
 
 }  // namespace
