@@ -20,7 +20,8 @@
 // Order: SortedHolders are the holders by the teasers' Priority, ascending, equal priorities
 // in insertion order; each holder object takes the child position of its rank.
 //
-// Rules: main thread only. Subclasses hook in through OnAdded, OnLoaded and OnRemoved.
+// Rules: main thread only. Subclasses hook in through Start (which must call this one), Sort,
+// OnLoaded, OnRemoved and OnAdded.
 
 #include <memory>
 #include <string>
