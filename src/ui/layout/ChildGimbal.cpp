@@ -1,5 +1,7 @@
 #include "ui/layout/ChildGimbal.h"
 
+#include <cmath>
+
 #include "platform/engine/Transform.h"
 
 namespace ui {
