@@ -97,38 +97,46 @@ void GridLayoutGroup::CellCounts(int& columns, int& rows) const {
     }
 }
 
+GridLayoutGroup::UsedCells GridLayoutGroup::CellsInUse() const {
+    const int n = static_cast<int>(RectChildren().size());
+    int columns = 1;
+    int rows = 1;
+    CellCounts(columns, rows);
+    UsedCells used{_startAxis == GridAxis::Horizontal, 1, 1, 1};
+    used.perLine = std::max(1, used.horizontalFirst ? columns : rows);
+    if (used.horizontalFirst) {
+        used.columns = std::clamp(columns, 1, std::max(1, n));
+        used.rows = std::clamp(rows, 1, std::max(1, CeilDiv(n, used.perLine)));
+    } else {
+        used.rows = std::clamp(rows, 1, std::max(1, n));
+        used.columns = std::clamp(columns, 1, std::max(1, CeilDiv(n, used.perLine)));
+    }
+    return used;
+}
+
+double GridLayoutGroup::BlockSize(int cells, int axis) const {
+    const double cell = axis == 0 ? _cellSize.x : _cellSize.y;
+    const double gap = axis == 0 ? _spacing.x : _spacing.y;
+    return cells * cell + (cells - 1) * gap;
+}
+
 void GridLayoutGroup::SetLayoutVertical() {
     const int n = static_cast<int>(RectChildren().size());
     if (n == 0) {
         return;
     }
-    int columns = 1;
-    int rows = 1;
-    CellCounts(columns, rows);
-    const bool horizontalFirst = _startAxis == GridAxis::Horizontal;
-    const int perLine = horizontalFirst ? columns : rows;
-    int usedColumns = 0;
-    int usedRows = 0;
-    if (horizontalFirst) {
-        usedColumns = std::clamp(columns, 1, n);
-        usedRows = std::clamp(rows, 1, CeilDiv(n, perLine));
-    } else {
-        usedRows = std::clamp(rows, 1, n);
-        usedColumns = std::clamp(columns, 1, CeilDiv(n, perLine));
-    }
-    const double blockWidth = usedColumns * _cellSize.x + (usedColumns - 1) * _spacing.x;
-    const double blockHeight = usedRows * _cellSize.y + (usedRows - 1) * _spacing.y;
-    const double startX = StartOffset(0, blockWidth);
-    const double startY = StartOffset(1, blockHeight);
+    const UsedCells used = CellsInUse();
+    const double startX = StartOffset(0, BlockSize(used.columns, 0));
+    const double startY = StartOffset(1, BlockSize(used.rows, 1));
     const int corner = static_cast<int>(_startCorner);
     for (int i = 0; i < n; ++i) {
-        int column = horizontalFirst ? i % perLine : i / perLine;
-        int row = horizontalFirst ? i / perLine : i % perLine;
+        int column = used.horizontalFirst ? i % used.perLine : i / used.perLine;
+        int row = used.horizontalFirst ? i / used.perLine : i % used.perLine;
         if (corner % 2 == 1) {
-            column = usedColumns - 1 - column;
+            column = used.columns - 1 - column;
         }
         if (corner / 2 == 1) {
-            row = usedRows - 1 - row;
+            row = used.rows - 1 - row;
         }
         RectTransform& child = *RectChildren()[static_cast<std::size_t>(i)];
         SetChildAlongAxis(child, 0, startX + (_cellSize.x + _spacing.x) * column, _cellSize.x);

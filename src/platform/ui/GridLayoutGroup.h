@@ -50,6 +50,17 @@ public:
 protected:
     // Columns and rows the rect offers (before clamping to the child count).
     void CellCounts(int& columns, int& rows) const;
+    // The lines the children fill: perLine cells each along StartAxis, in a block of
+    // columns x rows cells (each at least 1, at most what the children need).
+    struct UsedCells {
+        bool horizontalFirst;
+        int perLine;
+        int columns;
+        int rows;
+    };
+    UsedCells CellsInUse() const;
+    // The extent of `cells` cells and the spacing between them on an axis.
+    double BlockSize(int cells, int axis) const;
 
 private:
     Vector2 _cellSize{100, 100};

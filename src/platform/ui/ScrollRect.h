@@ -42,6 +42,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollMath.h"
 
 namespace platform::ui {
 
@@ -56,13 +57,7 @@ class ScrollRect : public engine::Component,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
-    struct Bounds {
-        Vector2 min;
-        Vector2 max;
-        Vector2 Size() const { return max - min; }
-        Vector2 Center() const { return (min + max) * 0.5; }
-        friend bool operator==(const Bounds&, const Bounds&) = default;
-    };
+    using Bounds = ScrollMath::Bounds;
 
     engine::Event<Vector2> OnValueChanged;
 

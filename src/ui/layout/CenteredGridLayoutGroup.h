@@ -16,7 +16,6 @@ namespace ui {
 
 class CenteredGridLayoutGroup : public platform::ui::GridLayoutGroup {
 public:
-    void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 };
 

@@ -8,35 +8,19 @@
 // enable. Without a transform set it counteracts its own parent. Turns are about z, as the
 // engine's world rotation is.
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector.h"
-
-namespace platform::engine {
-class Transform;
-}
+#include "ui/layout/TransformFollow.h"
 
 namespace ui {
 
-class ChildGimbal : public platform::engine::Component {
+class ChildGimbal : public TransformFollow {
 public:
-    // --- Set in the scene
-    bool movement = false;
-    bool rotation = true;
-
-    platform::engine::Transform* Parent() const { return _parent; }
-    void SetParent(platform::engine::Transform* parent);
+    ChildGimbal() : TransformFollow(Direction::Undo, false, true) {}
 
 protected:
-    void OnEnable() override;
-    void LateUpdate() override;
+    void TakeRotationBaseline() override;
+    void FollowRotation(platform::engine::Transform& own) override;
 
 private:
-    void TakeBaseline();
-
-    platform::engine::Transform* _parent = nullptr;
-    platform::engine::Ref<platform::engine::Object> _parentObject;
-    platform::engine::Vector3 _previousPosition;
     double _previousWorldZ = 0;
 };
 

@@ -23,6 +23,10 @@ using platform::engine::Vector3;
 using platform::ui::PointerButton;
 using platform::ui::PointerEventData;
 using platform::ui::RectTransform;
+using platform::ui::ScrollMath;
+
+// Sizes closer than this count as equal in the normalised position.
+constexpr double kSameSizeFloor = static_cast<double>(std::numeric_limits<float>::min()) * 8;
 
 double At(Vector2 v, int axis) {
     return axis == 0 ? v.x : v.y;
@@ -30,34 +34,6 @@ double At(Vector2 v, int axis) {
 
 void SetAt(Vector2& v, int axis, double value) {
     (axis == 0 ? v.x : v.y) = value;
-}
-
-bool Same(Vector2 a, Vector2 b) {
-    const Vector2 d = a - b;
-    return d.x * d.x + d.y * d.y < 1e-10;
-}
-
-bool Approximately(double a, double b) {
-    const double scale = std::max(std::abs(a), std::abs(b));
-    return std::abs(b - a) <
-           std::max(1e-6 * scale, static_cast<double>(std::numeric_limits<float>::min()) * 8);
-}
-
-// The critically damped spring step (no speed limit); never passes its target.
-double SmoothDamp(double current, double target, double& velocity, double smoothTime, double dt) {
-    smoothTime = std::max(0.0001, smoothTime);
-    const double omega = 2 / smoothTime;
-    const double x = omega * dt;
-    const double decay = 1 / (1 + x + 0.48 * x * x + 0.235 * x * x * x);
-    const double change = current - target;
-    const double temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    double output = target + (change + temp) * decay;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = 0;
-    }
-    return output;
 }
 
 Vector2 Clamp01(Vector2 v) {
@@ -150,37 +126,16 @@ void LobbyScrollRect::OnRectTransformDimensionsChange() {
 
 Bounds LobbyScrollRect::MeasureContent(RectTransform& view) const {
     RectTransform* content = Content();
-    if (!content) {
-        return {};
-    }
-    Vector2 min{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    Vector2 max{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-    for (const Vector3& corner : content->GetWorldCorners()) {
-        const Vector3 p = view.InverseTransformPoint(corner);
-        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-    }
-    return {min, max};
+    return content ? ScrollMath::MeasureContent(view, *content) : Bounds{};
 }
 
 void LobbyScrollRect::UpdateBounds() {
     RectTransform& view = ViewRect();
     _contentBounds = MeasureContent(view);
-    RectTransform* content = Content();
-    if (!content) {
-        return;
+    if (RectTransform* content = Content()) {
+        _contentBounds =
+            ScrollMath::FitToView(_contentBounds, _viewBounds.Size(), content->Pivot());
     }
-    Vector2 size = _contentBounds.Size();
-    Vector2 center = _contentBounds.Center();
-    const Vector2 viewSize = _viewBounds.Size();
-    for (int axis = 0; axis < 2; ++axis) {
-        const double excess = At(viewSize, axis) - At(size, axis);
-        if (excess > 0) {
-            SetAt(center, axis, At(center, axis) - excess * (At(content->Pivot(), axis) - 0.5));
-            SetAt(size, axis, At(viewSize, axis));
-        }
-    }
-    _contentBounds = {center - size * 0.5, center + size * 0.5};
 }
 
 void LobbyScrollRect::ForceUpdate() {
@@ -209,39 +164,12 @@ void LobbyScrollRect::Rebuild(platform::ui::CanvasUpdate phase) {
 }
 
 Vector2 LobbyScrollRect::CalculateOffset(Vector2 delta) const {
-    Vector2 offset;
-    if (_movementType == MovementType::Unrestricted) {
-        return offset;
-    }
-    const Vector2 min = _contentBounds.min + delta;
-    const Vector2 max = _contentBounds.max + delta;
-    if (_horizontal) {
-        const double minOffset = _viewBounds.min.x - min.x;
-        const double maxOffset = _viewBounds.max.x - max.x;
-        if (minOffset < -0.001) {
-            offset.x = minOffset;
-        } else if (maxOffset > 0.001) {
-            offset.x = maxOffset;
-        }
-    }
-    if (_vertical) {
-        const double minOffset = _viewBounds.min.y - min.y;
-        const double maxOffset = _viewBounds.max.y - max.y;
-        if (maxOffset > 0.001) {
-            offset.y = maxOffset;
-        } else if (minOffset < -0.001) {
-            offset.y = minOffset;
-        }
-    }
-    return offset;
+    return ScrollMath::CalculateOffset(_viewBounds, _contentBounds, _horizontal, _vertical,
+                                       _movementType != MovementType::Unrestricted, delta);
 }
 
 double LobbyScrollRect::RubberDelta(double overStretching, double viewSize) {
-    if (viewSize == 0) {
-        return 0;
-    }
-    const double sign = overStretching < 0 ? -1 : 1;
-    return (1 - 1 / (std::abs(overStretching) * 0.55 / viewSize + 1)) * viewSize * sign;
+    return ScrollMath::RubberDelta(overStretching, viewSize);
 }
 
 void LobbyScrollRect::SetContentAnchoredPosition(Vector2 position) {
@@ -249,17 +177,9 @@ void LobbyScrollRect::SetContentAnchoredPosition(Vector2 position) {
     if (!content) {
         return;
     }
-    const Vector2 current = content->AnchoredPosition();
-    if (!_horizontal) {
-        position.x = current.x;
-    }
-    if (!_vertical) {
-        position.y = current.y;
-    }
-    if (!Same(position, current)) {
-        content->SetAnchoredPosition(position);
-        ShiftContentBounds(position - _currentAnchoredPosition);
-        _currentAnchoredPosition = position;
+    if (const auto moved = ScrollMath::MoveContent(*content, position, _horizontal, _vertical)) {
+        ShiftContentBounds(*moved - _currentAnchoredPosition);
+        _currentAnchoredPosition = *moved;
     }
 }
 
@@ -281,14 +201,7 @@ void LobbyScrollRect::SetNormalizedPosition(Vector2 position) {
 }
 
 double LobbyScrollRect::NormalizedOnAxis(int axis) const {
-    const double contentSize = At(_contentBounds.Size(), axis);
-    const double viewSize = At(_viewBounds.Size(), axis);
-    const double viewMin = At(_viewBounds.min, axis);
-    const double contentMin = At(_contentBounds.min, axis);
-    if (contentSize <= viewSize || Approximately(contentSize, viewSize)) {
-        return viewMin > contentMin ? 1 : 0;
-    }
-    return (viewMin - contentMin) / (contentSize - viewSize);
+    return ScrollMath::NormalizedOnAxis(_viewBounds, _contentBounds, axis, kSameSizeFloor);
 }
 
 void LobbyScrollRect::SetNormalizedOnAxis(double value, int axis) {
@@ -344,17 +257,8 @@ void LobbyScrollRect::OnDrag(PointerEventData& eventData) {
     }
     Vector2 position = _contentStartPosition + (cursor - _pointerStartLocalCursor);
     const Vector2 offset = CalculateOffset(position - Content()->AnchoredPosition());
-    position = position + offset;
-    if (_movementType == MovementType::Elastic) {
-        for (int axis = 0; axis < 2; ++axis) {
-            const double o = At(offset, axis);
-            if (o != 0) {
-                SetAt(position, axis,
-                      At(position, axis) - RubberDelta(o, At(_viewBounds.Size(), axis)));
-            }
-        }
-    }
-    SetContentAnchoredPosition(position);
+    SetContentAnchoredPosition(ScrollMath::DragTarget(position, offset, _viewBounds.Size(),
+                                                      _movementType == MovementType::Elastic));
 }
 
 void LobbyScrollRect::OnEndDrag(PointerEventData& eventData) {
@@ -367,20 +271,7 @@ void LobbyScrollRect::OnScroll(PointerEventData& eventData) {
     if (!IsActive()) {
         return;
     }
-    Vector2 delta = eventData.scrollDelta;
-    delta.y = -delta.y;
-    if (_vertical && !_horizontal) {
-        if (std::abs(delta.x) > std::abs(delta.y)) {
-            delta.y = delta.x;
-        }
-        delta.x = 0;
-    }
-    if (_horizontal && !_vertical) {
-        if (std::abs(delta.y) > std::abs(delta.x)) {
-            delta.x = delta.y;
-        }
-        delta.y = 0;
-    }
+    const Vector2 delta = ScrollMath::WheelDelta(eventData.scrollDelta, _horizontal, _vertical);
     if (eventData.isScrolling) {
         _scrolling = true;
     }
@@ -400,39 +291,26 @@ void LobbyScrollRect::LateUpdate() {
     const double dt = platform::engine::Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({0, 0});
     if (dt > 0) {
-        if (!_dragging && (!Same(offset, {0, 0}) || !Same(_velocity, {0, 0}))) {
+        if (!_dragging &&
+            (!ScrollMath::Same(offset, {0, 0}) || !ScrollMath::Same(_velocity, {0, 0}))) {
             UpdateBounds();
             const Vector2 current = _currentAnchoredPosition;
-            Vector2 position = current;
-            for (int axis = 0; axis < 2; ++axis) {
-                if (_movementType == MovementType::Elastic && At(offset, axis) != 0) {
-                    double speed = At(_velocity, axis);
-                    const double smoothTime = _scrolling ? elasticity * 3.0 : elasticity;
-                    SetAt(position, axis,
-                          SmoothDamp(At(current, axis), At(current, axis) + At(offset, axis), speed,
-                                     smoothTime, dt));
-                    SetAt(_velocity, axis, std::abs(speed) < 1 ? 0 : speed);
-                } else if (inertia) {
-                    double v = At(_velocity, axis) * std::pow(decelerationRate, dt);
-                    v = std::abs(v) < 1 ? 0 : v;
-                    SetAt(_velocity, axis, v);
-                    SetAt(position, axis, At(position, axis) + v * dt);
-                } else {
-                    SetAt(_velocity, axis, 0);
-                }
-            }
+            const ScrollMath::Motion motion{_movementType == MovementType::Elastic,
+                                            _scrolling ? elasticity * 3.0 : elasticity, inertia,
+                                            decelerationRate};
+            Vector2 position = ScrollMath::FreeMotionStep(current, offset, _velocity, motion, dt);
             if (_movementType == MovementType::Clamped) {
                 position = position + CalculateOffset(position - current);
             }
             SetContentAnchoredPosition(position);
         }
         if (_dragging && inertia) {
-            const Vector2 target = (_currentAnchoredPosition - _prevPosition) * (1 / dt);
-            _velocity = _velocity + (target - _velocity) * std::clamp(dt * 10, 0.0, 1.0);
+            _velocity =
+                ScrollMath::DragVelocity(_velocity, _currentAnchoredPosition - _prevPosition, dt);
         }
     }
     if (!(_viewBounds == _prevViewBounds) || !(_contentBounds == _prevContentBounds) ||
-        !Same(_currentAnchoredPosition, _prevPosition)) {
+        !ScrollMath::Same(_currentAnchoredPosition, _prevPosition)) {
         onValueChanged.Raise(NormalizedPosition());
         UpdatePrevData();
     }
@@ -486,7 +364,7 @@ void LobbyScrollRect::ScrollToAnchoredPosition(Vector2 target, double time, Ease
         SetContentAnchoredPosition(start + (target - start) * t);
         const Vector2 normalized = NormalizedPosition();
         const Vector2 clamped = Clamp01(normalized);
-        if (!Same(clamped, normalized)) {
+        if (!ScrollMath::Same(clamped, normalized)) {
             // Past an edge: stay on it and end the scroll there.
             SetNormalizedPosition(clamped);
             _anchoredTweenStopped = true;
@@ -555,13 +433,7 @@ void LobbyScrollRect::ScrollToChild(RectTransform* child, double time, Ease ease
     if (anchorMax.y < 1) {
         target.y += h * (1 - anchorMax.y);
     }
-    const Vector2 current = content->AnchoredPosition();
-    if (!_horizontal) {
-        target.x = current.x;
-    }
-    if (!_vertical) {
-        target.y = current.y;
-    }
+    target = ScrollMath::KeepFixedAxes(target, content->AnchoredPosition(), _horizontal, _vertical);
     target.x = std::min(target.x + child->SizeDelta().x / 2, 0.0);
     ScrollToAnchoredPosition(target, time, ease, std::move(onComplete));
 }

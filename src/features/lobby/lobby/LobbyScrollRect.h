@@ -33,6 +33,7 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/ScrollMath.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace platform::ui {
@@ -59,13 +60,7 @@ public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     // Boxes in the view's local space.
-    struct Bounds {
-        Vector2 min;
-        Vector2 max;
-        Vector2 Size() const { return max - min; }
-        Vector2 Center() const { return (min + max) * 0.5; }
-        friend bool operator==(const Bounds&, const Bounds&) = default;
-    };
+    using Bounds = platform::ui::ScrollMath::Bounds;
 
     // The normalised position, raised from the frame step when it changed.
     platform::engine::Event<Vector2> onValueChanged;
