@@ -374,6 +374,15 @@ TEST_F(GridGameListTest, TheBlacklistDropsExactNamesAndARebuildReplacesEverythin
     EXPECT_EQ(list->GetObject().ChildCount(), 1u);
 }
 
+TEST_F(GridGameListTest, ANewerBuildOvertakesOneStillLoadingItsTemplates) {
+    list->CreateGameList({GamesCategory("old", Slugs("g", 3))});
+    Build({GamesCategory("top", Slugs("g", 2)), GamesCategory("new", Slugs("g", 1))});
+    loop.RunFrames(3);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"[top]", "[new]"}));
+    EXPECT_EQ(list->GetObject().ChildCount(), 2u) << "nothing of the first build is left";
+    EXPECT_EQ(list->GameIconInstances().size(), 3u);
+}
+
 TEST_F(GridGameListTest, TheButtonsCollapseScrollsToItsCategoryTheHomeButtonsDoesNot) {
     std::vector<GamesCategory> categories;
     for (const char* name : {"a", "b", "c", "d", "e"}) {
