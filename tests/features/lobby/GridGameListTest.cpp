@@ -323,8 +323,17 @@ TEST_F(GridGameListTest, TwoRowsShowAndTheRestWaitsBehindShowMore) {
     for (const auto& c : cases) {
         categories.emplace_back(c.name, Slugs("g", c.games));
     }
+    int changes = 0;
+    auto changed = list->Changed.SubscribeScoped([&] { ++changes; });
     Build(categories);
+    EXPECT_EQ(changes, 1) << "once per build, not per set-up collapse";
     ASSERT_EQ(Names(), (std::vector<std::string>{"[eight]", "[nine]", "[all]", "[empty]"}));
+    const auto shown = list->ShownCategories();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[1].name, "nine");
+    EXPECT_EQ(shown[1].titles, Slugs("g", 8)) << "the titles of the shown tiles";
+    EXPECT_EQ(shown[2].titles, Slugs("g", 9));
+    EXPECT_TRUE(shown[3].titles.empty());
     EXPECT_EQ(list->GameIconInstances().size(), 8u + 9u + 9u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,10 +358,13 @@ TEST_F(GridGameListTest, TwoRowsShowAndTheRestWaitsBehindShowMore) {
 
     auto& nine = Category("nine");
     Click(nine);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(list->ShownCategories()[1].titles, Slugs("g", 9));
     EXPECT_TRUE(nine.Expanded());
     EXPECT_EQ(ActiveTiles(nine), 9);
     EXPECT_EQ(nine.expandButtonTxt->TranslationSlug(), "div.button_showless");
     Click(nine);
+    EXPECT_EQ(changes, 3);
     EXPECT_EQ(ActiveTiles(nine), 8);
     EXPECT_EQ(nine.expandButtonTxt->TranslationSlug(), "div.button_showmore");
 }

@@ -47,6 +47,8 @@ public:
     virtual const core::data::GamesCategory* Category() const = 0;
     // The games of its tiles, in order (a tile without a game is left out).
     virtual std::vector<GamePtr> Games() const = 0;
+    // Those of its active tiles: what the category shows now.
+    virtual std::vector<GamePtr> ShownGames() const = 0;
     virtual bool Expandable() const = 0;
     virtual void SetExpandable(bool expandable) = 0;
     virtual bool Expanded() const = 0;

@@ -79,9 +79,18 @@ const core::data::GamesCategory* GridGameCategory::Category() const {
 }
 
 std::vector<GameCategory::GamePtr> GridGameCategory::Games() const {
+    return GamesOf(false);
+}
+
+std::vector<GameCategory::GamePtr> GridGameCategory::ShownGames() const {
+    return GamesOf(true);
+}
+
+std::vector<GameCategory::GamePtr> GridGameCategory::GamesOf(bool activeOnly) const {
     std::vector<GamePtr> games;
     for (const auto& icon : _gameIcons) {
-        if (auto* alive = icon.Get(); alive && alive->Game()) {
+        auto* alive = icon.Get();
+        if (alive && alive->Game() && (!activeOnly || alive->GetObject().ActiveSelf())) {
             games.push_back(alive->Game());
         }
     }

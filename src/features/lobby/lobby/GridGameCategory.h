@@ -61,6 +61,7 @@ public:
                                          bool isExpandable) override;
     const core::data::GamesCategory* Category() const override;
     std::vector<GamePtr> Games() const override;
+    std::vector<GamePtr> ShownGames() const override;
     bool Expandable() const override { return _expandable; }
     void SetExpandable(bool expandable) override;
     bool Expanded() const override { return _expanded; }
@@ -73,6 +74,7 @@ public:
 
 private:
     void FixLayouts();
+    std::vector<GamePtr> GamesOf(bool activeOnly) const;
 
     std::optional<core::data::GamesCategory> _cat;
     std::vector<platform::engine::Ref<GameIcon>> _gameIcons;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/data/Game.h"
 #include "core/data/RemoteConfig.h"
 #include "core/feature/FeatureServices.h"
 #include "core/feature/TeaserManager.h"
@@ -103,17 +104,20 @@ platform::engine::Task<void> GridGameList::Build(std::vector<core::data::GamesCa
     // Only now, so that the collapses of the set-up scroll nowhere.
     for (const auto& instance : _categoryInstances) {
         if (auto* alive = instance.Get()) {
-            _retracted.push_back(alive->CategoryRetracted.SubscribeScoped(
+            _categoryEvents.push_back(alive->CategoryRetracted.SubscribeScoped(
                 [this](GameCategory& category) { OnCategoryRetracted(category); }));
+            _categoryEvents.push_back(alive->CategoryExpanded.SubscribeScoped(
+                [this](GameCategory&) { Changed.Raise(); }));
         }
     }
     // One layout pass for all categories.
     foundation::ExtensionMethods::DelayActionByFrame(
         *this, [this] { foundation::ExtensionMethods::FixParentLayouts(GetObject()); });
+    Changed.Raise();
 }
 
 void GridGameList::ClearContent() {
-    _retracted.clear();
+    _categoryEvents.clear();
     for (const auto& instance : _categoryInstances) {
         if (auto* alive = instance.Get()) {
             // Out of the layout before the deferred destruction.
@@ -126,10 +130,26 @@ void GridGameList::ClearContent() {
 }
 
 void GridGameList::OnCategoryRetracted(GameCategory& category) {
-    if (_preventAutoScrolling || !category.Category()) {
-        return;
+    if (!_preventAutoScrolling && category.Category()) {
+        ScrollToCategory(category.Category()->Name(), RetractScrollTime);
     }
-    ScrollToCategory(category.Category()->Name(), RetractScrollTime);
+    Changed.Raise();
+}
+
+std::vector<GameList::ShownCategory> GridGameList::ShownCategories() const {
+    std::vector<ShownCategory> shown;
+    for (const auto& instance : _categoryInstances) {
+        const auto* alive = instance.Get();
+        if (!alive || !alive->Category()) {
+            continue;
+        }
+        ShownCategory entry{alive->Category()->Name(), {}};
+        for (const auto& game : alive->ShownGames()) {
+            entry.titles.push_back(game->Name());
+        }
+        shown.push_back(std::move(entry));
+    }
+    return shown;
 }
 
 void GridGameList::ScrollToCategory(const std::string& name, double scrollTime) {
@@ -204,7 +224,7 @@ void GridGameList::ApplyBigTeaser() {
 void GridGameList::OnDestroy() {
     _teaserAdded = {};
     _teaserRemoved = {};
-    _retracted.clear();
+    _categoryEvents.clear();
 }
 
 void GridGameList::LateUpdate() {

@@ -12,7 +12,8 @@
 // ("lobby"/"categoryBlacklist", exact names) gets an instance under the list, set up expanded
 // when it is "all" and expandable otherwise; only then the list listens to the collapses (a
 // collapse by a category's button scrolls to it in 0.5 s), and at the end of the frame the
-// layouts above the list are rebuilt once. The templates load through the skin on the first
+// layouts above the list are rebuilt once. Changed follows each build and each expansion or
+// collapse after it. The templates load through the skin on the first
 // build; later builds run at once. A newer build overtakes one still loading.
 //
 // Each late step, with an occlusion area: the tiles at the positions of the frame count's
@@ -70,6 +71,8 @@ public:
     void ReleaseAssets() override;
     // The first category of that name comes to the upper centre of the view.
     void ScrollToCategory(const std::string& name, double scrollTime) override;
+    // The active tiles' game names of each category.
+    std::vector<ShownCategory> ShownCategories() const override;
 
     // --- Inspection
     const std::vector<platform::engine::Ref<GameCategory>>& CategoryInstances() const {
@@ -96,7 +99,7 @@ private:
     TemplateCache _templates;
     std::uint64_t _buildGeneration = 0;
     std::vector<platform::engine::Ref<GameCategory>> _categoryInstances;
-    std::vector<platform::engine::Subscription> _retracted;
+    std::vector<platform::engine::Subscription> _categoryEvents;
     std::vector<platform::engine::Ref<GameIcons::GameIcon>> _gameIconInstances;
     bool _preventAutoScrolling = false;
     bool _wasVisible = true;
