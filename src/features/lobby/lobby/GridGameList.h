@@ -13,14 +13,14 @@
 // when it is "all" and expandable otherwise; only then the list listens to the collapses (a
 // collapse by a category's button scrolls to it in 0.5 s), and at the end of the frame the
 // layouts above the list are rebuilt once. Changed follows each build and each expansion or
-// collapse after it. The templates load through the skin on the first
-// build; later builds run at once. A newer build overtakes one still loading.
+// collapse after it. The templates load through the skin on the first build; later builds
+// run at once. A newer build overtakes one still loading.
 //
 // Each late step, with an occlusion area: the tiles at the positions of the frame count's
 // parity are checked (active ones become visible inside the area, edges included, and
 // hidden outside); the feature list is active exactly when its position is inside, and the
 // feature button slides in to (20, 20) (out-back) or out to (-150, -150) (in-back) in 0.3 s,
-// only when that state changes. Shown before the first check.
+// only when that state changes (the button counts as shown before the first check).
 //
 // The big-teaser block is active exactly while the running teaser manager counts a Big
 // teaser, from the list's wake on; the teasers built for the count are not kept.
