@@ -14,6 +14,7 @@
 #include "core/feature/TeaserManager.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/competitions/highroller/HighrollerFeature.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
@@ -77,6 +78,8 @@ void BuildAppScene(platform::engine::Scene& scene) {
         "special-spins";
     AddChild<features::lobby::Favorites::Feature>(root, "Favorites").featureName = "favorites";
     AddChild<features::lobby::GoldenSlot::Feature>(root, "GoldenSlot").featureName = "goldenslot";
+    AddChild<features::competitions::Highroller::Feature>(root, "Highroller").featureName =
+        "highroller";
 }
 
 }  // namespace

@@ -204,6 +204,11 @@ class Sim {
         if (scenario.session === 'expire-open') {
             expireOpenSessions(this.state);
         }
+        if (scenario.player) {
+            this.state.playerFields = scenario.player;
+        } else {
+            delete this.state.playerFields;
+        }
         if (scenario.cdn) {
             this.state.cdnOverride = scenario.cdn;
         } else {
