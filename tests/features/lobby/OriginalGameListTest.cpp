@@ -258,11 +258,19 @@ TEST_F(OriginalGameListTest, TheExpanderShowsAndHidesTheExtraColumnsAndScrollsBa
     ASSERT_NE(expander, nullptr);
     const std::size_t collapsed = list->IndexEntries().size();
 
+    int changes = 0;
+    list->Changed.Subscribe([&changes] { ++changes; });
+    auto shown = [this] { return list->ShownCategories().back().titles; };
+    EXPECT_EQ(shown(), (Strings{"g1", "g2", "g3", "g4"}));
     expander->SetActive(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(shown(), (Strings{"g1", "g2", "g3", "g4", "g5", "g6"}));
     EXPECT_EQ(Describe("slots")[3], "[g5 g6]");
     EXPECT_EQ(list->IndexEntries().size(), collapsed + 1);
 
     list->CollapseAllCategories();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(shown(), (Strings{"g1", "g2", "g3", "g4"}));
     EXPECT_EQ(Describe("slots")[3], "hidden [g5 g6]");
     EXPECT_EQ(list->IndexEntries().size(), collapsed);
     EXPECT_FALSE(expander->Active());

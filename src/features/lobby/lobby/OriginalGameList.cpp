@@ -187,6 +187,26 @@ void OriginalGameList::ScrollToGame(const core::data::Data::Game& game,
     }
 }
 
+std::vector<GameList::ShownCategory> OriginalGameList::ShownCategories() const {
+    std::vector<ShownCategory> shown;
+    for (const auto& group : _categoryElements) {
+        ShownCategory category{group.CategoryName, {}};
+        for (const auto& element : group.Elements) {
+            const Object* object = element.Get();
+            if (!object || object->IsDestroying() || !object->ActiveSelf()) {
+                continue;
+            }
+            for (const auto* icon : object->GetComponentsInChildren<GameIcon>(true)) {
+                if (icon->Game()) {
+                    category.titles.push_back(icon->Game()->Name());
+                }
+            }
+        }
+        shown.push_back(std::move(category));
+    }
+    return shown;
+}
+
 std::vector<GameIcon*> OriginalGameList::GameIcons() const {
     std::vector<GameIcon*> icons;
     for (const auto& [icon, rect] : _gameIcons) {
@@ -656,6 +676,7 @@ void OriginalGameList::UpdateLayout() {
     if (IsActiveAndEnabled()) {
         UpdateOcclusion(true);
     }
+    Changed.Raise();
 }
 
 void OriginalGameList::CreateIndexManual() {

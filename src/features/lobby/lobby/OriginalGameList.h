@@ -119,6 +119,9 @@ public:
     void ReleaseAssets() override;
     // The category's header to the middle of the view.
     void ScrollToCategory(const std::string& name, double scrollTime) override;
+    // The titles of the tiles in the columns shown now (a collapsed category's hidden
+    // columns left out). Changed is raised after every layout update.
+    std::vector<ShownCategory> ShownCategories() const override;
 
     // At once, the first tile of the game (in that category; without one, in "all" first)
     // to the anchor of the view. Nothing without a match.
