@@ -418,6 +418,18 @@ TEST_F(OriginalGameListTest, AHeaderThatArrivesAfterItsCategoryWentChangesNothin
     }
 }
 
+TEST_F(OriginalGameListTest, ASecondCategoryOfTheSameNameIsLeftOut) {
+    MakeList(1000);
+    Build({GamesCategory("top", Slugs("g", 6)), GamesCategory("top", {"p"}),
+           GamesCategory("all", {"q"})});
+    ASSERT_EQ(list->CategoryElements().size(), 2u);
+    EXPECT_EQ(Describe("top"),
+              (Strings{"header", "[g1 g2]", "[g3 g4]", "hidden [g5 g6]", "expander"}));
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const auto& line) {
+        return line.text.find("a second category 'top' is left out") != std::string::npos;
+    }));
+}
+
 TEST_F(OriginalGameListTest, AnInactiveListOnlyLoadsItsTemplates) {
     MakeList(1000);
     list->GetObject().SetActive(false);

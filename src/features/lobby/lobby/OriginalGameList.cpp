@@ -58,7 +58,20 @@ std::size_t RudevavCount(const core::data::Data::Game& game) {
 // --- GameList
 
 void OriginalGameList::CreateGameList(std::vector<GamesCategory> categories) {
-    CreateGameListAsync(std::move(categories)).Forget(LogTag);
+    // Groups, collapsible columns and the rebuild go by name: a second category of a name
+    // would take over the first one's columns.
+    std::vector<GamesCategory> unique;
+    for (auto& category : categories) {
+        if (std::any_of(unique.begin(), unique.end(),
+                        [&](const GamesCategory& c) { return c.Name() == category.Name(); })) {
+            foundation::Log::Warning(
+                "Game list: a second category '" + category.Name() + "' is left out", &GetObject(),
+                LogTag);
+            continue;
+        }
+        unique.push_back(std::move(category));
+    }
+    CreateGameListAsync(std::move(unique)).Forget(LogTag);
 }
 
 Task<void> OriginalGameList::CreateGameListAsync(std::vector<GamesCategory> categories) {

@@ -20,7 +20,8 @@
 // replace the changed ones and drop the missing ones ("New Category ", "Replace Category ",
 // "Removed Category " on "lobby"). A custom header (GamesCategory::CustomPrefabAddress)
 // loads into a placeholder without waiting; a load that ends after its placeholder is gone
-// is destroyed and changes nothing, a failed one puts the default header in its place.
+// is destroyed and changes nothing, a failed one puts the default header in its place. A
+// category whose name an earlier one has is left out, with a warning.
 //
 // Layout and visibility. No layout group: every shown element gets its x from the widths
 // before it and waits, detached, under offscreenContainer. A visibility pass attaches the
