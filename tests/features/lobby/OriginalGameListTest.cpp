@@ -141,7 +141,7 @@ TEST_F(OriginalGameListTest, TilesAreRoundRectOrTowersAndStartHidden) {
 
 TEST_F(OriginalGameListTest, ElementsSitSideBySideAndOnlyThoseNearTheViewAreAttached) {
     MakeList(1000);
-    // Header 120, then six columns of 260: centres at 60, 250, 510, ...
+    // Header 220, then six columns of 260: centres at 110, 350, 610, ...
     Build({GamesCategory("all", Slugs("g", 12))});
     const auto& index = list->IndexEntries();
     ASSERT_EQ(index.size(), 7u);
@@ -149,8 +149,8 @@ TEST_F(OriginalGameListTest, ElementsSitSideBySideAndOnlyThoseNearTheViewAreAtta
     for (const auto& entry : index) {
         positions.push_back(entry.Position);
     }
-    EXPECT_EQ(positions, (std::vector<int>{60, 250, 510, 770, 1030, 1290, 1550}));
-    EXPECT_EQ(EnsureRect(list->GetObject()).GetRect().width, 1680);
+    EXPECT_EQ(positions, (std::vector<int>{110, 350, 610, 870, 1130, 1390, 1650}));
+    EXPECT_EQ(EnsureRect(list->GetObject()).GetRect().width, 1780);
     // The forced pass after the build checks the first ten: inside is below 1000 + 150.
     EXPECT_EQ(Added(), (std::vector<bool>{true, true, true, true, true, false, false}));
     EXPECT_EQ(index[4].Transform->Parent(), &list->GetObject());
@@ -162,12 +162,12 @@ TEST_F(OriginalGameListTest, ElementsSitSideBySideAndOnlyThoseNearTheViewAreAtta
 }
 
 TEST_F(OriginalGameListTest, TheIndexIsCheckedInTwoHalvesOnFramesOfTwelveAndFourteen) {
-    // Forty headers of 120 in a view wide enough for all of them.
+    // Forty headers of 220 in a view wide enough for all of them.
     std::vector<GamesCategory> categories;
     for (int i = 0; i < 40; ++i) {
         categories.emplace_back("c" + std::to_string(i), std::vector<std::string>{});
     }
-    MakeList(5000);
+    MakeList(10000);
     Build(categories);
     ASSERT_EQ(list->IndexEntries().size(), 40u);
     ASSERT_LT(list->ScrollFrameIndex(), 11);
@@ -231,7 +231,7 @@ TEST_F(OriginalGameListTest, ARebuildKeepsUnchangedCategoriesAndReplacesChangedO
     }
     EXPECT_EQ(kept, topObjects) << "a reorder recreates nothing";
     EXPECT_EQ(list->IndexEntries().front().Transform.Get(), newHeader.Get());
-    EXPECT_EQ(list->IndexEntries().front().Position, 60) << "re-indexed in the new order";
+    EXPECT_EQ(list->IndexEntries().front().Position, 110) << "re-indexed in the new order";
 
     log.Take();
     Build({GamesCategory("new", {"p", "r"}), GamesCategory("top", Slugs("g", 2)),

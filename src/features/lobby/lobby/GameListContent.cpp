@@ -35,7 +35,7 @@ constexpr Vector2 RectTileSize{330, 180};
 constexpr Vector2 TowerTileSize{240, 500};
 constexpr Vector2 ColumnSize{260, 520};
 constexpr double ColumnSpacing = 20;
-constexpr Vector2 HeaderSize{120, 480};
+constexpr Vector2 HeaderSize{220, 480};
 constexpr Vector2 ExpanderSize{120, 120};
 
 Object& Stretched(const char* name, Object& parent) {
@@ -106,9 +106,7 @@ void BuildBigRudevavTile(Object& root) {
 void BuildCategoryLabel(Object& root) {
     EnsureRect(root).SetSizeDelta(HeaderSize);
     auto& header = root.AddComponent<GameListCategoryLabel>();
-    auto& text = content::AddLabel(root, "Label", 0, HeaderSize.y, 30);
-    // Read bottom to top along the header's height.
-    text.GetObject().GetTransform().SetLocalEulerAngles({0, 0, 90});
+    auto& text = content::AddLabel(root, "Label", 0, HeaderSize.x - 20, 30);
     header.label = &text.GetObject().AddComponent<ui::LocalizedText>();
 }
 
