@@ -6,7 +6,6 @@
 
 #include "app/App.h"
 #include "core/scenes/ErrorScene.h"
-#include "core/scenes/ILobbyScene.h"
 #include "core/scenes/LoadingProgress.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
@@ -85,8 +84,11 @@ void PlayerView::LateUpdate() {
 // The lobby loads once per app; its lists are followed from the first frame it exists.
 void PlayerView::FollowLobbyLists() {
     auto* scenes = core::scenes::ScenesManager::Running();
-    auto* lobby = scenes ? scenes->LobbyScene() : nullptr;
-    auto* scene = lobby ? lobby->Scene() : nullptr;
+    const auto* handle =
+        scenes
+            ? scenes->FindSceneHandle(std::string(core::scenes::ScenesManager::LobbySceneAddress))
+            : nullptr;
+    auto* scene = handle ? handle->Scene() : nullptr;
     // A list that is gone ends its subscription: a new lobby may stand at the old address.
     const bool following =
         std::all_of(_lobbySubscriptions.begin(), _lobbySubscriptions.end(),

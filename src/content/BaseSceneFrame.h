@@ -7,7 +7,7 @@
 // Icon) and HomeButton (hidden until the view shows it).
 //
 //   SceneSkeleton skeleton = MakeSceneSkeleton(scene, "Lobby");
-//   auto& lobby = skeleton.root->AddComponent<DefaultLobbyScene>();
+//   auto& lobby = skeleton.root->AddComponent<LobbySceneV2>();
 //   BuildBaseSceneFrame(skeleton, lobby, {0.1, 0.08, 0.2, 1});
 //
 // Rules: main thread only; call from a scene builder.

@@ -3,7 +3,7 @@
 // shows and hides its scene by activation and holds the transition view that moves between
 // the lobby and the play scene.
 //
-//   auto& lobby = skeleton.root->AddComponent<DefaultLobbyScene>();
+//   auto& lobby = skeleton.root->AddComponent<LobbySceneV2>();
 //   lobby.transitionContainer = &container;            // set in the scene
 //   lobby.SetTransition(&transitionView);               // the scene's own view
 //   ...

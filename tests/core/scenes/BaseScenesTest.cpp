@@ -11,7 +11,9 @@
 #include "core/data/Game.h"
 #include "core/scenes/BaseSceneController.h"
 #include "core/scenes/IBaseSceneTransition.h"
-#include "features/lobby/lobby/DefaultLobbyScene.h"
+#include "core/scenes/ILobbyScene.h"
+#include "features/lobby/lobby/GameListContent.h"
+#include "features/lobby/lobby/GridGameListContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/DefaultPlayScene.h"
 #include "features/lobby/play/PlaySceneContent.h"
@@ -54,6 +56,14 @@ public:
     Object& ViewObject() override { return GetObject(); }
 };
 
+// A lobby that only shows and hides: the manager's side of the switch, without a game list.
+class PlainLobby : public BaseSceneController, public core::scenes::ILobbyScene {
+public:
+    PlainLobby() : BaseSceneController("Lobby") {}
+    void RebuildGameList() override {}
+    void ScrollToCategory(const std::string&) override {}
+};
+
 GamePtr MakeGame(const std::string& slug) {
     core::data::Data::Game::Entry entry;
     entry.Slug = slug;
@@ -68,7 +78,7 @@ protected:
     void SetUp() override {
         ScenesTest::SetUp();
         platform::engine::SceneRegistry::Register("tests/basescenes/lobby", [](Scene& scene) {
-            BuildBase<features::lobby::DefaultLobbyScene>(scene);
+            BuildBase<PlainLobby>(scene);
         });
         platform::engine::SceneRegistry::Register(
             "tests/basescenes/play", [](Scene& scene) { BuildBase<DefaultPlayScene>(scene); });
@@ -466,6 +476,13 @@ protected:
                              features::lobby::HighrollerPlaySceneAddress}) {
             BuiltInContent::Remove(address, platform::content::ResourceType::Scene);
         }
+        for (auto address :
+             {features::lobby::GameListColumnAddress, features::lobby::RoundGameIconAddress,
+              features::lobby::RectGameIconAddress, features::lobby::BigRudevavGameIconAddress,
+              features::lobby::CategoryLabelAddress, features::lobby::CategoryHolderAddress,
+              features::lobby::CategoryExpanderAddress, features::lobby::GridGameCategoryAddress}) {
+            BuiltInContent::Remove(address, platform::content::ResourceType::ObjectTemplate);
+        }
         BaseScenesTest::TearDown();
     }
 };
@@ -478,7 +495,8 @@ TEST_F(CompiledBaseScenesTest, TheLobbyAndThePlaySceneSwitchWithTheirTransitionV
     EXPECT_NE(Play()->Transition(), nullptr);
 
     manager->GoToPlayScene(MakeGame("a"), 10);
-    EXPECT_EQ(Play()->Transition(), lobbyView);
+    // The lobby hands its view over a second after the game's artwork came.
+    ASSERT_TRUE(Until([&] { return Play()->Transition() == lobbyView; }));
     manager->GoToPlayScene(MakeGame("b"), 20);
     ASSERT_TRUE(Until([&] { return playActivations == 2; }));
     EXPECT_EQ(Play()->Game()->Slug(), "b");

@@ -2,19 +2,261 @@
 
 #include "content/BaseSceneFrame.h"
 #include "content/SceneSkeleton.h"
-#include "features/lobby/lobby/DefaultLobbyScene.h"
+#include "features/lobby/gameicons/GameIconContent.h"
+#include "features/lobby/lobby/ComponentSelector.h"
+#include "features/lobby/lobby/GameListContent.h"
+#include "features/lobby/lobby/GridGameList.h"
+#include "features/lobby/lobby/GridGameListContent.h"
+#include "features/lobby/lobby/LobbyContent.h"
+#include "features/lobby/lobby/LobbySceneV2.h"
+#include "features/lobby/lobby/OriginalGameList.h"
+#include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/DefaultButton.h"
+#include "ui/LocalizedText.h"
+#include "ui/SwitchViewButton.h"
+#include "ui/SwitchViewController.h"
+#include "ui/SwitchViewManager.h"
 
 namespace features::lobby {
 
+namespace {
+
+using platform::engine::Color;
+using platform::engine::Object;
+using platform::ui::EnsureRect;
+using platform::ui::RectTransform;
+
+constexpr double TopBarHeight = 110;
+constexpr double BottomBarHeight = 120;
+constexpr double FeatureListHeight = 160;
+
+Object& Stretched(const char* name, Object& parent) {
+    Object& object = Object::Create(name, &parent);
+    EnsureRect(object).StretchToParent();
+    return object;
+}
+
+Object& Bar(const char* name, Object& parent, bool top, double height, Color color) {
+    Object& bar = Object::Create(name, &parent);
+    const double y = top ? 1 : 0;
+    auto& rect = EnsureRect(bar);
+    rect.SetPivot({0.5, y});
+    rect.SetPlacement({0, y}, {1, y}, {0, 0}, {0, height});
+    bar.AddComponent<platform::ui::Image>().SetColor(color);
+    return bar;
+}
+
+template <class Button>
+Button& AddButton(Object& parent, const char* name, platform::engine::Vector2 anchor,
+                  platform::engine::Vector2 position, const char* slug, Color color) {
+    Object& object = Object::Create(name, &parent);
+    auto& rect = EnsureRect(object);
+    rect.SetPlacement(anchor, anchor, position, {220, 80});
+    object.AddComponent<platform::ui::Image>().SetColor(color);
+    auto& label = content::AddLabel(object, "Text", 0, 200, 28);
+    label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
+    return object.AddComponent<Button>();
+}
+
+ui::SwitchViewController& AddView(Object& parent, const char* name) {
+    Object& view = Stretched(name, parent);
+    view.AddComponent<platform::ui::CanvasGroup>();
+    return view.AddComponent<ui::SwitchViewController>();
+}
+
+struct ScrollView {
+    platform::ui::ScrollRect* scroll;
+    RectTransform* viewport;
+    Object* content;
+};
+
+// A masked view with its content; the caller places the view.
+ScrollView AddScrollView(Object& view) {
+    auto& scroll = view.AddComponent<platform::ui::ScrollRect>();
+    Object& viewport = Stretched("Viewport", view);
+    viewport.AddComponent<platform::ui::RectMask2D>();
+    Object& content = Object::Create("ScrollContent", &viewport);
+    scroll.SetViewport(&EnsureRect(viewport));
+    scroll.SetContent(&EnsureRect(content));
+    return {&scroll, &EnsureRect(viewport), &content};
+}
+
+// The horizontal list: the content is anchored left and grows with the list it holds.
+OriginalGameList& BuildHorizontalList(Object& scrollObject) {
+    auto& rect = EnsureRect(scrollObject);
+    rect.SetPlacement({0, 0}, {1, 1}, {0, (BottomBarHeight - TopBarHeight) / 2},
+                      {0, -(TopBarHeight + BottomBarHeight)});
+    const ScrollView view = AddScrollView(scrollObject);
+    Object* content = view.content;
+    auto& scroll = *view.scroll;
+    scroll.SetVertical(false);
+    auto& contentRect = EnsureRect(*content);
+    contentRect.SetPivot({0, 0.5});
+    contentRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {0, 0});
+    auto& layout = content->AddComponent<platform::ui::HorizontalLayoutGroup>();
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetPadding({.left = 40, .right = 40, .top = 0, .bottom = 0});
+    content->AddComponent<platform::ui::ContentSizeFitter>().SetHorizontalFit(
+        platform::ui::FitMode::PreferredSize);
+
+    Object& offscreen = Object::Create("Offscreen", &scrollObject);
+    EnsureRect(offscreen);
+    Object& listObject = Object::Create("GameList", content);
+    listObject.SetActive(false);
+    auto& listRect = EnsureRect(listObject);
+    listRect.SetPivot({0, 0.5});
+    listRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {0, 0});
+    auto& list = listObject.AddComponent<OriginalGameList>();
+    list.offscreenContainer = &offscreen;
+    list.scrollRect = &scroll;
+    list.categoryPrefab = std::string(CategoryLabelAddress);
+    list.categoryHolderPrefab = std::string(CategoryHolderAddress);
+    list.expanderPrefab = std::string(CategoryExpanderAddress);
+    list.roundGameIconPrefab = std::string(RoundGameIconAddress);
+    list.rectGameIconPrefab = std::string(RectGameIconAddress);
+    list.bigRudevavGameIconPrefab = std::string(BigRudevavGameIconAddress);
+    listObject.SetActive(true);
+    return list;
+}
+
+// The grid: features first, then the big-teaser block and the categories, one below the other.
+GridGameList& BuildGridList(Object& scrollObject) {
+    auto& rect = EnsureRect(scrollObject);
+    rect.SetPlacement({0, 0}, {1, 1}, {0, -TopBarHeight / 2}, {-80, -TopBarHeight});
+    const ScrollView view = AddScrollView(scrollObject);
+    Object* content = view.content;
+    auto& scroll = *view.scroll;
+    scroll.SetHorizontal(false);
+    auto& contentRect = EnsureRect(*content);
+    contentRect.SetPivot({0.5, 1});
+    contentRect.SetPlacement({0, 1}, {1, 1}, {0, 0}, {0, 0});
+    auto& layout = content->AddComponent<platform::ui::VerticalLayoutGroup>();
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetSpacing(20);
+    layout.SetPadding({.left = 0, .right = 0, .top = 20, .bottom = 40});
+    content->AddComponent<platform::ui::ContentSizeFitter>().SetVerticalFit(
+        platform::ui::FitMode::PreferredSize);
+
+    // The holder keeps the feature list's place while the list hides it out of view.
+    Object& featureHolder = Object::Create("FeatureListHolder", content);
+    EnsureRect(featureHolder);
+    featureHolder.AddComponent<platform::ui::LayoutElement>().SetPreferredHeight(FeatureListHeight);
+    Object& featureList = Stretched("FeatureList", featureHolder);
+    featureList.AddComponent<platform::ui::Image>().SetColor({0.16, 0.12, 0.3, 1});
+    Object& bigTeaser = Object::Create("BigTeaser", content);
+    EnsureRect(bigTeaser);
+    bigTeaser.AddComponent<platform::ui::LayoutElement>().SetPreferredHeight(300);
+    bigTeaser.AddComponent<platform::ui::Image>().SetColor({0.2, 0.14, 0.36, 1});
+
+    Object& featureButton = Object::Create("FeatureButton", &scrollObject);
+    auto& buttonRect = EnsureRect(featureButton);
+    buttonRect.SetPivot({0, 0});
+    buttonRect.SetPlacement({0, 0}, {0, 0}, {-150, -150}, {120, 120});
+    featureButton.AddComponent<platform::ui::Image>().SetColor({0.9, 0.7, 0.2, 1});
+
+    Object& listObject = Object::Create("GameList", content);
+    listObject.SetActive(false);
+    EnsureRect(listObject);
+    auto& listLayout = listObject.AddComponent<platform::ui::VerticalLayoutGroup>();
+    listLayout.SetChildControlHeight(true);
+    listLayout.SetChildForceExpandHeight(false);
+    auto& list = listObject.AddComponent<GridGameList>();
+    list.scrollRect = &scroll;
+    list.occlusionArea = view.viewport;
+    list.bigTeaser = &bigTeaser;
+    list.featureList = &EnsureRect(featureList);
+    list.featureButton = &buttonRect;
+    list.categoryPrefab = std::string(GridGameCategoryAddress);
+    listObject.SetActive(true);
+    return list;
+}
+
+void BuildLobbyView(LobbySceneV2& lobby, ui::SwitchViewController& view,
+                    ui::SwitchViewController& highrollerView) {
+    Object& contentObject = Stretched("LobbyContent", view.GetObject());
+    auto& content = contentObject.AddComponent<LobbyContent>();
+
+    Object& top = Bar("TopBar", contentObject, true, TopBarHeight, {0.12, 0.08, 0.25, 1});
+    auto& title = content::AddLabel(top, "Title", 0, 900, 40);
+    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "lobby.title";
+    auto& home = AddButton<ui::DefaultButton>(top, "HomeButton", {0, 0.5}, {150, 0},
+                                              "lobby.category_all", {0.3, 0.22, 0.55, 1});
+    const platform::engine::Ref<LobbySceneV2> owner(lobby);
+    home.Clicked.Subscribe([owner] {
+        if (auto* scene = owner.Get())
+            scene->OnHomeButtonClicked();
+    });
+    auto& highroller =
+        AddButton<ui::SwitchViewButton>(top, "HighrollerButton", {1, 0.5}, {-150, 0},
+                                        "lobby.category_highroller", {0.55, 0.4, 0.1, 1});
+    highroller.SetSwitchViewToActivate(&highrollerView);
+
+    Object& bottom = Bar("BottomBar", contentObject, false, BottomBarHeight, {0.12, 0.08, 0.25, 1});
+    Object& horizontal = Object::Create("HorizontalScroll", &contentObject);
+    Object& vertical = Object::Create("VerticalScroll", &contentObject);
+    content.topBar = &top;
+    content.bottomBar = &bottom;
+    content.horizontalScroll = &horizontal;
+    content.verticalScroll = &vertical;
+    content.originalGameList = &BuildHorizontalList(horizontal);
+    content.gridGameList = &BuildGridList(vertical);
+    lobby.lobbyContent = &content;
+
+    // The high-roller entry shows only to high rollers, on either screen shape.
+    auto& selector = contentObject.AddComponent<ComponentSelector>();
+    selector.phoneComponents = {&home.GetObject(), &highroller.GetObject()};
+    selector.tabletComponents = {&home.GetObject(), &highroller.GetObject()};
+    selector.highrollerComponents = {&highroller.GetObject()};
+}
+
+void BuildHighrollerView(ui::SwitchViewController& view, ui::SwitchViewController& lobbyView) {
+    Object& root = view.GetObject();
+    root.AddComponent<platform::ui::Image>().SetColor({0.12, 0.06, 0.02, 1});
+    auto& title = content::AddLabel(root, "Title", 200, 900, 48);
+    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug =
+        "lobby.category_highroller";
+    AddButton<ui::SwitchViewButton>(root, "LobbyButton", {0.5, 0.5}, {0, -100},
+                                    "lobby.category_all", {0.3, 0.22, 0.55, 1})
+        .SetSwitchViewToActivate(&lobbyView);
+}
+
+}  // namespace
+
 void BuildLobbyScene(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "Lobby");
-    auto& controller = skeleton.root->AddComponent<DefaultLobbyScene>();
-    content::BuildBaseSceneFrame(skeleton, controller, {0.1, 0.08, 0.2, 1});
+    auto& lobby = skeleton.root->AddComponent<LobbySceneV2>();
+    content::BuildBaseSceneFrame(skeleton, lobby, {0.1, 0.08, 0.2, 1});
+
+    // Under the backdrop, so the transition view stays on top.
+    Object& views = Stretched("Views", *skeleton.canvas->Find("Content"));
+    auto& manager = views.AddComponent<ui::SwitchViewManager>();
+    auto& lobbyView = AddView(views, "LobbyView");
+    auto& highrollerView = AddView(views, "HighrollerView");
+    manager.SetInitialActiveView(&lobbyView);
+    lobby.lobbyView = &lobbyView;
+    lobby.highrollerView = &highrollerView;
+    BuildLobbyView(lobby, lobbyView, highrollerView);
+    BuildHighrollerView(highrollerView, lobbyView);
 }
 
 void RegisterLobbySceneContent(std::vector<std::string> skinLabels) {
+    GameIcons::RegisterGameIconContent(skinLabels);
+    RegisterGameListContent(skinLabels);
+    RegisterGridGameListContent(skinLabels);
     platform::content::BuiltInContent::RegisterScene(std::string(LobbySceneAddress),
                                                      std::move(skinLabels), &BuildLobbyScene);
 }
