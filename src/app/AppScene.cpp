@@ -16,6 +16,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
 #include "foundation/assets/SkinManager.h"
@@ -77,6 +78,8 @@ void BuildAppScene(platform::engine::Scene& scene) {
         "special-spins";
     AddChild<features::lobby::Favorites::Feature>(root, "Favorites").featureName = "favorites";
     AddChild<features::lobby::GoldenSlot::Feature>(root, "GoldenSlot").featureName = "goldenslot";
+    AddChild<features::lobby::RemoteTeaser::Feature>(root, "RemoteTeaser").featureName =
+        "remote-teaser";
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 // Answers per path: "first" entries are used once each, in order, after the scenario was
 // selected; "always" answers every request after them. A path ending in "*" stands for every
 // path that begins with the rest (a whole tree). "cdn" replaces the CDN that "init" names;
-// "socket": "garbage" points the heartbeat's main socket at a listener that speaks garbage.
+// "socket": "garbage" points the heartbeat's main socket at a listener that speaks garbage;
+// "players": "registered" gives new accounts a real e-mail address instead of a dummy one.
 
 const { validateEntry } = require('./scripts');
 
@@ -104,6 +105,10 @@ const SCENARIOS = {
         about: 'the heartbeat names a main socket that accepts TCP and answers garbage',
         socket: 'garbage',
     },
+    'registered-player': {
+        about: 'every new account has a real e-mail address (player-<n>@example.invalid) and status active',
+        players: 'registered',
+    },
     'static-silent': {
         about: 'every file of /static/ (the texts) answers after 10 minutes',
         answers: { '/static/*': { always: SILENT } },
@@ -127,6 +132,7 @@ class ActiveScenario {
         this.session = spec.session ?? null;
         this.cdn = spec.cdn ?? null;
         this.socket = spec.socket ?? null;
+        this.players = spec.players ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {
             this.answers.set(p, {
