@@ -45,7 +45,20 @@ std::vector<std::string> RemoteAssets(TeaserType type) {
     return assets;
 }
 
-class RemoteTeaserIntegrationTest : public apptest::StartUpTest {};
+class RemoteTeaserIntegrationTest : public apptest::StartUpTest {
+protected:
+    // One more heartbeat, answered and handed on.
+    void Heartbeat() {
+        const std::size_t before = CountLogs("Teaser found: ");
+        const std::size_t heartbeats = CountRequests("/heartbeat");
+        App()->Session()->Reload(true);
+        ASSERT_TRUE(
+            RunUntil([heartbeats, this] { return CountRequests("/heartbeat") > heartbeats; }));
+        ASSERT_TRUE(RunUntil([before, this] {
+            return CountLogs("Teaser found: ") > before || CountLogs("Remove Obsolete Teaser") > 0;
+        }));
+    }
+};
 
 TEST_F(RemoteTeaserIntegrationTest, HeartbeatTeasersComeAndGoWithTheirEvent) {
     Boot();
@@ -75,10 +88,14 @@ TEST_F(RemoteTeaserIntegrationTest, HeartbeatTeasersComeAndGoWithTheirEvent) {
     EXPECT_EQ(component->remoteImage->Url(), "teasers/spring-slots/bg_en.png");
     EXPECT_FALSE(component->spinner);
 
+    // The same event again keeps every teaserable, and so the loaded view.
+    Heartbeat();
+    EXPECT_FALSE(rotation[0]->IsRemoved());
+    EXPECT_EQ(CountLogs("Remove updated Teaser"), 0u);
+    EXPECT_EQ(RemoteTeasers::Instance()->DynamicRemoteTeaserables().size(), 3u);
+
     sim.Post("/__sim/events", std::string(R"({"ended": [")") + EventSlug + R"("]})");
-    const std::size_t heartbeats = CountRequests("/heartbeat");
-    App()->Session()->Reload(true);
-    ASSERT_TRUE(RunUntil([heartbeats, this] { return CountRequests("/heartbeat") > heartbeats; }));
+    Heartbeat();
     EXPECT_TRUE(RunUntil([] {
         return RemoteTeasers::Instance()->DynamicRemoteTeaserables().empty() &&
                RemoteAssets(TeaserType::Rotation).empty() &&

@@ -25,6 +25,8 @@
 #include "foundation/UnixTime.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/extensions/TypedReads.h"
+#include "foundation/json/JsonMapping.h"
+#include "foundation/json/JsonValue.h"
 #include "platform/content/Texture.h"
 #include "platform/device/locale/CultureInfo.h"
 #include "platform/ui/PointerEventData.h"
@@ -463,6 +465,63 @@ TEST_F(RemoteImageViewTest, EmptyAssetLeavesTheViewEmpty) {
     EXPECT_EQ(log.Texts(LogLevel::Warning),
               (std::vector<std::string>{
                   "[eventsystem] Remote Image Teaser initializing is missing Asset Url!"}));
+}
+
+class TestFullscreenScene : public RemoteImageFullscreenTeaserScene {
+public:
+    using RemoteImageFullscreenTeaserScene::Initialize;
+};
+
+// The full-screen scene's parts on child objects of one root.
+class FullscreenSceneTest : public RemoteTeaserTest {
+protected:
+    TestFullscreenScene& MakeScene() {
+        auto& object = engine::Object::Create("Fullscreen", root);
+        auto& scene = object.AddComponent<TestFullscreenScene>();
+        auto image = [&object](const char* name) {
+            auto& remote = engine::Object::Create(name, &object).AddComponent<ui::RemoteImage>();
+            remote.loadOnAwake = false;
+            return &remote;
+        };
+        scene.background = image("Background");
+        scene.buttonImage = image("Button");
+        scene.button = &scene.buttonImage->GetObject().AddComponent<ui::DefaultButton>();
+        loop.RunFrames(1);
+        return scene;
+    }
+    static foundation::SceneParameter With(const std::string& description) {
+        auto config = foundation::json::Read<RemoteTeaserConfig>(
+            foundation::json::Value::Parse(description), "test");
+        return foundation::SceneParameter("teaserConfig", config);
+    }
+};
+
+TEST_F(FullscreenSceneTest, ShowsTheBackgroundAndTheActionsButton) {
+    std::vector<std::string> popups;
+    core::feature::TeaserActionServices actions;
+    actions.showPopupScene = [&](const std::string& address) { popups.push_back(address); };
+    core::feature::TeaserActionsManager::SetServices(std::move(actions));
+    auto& scene = MakeScene();
+    scene.Initialize(With(
+        R"({"Asset": "teasers/spring", "Action": "open_popup_scene", "Param": "promo/Spring"})"));
+    EXPECT_EQ(LoadAddresses(), (std::vector<std::string>{"teasers/spring/bg_en.png",
+                                                         "teasers/spring/button_en.png"}));
+    EXPECT_TRUE(scene.button->GetObject().ActiveSelf());
+    scene.RunAction();
+    EXPECT_EQ(popups, (std::vector<std::string>{"promo/Spring"}));
+    core::feature::TeaserActionsManager::SetServices({});
+}
+
+TEST_F(FullscreenSceneTest, WithoutActionTheButtonIsHiddenAndWithoutConfigNothingLoads) {
+    auto& plain = MakeScene();
+    plain.Initialize(With(R"({"Asset": "teasers/spring"})"));
+    EXPECT_EQ(LoadAddresses(), (std::vector<std::string>{"teasers/spring/bg_en.png"}));
+    EXPECT_FALSE(plain.button->GetObject().ActiveSelf());
+    loads.clear();
+    auto& empty = MakeScene();
+    empty.Initialize(foundation::SceneParameter("other", 1));
+    EXPECT_TRUE(loads.empty());
+    EXPECT_TRUE(empty.button->GetObject().ActiveSelf());
 }
 
 TEST(RemoteImageTeaserAddress, EveryLocaleMarkIsReplaced) {

@@ -21,15 +21,16 @@ function socketAddress(ctx) {
     };
 }
 
-// The running events but those ended through POST /__sim/events.
+// The running events but those ended through POST /__sim/events. Their times are fixed at
+// the first heartbeat (until a reset), as a backend's are: an event whose end moved on every
+// heartbeat would count as a changed event each time.
 function events(state) {
+    state.eventTimes ??= { start: now() - 3600, end: now() + 3 * 24 * 3600 };
     const ended = new Set(state.endedEvents ?? []);
-    return allEvents().filter((event) => !ended.has(event.slug));
+    return allEvents(state.eventTimes).filter((event) => !ended.has(event.slug));
 }
 
-function allEvents() {
-    const start = now() - 3600;
-    const end = now() + 3 * 24 * 3600;
+function allEvents({ start, end }) {
     return [
         {
             slug: 'slot-race-weekly-12',

@@ -41,6 +41,11 @@ test('the heartbeat carries two rotation teasers and one lobby teaser until the 
         assert.ok(['start_game', 'open_shop'].includes(teaser.Action), teaser.Action);
     }
 
+    // The emulator's clock counts whole seconds: let one pass, so moving times would show.
+    await new Promise((resolve) => setTimeout(resolve, 1100));
+    assert.deepEqual(teaserEventOf(await call('heartbeat')), event,
+        'a later heartbeat sends the same event, its times included');
+
     const ended = await post('__sim/events', { ended: [SLUG] });
     assert.deepEqual(ended.r, { ended: [SLUG] });
     const without = await call('heartbeat');
