@@ -14,6 +14,7 @@
 #include "core/feature/TeaserManager.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/competitions/highroller/HighrollerFeature.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
@@ -78,6 +79,8 @@ void BuildAppScene(platform::engine::Scene& scene) {
         "special-spins";
     AddChild<features::lobby::Favorites::Feature>(root, "Favorites").featureName = "favorites";
     AddChild<features::lobby::GoldenSlot::Feature>(root, "GoldenSlot").featureName = "goldenslot";
+    AddChild<features::competitions::Highroller::Feature>(root, "Highroller").featureName =
+        "highroller";
     AddChild<features::lobby::RemoteTeaser::Feature>(root, "RemoteTeaser").featureName =
         "remote-teaser";
 }

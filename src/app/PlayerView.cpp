@@ -1,14 +1,18 @@
 #include "app/PlayerView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "app/App.h"
 #include "core/scenes/ErrorScene.h"
+#include "core/scenes/ILobbyScene.h"
 #include "core/scenes/LoadingProgress.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/lobby/GameList.h"
+#include "features/lobby/lobby/LobbyContent.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -75,6 +79,56 @@ void PlayerView::LateUpdate() {
         Write(loading ? "Loading screen shown" : "Loading screen gone");
     }
     WriteNewToast();
+    FollowLobbyLists();
+}
+
+// The lobby loads once per app; its lists are followed from the first frame it exists.
+void PlayerView::FollowLobbyLists() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    auto* lobby = scenes ? scenes->LobbyScene() : nullptr;
+    auto* scene = lobby ? lobby->Scene() : nullptr;
+    // A list that is gone ends its subscription: a new lobby may stand at the old address.
+    const bool following =
+        std::all_of(_lobbySubscriptions.begin(), _lobbySubscriptions.end(),
+                    [](const platform::engine::Subscription& s) { return s.Active(); });
+    if (scene == _lobbyScene && following) {
+        return;
+    }
+    _lobbyScene = scene;
+    _lobbySubscriptions.clear();
+    _lastLobby.clear();
+    if (!scene) {
+        return;
+    }
+    for (auto* list : scene->FindComponents<features::lobby::GameList>(true)) {
+        const platform::engine::Ref<features::lobby::GameList> ref(list);
+        _lobbySubscriptions.push_back(list->Changed.SubscribeScoped([this, ref] {
+            if (const auto* changed = ref.Get())
+                WriteLobby(*changed);
+        }));
+    }
+}
+
+void PlayerView::WriteLobby(const features::lobby::GameList& list) {
+    const std::string head = std::string("Lobby (") +
+                             (features::lobby::LobbyContent::IsGrid() ? "grid" : "horizontal") +
+                             ") | ";
+    std::string lines;
+    for (const auto& category : list.ShownCategories()) {
+        std::string titles;
+        for (const auto& title : category.titles) {
+            titles += (titles.empty() ? "" : ", ") + title;
+        }
+        lines += head + category.name + ": " + titles + "\n";
+    }
+    if (lines == _lastLobby) {
+        return;
+    }
+    _lastLobby = lines;
+    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        Write(lines.substr(start, end - start));
+    }
 }
 
 // The toast view is made after its popup opened, so its text is looked for every frame.

@@ -2,8 +2,9 @@
 // PlayerView: what a player would see, written as lines a person can read while the client
 // runs headless (namespace app): the loading bar's progress and status text, the start-up
 // screen appearing and going, every scene or popup opened and closed with its address and
-// kind, the text and code line of every error popup, and the text of every toast once its
-// view has it.
+// kind, the text and code line of every error popup, the text of every toast once its view
+// has it, and the lobby's layout with one line per category and the titles of its shown
+// tiles whenever the game list changes.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -19,10 +20,18 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 
+namespace platform::engine {
+class Scene;
+}
+
 namespace core::scenes {
 class DefaultNotificationPrefab;
 class LoadingProgress;
 }  // namespace core::scenes
+
+namespace features::lobby {
+class GameList;
+}
 
 namespace app {
 
@@ -48,6 +57,8 @@ private:
     void OnSceneActivated(const std::string& address);
     void OnSceneRemoved(const std::string& address);
     void WriteNewToast();
+    void FollowLobbyLists();
+    void WriteLobby(const features::lobby::GameList& list);
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -56,6 +67,10 @@ private:
     std::string _lastProgress;
     // The toast view written last (each showing of a toast has a view of its own).
     platform::engine::Ref<core::scenes::DefaultNotificationPrefab> _lastToastView;
+    // The lobby scene whose game lists are followed, and what was written of them last.
+    platform::engine::Scene* _lobbyScene = nullptr;
+    std::vector<platform::engine::Subscription> _lobbySubscriptions;
+    std::string _lastLobby;
 };
 
 }  // namespace app

@@ -52,9 +52,13 @@ void BaseSceneController::Activate(IBaseSceneTransition* transition,
     OnActivated(_parameters);
 }
 
-void BaseSceneController::Deactivate(std::function<void()> onComplete, GamePtr /*game*/) {
+void BaseSceneController::MarkDeactivated() {
     _isActive = false;
     Log::Print("Deactivate " + _displayName + " Scene", Tag);
+}
+
+void BaseSceneController::Deactivate(std::function<void()> onComplete, GamePtr /*game*/) {
+    MarkDeactivated();
     if (auto* loader = Loader()) {
         loader->DisableChildren();
     }

@@ -68,6 +68,8 @@ protected:
     void Initialize(const SceneParameter& parameter) override;
     // After every activation, with its parameters.
     virtual void OnActivated(const SceneParameter& parameter);
+    // Clears IsActive and logs the deactivation; what is hidden when is the caller's.
+    void MarkDeactivated();
 
 private:
     void TakeOverTransition(IBaseSceneTransition& transition);

@@ -216,11 +216,15 @@ TEST_F(GameIconTest, ATileLoadsOnlyOnceItIsVisibleAndActive) {
 
     tile.Setup(games->GetGame("free"), true);
     EXPECT_EQ(tile.Game()->Slug(), "gold");
-    EXPECT_NE(std::find(Texts(platform::engine::LogLevel::Error).begin(),
-                        Texts(platform::engine::LogLevel::Error).end(),
-                        "[lobby] Replacing a Game on an GameIcon, is not supported!"),
-              Texts(platform::engine::LogLevel::Error).end())
-        << ::testing::PrintToString(Texts(platform::engine::LogLevel::Error));
+    const auto errors = Texts(platform::engine::LogLevel::Error);
+    // The channel mark depends on the log settings an earlier test left.
+    EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                           [](const std::string& line) {
+                               return line.ends_with(
+                                   "Replacing a Game on an GameIcon, is not supported!");
+                           }),
+              errors.end())
+        << ::testing::PrintToString(errors);
 }
 
 TEST_F(GameIconTest, OverlaysLandInTheSlotOfTheirLayerAndPosition) {

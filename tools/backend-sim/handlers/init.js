@@ -4,7 +4,8 @@
 // its device id. One device id per unique id, kept for the emulator's lifetime. The CDN is this
 // emulator's own /cdn tree, written as the backend writes it (host and path, no scheme), and the
 // checksum is the one of the cv.json made at start. The languages listed are the ones the
-// static host has texts for; the side menu's legal links are the remote setting
+// static host has texts for. The lobby shows the horizontal list; the grid leaves out the
+// high-roller category; the side menu's legal links are the remote setting
 // "external-sidebar-links".
 
 const crypto = require('crypto');
@@ -44,6 +45,7 @@ module.exports = {
                     features: {},
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],
+                    lobby: { layout: 'horizontal', categoryBlacklist: ['highroller'] },
                     'external-sidebar-links': {
                         tos: 'https://www.vantaro.invalid/terms',
                         security: 'https://www.vantaro.invalid/privacy',

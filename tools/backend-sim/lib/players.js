@@ -89,6 +89,8 @@ function createPlayer(state, fields = {}) {
         isFbUser: false,
         isSsoUser: false,
         purgeDate: null,
+        splitTests: { 'lobby-layout': 'b', 'shop-offer': 'control' },
+        ...state.playerFields,
         ...(state.newPlayers === 'registered' ? registeredFields(number) : {}),
         ...fields,
     };
@@ -171,7 +173,7 @@ function userBlock(player) {
         userGroup: 'player',
         supportBlock: 0,
         casinoActive: 'vantaro',
-        splitTests: { 'lobby-layout': 'b', 'shop-offer': 'control' },
+        splitTests: player.splitTests,
         inventory: {
             active: { 'xp-booster': { category: 'plus', id: 7, multiplier: 2, end: now() + 3600 } },
             available: { 'slot-race': 3, 'free-spins': [{ category: 'plus', id: 11, spins: 10 }] },

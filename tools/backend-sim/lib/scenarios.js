@@ -10,6 +10,7 @@
 // selected; "always" answers every request after them. A path ending in "*" stands for every
 // path that begins with the rest (a whole tree). "cdn" replaces the CDN that "init" names;
 // "socket": "garbage" points the heartbeat's main socket at a listener that speaks garbage;
+// "player" holds fields that every player made from then on starts with;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one.
 
 const { validateEntry } = require('./scripts');
@@ -105,6 +106,10 @@ const SCENARIOS = {
         about: 'the heartbeat names a main socket that accepts TCP and answers garbage',
         socket: 'garbage',
     },
+    'grid-lobby': {
+        about: 'new players carry the split test "lobby-layout-test" = "grid" (the lobby shows the grid)',
+        player: { splitTests: { 'lobby-layout-test': 'grid' } },
+    },
     'registered-player': {
         about: 'every new account has a real e-mail address (player-<n>@example.invalid) and status active',
         players: 'registered',
@@ -132,6 +137,7 @@ class ActiveScenario {
         this.session = spec.session ?? null;
         this.cdn = spec.cdn ?? null;
         this.socket = spec.socket ?? null;
+        this.player = spec.player ?? null;
         this.players = spec.players ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {

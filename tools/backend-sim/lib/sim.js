@@ -209,6 +209,11 @@ class Sim {
         if (scenario.session === 'expire-open') {
             expireOpenSessions(this.state);
         }
+        if (scenario.player) {
+            this.state.playerFields = scenario.player;
+        } else {
+            delete this.state.playerFields;
+        }
         if (scenario.players) {
             this.state.newPlayers = scenario.players;
         } else {

@@ -187,3 +187,16 @@ test('socket-garbage points the heartbeat at a listener that answers garbage and
     const normal = await heartbeat('d-garbage', sessionId);
     assert.equal(normal.body.socketConfigs.casinoSocket.port, Number(new URL(sim.base()).port));
 });
+
+test('grid-lobby gives the players made after it the grid split test; default gives them none', async () => {
+    await select('grid-lobby');
+    const gridSession = await signUp('d-grid');
+    const grid = await heartbeat('d-grid', gridSession);
+    assert.equal(grid.body.user.splitTests['lobby-layout-test'], 'grid');
+
+    await select('default');
+    const plainSession = await signUp('d-plain');
+    const plain = await heartbeat('d-plain', plainSession);
+    assert.equal(Object.hasOwn(plain.body.user.splitTests, 'lobby-layout-test'), false);
+    assert.equal(plain.body.user.splitTests['lobby-layout'], 'b');
+});

@@ -54,6 +54,7 @@ test('init names this CDN and the checksum of a versions list that covers every 
     assert.equal(init.status, 200);
     assert.equal(init.cv.cdn, `${new URL(sim.base()).host}/cdn`);
     assert.deepEqual(init.config.unityRemoteSettings.languages, ['en_GB', 'de_DE']);
+    assert.deepEqual(init.config.unityRemoteSettings.lobby, { layout: 'horizontal', categoryBlacklist: ['highroller'] });
 
     const list = await get(`cdn/app_production/cv.json?__cv=${init.cv.checksum}`);
     assert.equal(list.httpStatus, 200);
