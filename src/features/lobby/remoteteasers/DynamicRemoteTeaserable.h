@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/feature/BaseTeaserable.h"
 #include "core/feature/IEvent.h"
