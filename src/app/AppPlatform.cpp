@@ -17,6 +17,7 @@
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
+#include "features/lobby/remoteteasers/RemoteTeaserContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/assets/AssetManager.h"
@@ -223,6 +224,7 @@ void AppPlatform::RegisterContent() {
     features::lobby::RegisterPlaySceneContent(skin);
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
+    features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);

@@ -17,6 +17,7 @@
 #include "features/competitions/highroller/HighrollerFeature.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
 #include "foundation/assets/SkinManager.h"
@@ -80,6 +81,8 @@ void BuildAppScene(platform::engine::Scene& scene) {
     AddChild<features::lobby::GoldenSlot::Feature>(root, "GoldenSlot").featureName = "goldenslot";
     AddChild<features::competitions::Highroller::Feature>(root, "Highroller").featureName =
         "highroller";
+    AddChild<features::lobby::RemoteTeaser::Feature>(root, "RemoteTeaser").featureName =
+        "remote-teaser";
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 // inventory and split tests, timed events, unlock levels, the main socket's address on this
 // emulator's own port, multipliers and feature blocks). An unknown or expired session is API
 // error 6 in an envelope with status 403; the scenarios "deleted-account" and "banned" refuse
-// every session here with 4 or 115.
+// every session here with 4 or 115. One running event carries remote teasers
+// (lib/remoteTeasers.js).
 
 const { answer, fail } = require('../lib/envelope');
 const { now, playerOf, userBlock } = require('../lib/players');
+const { teaserEvent } = require('../lib/remoteTeasers');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -19,9 +21,16 @@ function socketAddress(ctx) {
     };
 }
 
-function events() {
-    const start = now() - 3600;
-    const end = now() + 3 * 24 * 3600;
+// The running events but those ended through POST /__sim/events. Their times are fixed at
+// the first heartbeat (until a reset), as a backend's are: an event whose end moved on every
+// heartbeat would count as a changed event each time.
+function events(state) {
+    state.eventTimes ??= { start: now() - 3600, end: now() + 3 * 24 * 3600 };
+    const ended = new Set(state.endedEvents ?? []);
+    return allEvents(state.eventTimes).filter((event) => !ended.has(event.slug));
+}
+
+function allEvents({ start, end }) {
     return [
         {
             slug: 'slot-race-weekly-12',
@@ -55,6 +64,7 @@ function events() {
             settings: {},
             mobileTeasers: {},
         },
+        teaserEvent(start, end),
     ];
 }
 
@@ -118,7 +128,7 @@ module.exports = {
             },
             advertisements: { interstitials: true, magicWheelRefreshReduce: false },
             welcomeZq2: [{ type: 'chips', amount: '50000' }],
-            events: events(),
+            events: events(ctx.state),
         });
     },
 };

@@ -5,7 +5,8 @@
 // emulator's own /cdn tree, written as the backend writes it (host and path, no scheme), and the
 // checksum is the one of the cv.json made at start. The languages listed are the ones the
 // static host has texts for. The lobby shows the horizontal list; the grid leaves out the
-// high-roller category.
+// high-roller category; the side menu's legal links are the remote setting
+// "external-sidebar-links".
 
 const crypto = require('crypto');
 const { answer, fail } = require('../lib/envelope');
@@ -45,6 +46,11 @@ module.exports = {
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],
                     lobby: { layout: 'horizontal', categoryBlacklist: ['highroller'] },
+                    'external-sidebar-links': {
+                        tos: 'https://www.vantaro.invalid/terms',
+                        security: 'https://www.vantaro.invalid/privacy',
+                        imprint: 'https://www.vantaro.invalid/imprint',
+                    },
                 },
             },
             cv: { cdn: ctx.state.cdnOverride ?? `${host}/cdn`, checksum: ctx.cdn.cvChecksum },

@@ -12,6 +12,8 @@
 //                                   the artwork of every catalogue game (ARTWORK): pictures of
 //                                   one colour per game; the ".jpg" one carries PNG bytes too,
 //                                   since the client tells pictures by their signature
+//   /cdn/app_production/teasers/<name>/{bg,button}_<locale>.png
+//                                   the pictures of the remote teasers (lib/remoteTeasers.js)
 //   /cdn/app_production/cv.json     the versions of every file above
 //
 // pack.json: {"entries": [{"address", "type", "file", "labels"}], "versions" (content packs
@@ -24,6 +26,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 
 const { GAMES } = require('./games');
+const { teaserPictures } = require('./remoteTeasers');
 const { zipFiles, crc32 } = require('./zip');
 
 const SOURCE_ROOT = path.join(__dirname, '..', 'cdn-src');
@@ -157,6 +160,9 @@ function buildCdnContent() {
         for (const [file, [width, height]] of Object.entries(ARTWORK)) {
             files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/${file}`, png({ width, height, rgba: gameColour(g) }));
         }
+    }
+    for (const [p, picture] of teaserPictures(PRODUCTION_FOLDER)) {
+        files.set(p, png(picture));
     }
 
     // Keys are CDN paths without the leading "/", as the client looks them up.

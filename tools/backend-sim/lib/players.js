@@ -17,6 +17,8 @@ const SESSION_SECONDS = 7 * 24 * 3600;
 const DUMMY_EMAIL_DOMAIN = 'guest.vantaro.invalid';
 const SEEDED_EMAIL = 'ada@example.invalid';
 const SEEDED_PASSWORD = 'correct-horse-7';
+// The domain of the real addresses that the scenario "registered-player" gives new accounts.
+const REGISTERED_EMAIL_DOMAIN = 'example.invalid';
 
 // The quick-play password the backend shares with the builds (the repository's build
 // settings); null when the file is not there, and then any non-empty password passes.
@@ -62,6 +64,11 @@ function newId(prefix) {
     return `${prefix}-${crypto.randomBytes(6).toString('hex')}`;
 }
 
+// A player who registered: a real e-mail address and a name, status active.
+function registeredFields(number) {
+    return { name: `Player ${number}`, email: `player-${number}@${REGISTERED_EMAIL_DOMAIN}`, status: 'active' };
+}
+
 function createPlayer(state, fields = {}) {
     const players = state.players ?? store(state);
     const id = newId('u');
@@ -84,9 +91,13 @@ function createPlayer(state, fields = {}) {
         purgeDate: null,
         splitTests: { 'lobby-layout': 'b', 'shop-offer': 'control' },
         ...state.playerFields,
+        ...(state.newPlayers === 'registered' ? registeredFields(number) : {}),
         ...fields,
     };
     players.users.set(id, player);
+    if (state.newPlayers === 'registered' && !fields.email) {
+        players.emails.set(player.email, id);
+    }
     return player;
 }
 
@@ -189,6 +200,7 @@ function providerPlayer(state, body, provider, token, fields = {}) {
 
 module.exports = {
     DUMMY_EMAIL_DOMAIN,
+    REGISTERED_EMAIL_DOMAIN,
     SEEDED_EMAIL,
     SEEDED_PASSWORD,
     providerPlayer,

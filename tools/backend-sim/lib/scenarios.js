@@ -10,7 +10,8 @@
 // selected; "always" answers every request after them. A path ending in "*" stands for every
 // path that begins with the rest (a whole tree). "cdn" replaces the CDN that "init" names;
 // "socket": "garbage" points the heartbeat's main socket at a listener that speaks garbage;
-// "player" holds fields that every player made from then on starts with.
+// "player" holds fields that every player made from then on starts with;
+// "players": "registered" gives new accounts a real e-mail address instead of a dummy one.
 
 const { validateEntry } = require('./scripts');
 
@@ -109,6 +110,10 @@ const SCENARIOS = {
         about: 'new players carry the split test "lobby-layout-test" = "grid" (the lobby shows the grid)',
         player: { splitTests: { 'lobby-layout-test': 'grid' } },
     },
+    'registered-player': {
+        about: 'every new account has a real e-mail address (player-<n>@example.invalid) and status active',
+        players: 'registered',
+    },
     'static-silent': {
         about: 'every file of /static/ (the texts) answers after 10 minutes',
         answers: { '/static/*': { always: SILENT } },
@@ -133,6 +138,7 @@ class ActiveScenario {
         this.cdn = spec.cdn ?? null;
         this.socket = spec.socket ?? null;
         this.player = spec.player ?? null;
+        this.players = spec.players ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {
             this.answers.set(p, {

@@ -10,6 +10,7 @@ const http = require('node:http');
 const path = require('node:path');
 
 const { buildCdnContent } = require('./cdnContent');
+const { endedSlugs } = require('./remoteTeasers');
 const envelope = require('./envelope');
 const { expireOpenSessions } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
@@ -179,6 +180,10 @@ class Sim {
             'POST /__sim/push': async (json) => envelope.ok(await this.sockets.push(json ?? {})),
             'POST /__sim/disconnect': async (json) => envelope.ok(await this.sockets.disconnect(json ?? {})),
             'POST /__sim/stream': async (json) => envelope.ok(await this.sockets.stream(json ?? {})),
+            'POST /__sim/events': (json) => {
+                this.state.endedEvents = endedSlugs(json);
+                return envelope.ok({ ended: this.state.endedEvents });
+            },
         };
     }
 
@@ -208,6 +213,11 @@ class Sim {
             this.state.playerFields = scenario.player;
         } else {
             delete this.state.playerFields;
+        }
+        if (scenario.players) {
+            this.state.newPlayers = scenario.players;
+        } else {
+            delete this.state.newPlayers;
         }
         if (scenario.cdn) {
             this.state.cdnOverride = scenario.cdn;

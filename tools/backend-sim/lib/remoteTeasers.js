@@ -1,0 +1,79 @@
+'use strict';
+
+// The running event whose teaser data describes teasers for the client to show (its
+// "mobileTeasers"): two rotating banners and one lobby teaser, each with the picture address
+// the client loads ("{locale}" stands for the two-letter locale) and a teaser action. Every
+// teaser folder holds, per locale, the background "bg_<locale>.png" and the button
+// "button_<locale>.png", so the same folder also serves as the Asset of a full-screen teaser
+// (Asset + "/bg_" + locale + ".png").
+//
+// POST /__sim/events {"ended": [slug, ...]} makes the heartbeat leave those events out
+// ({"ended": []} brings them back); /__sim/reset forgets it.
+
+const SLUG = 'remote-teasers-spring';
+const FOLDER = 'teasers';
+const LOCALES = ['en', 'de'];
+
+// Teaser folder -> [width, height] of its background and its colour.
+const TEASERS = {
+    'spring-slots': { size: [960, 320], rgba: [46, 160, 67, 255] },
+    'club-week': { size: [960, 320], rgba: [40, 90, 200, 255] },
+    'golden-hour': { size: [300, 420], rgba: [230, 170, 30, 255] },
+};
+const BUTTON_SIZE = [360, 120];
+
+function asset(name) {
+    return `${FOLDER}/${name}`;
+}
+
+function picture(name) {
+    return `${asset(name)}/bg_{locale}.png`;
+}
+
+function teaserData() {
+    return {
+        _rotationteaser: [
+            { Asset: picture('spring-slots'), Prefab: 'RemoteImage', Priority: 1, Action: 'start_game', Param: 'book-of-vantaro' },
+            { Asset: picture('club-week'), Prefab: 'RemoteImage', Priority: 2, Action: 'open_shop', Param: 'chips' },
+        ],
+        _lobbyteaser: { Asset: picture('golden-hour'), Prefab: 'RemoteImage', Priority: 3, Action: 'start_game', Param: 'golden-sevens' },
+    };
+}
+
+function teaserEvent(start, end) {
+    return {
+        slug: SLUG,
+        event_type: 'remote-teasers',
+        sub_type: 'spring',
+        order: 4,
+        start,
+        end,
+        outputData: {},
+        settings: {},
+        mobileTeasers: teaserData(),
+    };
+}
+
+// [CDN path, {width, height, rgba}] of every teaser picture, below the production folder.
+function teaserPictures(productionFolder) {
+    const pictures = [];
+    for (const [name, { size, rgba }] of Object.entries(TEASERS)) {
+        for (const locale of LOCALES) {
+            const base = `${productionFolder}/${asset(name)}`;
+            pictures.push([`${base}/bg_${locale}.png`, { width: size[0], height: size[1], rgba }]);
+            pictures.push([`${base}/button_${locale}.png`, { width: BUTTON_SIZE[0], height: BUTTON_SIZE[1], rgba }]);
+        }
+    }
+    return pictures;
+}
+
+// The control body {"ended": [slug, ...]}; throws for anything else.
+function endedSlugs(json) {
+    const ended = json?.ended;
+    if (!Array.isArray(ended) || !ended.every((slug) => typeof slug === 'string')) {
+        throw new Error('events needs "ended": a list of event slugs');
+    }
+    return ended;
+}
+
+module.exports = { SLUG, LOCALES, TEASERS, teaserData, teaserEvent, teaserPictures, endedSlugs };
