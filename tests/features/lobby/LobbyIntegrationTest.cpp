@@ -1,0 +1,93 @@
+// The lobby against the backend emulator: start-up ends in a lobby whose categories are the
+// player's lobby categories with the catalogue's titles, the visible tiles fetch their
+// artwork, and the grid scenario shows the grid without the remotely blacklisted category.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/StartUpFixture.h"
+#include "core/data/DataManager.h"
+#include "core/data/Game.h"
+
+namespace lobbyintegration {
+namespace {
+
+class LobbyIntegrationTest : public apptest::StartUpTest {
+protected:
+    // The player's lines that describe the lobby, without the "[player] " mark.
+    std::vector<std::string> LobbyLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : player) {
+            if (const auto at = line.find("Lobby ("); at != std::string::npos) {
+                lines.push_back(line.substr(at));
+            }
+        }
+        return lines;
+    }
+
+    bool LobbyShown(std::size_t categories) const { return LobbyLines().size() >= categories; }
+
+    static std::size_t CategoryCount() {
+        return App()->Data()->ContentControl().CategorizedLobbyGames().size();
+    }
+
+    bool Fetched(const std::string& slug, const std::string& picture) const {
+        const auto paths = RequestPaths();
+        const std::string path = "/cdn/app_production/games-live/" + slug + "/" + picture;
+        return std::find(paths.begin(), paths.end(), path) != paths.end();
+    }
+};
+
+TEST_F(LobbyIntegrationTest, StartUpEndsInTheHorizontalListOfThePlayersCategories) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil([this] { return LobbyShown(CategoryCount()); }))
+        << ::testing::PrintToString(player);
+
+    const auto lines = LobbyLines();
+    const auto categories = App()->Data()->ContentControl().CategorizedLobbyGames();
+    ASSERT_EQ(lines.size(), categories.size()) << ::testing::PrintToString(lines);
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        EXPECT_EQ(lines[i].rfind("Lobby (horizontal) | " + categories[i].Name() + ": ", 0), 0u)
+            << lines[i];
+    }
+    EXPECT_EQ(lines.front(), "Lobby (horizontal) | top: Book of Vantaro, Lucky Sevens, Spin City");
+
+    // "all" shows every game, in the cluster's order, by its catalogue title.
+    std::string all = "Lobby (horizontal) | all: ";
+    auto& games = App()->Data()->Games();
+    for (const auto& slug : categories.back().Games()) {
+        all += (all.back() == ' ' ? "" : ", ") + games.GetGame(slug)->Name();
+    }
+    EXPECT_EQ(lines.back(), all);
+
+    EXPECT_TRUE(RunUntil([this] {
+        return Fetched("book-of-vantaro", "thumbnail.png") &&
+               Fetched("lucky-sevens", "thumbnail.png");
+    })) << ::testing::PrintToString(RequestPaths());
+}
+
+TEST_F(LobbyIntegrationTest, TheGridScenarioShowsTheGridWithoutTheBlacklistedCategory) {
+    sim.Scenario("grid-lobby");
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    // The remote blacklist holds "highroller": one category fewer than the data has.
+    ASSERT_TRUE(RunUntil([this] { return LobbyShown(CategoryCount() - 1); }))
+        << ::testing::PrintToString(player);
+
+    const auto lines = LobbyLines();
+    EXPECT_EQ(lines.front(), "Lobby (grid) | top: Book of Vantaro, Lucky Sevens, Spin City");
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.rfind("Lobby (grid) | ", 0), 0u) << line;
+        EXPECT_EQ(line.find("| highroller:"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(RunUntil([this] { return Fetched("book-of-vantaro", "artwork-256x140.jpg"); }))
+        << ::testing::PrintToString(RequestPaths());
+}
+
+}  // namespace
+}  // namespace lobbyintegration
