@@ -1,6 +1,7 @@
 // The lobby against the backend emulator: start-up ends in a lobby whose categories are the
 // player's lobby categories with the catalogue's titles, the visible tiles fetch their
-// artwork, and the grid scenario shows the grid without the remotely blacklisted category.
+// artwork, a tap on a tile plays its game, and the grid scenario shows the grid without the
+// remotely blacklisted category.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "app/StartUpFixture.h"
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
+#include "features/lobby/gameicons/GameIcon.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/EventSystem.h"
 
 namespace lobbyintegration {
 namespace {
@@ -86,6 +90,28 @@ TEST_F(LobbyIntegrationTest, TheGridScenarioShowsTheGridWithoutTheBlacklistedCat
         EXPECT_EQ(line.find("| highroller:"), std::string::npos) << line;
     }
     EXPECT_TRUE(RunUntil([this] { return Fetched("book-of-vantaro", "artwork-256x140.jpg"); }))
+        << ::testing::PrintToString(RequestPaths());
+}
+
+TEST_F(LobbyIntegrationTest, ATapOnAShownTilePlaysItsGame) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil([this] { return LobbyShown(CategoryCount()); }));
+    auto* scene = App()->Scenes()->FindSceneHandle("lobby/scenes/Lobby")->Scene();
+    features::lobby::GameIcons::GameIcon* tile = nullptr;
+    for (auto* icon : scene->FindComponents<features::lobby::GameIcons::GameIcon>(false)) {
+        if (icon->Game() && icon->Game()->Slug() == "book-of-vantaro") {
+            tile = icon;
+            break;
+        }
+    }
+    ASSERT_NE(tile, nullptr);
+    const auto point = platform::ui::EventSystem::ScreenPointOf(tile->GetObject());
+    ASSERT_TRUE(point);
+    auto& events =
+        platform::engine::Object::Create("EventSystem").AddComponent<platform::ui::EventSystem>();
+    events.ClickAt(*point);
+    EXPECT_TRUE(RunUntil([this] { return CountRequests("/play") == 1; }))
         << ::testing::PrintToString(RequestPaths());
 }
 
