@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/App.h"
+#include "core/feature/BaseTeaserable.h"
+#include "core/feature/Teaser.h"
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/LoadingProgress.h"
 #include "core/scenes/Notification.h"
@@ -12,11 +14,14 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
+#include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Text.h"
+#include "ui/teasers/TeaserHolder.h"
 
 namespace app {
 
@@ -105,10 +110,36 @@ void PlayerView::FollowLobbyLists() {
     for (auto* list : scene->FindComponents<features::lobby::GameList>(true)) {
         const platform::engine::Ref<features::lobby::GameList> ref(list);
         _lobbySubscriptions.push_back(list->Changed.SubscribeScoped([this, ref] {
-            if (const auto* changed = ref.Get())
+            if (const auto* changed = ref.Get()) {
                 WriteLobby(*changed);
+            }
         }));
     }
+    for (auto* banner : scene->FindComponents<features::lobby::RotationTeaserList>(true)) {
+        auto* pager = banner->GetObject().GetComponentInParent<platform::ui::ScrollSnap>();
+        if (!pager) {
+            continue;
+        }
+        const platform::engine::Ref<features::lobby::RotationTeaserList> ref(banner);
+        _lobbySubscriptions.push_back(pager->PageChanged.SubscribeScoped([this, ref](int page) {
+            if (const auto* shown = ref.Get()) {
+                WriteBannerPage(*shown, page);
+            }
+        }));
+    }
+}
+
+// "Teaser banner 2/3: <teaserable>": the page as the player counts, and whose teaser it is.
+void PlayerView::WriteBannerPage(const features::lobby::RotationTeaserList& banner, int page) {
+    const auto& holders = banner.SortedHolders();
+    if (page < 0 || static_cast<std::size_t>(page) >= holders.size() ||
+        !banner.GetObject().ActiveInHierarchy()) {
+        return;
+    }
+    const auto& teaser = holders[static_cast<std::size_t>(page)]->Teaser();
+    const auto* owner = teaser ? teaser->AssociatedTeaserable() : nullptr;
+    Write("Teaser banner " + std::to_string(page + 1) + "/" + std::to_string(holders.size()) +
+          ": " + (owner ? owner->GetObject().Name() : std::string("(gone)")));
 }
 
 void PlayerView::WriteLobby(const features::lobby::GameList& list) {

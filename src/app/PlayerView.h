@@ -3,8 +3,8 @@
 // runs headless (namespace app): the loading bar's progress and status text, the start-up
 // screen appearing and going, every scene or popup opened and closed with its address and
 // kind, the text and code line of every error popup, the text of every toast once its view
-// has it, and the lobby's layout with one line per category and the titles of its shown
-// tiles whenever the game list changes.
+// has it, the lobby's layout with one line per category and the titles of its shown tiles
+// whenever the game list changes, and each page the lobby's rotating banner turns to.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -31,7 +31,8 @@ class LoadingProgress;
 
 namespace features::lobby {
 class GameList;
-}
+class RotationTeaserList;
+}  // namespace features::lobby
 
 namespace app {
 
@@ -59,6 +60,7 @@ private:
     void WriteNewToast();
     void FollowLobbyLists();
     void WriteLobby(const features::lobby::GameList& list);
+    void WriteBannerPage(const features::lobby::RotationTeaserList& banner, int page);
 
     Writer _writer;
     platform::engine::Ref<App> _app;

@@ -10,6 +10,9 @@
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobby/LobbySceneV2.h"
 #include "features/lobby/lobby/OriginalGameList.h"
+#include "features/lobby/lobbyteasers/LobbyTeaserList.h"
+#include "features/lobby/lobbyteasers/LobbyTeaserListContent.h"
+#include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
@@ -38,8 +41,10 @@ using platform::ui::EnsureRect;
 using platform::ui::RectTransform;
 
 constexpr double TopBarHeight = 110;
-constexpr double BottomBarHeight = 120;
-constexpr double FeatureListHeight = 160;
+// Room for the rotating banner and the teaser strip beside it.
+constexpr double TeaserRowHeight = BannerSize.y + 40;
+constexpr double BottomBarHeight = TeaserRowHeight;
+constexpr double FeatureListHeight = TeaserRowHeight;
 
 Object& Stretched(const char* name, Object& parent) {
     Object& object = Object::Create(name, &parent);
@@ -90,6 +95,18 @@ ScrollView AddScrollView(Object& view) {
     scroll.SetViewport(&EnsureRect(viewport));
     scroll.SetContent(&EnsureRect(content));
     return {&scroll, &EnsureRect(viewport), &content};
+}
+
+// The banner at the left, the strip beside it, both centred in the row.
+void BuildTeaserRow(Object& row) {
+    BuildRotationTeaserStrip(row);
+    BuildLobbyTeaserStrip(row);
+    const double bannerX = 40 + BannerSize.x / 2;
+    EnsureRect(*row.Find("TeaserRotation"))
+        .SetPlacement({0, 0.5}, {0, 0.5}, {bannerX, 25}, BannerSize);
+    EnsureRect(*row.Find("LobbyTeasers"))
+        .SetPlacement({0, 0.5}, {0, 0.5}, {bannerX + BannerSize.x + 40, 0},
+                      {BannerSize.x, StripHeight});
 }
 
 // The horizontal list: the content is anchored left and grows with the list it holds.
@@ -157,6 +174,7 @@ GridGameList& BuildGridList(Object& scrollObject) {
     featureHolder.AddComponent<platform::ui::LayoutElement>().SetPreferredHeight(FeatureListHeight);
     Object& featureList = Stretched("FeatureList", featureHolder);
     featureList.AddComponent<platform::ui::Image>().SetColor({0.16, 0.12, 0.3, 1});
+    BuildTeaserRow(featureList);
     Object& bigTeaser = Object::Create("BigTeaser", content);
     EnsureRect(bigTeaser);
     bigTeaser.AddComponent<platform::ui::LayoutElement>().SetPreferredHeight(300);
@@ -206,6 +224,7 @@ void BuildLobbyView(LobbySceneV2& lobby, ui::SwitchViewController& view,
     highroller.SetSwitchViewToActivate(&highrollerView);
 
     Object& bottom = Bar("BottomBar", contentObject, false, BottomBarHeight, {0.12, 0.08, 0.25, 1});
+    BuildTeaserRow(bottom);
     Object& horizontal = Object::Create("HorizontalScroll", &contentObject);
     Object& vertical = Object::Create("VerticalScroll", &contentObject);
     content.topBar = &top;
@@ -255,6 +274,7 @@ void BuildLobbyScene(platform::engine::Scene& scene) {
 
 void RegisterLobbySceneContent(std::vector<std::string> skinLabels) {
     GameIcons::RegisterGameIconContent(skinLabels);
+    RegisterLobbyTeaserListContent(skinLabels);
     RegisterGameListContent(skinLabels);
     RegisterGridGameListContent(skinLabels);
     platform::content::BuiltInContent::RegisterScene(std::string(LobbySceneAddress),

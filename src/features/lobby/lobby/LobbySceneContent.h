@@ -2,8 +2,9 @@
 // The compiled-in lobby "lobby/scenes/Lobby" (namespace features::lobby): the base-scene frame
 // with the LobbySceneV2 controller and, under its backdrop, the lobby and high-roller views.
 // The lobby view holds the LobbyContent: the top bar (title, home button, the high-roller
-// entry that only high rollers see), the bottom bar, the horizontal list's scroll view and
-// the grid's, with the feature list, the big-teaser block and the feature button.
+// entry that only high rollers see), the bottom bar with the rotating banner and the teaser
+// strip, the horizontal list's scroll view and the grid's, whose feature list carries a banner
+// and a strip of its own, with the big-teaser block and the feature button.
 // Registering it also registers the templates both game lists and their tiles use.
 //
 //   features::lobby::RegisterLobbySceneContent({"default"});   // before the skin index is built
