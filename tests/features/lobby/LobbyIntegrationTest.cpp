@@ -1,6 +1,7 @@
 // The lobby against the backend emulator: start-up ends in a lobby whose categories are the
 // player's lobby categories with the catalogue's titles, the visible tiles fetch their
-// artwork, a tap on a tile plays its game, and the grid scenario shows the grid without the
+// artwork, the event's teasers fill the banner and the strip until the event ends, a tap on
+// a tile plays its game, and the grid scenario shows the grid without the
 // remotely blacklisted category.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "features/lobby/gameicons/GameIcon.h"
+#include "features/lobby/lobbyteasers/LobbyTeaserList.h"
+#include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/EventSystem.h"
 
@@ -91,6 +94,43 @@ TEST_F(LobbyIntegrationTest, TheGridScenarioShowsTheGridWithoutTheBlacklistedCat
     }
     EXPECT_TRUE(RunUntil([this] { return Fetched("book-of-vantaro", "artwork-256x140.jpg"); }))
         << ::testing::PrintToString(RequestPaths());
+}
+
+// The shown lobby's teaser list of that type, or null.
+template <class List>
+List* ShownList() {
+    auto* scene = app::App::Instance()->Scenes()->FindSceneHandle("lobby/scenes/Lobby")->Scene();
+    const auto lists = scene->template FindComponents<List>(false);
+    return lists.empty() ? nullptr : lists.front();
+}
+
+TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEventEnds) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    const auto counts = [] {
+        auto* banner = ShownList<features::lobby::RotationTeaserList>();
+        auto* strip = ShownList<features::lobby::LobbyTeaserList>();
+        return std::pair{banner ? banner->SortedHolders().size() : 99,
+                         strip ? strip->SortedHolders().size() : 99};
+    };
+    EXPECT_TRUE(RunUntil([&] {
+        return counts() == std::pair<std::size_t, std::size_t>{2, 1};
+    })) << counts().first
+        << " " << counts().second;
+    // The banner turns by itself and the player sees each page.
+    EXPECT_TRUE(RunUntil([this] {
+        return std::any_of(player.begin(), player.end(), [](const std::string& line) {
+            return line.find("Teaser banner 2/2: ") != std::string::npos;
+        });
+    }));
+
+    // The next heartbeat no longer carries the event.
+    sim.Post("/__sim/events", R"({"ended": ["remote-teasers-spring"]})");
+    App()->Session()->Reload(true);
+    EXPECT_TRUE(RunUntil([&] {
+        return counts() == std::pair<std::size_t, std::size_t>{0, 0};
+    })) << counts().first
+        << " " << counts().second;
 }
 
 TEST_F(LobbyIntegrationTest, ATapOnAShownTilePlaysItsGame) {
