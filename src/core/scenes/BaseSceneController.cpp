@@ -1,5 +1,6 @@
 #include "core/scenes/BaseSceneController.h"
 
+#include "core/data/Game.h"
 #include "core/scenes/IBaseSceneTransition.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScenesManager.h"
@@ -65,6 +66,40 @@ void BaseSceneController::Deactivate(std::function<void()> onComplete, GamePtr /
     if (onComplete) {
         onComplete();
     }
+}
+
+void BaseSceneController::DeactivateAfterArtwork(std::function<void()> onComplete, GamePtr game,
+                                                 std::function<void()> onArtwork) {
+    MarkDeactivated();
+    const platform::engine::Ref<BaseSceneController> self(this);
+    auto finish = [self, onComplete = std::move(onComplete)] {
+        if (onComplete) {
+            onComplete();
+        }
+        auto* scene = self.Get();
+        auto* loader = scene ? scene->Loader() : nullptr;
+        if (loader && !scene->IsActive()) {
+            loader->DisableChildren();
+        }
+    };
+    auto* transition = Transition();
+    if (!game || !transition) {
+        finish();
+        return;
+    }
+    transition->Loaded.SubscribeOnce(
+        [self, onArtwork = std::move(onArtwork), finish = std::move(finish)] {
+            auto* scene = self.Get();
+            if (!scene) {
+                return;
+            }
+            if (onArtwork) {
+                onArtwork();
+            }
+            foundation::ExtensionMethods::DelayAction(*scene, foundation::Action(finish),
+                                                      HandOverDelay);
+        });
+    transition->LoadRemoteAssets(game->Slug());
 }
 
 void BaseSceneController::TakeOverTransition(IBaseSceneTransition& transition) {

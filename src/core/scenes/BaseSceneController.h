@@ -70,6 +70,13 @@ protected:
     virtual void OnActivated(const SceneParameter& parameter);
     // Clears IsActive and logs the deactivation; what is hidden when is the caller's.
     void MarkDeactivated();
+    // Leaving for a game (the lobby's way): IsActive cleared; with a game and a held view, the
+    // view loads the game's artwork and, once it is up (exactly once), onArtwork runs and one
+    // second later onComplete, then the loader's children go off (unless activated again in
+    // between). Without a game or a view, onComplete and the children at once.
+    void DeactivateAfterArtwork(std::function<void()> onComplete, GamePtr game,
+                                std::function<void()> onArtwork);
+    static constexpr double HandOverDelay = 1.0;
 
 private:
     void TakeOverTransition(IBaseSceneTransition& transition);

@@ -1,12 +1,10 @@
 #include "features/lobby/lobby/LobbySceneV2.h"
 
 #include "core/data/DataManager.h"
-#include "core/data/Game.h"
 #include "core/scenes/IBaseSceneTransition.h"
 #include "core/scenes/SceneLoader.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
-#include "foundation/extensions/DelayedActions.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
 #include "ui/SwitchViewController.h"
@@ -61,37 +59,11 @@ void LobbySceneV2::CreateGameList() {
 }
 
 void LobbySceneV2::Deactivate(std::function<void()> onComplete, GamePtr game) {
-    MarkDeactivated();
-    const platform::engine::Ref<LobbySceneV2> self(this);
-    TransitionOut(std::move(game), [self, onComplete = std::move(onComplete)] {
-        if (onComplete)
-            onComplete();
-        if (auto* lobby = self.Get()) {
-            if (auto* loader = lobby->Loader(); loader && !lobby->IsActive()) {
-                loader->DisableChildren();
-            }
-        }
-    });
-}
-
-void LobbySceneV2::TransitionOut(GamePtr game, std::function<void()> complete) {
-    auto* transition = Transition();
-    if (!game || !transition) {
-        complete();
-        return;
-    }
-    const platform::engine::Ref<LobbySceneV2> self(this);
-    transition->Loaded.SubscribeOnce([self, complete = std::move(complete)] {
-        auto* lobby = self.Get();
-        if (!lobby)
-            return;
-        lobby->OnTransitionContentLoaded();
-        if (auto* list = lobby->GameList())
+    DeactivateAfterArtwork(std::move(onComplete), std::move(game), [this] {
+        OnTransitionContentLoaded();
+        if (auto* list = GameList())
             list->ReleaseAssets();
-        foundation::ExtensionMethods::DelayAction(*lobby, foundation::Action(complete),
-                                                  TakeOverDelay);
     });
-    transition->LoadRemoteAssets(game->Slug());
 }
 
 void LobbySceneV2::OnTransitionContentLoaded() {

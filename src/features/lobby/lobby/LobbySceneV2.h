@@ -35,7 +35,6 @@ class LobbyContent;
 class LobbySceneV2 : public core::scenes::BaseSceneController, public core::scenes::ILobbyScene {
 public:
     static constexpr double ScrollToCategoryTime = 1.0;
-    static constexpr double TakeOverDelay = 1.0;
 
     // --- Set in the scene
     platform::engine::Ref<LobbyContent> lobbyContent;
@@ -65,7 +64,6 @@ protected:
 private:
     void SetView(const foundation::SceneParameter& parameter);
     void CreateGameList();
-    void TransitionOut(GamePtr game, std::function<void()> complete);
     void OnTransitionContentLoaded();
 };
 
