@@ -117,8 +117,8 @@ TEST_F(OriginalGameListTest, ColumnsFollowTheRudevavsAndTheCategory) {
         Build({c.category});
         EXPECT_EQ(Describe(c.category.Name()), c.expected);
         EXPECT_EQ(list->IndexEntries().size(), c.shown);
+        // The canvas, with the parking container in it.
         Object::DestroyImmediate(*list->GetObject().Parent()->Parent()->Parent());
-        Object::DestroyImmediate(*parked);
     }
 }
 
@@ -413,8 +413,7 @@ TEST_F(OriginalGameListTest, AHeaderThatArrivesAfterItsCategoryWentChangesNothin
             }
         }
         EXPECT_EQ(others, 0u) << "no header but the kept category's";
-        Object::DestroyImmediate(*listRoot);
-        Object::DestroyImmediate(*parked);
+        Object::DestroyImmediate(*listRoot);  // the canvas, with the parking container in it
     }
 }
 
