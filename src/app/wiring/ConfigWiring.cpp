@@ -1,5 +1,6 @@
 // The device and config: the active skin, the framework build number, the Android target
-// store, translated texts; the remote images loaded through the remote assets.
+// store, translated texts, the website of the legal links; the remote images loaded through the
+// remote assets.
 
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/config/BuildSettings.h"
 #include "core/config/Config.h"
 #include "core/config/Device.h"
+#include "core/data/RemoteConfig.h"
 #include "foundation/assets/SkinManager.h"
 #include "services/frameworks/AndroidTargetStore.h"
 #include "services/frameworks/FrameworkManager.h"
@@ -24,6 +26,12 @@ namespace {
 std::string FrameworkBuildNumber() {
     auto* app = Running();
     return app ? app->RuntimeFrameworkSettings().buildNumber : std::string();
+}
+
+// The side menu's legal links start with it.
+std::string WebsiteUrl() {
+    auto* app = Running();
+    return app ? app->RuntimeFrameworkSettings().websiteUrl : std::string();
 }
 
 std::string AndroidTargetStoreName() {
@@ -57,6 +65,7 @@ void InstallConfig() {
     config.androidTargetStoreName = &AndroidTargetStoreName;
     config.translatedText = &content::Translated;
     core::Configuration::Config::SetServices(std::move(config));
+    core::data::RemoteConfig::SetWebsiteUrlSource(&WebsiteUrl);
 
     ui::RemoteImageServices images;
     images.load = &LoadRemoteImage;
