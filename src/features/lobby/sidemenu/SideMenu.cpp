@@ -127,7 +127,8 @@ void SideMenu::Awake() {
         }
     }
 
-    const bool soundOn = foundation::LocalStorage::GetPlayerPref(SoundKey, 1) != 0;
+    const bool soundOn = !foundation::LocalStorage::IsInitialized() ||
+                         foundation::LocalStorage::GetPlayerPref(SoundKey, 1) != 0;
     if (soundSetting) {
         soundSetting->SetIsOn(soundOn);
     }
@@ -251,7 +252,11 @@ void SideMenu::OpenLanguageSelection() {
 }
 
 void SideMenu::ToggleSound(bool on) {
-    foundation::LocalStorage::SetPlayerPref(SoundKey, on ? 1 : 0);
+    if (foundation::LocalStorage::IsInitialized()) {
+        foundation::LocalStorage::SetPlayerPref(SoundKey, on ? 1 : 0);
+    } else {
+        Log::Warning("Sound choice not stored: no settings store", foundation::LogChannel::Lobby);
+    }
     core::app::AudioManager::Instance().SetMuted(!on);
 }
 

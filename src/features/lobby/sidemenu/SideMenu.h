@@ -12,9 +12,9 @@
 // When it wakes it shows the rows that apply to the player (see the operations below): the
 // login tab goes for a player with a real e-mail address or a single-sign-on user, the
 // Facebook row for a player connected with Facebook; sound ("sound" in the settings store,
-// default 1) mutes the audio exactly when 0; tracking and newsletter rows follow their
-// sources. While enabled the language icon follows the player data and the tracking row the
-// consent.
+// default 1; without a settings store sound is on and a change is not kept) mutes the audio
+// exactly when 0; tracking and newsletter rows follow their sources. While enabled the
+// language icon follows the player data and the tracking row the consent.
 //
 // Newsletter (OnToggleNewsletter): in the Kalvo edition the choice is sent at once; a
 // pending e-mail address opens the pending screen, no real address the registration, and the
