@@ -17,6 +17,7 @@
 #include "foundation/assets/SkinManager.h"
 #include "services/frameworks/AndroidTargetStore.h"
 #include "services/frameworks/FrameworkManager.h"
+#include "services/frameworks/RuntimeFrameworkSettings.h"
 #include "ui/RemoteImage.h"
 
 namespace app::wiring {
@@ -28,10 +29,11 @@ std::string FrameworkBuildNumber() {
     return app ? app->RuntimeFrameworkSettings().buildNumber : std::string();
 }
 
-// The side menu's legal links start with it.
+// The side menu's legal links start with it: the build's framework settings.
 std::string WebsiteUrl() {
-    auto* app = Running();
-    return app ? app->RuntimeFrameworkSettings().websiteUrl : std::string();
+    return services::frameworks::RuntimeFrameworkSettings::FromBuildSettings(
+               core::Configuration::BuildSettings::Current())
+        .websiteUrl;
 }
 
 std::string AndroidTargetStoreName() {

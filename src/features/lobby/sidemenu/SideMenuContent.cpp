@@ -238,7 +238,6 @@ SideMenu& BuildSideMenu(Object& parent) {
     logoRect.SetPivot({0.5, 1});
     logoRect.SetPlacement({0, 1}, {1, 1}, {0, -10}, {-60, LogoHeight - 20});
     menu.logo = &logo.AddComponent<foundation::SkinableImage>();
-    menu.logo->address = "sidemenu/logo";
     menu.logo->SetRaycastTarget(false);
 
     Object& views = Object::Create("Views", &body);
