@@ -1,5 +1,6 @@
 // The device and config: the active skin, the framework build number, the Android target
-// store, translated texts; the remote images loaded through the remote assets.
+// store, translated texts, the website of the legal links; the remote images loaded through the
+// remote assets.
 
 #include <functional>
 #include <string>
@@ -12,9 +13,11 @@
 #include "core/config/BuildSettings.h"
 #include "core/config/Config.h"
 #include "core/config/Device.h"
+#include "core/data/RemoteConfig.h"
 #include "foundation/assets/SkinManager.h"
 #include "services/frameworks/AndroidTargetStore.h"
 #include "services/frameworks/FrameworkManager.h"
+#include "services/frameworks/RuntimeFrameworkSettings.h"
 #include "ui/RemoteImage.h"
 
 namespace app::wiring {
@@ -24,6 +27,13 @@ namespace {
 std::string FrameworkBuildNumber() {
     auto* app = Running();
     return app ? app->RuntimeFrameworkSettings().buildNumber : std::string();
+}
+
+// The side menu's legal links start with it: the build's framework settings.
+std::string WebsiteUrl() {
+    return services::frameworks::RuntimeFrameworkSettings::FromBuildSettings(
+               core::Configuration::BuildSettings::Current())
+        .websiteUrl;
 }
 
 std::string AndroidTargetStoreName() {
@@ -57,6 +67,7 @@ void InstallConfig() {
     config.androidTargetStoreName = &AndroidTargetStoreName;
     config.translatedText = &content::Translated;
     core::Configuration::Config::SetServices(std::move(config));
+    core::data::RemoteConfig::SetWebsiteUrlSource(&WebsiteUrl);
 
     ui::RemoteImageServices images;
     images.load = &LoadRemoteImage;

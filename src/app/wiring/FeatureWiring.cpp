@@ -53,7 +53,7 @@ void TriggerTeaserOffer(const std::string& slug, const std::string& zone,
 
 void StartInterstitialOnTeaser() {
     if (auto* app = Running(); app && app->VideoAds()) {
-        app->VideoAds()->ShowInterstitial({});
+        app->VideoAds()->StartInterstitialOnTeaser();
     }
 }
 

@@ -40,6 +40,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/app/LastSession.h"
@@ -208,6 +209,10 @@ public:
     // --- Connect: attach a provider or an e-mail registration to the current account
     // The provider's sign-in and connect call; success reloads ("ConnectWith<name> SSO login.").
     void ConnectWith(SignInProviderKind kind, LoginErrorCallback onConnectError, bool showError);
+    // ConnectWith(Facebook, ...); the side menu's connect row leaves the error to the popup.
+    void ConnectWithFacebook(LoginErrorCallback onConnectError = {}, bool showError = true) {
+        ConnectWith(SignInProviderKind::Facebook, std::move(onConnectError), showError);
+    }
     void ConnectWithEmail(const std::string& email, const std::string& username,
                           const std::string& password, bool newsletterActive,
                           LoginErrorCallback onConnectError);

@@ -107,6 +107,8 @@ public:
     bool CanShowInterstitial();
     // onComplete may be empty.
     void ShowInterstitial(std::function<void()> onComplete);
+    // ShowInterstitial without a completion callback (a teaser's advert action).
+    void StartInterstitialOnTeaser() { ShowInterstitial({}); }
 
     // See the header note.
     void StartRewardedVideo(PlacementType placement, bool showLimitWarning);

@@ -6,7 +6,7 @@
 // checksum is the one of the cv.json made at start. The languages listed are the ones the
 // static host has texts for. The lobby shows the horizontal list; the grid leaves out the
 // high-roller category; the side menu's legal links are the remote setting
-// "external-sidebar-links".
+// "external-sidebar-links", paths that the client puts after its build's website URL.
 
 const crypto = require('crypto');
 const { answer, fail } = require('../lib/envelope');
@@ -47,9 +47,9 @@ module.exports = {
                     languages: ['en_GB', 'de_DE'],
                     lobby: { layout: 'horizontal', categoryBlacklist: ['highroller'] },
                     'external-sidebar-links': {
-                        tos: 'https://www.vantaro.invalid/terms',
-                        security: 'https://www.vantaro.invalid/privacy',
-                        imprint: 'https://www.vantaro.invalid/imprint',
+                        tos: 'terms',
+                        security: 'privacy',
+                        imprint: 'imprint',
                     },
                 },
             },

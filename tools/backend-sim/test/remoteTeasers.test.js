@@ -89,8 +89,9 @@ test('init names the side menu\'s legal links', async () => {
     const init = await post('init', { locale: 'en_GB', type: 'android', version: '3.2.1', store: 'google' });
     const links = init.config.unityRemoteSettings['external-sidebar-links'];
     assert.deepEqual(Object.keys(links).sort(), ['imprint', 'security', 'tos']);
-    for (const url of Object.values(links)) {
-        assert.match(url, /^https:\/\/[^?]+$/);
+    // Paths: the client puts its build's website URL and "/" before each.
+    for (const path of Object.values(links)) {
+        assert.match(path, /^[a-z][a-z0-9/_-]*$/);
     }
 });
 
