@@ -174,7 +174,9 @@ void Feature::Drop(DynamicRemoteTeaserable& teaserable) {
 
 void Feature::RemoveObsoleteTeaser(const std::vector<Config>& configs) {
     std::vector<std::string> obsolete;
-    for (const auto& [id, teaserable] : _dynamicRemoteTeaserables) {
+    for (const auto& entry : _dynamicRemoteTeaserables) {
+        const std::string& id = entry.first;
+        const auto& teaserable = entry.second;
         const bool described =
             std::any_of(configs.begin(), configs.end(),
                         [&id](const Config& config) { return config.Id() == id; });
