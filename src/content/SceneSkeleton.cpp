@@ -1,5 +1,8 @@
 #include "content/SceneSkeleton.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/l10n/LocalizationManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "foundation/assets/SkinableText.h"
@@ -57,6 +60,13 @@ void AddExitScale(Object& object, double seconds) {
     exit.Settings().ease = platform::tween::Ease::InBack;
     exit.SetAutoPlay(false);
     exit.SetAutoKill(false);
+}
+
+std::string RegistryAddress(std::string_view address) {
+    std::string lower(address);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
 }
 
 std::string Translated(const std::string& slug) {

@@ -14,6 +14,7 @@
 // Rules: main thread only; call from a scene builder.
 
 #include <string>
+#include <string_view>
 
 namespace platform::engine {
 class Object;
@@ -47,5 +48,8 @@ void AddExitScale(platform::engine::Object& object, double seconds);
 
 // The running localisation's text for the slug, "###slug###" without one.
 std::string Translated(const std::string& slug);
+
+// A content address as the registries list it: lower-case (ASCII).
+std::string RegistryAddress(std::string_view address);
 
 }  // namespace content

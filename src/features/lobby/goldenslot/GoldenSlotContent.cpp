@@ -1,8 +1,5 @@
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "content/SceneSkeleton.h"
 #include "features/lobby/gameicons/GameIconOverlayBase.h"
 #include "features/lobby/gameicons/SimpleGameIcon.h"
@@ -27,14 +24,6 @@ namespace {
 
 using platform::engine::Object;
 using platform::ui::EnsureRect;
-
-// Content addresses are registered lower-case.
-std::string Lower(std::string_view address) {
-    std::string lower(address);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 template <class Button>
 Button& AddButton(Object& parent, const char* name, double x, double y,
@@ -125,15 +114,16 @@ void BuildRewardExtension(Object& root) {
 
 void RegisterGoldenSlotContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
-    BuiltInContent::RegisterScene(Lower(Feature::BuySceneAddress), skinLabels, &BuildBuyDialog);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::BuySceneAddress), skinLabels,
+                                  &BuildBuyDialog);
     BuiltInContent::RegisterTemplate(
-        Lower(Feature::FrameOverlayAddress), skinLabels,
+        content::RegistryAddress(Feature::FrameOverlayAddress), skinLabels,
         [](Object& root) { BuildOverlay(root, GameIcons::OverlayPosition::Foreground); });
-    BuiltInContent::RegisterTemplate(Lower(Feature::UnderlayAddress), skinLabels, [](Object& root) {
-        BuildOverlay(root, GameIcons::OverlayPosition::Background);
-    });
-    BuiltInContent::RegisterTemplate(Lower(Feature::RewardExtensionAddress), std::move(skinLabels),
-                                     &BuildRewardExtension);
+    BuiltInContent::RegisterTemplate(
+        content::RegistryAddress(Feature::UnderlayAddress), skinLabels,
+        [](Object& root) { BuildOverlay(root, GameIcons::OverlayPosition::Background); });
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::RewardExtensionAddress),
+                                     std::move(skinLabels), &BuildRewardExtension);
 }
 
 }  // namespace features::lobby::GoldenSlot

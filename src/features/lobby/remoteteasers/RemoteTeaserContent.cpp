@@ -1,7 +1,5 @@
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "content/SceneSkeleton.h"
@@ -27,14 +25,6 @@ namespace {
 using core::feature::TeaserType;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
-
-// Content addresses are registered lower-case.
-std::string Lower(std::string_view address) {
-    std::string lower(address);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 struct ViewSize {
     TeaserType type;
@@ -115,11 +105,12 @@ void RegisterRemoteTeaserContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
     for (const auto& size : Views) {
         BuiltInContent::RegisterTemplate(
-            Lower(DynamicRemoteTeaserable::GenericViewAddress(size.type)), skinLabels,
-            [size](Object& root) { BuildView(root, size); });
+            content::RegistryAddress(DynamicRemoteTeaserable::GenericViewAddress(size.type)),
+            skinLabels, [size](Object& root) { BuildView(root, size); });
     }
-    BuiltInContent::RegisterScene(Lower(RemoteImageFullscreenTeaserScene::SceneAddress),
-                                  std::move(skinLabels), &BuildFullscreenScene);
+    BuiltInContent::RegisterScene(
+        content::RegistryAddress(RemoteImageFullscreenTeaserScene::SceneAddress),
+        std::move(skinLabels), &BuildFullscreenScene);
 }
 
 }  // namespace features::lobby::RemoteTeaser
