@@ -110,7 +110,9 @@ TEST_F(StartUpTest, AHundredReloadsLeaveNothingBehind) {
     EXPECT_LE(hundredth.subscriptions, tenth.subscriptions) << hundredth << "\nafter 10: " << tenth;
     EXPECT_LE(hundredth.queued, tenth.queued) << hundredth << "\nafter 10: " << tenth;
     EXPECT_LE(hundredth.calls, tenth.calls) << hundredth << "\nafter 10: " << tenth;
-    EXPECT_LE(hundredth.descriptors, tenth.descriptors) << hundredth << "\nafter 10: " << tenth;
+    // A connection pool may settle a connection or two above its size at the tenth reload; a
+    // leak grows with every reload (ninety more here).
+    EXPECT_LE(hundredth.descriptors, tenth.descriptors + 2) << hundredth << "\nafter 10: " << tenth;
     EXPECT_EQ(CountRequests("/init"), 101u);
 }
 
