@@ -40,6 +40,7 @@
 #include "platform/device/services/signin/KalvoSignOnStandIn.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
+#include "platform/device/web/WebView.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
 #include "platform/net/http/HttpClient.h"
@@ -136,6 +137,7 @@ AppPlatform::~AppPlatform() {
     services::ads::AppTracking::SetServices({});
     foundation::AssetManager::SetContentSystem(nullptr);
     foundation::DLCManager::SetHttpClient(nullptr);
+    platform::device::WebView::SetPageClient(nullptr);
     core::app::Device::SetDeviceInfo(nullptr);
     core::payment::PaymentManager::ForgetStore();
     platform::device::UrlOpener::Install(nullptr);
@@ -179,6 +181,8 @@ void AppPlatform::BindPlatformServices() {
 
     foundation::AssetManager::SetContentSystem(_content.get());
     foundation::DLCManager::SetHttpClient(_http.get());
+    // Game pages are fetched for real, so a page that does not answer shows as failed.
+    platform::device::WebView::SetPageClient(_http.get());
     foundation::DLCManager::SetPlatform(deviceInfo->Platform());
     foundation::DLCManager::SetPlayerVersion(deviceInfo->AppVersion());
 

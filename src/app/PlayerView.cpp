@@ -15,6 +15,8 @@
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
+#include "features/lobby/play/PlayScene.h"
+#include "features/lobby/play/PlaySceneWebView.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -84,6 +86,28 @@ void PlayerView::LateUpdate() {
     }
     WriteNewToast();
     FollowLobbyLists();
+    WriteGamePage();
+}
+
+// The page the play scene shows, without its query (it carries the session).
+void PlayerView::WriteGamePage() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(core::scenes::ScenesManager::PlayScenePath()) : nullptr;
+    const auto* play =
+        handle ? dynamic_cast<const features::lobby::PlayScene*>(handle->Controller()) : nullptr;
+    const auto* webView = play && play->IsActive() ? play->WebView() : nullptr;
+    const auto* native = webView ? webView->Native2DWebView() : nullptr;
+    std::string page;
+    if (native && webView->GetObject().ActiveInHierarchy() && !webView->LastLoadFailed()) {
+        page = ui::NativeWebView::PageAddress(native->CurrentUrl());
+    }
+    if (page != _lastGamePage) {
+        _lastGamePage = page;
+        if (!page.empty()) {
+            Write("Game page: " + page);
+        }
+    }
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.
