@@ -4,7 +4,8 @@
 // screen appearing and going, every scene or popup opened and closed with its address and
 // kind, the text and code line of every error popup, the text of every toast once its view
 // has it, the lobby's layout with one line per category and the titles of its shown tiles
-// whenever the game list changes, and each page the lobby's rotating banner turns to.
+// whenever the game list changes, each page the lobby's rotating banner turns to, and the bets
+// a bet-select popup offers whenever it shows them.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -30,6 +31,7 @@ class LoadingProgress;
 }  // namespace core::scenes
 
 namespace features::lobby {
+class BetSelect;
 class GameList;
 class RotationTeaserList;
 }  // namespace features::lobby
@@ -61,6 +63,7 @@ private:
     void FollowLobbyLists();
     void WriteLobby(const features::lobby::GameList& list);
     void WriteBannerPage(const features::lobby::RotationTeaserList& banner, int page);
+    void FollowBetSelect(const std::string& address, features::lobby::BetSelect& select);
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -73,6 +76,8 @@ private:
     platform::engine::Scene* _lobbyScene = nullptr;
     std::vector<platform::engine::Subscription> _lobbySubscriptions;
     std::string _lastLobby;
+    // The bets of the bet-select popup shown last, written at each fill of its buttons.
+    platform::engine::Subscription _betSelectShown;
 };
 
 }  // namespace app
