@@ -114,9 +114,10 @@ void AddGameIcons(Object& window, BetSelect& select) {
     icon.gameIcon = &thumbnail.AddComponent<ui::RemoteImage>();
     icon.iconButton = &thumbnail.AddComponent<ui::DefaultButton>();
     auto& buy = AddButton<ui::DefaultButton>(golden, "GoldenSlotBuyButton", 0, -100,
-                                             "goldenslot.buy", {0.85, 0.65, 0.1, 1});
+                                             "rudevavbet.golden_buy", {0.85, 0.65, 0.1, 1});
     icon.buyButton = &buy;
-    icon.timeLeft = &AddLocalizedLabel(golden, "TimeLeft", -100, 200, 22, "goldenslot.time_left");
+    icon.timeLeft =
+        &AddLocalizedLabel(golden, "TimeLeft", -100, 200, 22, "rudevavbet.golden_time_left");
     const platform::engine::Ref<GoldenSlot::GoldenSlotBuyIcon> offer(icon);
     const auto openBuyDialog = [offer] {
         if (auto* shown = offer.Get()) {
@@ -193,14 +194,14 @@ void BuildJokerRudevavBetSelect(platform::engine::Scene& scene) {
     Object& buy = Object::Create("BuyView", window);
     EnsureRect(buy).StretchToParent();
     select.buySpinsText =
-        &AddLocalizedLabel(buy, "BuySpinsText", -20, 700, 28, "rudevavbet-joker.buy_spins");
+        &AddLocalizedLabel(buy, "BuySpinsText", -20, 700, 28, "rudevavbet.joker_buy_spins");
     auto& buyButton = AddButton<ui::DefaultButton>(buy, "BuySpinsButton", -140, -150,
-                                                   "rudevavbet-joker.buy", {0.2, 0.65, 0.3, 1});
+                                                   "rudevavbet.joker_buy", {0.2, 0.65, 0.3, 1});
     // Repeated taps while a purchase runs are dropped; the request itself is never sent twice.
     buyButton.minTimeBetweenClicks = 1;
     select.buySpinsButton = &buyButton;
     select.continueButton = &AddButton<ui::DefaultButton>(
-        buy, "ContinueButton", 140, -150, "rudevavbet-joker.continue", BetButtonColor);
+        buy, "ContinueButton", 140, -150, "rudevavbet.joker_continue", BetButtonColor);
 
     Object& active = Object::Create("ActiveView", window);
     EnsureRect(active).StretchToParent();
