@@ -22,6 +22,7 @@
 #include "features/lobby/betselect/JokerRudevavBetSelect.h"
 #include "features/lobby/betselect/RudevavAmountDisplay.h"
 #include "features/lobby/betselect/RudevavBetSelect.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/ImgFX.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/TextIcons.h"
@@ -81,7 +82,8 @@ class BetSelectTest : public scenestest::ScenesTest {
 protected:
     void SetUp() override {
         ScenesTest::SetUp();
-        foundation::Log::RegisterAllChannels();
+        foundation::Log::SetLogTags(
+            {foundation::LogTag{std::string(foundation::LogChannel::BetSelect)}});
         features::lobby::RegisterBetSelectContent({"skin"});
         UseContent({});
         Start();
@@ -92,6 +94,7 @@ protected:
     }
     void TearDown() override {
         core::feature::SetServices({});
+        foundation::Log::SetLogTags({});
         ScenesTest::TearDown();
     }
 
