@@ -13,6 +13,7 @@
 #include "core/config/BuildSettings.h"
 #include "core/config/Device.h"
 #include "core/payment/PaymentManager.h"
+#include "features/lobby/betselect/BetSelectContent.h"
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
@@ -227,6 +228,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::RegisterLobbySceneContent(skin, lobby);
     features::lobby::RegisterPlaySceneContent(skin);
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
+    features::lobby::RegisterBetSelectContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
     features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);

@@ -12,6 +12,9 @@
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/betselect/BetOption.h"
+#include "features/lobby/betselect/BetSelect.h"
+#include "features/lobby/betselect/BetSelectScene.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
@@ -255,6 +258,38 @@ void PlayerView::OnSceneActivated(const std::string& address) {
             !texts.empty()) {
             Write("  texts: " + texts);
         }
+    }
+    if (auto* popup = dynamic_cast<features::lobby::BetSelectScene*>(handle->Controller());
+        popup && popup->betSelect) {
+        FollowBetSelect(address, *popup->betSelect);
+    }
+}
+
+// "Bet select: <address> | 100, 500 (rudevav), 1 000 (locked)": the bets as their buttons
+// show them, now when the popup filled them already, else when it does (the joker popup after
+// a purchase).
+void PlayerView::FollowBetSelect(const std::string& address, features::lobby::BetSelect& select) {
+    const platform::engine::Ref<features::lobby::BetSelect> ref(select);
+    const auto write = [this, address, ref] {
+        const auto* shown = ref.Get();
+        if (!shown) {
+            return;
+        }
+        std::string bets;
+        for (const auto* option : shown->ShownOptions()) {
+            bets += (bets.empty() ? "" : ", ") +
+                    (option->label ? option->label->PlainText() : std::to_string(option->Bet()));
+            if (option->IsLocked()) {
+                bets += " (locked)";
+            } else if (option->IsRudevav()) {
+                bets += " (rudevav)";
+            }
+        }
+        Write("Bet select: " + address + " | " + (bets.empty() ? "none" : bets));
+    };
+    _betSelectShown = select.BetsShown.SubscribeScoped(write);
+    if (select.ShowsBets()) {
+        write();
     }
 }
 

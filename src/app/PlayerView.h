@@ -4,8 +4,9 @@
 // screen appearing and going, every scene or popup opened and closed with its address and
 // kind, the text and code line of every error popup, the text of every toast once its view
 // has it, the lobby's layout with one line per category and the titles of its shown tiles
-// whenever the game list changes, each page the lobby's rotating banner turns to, and the game
-// page the play scene shows (without its query).
+// whenever the game list changes, each page the lobby's rotating banner turns to, the bets a
+// bet-select popup offers whenever it shows them, and the game page the play scene shows
+// (without its query).
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -31,6 +32,7 @@ class LoadingProgress;
 }  // namespace core::scenes
 
 namespace features::lobby {
+class BetSelect;
 class GameList;
 class RotationTeaserList;
 }  // namespace features::lobby
@@ -63,6 +65,7 @@ private:
     void WriteLobby(const features::lobby::GameList& list);
     void WriteBannerPage(const features::lobby::RotationTeaserList& banner, int page);
     void WriteGamePage();
+    void FollowBetSelect(const std::string& address, features::lobby::BetSelect& select);
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -77,6 +80,8 @@ private:
     std::string _lastLobby;
     // The game page written last (empty while none shows).
     std::string _lastGamePage;
+    // The bets of the bet-select popup shown last, written at each fill of its buttons.
+    platform::engine::Subscription _betSelectShown;
 };
 
 }  // namespace app
