@@ -4,7 +4,8 @@
 // screen appearing and going, every scene or popup opened and closed with its address and
 // kind, the text and code line of every error popup, the text of every toast once its view
 // has it, the lobby's layout with one line per category and the titles of its shown tiles
-// whenever the game list changes, and each page the lobby's rotating banner turns to.
+// whenever the game list changes, each page the lobby's rotating banner turns to, and the game
+// search's query with the titles it finds whenever they change.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -31,6 +32,7 @@ class LoadingProgress;
 
 namespace features::lobby {
 class GameList;
+class GameList2;
 class RotationTeaserList;
 }  // namespace features::lobby
 
@@ -61,6 +63,7 @@ private:
     void FollowLobbyLists();
     void WriteLobby(const features::lobby::GameList& list);
     void WriteBannerPage(const features::lobby::RotationTeaserList& banner, int page);
+    void FollowSearch();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -73,6 +76,10 @@ private:
     platform::engine::Scene* _lobbyScene = nullptr;
     std::vector<platform::engine::Subscription> _lobbySubscriptions;
     std::string _lastLobby;
+    // The game search's result list followed, and its line written last.
+    platform::engine::Ref<features::lobby::GameList2> _searchList;
+    platform::engine::Subscription _searchSubscription;
+    std::string _lastSearch;
 };
 
 }  // namespace app
