@@ -126,7 +126,7 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _appSuspendedAt = platform::engine::Time::RealtimeSinceStartup();
     g_current = this;
     BindPlatformServices();
-    RegisterContent();
+    RegisterContent(_options.lobby);
 }
 
 AppPlatform::~AppPlatform() {
@@ -215,13 +215,13 @@ void AppPlatform::BindPlatformServices() {
     services::native::InstallAppAndroidClasses(std::move(android));
 }
 
-void AppPlatform::RegisterContent() {
+void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     const std::vector<std::string> skin{kSkin};
     content::RegisterCommonScenesContent(skin);
     content::RegisterConfirmationContent(skin);
     content::RegisterFeatureLoaderContent(skin);
     content::RegisterLoadingContent();
-    features::lobby::RegisterLobbySceneContent(skin);
+    features::lobby::RegisterLobbySceneContent(skin, lobby);
     features::lobby::RegisterPlaySceneContent(skin);
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
