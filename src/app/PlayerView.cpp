@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "core/data/Game.h"
 #include "core/feature/BaseTeaserable.h"
 #include "core/feature/Teaser.h"
 #include "core/scenes/ErrorScene.h"
@@ -20,6 +21,9 @@
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/play/PlaySceneWebView.h"
+#include "features/lobby/search/GameInfo.h"
+#include "features/lobby/search/GameList2.h"
+#include "features/lobby/search/LobbyGameSearchScene.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -90,6 +94,7 @@ void PlayerView::LateUpdate() {
     WriteNewToast();
     FollowLobbyLists();
     WriteGamePage();
+    FollowSearch();
 }
 
 // The page the play scene shows, without its query (it carries the session).
@@ -111,6 +116,41 @@ void PlayerView::WriteGamePage() {
             Write("Game page: " + page);
         }
     }
+}
+
+// "Search 'ST': Lucky Stars, Star Fruits": each time the search's results change.
+void PlayerView::FollowSearch() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(features::lobby::LobbyGameSearchScene::Address) : nullptr;
+    const auto* scene = handle ? handle->Scene() : nullptr;
+    const auto lists = scene ? scene->FindComponents<features::lobby::GameList2>(true)
+                             : std::vector<features::lobby::GameList2*>{};
+    auto* list = lists.empty() ? nullptr : lists.front();
+    if (list == _searchList.Get() && (list == nullptr || _searchSubscription.Active())) {
+        return;
+    }
+    _searchList = list;
+    _lastSearch.clear();
+    _searchSubscription.Reset();
+    if (!list) {
+        return;
+    }
+    _searchSubscription = list->ResultsChanged.SubscribeScoped(
+        [this](const std::string& query, const features::lobby::GameInfoList& results) {
+            std::string titles;
+            for (const auto& entry : results) {
+                if (entry && entry->GameData()) {
+                    titles += (titles.empty() ? "" : ", ") + entry->GameData()->Name();
+                }
+            }
+            std::string line =
+                "Search '" + query + "': " + (titles.empty() ? std::string("no games") : titles);
+            if (line != _lastSearch) {
+                _lastSearch = line;
+                Write(line);
+            }
+        });
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.

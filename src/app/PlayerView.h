@@ -5,8 +5,8 @@
 // kind, the text and code line of every error popup, the text of every toast once its view
 // has it, the lobby's layout with one line per category and the titles of its shown tiles
 // whenever the game list changes, each page the lobby's rotating banner turns to, the bets a
-// bet-select popup offers whenever it shows them, and the game page the play scene shows
-// (without its query).
+// bet-select popup offers whenever it shows them, the game page the play scene shows (without
+// its query), and the game search's query with the titles it finds whenever they change.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -34,6 +34,7 @@ class LoadingProgress;
 namespace features::lobby {
 class BetSelect;
 class GameList;
+class GameList2;
 class RotationTeaserList;
 }  // namespace features::lobby
 
@@ -66,6 +67,7 @@ private:
     void WriteBannerPage(const features::lobby::RotationTeaserList& banner, int page);
     void WriteGamePage();
     void FollowBetSelect(const std::string& address, features::lobby::BetSelect& select);
+    void FollowSearch();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -82,6 +84,10 @@ private:
     std::string _lastGamePage;
     // The bets of the bet-select popup shown last, written at each fill of its buttons.
     platform::engine::Subscription _betSelectShown;
+    // The game search's result list followed, and its line written last.
+    platform::engine::Ref<features::lobby::GameList2> _searchList;
+    platform::engine::Subscription _searchSubscription;
+    std::string _lastSearch;
 };
 
 }  // namespace app
