@@ -15,9 +15,11 @@
 #include "core/payment/PaymentManager.h"
 #include "features/lobby/betselect/BetSelectContent.h"
 #include "features/lobby/favorites/FavoritesContent.h"
+#include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
+#include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
@@ -228,6 +230,8 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     content::RegisterLoadingContent();
     features::lobby::RegisterLobbySceneContent(skin, lobby);
     features::lobby::RegisterPlaySceneContent(skin);
+    features::lobby::RegisterPlayTeasersContent(skin);
+    features::lobby::RegisterFeatureBarContent(skin);
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
     features::lobby::RegisterBetSelectContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
