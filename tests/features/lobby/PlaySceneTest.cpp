@@ -292,6 +292,16 @@ TEST_F(PlaySceneTest, AnOverlayHidesThePageAndAToastDoesNot) {
     EXPECT_TRUE(PageShown());
 }
 
+TEST_F(PlaySceneTest, AToastThatShowsWhenThePageIsRevealedDoesNotHideIt) {
+    Start("slot", 0);
+    AnswerSession("https://games.test.invalid/p?s=1");
+    manager->ShowPopupScene(Address("Notification"));
+    ASSERT_TRUE(UntilActive("Notification"));
+    Native()->SimulateLoadFinished("https://games.test.invalid/p");
+    loop.RunFor(0.6);
+    EXPECT_TRUE(PageShown());
+}
+
 TEST_F(PlaySceneTest, TheEventTeaserOpensASecondAfterTheTransitionBeganToHide) {
     Object& feature = Object::Create("ClubsFeature", &play->GetObject());
     auto& teaserable = feature.AddComponent<core::feature::BaseTeaserable>();

@@ -67,6 +67,10 @@ void Slide(Object* object, Vector2 to, double duration) {
         .SetTarget(rect);
 }
 
+bool IsNotification(const std::string& address) {
+    return address.find("Notification") != std::string::npos;
+}
+
 void SlideX(Object* object, double x, double duration) {
     if (object) {
         Slide(object, {x, platform::ui::EnsureRect(*object).AnchoredPosition().y}, duration);
@@ -347,7 +351,13 @@ bool PlayScene::OnlyPlaySceneOpen() {
     if (!scenes) {
         return true;
     }
-    return !scenes->IsOverlayVisible() && !scenes->IsPopUpVisible() &&
+    // A notification toast is a popup too, but it leaves the page visible: counting it here
+    // would keep a page hidden that was revealed while a toast showed.
+    const auto handles = scenes->SceneHandles();
+    const bool popup = std::any_of(handles.begin(), handles.end(), [](const auto* handle) {
+        return handle->Type == core::scenes::SceneType::Popup && !IsNotification(handle->Address());
+    });
+    return !scenes->IsOverlayVisible() && !popup &&
            (!scenes->AreBaseScenesLoaded() || scenes->IsPlaySceneActive());
 }
 
@@ -371,7 +381,7 @@ void PlayScene::SubscribeSceneEvents() {
     }
     // Notification toasts leave the page visible.
     _sceneActivated = scenes->SceneActivated.SubscribeScoped([this](const std::string& address) {
-        if (address.find("Notification") == std::string::npos) {
+        if (!IsNotification(address)) {
             UpdateVisibility();
         }
     });

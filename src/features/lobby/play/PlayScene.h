@@ -104,7 +104,8 @@ public:
     // The web view of the current activation (nullptr outside one).
     PlaySceneWebView* WebView() const { return _webView.Get(); }
     const Parameter& SceneParameter() const { return _sceneParameter; }
-    // True when no overlay and no popup shows and the play scene is the active base scene.
+    // True when no overlay and no popup other than a notification toast shows, and the play
+    // scene is the active base scene.
     static bool OnlyPlaySceneOpen();
 
 protected:
