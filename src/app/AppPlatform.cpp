@@ -15,6 +15,8 @@
 #include "core/payment/PaymentManager.h"
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
+#include "features/lobby/jokerrudevav/JokerRudevavContent.h"
+#include "features/lobby/rudevavbar/RudevavBarContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
@@ -225,6 +227,8 @@ void AppPlatform::RegisterContent() {
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
     features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
+    features::lobby::RegisterRudevavBarContent(skin);
+    features::lobby::JokerRudevav::RegisterJokerRudevavContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);

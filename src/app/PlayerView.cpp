@@ -15,6 +15,8 @@
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
+#include "features/lobby/rudevavbar/RudevavBar.h"
+#include "features/lobby/rudevavbar/RudevavBarRowBase.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -84,6 +86,42 @@ void PlayerView::LateUpdate() {
     }
     WriteNewToast();
     FollowLobbyLists();
+    WriteRudevavBar();
+}
+
+// "Rudevav bar: <row> | <row>" for the bar of an open play scene, once per change; a bar
+// that hides (or goes) is written as "hidden".
+void PlayerView::WriteRudevavBar() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    if (!_rudevavBar && scenes) {
+        for (auto address : {core::scenes::ScenesManager::PlaySceneAddress,
+                             core::scenes::ScenesManager::HighrollerPlaySceneAddress}) {
+            const auto* handle = scenes->FindSceneHandle(address);
+            auto* scene = handle ? handle->Scene() : nullptr;
+            const auto bars = scene ? scene->FindComponents<features::lobby::RudevavBar>(true)
+                                    : std::vector<features::lobby::RudevavBar*>{};
+            if (!bars.empty()) {
+                _rudevavBar = bars.front();
+                break;
+            }
+        }
+    }
+    std::string rows;
+    if (const auto* bar = _rudevavBar.Get()) {
+        for (const auto* row : bar->VisibleRows()) {
+            if (auto summary = row->Summary(); !summary.empty()) {
+                rows += (rows.empty() ? "" : " | ") + summary;
+            }
+        }
+    }
+    if (rows.empty()) {
+        rows = _lastRudevavBar.empty() ? std::string() : "hidden";
+    }
+    if (rows == _lastRudevavBar) {
+        return;
+    }
+    _lastRudevavBar = rows;
+    Write("Rudevav bar: " + rows);
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.

@@ -4,7 +4,8 @@
 // screen appearing and going, every scene or popup opened and closed with its address and
 // kind, the text and code line of every error popup, the text of every toast once its view
 // has it, the lobby's layout with one line per category and the titles of its shown tiles
-// whenever the game list changes, and each page the lobby's rotating banner turns to.
+// whenever the game list changes, each page the lobby's rotating banner turns to, and the
+// rows of the play scene's rudevav bar whenever what they show changes.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -32,6 +33,7 @@ class LoadingProgress;
 namespace features::lobby {
 class GameList;
 class RotationTeaserList;
+class RudevavBar;
 }  // namespace features::lobby
 
 namespace app {
@@ -61,6 +63,7 @@ private:
     void FollowLobbyLists();
     void WriteLobby(const features::lobby::GameList& list);
     void WriteBannerPage(const features::lobby::RotationTeaserList& banner, int page);
+    void WriteRudevavBar();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -73,6 +76,9 @@ private:
     platform::engine::Scene* _lobbyScene = nullptr;
     std::vector<platform::engine::Subscription> _lobbySubscriptions;
     std::string _lastLobby;
+    // The play scene's rudevav bar and the rows written of it last.
+    platform::engine::Ref<features::lobby::RudevavBar> _rudevavBar;
+    std::string _lastRudevavBar;
 };
 
 }  // namespace app
