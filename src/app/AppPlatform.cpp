@@ -16,9 +16,11 @@
 #include "features/lobby/betselect/BetSelectContent.h"
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
+#include "features/lobby/jokerrudevav/JokerRudevavContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
+#include "features/lobby/rudevavbar/RudevavBarContent.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
@@ -233,6 +235,8 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::Favorites::RegisterFavoritesContent(skin);
     features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
     features::lobby::RegisterLobbyGameSearchContent(skin);
+    features::lobby::RegisterRudevavBarContent(skin);
+    features::lobby::JokerRudevav::RegisterJokerRudevavContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);

@@ -21,6 +21,8 @@
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/play/PlaySceneWebView.h"
+#include "features/lobby/rudevavbar/RudevavBar.h"
+#include "features/lobby/rudevavbar/RudevavBarRowBase.h"
 #include "features/lobby/search/GameInfo.h"
 #include "features/lobby/search/GameList2.h"
 #include "features/lobby/search/LobbyGameSearchScene.h"
@@ -95,6 +97,7 @@ void PlayerView::LateUpdate() {
     FollowLobbyLists();
     WriteGamePage();
     FollowSearch();
+    WriteRudevavBar();
 }
 
 // The page the play scene shows, without its query (it carries the session).
@@ -151,6 +154,41 @@ void PlayerView::FollowSearch() {
                 Write(line);
             }
         });
+}
+
+// "Rudevav bar: <row> | <row>" for the bar of an open play scene, once per change; a bar
+// that hides (or goes) is written as "hidden".
+void PlayerView::WriteRudevavBar() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    if (!_rudevavBar && scenes) {
+        for (auto address : {core::scenes::ScenesManager::PlaySceneAddress,
+                             core::scenes::ScenesManager::HighrollerPlaySceneAddress}) {
+            const auto* handle = scenes->FindSceneHandle(address);
+            auto* scene = handle ? handle->Scene() : nullptr;
+            const auto bars = scene ? scene->FindComponents<features::lobby::RudevavBar>(true)
+                                    : std::vector<features::lobby::RudevavBar*>{};
+            if (!bars.empty()) {
+                _rudevavBar = bars.front();
+                break;
+            }
+        }
+    }
+    std::string rows;
+    if (const auto* bar = _rudevavBar.Get()) {
+        for (const auto* row : bar->VisibleRows()) {
+            if (auto summary = row->Summary(); !summary.empty()) {
+                rows += (rows.empty() ? "" : " | ") + summary;
+            }
+        }
+    }
+    if (rows.empty()) {
+        rows = _lastRudevavBar.empty() ? std::string() : "hidden";
+    }
+    if (rows == _lastRudevavBar) {
+        return;
+    }
+    _lastRudevavBar = rows;
+    Write("Rudevav bar: " + rows);
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.

@@ -6,7 +6,8 @@
 // has it, the lobby's layout with one line per category and the titles of its shown tiles
 // whenever the game list changes, each page the lobby's rotating banner turns to, the bets a
 // bet-select popup offers whenever it shows them, the game page the play scene shows (without
-// its query), and the game search's query with the titles it finds whenever they change.
+// its query), the game search's query with the titles it finds whenever they change, and the
+// rows of the play scene's rudevav bar whenever what they show changes.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -36,6 +37,7 @@ class BetSelect;
 class GameList;
 class GameList2;
 class RotationTeaserList;
+class RudevavBar;
 }  // namespace features::lobby
 
 namespace app {
@@ -68,6 +70,7 @@ private:
     void WriteGamePage();
     void FollowBetSelect(const std::string& address, features::lobby::BetSelect& select);
     void FollowSearch();
+    void WriteRudevavBar();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -88,6 +91,9 @@ private:
     platform::engine::Ref<features::lobby::GameList2> _searchList;
     platform::engine::Subscription _searchSubscription;
     std::string _lastSearch;
+    // The play scene's rudevav bar and the rows written of it last.
+    platform::engine::Ref<features::lobby::RudevavBar> _rudevavBar;
+    std::string _lastRudevavBar;
 };
 
 }  // namespace app
