@@ -14,9 +14,11 @@
 #include "core/config/Device.h"
 #include "core/payment/PaymentManager.h"
 #include "features/lobby/favorites/FavoritesContent.h"
+#include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
+#include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
@@ -225,6 +227,8 @@ void AppPlatform::RegisterContent() {
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
     features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
+    features::lobby::RegisterFeatureBarContent(skin);
+    features::lobby::RegisterPlayTeasersContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);
