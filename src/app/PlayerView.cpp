@@ -12,10 +12,13 @@
 #include "core/scenes/LoadingProgress.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
+#include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/betselect/BetOption.h"
 #include "features/lobby/betselect/BetSelect.h"
 #include "features/lobby/betselect/BetSelectScene.h"
+#include "features/lobby/featurebar/FeatureBarScene.h"
+#include "features/lobby/featurebar/FeatureTeaserList.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
@@ -98,6 +101,7 @@ void PlayerView::LateUpdate() {
     WriteGamePage();
     FollowSearch();
     WriteRudevavBar();
+    WriteFeatureBar();
 }
 
 // The page the play scene shows, without its query (it carries the session).
@@ -189,6 +193,40 @@ void PlayerView::WriteRudevavBar() {
     }
     _lastRudevavBar = rows;
     Write("Rudevav bar: " + rows);
+}
+
+// "Feature bar: <teaserable>, <teaserable> | big teaser": the grid in its order, and whether
+// the big area shows.
+void PlayerView::WriteFeatureBar() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(core::scenes::SceneHelper::FeatureBarSceneAddress)
+               : nullptr;
+    auto* scene = handle ? handle->Scene() : nullptr;
+    const auto bars = scene ? scene->FindComponents<features::lobby::FeatureBarScene>(true)
+                            : std::vector<features::lobby::FeatureBarScene*>{};
+    if (bars.empty()) {
+        _lastFeatureBar.clear();
+        return;
+    }
+    const auto& bar = *bars.front();
+    std::string names;
+    if (const auto* grid = bar.teaserList.Get()) {
+        for (const auto* holder : grid->SortedHolders()) {
+            const auto& teaser = holder->Teaser();
+            const auto* owner = teaser ? teaser->AssociatedTeaserable() : nullptr;
+            names += (names.empty() ? "" : ", ") +
+                     (owner ? owner->GetObject().Name() : std::string("(gone)"));
+        }
+    }
+    std::string line = "Feature bar: " + (names.empty() ? std::string("no teasers") : names);
+    if (const auto* big = bar.bigTeaser.Get(); big && big->ActiveSelf()) {
+        line += " | big teaser";
+    }
+    if (line != _lastFeatureBar) {
+        _lastFeatureBar = line;
+        Write(line);
+    }
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.
