@@ -17,10 +17,12 @@
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
+#include "features/lobby/jokerrudevav/JokerRudevavContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
+#include "features/lobby/rudevavbar/RudevavBarContent.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
@@ -237,6 +239,10 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::Favorites::RegisterFavoritesContent(skin);
     features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
     features::lobby::RegisterLobbyGameSearchContent(skin);
+    features::lobby::RegisterRudevavBarContent(skin);
+    features::lobby::JokerRudevav::RegisterJokerRudevavContent(skin);
+    features::lobby::RegisterFeatureBarContent(skin);
+    features::lobby::RegisterPlayTeasersContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);

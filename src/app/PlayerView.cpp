@@ -12,15 +12,20 @@
 #include "core/scenes/LoadingProgress.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
+#include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/betselect/BetOption.h"
 #include "features/lobby/betselect/BetSelect.h"
 #include "features/lobby/betselect/BetSelectScene.h"
+#include "features/lobby/featurebar/FeatureBarScene.h"
+#include "features/lobby/featurebar/FeatureTeaserList.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/play/PlaySceneWebView.h"
+#include "features/lobby/rudevavbar/RudevavBar.h"
+#include "features/lobby/rudevavbar/RudevavBarRowBase.h"
 #include "features/lobby/search/GameInfo.h"
 #include "features/lobby/search/GameList2.h"
 #include "features/lobby/search/LobbyGameSearchScene.h"
@@ -95,6 +100,8 @@ void PlayerView::LateUpdate() {
     FollowLobbyLists();
     WriteGamePage();
     FollowSearch();
+    WriteRudevavBar();
+    WriteFeatureBar();
 }
 
 // The page the play scene shows, without its query (it carries the session).
@@ -151,6 +158,75 @@ void PlayerView::FollowSearch() {
                 Write(line);
             }
         });
+}
+
+// "Rudevav bar: <row> | <row>" for the bar of an open play scene, once per change; a bar
+// that hides (or goes) is written as "hidden".
+void PlayerView::WriteRudevavBar() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    if (!_rudevavBar && scenes) {
+        for (auto address : {core::scenes::ScenesManager::PlaySceneAddress,
+                             core::scenes::ScenesManager::HighrollerPlaySceneAddress}) {
+            const auto* handle = scenes->FindSceneHandle(address);
+            auto* scene = handle ? handle->Scene() : nullptr;
+            const auto bars = scene ? scene->FindComponents<features::lobby::RudevavBar>(true)
+                                    : std::vector<features::lobby::RudevavBar*>{};
+            if (!bars.empty()) {
+                _rudevavBar = bars.front();
+                break;
+            }
+        }
+    }
+    std::string rows;
+    if (const auto* bar = _rudevavBar.Get()) {
+        for (const auto* row : bar->VisibleRows()) {
+            if (auto summary = row->Summary(); !summary.empty()) {
+                rows += (rows.empty() ? "" : " | ") + summary;
+            }
+        }
+    }
+    if (rows.empty()) {
+        rows = _lastRudevavBar.empty() ? std::string() : "hidden";
+    }
+    if (rows == _lastRudevavBar) {
+        return;
+    }
+    _lastRudevavBar = rows;
+    Write("Rudevav bar: " + rows);
+}
+
+// "Feature bar: <teaserable>, <teaserable> | big teaser": the grid in its order, and whether
+// the big area shows.
+void PlayerView::WriteFeatureBar() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(core::scenes::SceneHelper::FeatureBarSceneAddress)
+               : nullptr;
+    auto* scene = handle ? handle->Scene() : nullptr;
+    const auto bars = scene ? scene->FindComponents<features::lobby::FeatureBarScene>(true)
+                            : std::vector<features::lobby::FeatureBarScene*>{};
+    if (bars.empty()) {
+        _lastFeatureBar.clear();
+        return;
+    }
+    const auto& bar = *bars.front();
+    std::string names;
+    if (const auto* grid = bar.teaserList.Get()) {
+        for (const auto* holder : grid->SortedHolders()) {
+            const auto& teaser = holder->Teaser();
+            const auto* owner = teaser ? teaser->AssociatedTeaserable() : nullptr;
+            names += (names.empty() ? "" : ", ") +
+                     (owner ? owner->GetObject().Name() : std::string("(gone)"));
+        }
+    }
+    std::string line = "Feature bar: " + (names.empty() ? std::string("no teasers") : names);
+    if (const auto* big = bar.bigTeaser.Get(); big && big->ActiveSelf()) {
+        line += " | big teaser";
+    }
+    if (line != _lastFeatureBar) {
+        _lastFeatureBar = line;
+        Write(line);
+    }
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.
