@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "core/data/Game.h"
 #include "core/feature/BaseTeaserable.h"
 #include "core/feature/Teaser.h"
 #include "core/scenes/ErrorScene.h"
@@ -12,11 +13,19 @@
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/betselect/BetOption.h"
+#include "features/lobby/betselect/BetSelect.h"
+#include "features/lobby/betselect/BetSelectScene.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
+#include "features/lobby/play/PlayScene.h"
+#include "features/lobby/play/PlaySceneWebView.h"
 #include "features/lobby/rudevavbar/RudevavBar.h"
 #include "features/lobby/rudevavbar/RudevavBarRowBase.h"
+#include "features/lobby/search/GameInfo.h"
+#include "features/lobby/search/GameList2.h"
+#include "features/lobby/search/LobbyGameSearchScene.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -86,6 +95,8 @@ void PlayerView::LateUpdate() {
     }
     WriteNewToast();
     FollowLobbyLists();
+    WriteGamePage();
+    FollowSearch();
     WriteRudevavBar();
 }
 
@@ -122,6 +133,62 @@ void PlayerView::WriteRudevavBar() {
     }
     _lastRudevavBar = rows;
     Write("Rudevav bar: " + rows);
+}
+
+// The page the play scene shows, without its query (it carries the session).
+void PlayerView::WriteGamePage() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(core::scenes::ScenesManager::PlayScenePath()) : nullptr;
+    const auto* play =
+        handle ? dynamic_cast<const features::lobby::PlayScene*>(handle->Controller()) : nullptr;
+    const auto* webView = play && play->IsActive() ? play->WebView() : nullptr;
+    const auto* native = webView ? webView->Native2DWebView() : nullptr;
+    std::string page;
+    if (native && webView->GetObject().ActiveInHierarchy() && !webView->LastLoadFailed()) {
+        page = ui::NativeWebView::PageAddress(native->CurrentUrl());
+    }
+    if (page != _lastGamePage) {
+        _lastGamePage = page;
+        if (!page.empty()) {
+            Write("Game page: " + page);
+        }
+    }
+}
+
+// "Search 'ST': Lucky Stars, Star Fruits": each time the search's results change.
+void PlayerView::FollowSearch() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(features::lobby::LobbyGameSearchScene::Address) : nullptr;
+    const auto* scene = handle ? handle->Scene() : nullptr;
+    const auto lists = scene ? scene->FindComponents<features::lobby::GameList2>(true)
+                             : std::vector<features::lobby::GameList2*>{};
+    auto* list = lists.empty() ? nullptr : lists.front();
+    if (list == _searchList.Get() && (list == nullptr || _searchSubscription.Active())) {
+        return;
+    }
+    _searchList = list;
+    _lastSearch.clear();
+    _searchSubscription.Reset();
+    if (!list) {
+        return;
+    }
+    _searchSubscription = list->ResultsChanged.SubscribeScoped(
+        [this](const std::string& query, const features::lobby::GameInfoList& results) {
+            std::string titles;
+            for (const auto& entry : results) {
+                if (entry && entry->GameData()) {
+                    titles += (titles.empty() ? "" : ", ") + entry->GameData()->Name();
+                }
+            }
+            std::string line =
+                "Search '" + query + "': " + (titles.empty() ? std::string("no games") : titles);
+            if (line != _lastSearch) {
+                _lastSearch = line;
+                Write(line);
+            }
+        });
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.
@@ -269,6 +336,38 @@ void PlayerView::OnSceneActivated(const std::string& address) {
             !texts.empty()) {
             Write("  texts: " + texts);
         }
+    }
+    if (auto* popup = dynamic_cast<features::lobby::BetSelectScene*>(handle->Controller());
+        popup && popup->betSelect) {
+        FollowBetSelect(address, *popup->betSelect);
+    }
+}
+
+// "Bet select: <address> | 100, 500 (rudevav), 1 000 (locked)": the bets as their buttons
+// show them, now when the popup filled them already, else when it does (the joker popup after
+// a purchase).
+void PlayerView::FollowBetSelect(const std::string& address, features::lobby::BetSelect& select) {
+    const platform::engine::Ref<features::lobby::BetSelect> ref(select);
+    const auto write = [this, address, ref] {
+        const auto* shown = ref.Get();
+        if (!shown) {
+            return;
+        }
+        std::string bets;
+        for (const auto* option : shown->ShownOptions()) {
+            bets += (bets.empty() ? "" : ", ") +
+                    (option->label ? option->label->PlainText() : std::to_string(option->Bet()));
+            if (option->IsLocked()) {
+                bets += " (locked)";
+            } else if (option->IsRudevav()) {
+                bets += " (rudevav)";
+            }
+        }
+        Write("Bet select: " + address + " | " + (bets.empty() ? "none" : bets));
+    };
+    _betSelectShown = select.BetsShown.SubscribeScoped(write);
+    if (select.ShowsBets()) {
+        write();
     }
 }
 
