@@ -131,10 +131,14 @@ void PlayerView::FollowSearch() {
     const auto* handle =
         scenes ? scenes->FindSceneHandle(features::lobby::LobbyGameSearchScene::Address) : nullptr;
     const auto* scene = handle ? handle->Scene() : nullptr;
+    const auto* followed = _searchList.Get();
+    if (followed && scene && followed->GetObject().GetScene() == scene) {
+        return;
+    }
     const auto lists = scene ? scene->FindComponents<features::lobby::GameList2>(true)
                              : std::vector<features::lobby::GameList2*>{};
     auto* list = lists.empty() ? nullptr : lists.front();
-    if (list == _searchList.Get() && (list == nullptr || _searchSubscription.Active())) {
+    if (list == followed) {
         return;
     }
     _searchList = list;
