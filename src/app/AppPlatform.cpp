@@ -16,6 +16,8 @@
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
+#include "features/lobby/locks/LocksContent.h"
+#include "features/lobby/megaflashwin/MegaFlashWinContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
@@ -225,6 +227,8 @@ void AppPlatform::RegisterContent() {
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
     features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
+    features::lobby::RegisterLocksContent(skin);
+    features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);

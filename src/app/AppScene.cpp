@@ -17,6 +17,7 @@
 #include "features/competitions/highroller/HighrollerFeature.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
@@ -83,6 +84,8 @@ void BuildAppScene(platform::engine::Scene& scene) {
         "highroller";
     AddChild<features::lobby::RemoteTeaser::Feature>(root, "RemoteTeaser").featureName =
         "remote-teaser";
+    AddChild<features::lobby::MegaFlashWin::Event>(root, "MegaFlashWin").featureName =
+        "mega-flash-win";
 }
 
 }  // namespace

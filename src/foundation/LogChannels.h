@@ -38,11 +38,12 @@ inline constexpr std::string_view Consent = "telmoraads";
 inline constexpr std::string_view Render = "render";
 inline constexpr std::string_view GoldenSlot = "GoldenSlot";
 inline constexpr std::string_view Subviews = "subviews";
+inline constexpr std::string_view MegaFlashWin = "MegaFlashWin";
 
 inline constexpr std::array All = {
-    Startup, Session,      Login,        Sso,        Mapi,        MainSocket, Overlay,
-    Config,  L10n,         Offer,        Kpi,        Rewards,     Payment,    Inventory,
-    Lobby,   TeaserSystem, AssetManager, DlcManager, RemoteAsset, Skinables,  EventSystem,
-    AdUnit,  Consent,      Render,       GoldenSlot, Subviews};
+    Startup, Session,      Login,        Sso,        Mapi,        MainSocket,  Overlay,
+    Config,  L10n,         Offer,        Kpi,        Rewards,     Payment,     Inventory,
+    Lobby,   TeaserSystem, AssetManager, DlcManager, RemoteAsset, Skinables,   EventSystem,
+    AdUnit,  Consent,      Render,       GoldenSlot, Subviews,    MegaFlashWin};
 
 }  // namespace foundation::LogChannel

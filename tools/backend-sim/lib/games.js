@@ -81,6 +81,9 @@ const GAMES = [
     game('5f1a0c08', 'free-falls', 'Free Falls', 'studio-two', {
         categories: ['freespins'], settings: { slug: 'free-falls', minBet: 100, minBetMultiplier: 1, maxBetMultiplier: 10 },
     }),
+    // The mega flash win's games (lib/megaFlashWin.js).
+    game('5f1a0c09', 'flash-fruits', 'Flash Fruits', 'studio-two', { categories: ['flash'] }),
+    game('5f1a0c0a', 'thunder-reels', 'Thunder Reels', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
 ];
 
 const CLUSTERS = {
@@ -91,7 +94,7 @@ const CLUSTERS = {
     highroller: ['gold-tower'],
     freespins: ['free-falls'],
     'extra-bet': ['joker-sevens', 'jumbo-fortune'],
-    flash: ['spin-city'],
+    flash: ['flash-fruits', 'thunder-reels'],
     'mega-rudevav': ['book-of-vantaro', 'club-fruits'],
     all: GAMES.map((g) => g.slug),
 };
