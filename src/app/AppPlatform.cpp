@@ -19,6 +19,8 @@
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/jokerrudevav/JokerRudevavContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
+#include "features/lobby/locks/LocksContent.h"
+#include "features/lobby/megaflashwin/MegaFlashWinContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
@@ -243,6 +245,8 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::JokerRudevav::RegisterJokerRudevavContent(skin);
     features::lobby::RegisterFeatureBarContent(skin);
     features::lobby::RegisterPlayTeasersContent(skin);
+    features::lobby::RegisterLocksContent(skin);
+    features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     services::account::RegisterLoginSceneContent(skin);

@@ -19,9 +19,13 @@
 #include "features/lobby/betselect/BetSelectScene.h"
 #include "features/lobby/featurebar/FeatureBarScene.h"
 #include "features/lobby/featurebar/FeatureTeaserList.h"
+#include "features/lobby/gameicons/GameIcon.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
+#include "features/lobby/locks/LevelLockOverlay.h"
+#include "features/lobby/locks/LoyaltyLockOverlay.h"
+#include "features/lobby/megaflashwin/MegaFlashWinGameIconOverlay.h"
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/play/PlaySceneWebView.h"
 #include "features/lobby/rudevavbar/RudevavBar.h"
@@ -102,6 +106,10 @@ void PlayerView::LateUpdate() {
     FollowSearch();
     WriteRudevavBar();
     WriteFeatureBar();
+    if (--_framesToLockScan <= 0) {
+        _framesToLockScan = LockScanFrames;
+        WriteLockedTiles();
+    }
 }
 
 // The page the play scene shows, without its query (it carries the session).
@@ -231,6 +239,51 @@ void PlayerView::WriteFeatureBar() {
         _lastFeatureBar = line;
         Write(line);
     }
+}
+
+// "Locked tiles: Jumbo Fortune (level 20), Flash Fruits (flash)": the loaded lobby tiles whose
+// lock shows, each game once, in hierarchy order.
+void PlayerView::WriteLockedTiles() {
+    if (!_lobbyScene) {
+        return;
+    }
+    std::vector<std::string> locks;
+    for (const auto* tile :
+         _lobbyScene->FindComponents<features::lobby::GameIcons::GameIcon>(false)) {
+        if (!tile->Game()) {
+            continue;
+        }
+        for (const auto& ref : tile->Overlays()) {
+            const auto* overlay = ref.Get();
+            std::string kind;
+            if (const auto* level = dynamic_cast<const features::lobby::LevelLockOverlay*>(overlay);
+                level && level->ContentLocked()) {
+                kind = "level " + std::to_string(tile->Game()->UnlockLevel());
+            } else if (const auto* tier =
+                           dynamic_cast<const features::lobby::LoyaltyLockOverlay*>(overlay);
+                       tier && tier->ContentLocked()) {
+                kind = "loyalty tier " + std::to_string(tile->Game()->UnlockGroup());
+            } else if (const auto* flash = dynamic_cast<
+                           const features::lobby::MegaFlashWin::MegaFlashWinGameIconOverlay*>(
+                           overlay);
+                       flash && !flash->Unlocked()) {
+                kind = "flash";
+            }
+            const std::string entry = tile->Game()->Name() + " (" + kind + ")";
+            if (!kind.empty() && std::find(locks.begin(), locks.end(), entry) == locks.end()) {
+                locks.push_back(entry);
+            }
+        }
+    }
+    std::string line;
+    for (const auto& entry : locks) {
+        line += (line.empty() ? "" : ", ") + entry;
+    }
+    if (line == _lastLocks) {
+        return;
+    }
+    _lastLocks = line;
+    Write("Locked tiles: " + (line.empty() ? std::string("none") : line));
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.

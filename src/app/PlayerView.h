@@ -7,8 +7,9 @@
 // whenever the game list changes, each page the lobby's rotating banner turns to, the bets a
 // bet-select popup offers whenever it shows them, the game page the play scene shows (without
 // its query), the game search's query with the titles it finds whenever they change, the
-// rows of the play scene's rudevav bar whenever what they show changes, and the teasers of
-// the open feature bar whenever they change.
+// rows of the play scene's rudevav bar whenever what they show changes, the teasers of the
+// open feature bar whenever they change, and which shown tiles carry a lock (level, loyalty
+// tier, flash win) whenever that changes.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -73,6 +74,7 @@ private:
     void FollowSearch();
     void WriteRudevavBar();
     void WriteFeatureBar();
+    void WriteLockedTiles();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -98,6 +100,10 @@ private:
     std::string _lastRudevavBar;
     // What the open feature bar showed when it was written last; empty while it is closed.
     std::string _lastFeatureBar;
+    // The locked tiles written last, looked for every LockScanFrames frames.
+    static constexpr int LockScanFrames = 30;
+    int _framesToLockScan = 0;
+    std::string _lastLocks;
 };
 
 }  // namespace app
