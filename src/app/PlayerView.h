@@ -4,7 +4,8 @@
 // screen appearing and going, every scene or popup opened and closed with its address and
 // kind, the text and code line of every error popup, the text of every toast once its view
 // has it, the lobby's layout with one line per category and the titles of its shown tiles
-// whenever the game list changes, and each page the lobby's rotating banner turns to.
+// whenever the game list changes, each page the lobby's rotating banner turns to, and the
+// top bar's chips, jokers and level whenever one of them changes.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -61,6 +62,7 @@ private:
     void FollowLobbyLists();
     void WriteLobby(const features::lobby::GameList& list);
     void WriteBannerPage(const features::lobby::RotationTeaserList& banner, int page);
+    void WriteTopBar();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -73,6 +75,8 @@ private:
     platform::engine::Scene* _lobbyScene = nullptr;
     std::vector<platform::engine::Subscription> _lobbySubscriptions;
     std::string _lastLobby;
+    // What the top bar showed when last written: its balances once their counts end.
+    std::string _lastTopBar;
 };
 
 }  // namespace app
