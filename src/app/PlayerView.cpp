@@ -39,6 +39,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Text.h"
+#include "ui/TopBar.h"
 #include "ui/teasers/TeaserHolder.h"
 
 namespace app {
@@ -110,6 +111,7 @@ void PlayerView::LateUpdate() {
         _framesToLockScan = LockScanFrames;
         WriteLockedTiles();
     }
+    WriteTopBar();
 }
 
 // The page the play scene shows, without its query (it carries the session).
@@ -284,6 +286,20 @@ void PlayerView::WriteLockedTiles() {
     }
     _lastLocks = line;
     Write("Locked tiles: " + (line.empty() ? std::string("none") : line));
+}
+
+// The first enabled bar; a count in progress shows its final value, so it is written once.
+void PlayerView::WriteTopBar() {
+    const auto bars = ui::TopBar::Enabled();
+    if (bars.empty()) {
+        return;
+    }
+    std::string summary = bars.front()->Summary();
+    if (summary == _lastTopBar) {
+        return;
+    }
+    _lastTopBar = std::move(summary);
+    Write("Top bar: " + _lastTopBar);
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.
