@@ -26,6 +26,7 @@
 #include "features/lobby/play/PlaySceneWebView.h"
 #include "features/lobby/playteasers/GameTeaser.h"
 #include "features/lobby/playteasers/TabTeaserList.h"
+#include "features/lobby/rudevavbar/RudevavBar.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/net/http/HttpRequest.h"
@@ -197,6 +198,8 @@ TEST_F(PlaySceneTest, TheSecondPlayCarriesTheBetAndThePageGetsTheSoundSwitches) 
                   (std::vector<std::string>{std::string(PlaySceneWebView::BackgroundScript),
                                             std::string(PlaySceneWebView::DefaultScrollFix)}));
         EXPECT_EQ(data->data->Games().PlayedGamesHistory().at(0)->Slug(), "slot");
+        ASSERT_NE(play->rudevavBar.Get(), nullptr);
+        EXPECT_EQ(play->rudevavBar->Game(), play->Game());
         bool left = false;
         play->Deactivate([&] { left = true; });
         loop.RunFor(0.6);

@@ -15,6 +15,7 @@
 #include "features/lobby/play/PlaySceneWebView.h"
 #include "features/lobby/playteasers/GameTeaser.h"
 #include "features/lobby/playteasers/TabTeaserList.h"
+#include "features/lobby/rudevavbar/RudevavBar.h"
 #include "foundation/Action.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -208,6 +209,9 @@ Task<void> PlayScene::RunActivate(core::scenes::IBaseSceneTransition* transition
     }
     if (auto* bar = bottomBar.Get()) {
         bar->UpdateRudevavDisplay();
+    }
+    if (auto* rows = rudevavBar.Get()) {
+        rows->SetGame(_game, bet);
     }
 
     if (!webViewTemplate || !webViewContainer) {

@@ -9,7 +9,8 @@
 // Activate: the game ("game", else the catalogue's fallbackGameSlug or the build's default
 // game; none: back to the lobby), the loader's children on, "Activate Play Scene" ("overlay"),
 // the handed-in transition under transitionContent, the bars and tabs placed outside the
-// screen, breadcrumb "StartGame", the game first in the played history, a fresh hidden web
+// screen, breadcrumb "StartGame", the game first in the played history, the bottom bar's right
+// part and the rudevav bar's rows for the game and bet, a fresh hidden web
 // view initialised with its margins and the scroll fix, then the second "play" with
 // "userDefinedBet". The session's page loads into the view; once it has loaded the transition
 // hides (after RevealDelay for the games of delayedPublishers): bars and tabs slide in, the
@@ -50,6 +51,7 @@ namespace features::lobby {
 class BottomBar;
 class GameTeaser;
 class PlaySceneWebView;
+class RudevavBar;
 class TabTeaserList;
 
 class PlayScene : public core::scenes::SceneController, public core::scenes::IPlayScene {
@@ -76,6 +78,7 @@ public:
     platform::engine::Ref<platform::engine::Object> topBarPhone;
     platform::engine::Ref<platform::engine::Object> topBarTablet;
     platform::engine::Ref<BottomBar> bottomBar;
+    platform::engine::Ref<RudevavBar> rudevavBar;
     platform::engine::Ref<TabTeaserList> tabTeaser;
     platform::engine::Ref<platform::engine::Object> tabTeaserContainer;
     platform::engine::Ref<TabTeaserList> tabRightTeaser;

@@ -10,6 +10,8 @@
 #include "features/lobby/playteasers/GameTeaser.h"
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/lobby/playteasers/TabTeaserList.h"
+#include "features/lobby/rudevavbar/RudevavBar.h"
+#include "features/lobby/rudevavbar/RudevavBarContent.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -54,7 +56,11 @@ void BuildPlayFrame(platform::engine::Scene& scene, std::string rootName,
 
     controller.topBarPhone = &Bar(content, "TopBarPhone", {0, 1}, {1, 1}, {0.5, 1}, {0, 75});
     controller.topBarTablet = &Bar(content, "TopBarTablet", {0, 1}, {1, 1}, {0.5, 1}, {0, 90});
-    controller.bottomBar = &BuildBottomBar(content);
+    auto& bottomBar = BuildBottomBar(content);
+    controller.bottomBar = &bottomBar;
+    // The rudevav rows are the bottom bar's right part while the game has a rudevav.
+    Object* rudevavPart = bottomBar.rightContentRudevav.Get();
+    controller.rudevavBar = &BuildRudevavBar(rudevavPart ? *rudevavPart : content);
     Object& left = Bar(content, "TabTeaserContainer", {0, 0}, {0, 1}, {0, 0.5}, {134, 0});
     controller.tabTeaserContainer = &left;
     controller.tabTeaser = &BuildTabTeaserList(left, core::feature::TeaserType::Tab);
