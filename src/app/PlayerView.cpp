@@ -12,13 +12,20 @@
 #include "core/scenes/LoadingProgress.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
+#include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/betselect/BetOption.h"
 #include "features/lobby/betselect/BetSelect.h"
 #include "features/lobby/betselect/BetSelectScene.h"
+#include "features/lobby/featurebar/FeatureBarScene.h"
+#include "features/lobby/featurebar/FeatureTeaserList.h"
+#include "features/lobby/gameicons/GameIcon.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
+#include "features/lobby/locks/LevelLockOverlay.h"
+#include "features/lobby/locks/LoyaltyLockOverlay.h"
+#include "features/lobby/megaflashwin/MegaFlashWinGameIconOverlay.h"
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/play/PlaySceneWebView.h"
 #include "features/lobby/rudevavbar/RudevavBar.h"
@@ -32,6 +39,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Text.h"
+#include "ui/TopBar.h"
 #include "ui/teasers/TeaserHolder.h"
 
 namespace app {
@@ -98,6 +106,72 @@ void PlayerView::LateUpdate() {
     WriteGamePage();
     FollowSearch();
     WriteRudevavBar();
+    WriteFeatureBar();
+    if (--_framesToLockScan <= 0) {
+        _framesToLockScan = LockScanFrames;
+        WriteLockedTiles();
+    }
+    WriteTopBar();
+}
+
+// The page the play scene shows, without its query (it carries the session).
+void PlayerView::WriteGamePage() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(core::scenes::ScenesManager::PlayScenePath()) : nullptr;
+    const auto* play =
+        handle ? dynamic_cast<const features::lobby::PlayScene*>(handle->Controller()) : nullptr;
+    const auto* webView = play && play->IsActive() ? play->WebView() : nullptr;
+    const auto* native = webView ? webView->Native2DWebView() : nullptr;
+    std::string page;
+    if (native && webView->GetObject().ActiveInHierarchy() && !webView->LastLoadFailed()) {
+        page = ui::NativeWebView::PageAddress(native->CurrentUrl());
+    }
+    if (page != _lastGamePage) {
+        _lastGamePage = page;
+        if (!page.empty()) {
+            Write("Game page: " + page);
+        }
+    }
+}
+
+// "Search 'ST': Lucky Stars, Star Fruits": each time the search's results change.
+void PlayerView::FollowSearch() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(features::lobby::LobbyGameSearchScene::Address) : nullptr;
+    const auto* scene = handle ? handle->Scene() : nullptr;
+    const auto* followed = _searchList.Get();
+    if (followed && scene && followed->GetObject().GetScene() == scene) {
+        return;
+    }
+    const auto lists = scene ? scene->FindComponents<features::lobby::GameList2>(true)
+                             : std::vector<features::lobby::GameList2*>{};
+    auto* list = lists.empty() ? nullptr : lists.front();
+    if (list == followed) {
+        return;
+    }
+    _searchList = list;
+    _lastSearch.clear();
+    _searchSubscription.Reset();
+    if (!list) {
+        return;
+    }
+    _searchSubscription = list->ResultsChanged.SubscribeScoped(
+        [this](const std::string& query, const features::lobby::GameInfoList& results) {
+            std::string titles;
+            for (const auto& entry : results) {
+                if (entry && entry->GameData()) {
+                    titles += (titles.empty() ? "" : ", ") + entry->GameData()->Name();
+                }
+            }
+            std::string line =
+                "Search '" + query + "': " + (titles.empty() ? std::string("no games") : titles);
+            if (line != _lastSearch) {
+                _lastSearch = line;
+                Write(line);
+            }
+        });
 }
 
 // "Rudevav bar: <row> | <row>" for the bar of an open play scene, once per change; a bar
@@ -135,60 +209,97 @@ void PlayerView::WriteRudevavBar() {
     Write("Rudevav bar: " + rows);
 }
 
-// The page the play scene shows, without its query (it carries the session).
-void PlayerView::WriteGamePage() {
+// "Feature bar: <teaserable>, <teaserable> | big teaser": the grid in its order, and whether
+// the big area shows.
+void PlayerView::WriteFeatureBar() {
     auto* scenes = core::scenes::ScenesManager::Running();
     const auto* handle =
-        scenes ? scenes->FindSceneHandle(core::scenes::ScenesManager::PlayScenePath()) : nullptr;
-    const auto* play =
-        handle ? dynamic_cast<const features::lobby::PlayScene*>(handle->Controller()) : nullptr;
-    const auto* webView = play && play->IsActive() ? play->WebView() : nullptr;
-    const auto* native = webView ? webView->Native2DWebView() : nullptr;
-    std::string page;
-    if (native && webView->GetObject().ActiveInHierarchy() && !webView->LastLoadFailed()) {
-        page = ui::NativeWebView::PageAddress(native->CurrentUrl());
+        scenes ? scenes->FindSceneHandle(core::scenes::SceneHelper::FeatureBarSceneAddress)
+               : nullptr;
+    auto* scene = handle ? handle->Scene() : nullptr;
+    const auto bars = scene ? scene->FindComponents<features::lobby::FeatureBarScene>(true)
+                            : std::vector<features::lobby::FeatureBarScene*>{};
+    if (bars.empty()) {
+        _lastFeatureBar.clear();
+        return;
     }
-    if (page != _lastGamePage) {
-        _lastGamePage = page;
-        if (!page.empty()) {
-            Write("Game page: " + page);
+    const auto& bar = *bars.front();
+    std::string names;
+    if (const auto* grid = bar.teaserList.Get()) {
+        for (const auto* holder : grid->SortedHolders()) {
+            const auto& teaser = holder->Teaser();
+            const auto* owner = teaser ? teaser->AssociatedTeaserable() : nullptr;
+            names += (names.empty() ? "" : ", ") +
+                     (owner ? owner->GetObject().Name() : std::string("(gone)"));
         }
+    }
+    std::string line = "Feature bar: " + (names.empty() ? std::string("no teasers") : names);
+    if (const auto* big = bar.bigTeaser.Get(); big && big->ActiveSelf()) {
+        line += " | big teaser";
+    }
+    if (line != _lastFeatureBar) {
+        _lastFeatureBar = line;
+        Write(line);
     }
 }
 
-// "Search 'ST': Lucky Stars, Star Fruits": each time the search's results change.
-void PlayerView::FollowSearch() {
-    auto* scenes = core::scenes::ScenesManager::Running();
-    const auto* handle =
-        scenes ? scenes->FindSceneHandle(features::lobby::LobbyGameSearchScene::Address) : nullptr;
-    const auto* scene = handle ? handle->Scene() : nullptr;
-    const auto lists = scene ? scene->FindComponents<features::lobby::GameList2>(true)
-                             : std::vector<features::lobby::GameList2*>{};
-    auto* list = lists.empty() ? nullptr : lists.front();
-    if (list == _searchList.Get() && (list == nullptr || _searchSubscription.Active())) {
+// "Locked tiles: Jumbo Fortune (level 20), Flash Fruits (flash)": the loaded lobby tiles whose
+// lock shows, each game once, in hierarchy order.
+void PlayerView::WriteLockedTiles() {
+    if (!_lobbyScene) {
         return;
     }
-    _searchList = list;
-    _lastSearch.clear();
-    _searchSubscription.Reset();
-    if (!list) {
+    std::vector<std::string> locks;
+    for (const auto* tile :
+         _lobbyScene->FindComponents<features::lobby::GameIcons::GameIcon>(false)) {
+        if (!tile->Game()) {
+            continue;
+        }
+        for (const auto& ref : tile->Overlays()) {
+            const auto* overlay = ref.Get();
+            std::string kind;
+            if (const auto* level = dynamic_cast<const features::lobby::LevelLockOverlay*>(overlay);
+                level && level->ContentLocked()) {
+                kind = "level " + std::to_string(tile->Game()->UnlockLevel());
+            } else if (const auto* tier =
+                           dynamic_cast<const features::lobby::LoyaltyLockOverlay*>(overlay);
+                       tier && tier->ContentLocked()) {
+                kind = "loyalty tier " + std::to_string(tile->Game()->UnlockGroup());
+            } else if (const auto* flash = dynamic_cast<
+                           const features::lobby::MegaFlashWin::MegaFlashWinGameIconOverlay*>(
+                           overlay);
+                       flash && !flash->Unlocked()) {
+                kind = "flash";
+            }
+            const std::string entry = tile->Game()->Name() + " (" + kind + ")";
+            if (!kind.empty() && std::find(locks.begin(), locks.end(), entry) == locks.end()) {
+                locks.push_back(entry);
+            }
+        }
+    }
+    std::string line;
+    for (const auto& entry : locks) {
+        line += (line.empty() ? "" : ", ") + entry;
+    }
+    if (line == _lastLocks) {
         return;
     }
-    _searchSubscription = list->ResultsChanged.SubscribeScoped(
-        [this](const std::string& query, const features::lobby::GameInfoList& results) {
-            std::string titles;
-            for (const auto& entry : results) {
-                if (entry && entry->GameData()) {
-                    titles += (titles.empty() ? "" : ", ") + entry->GameData()->Name();
-                }
-            }
-            std::string line =
-                "Search '" + query + "': " + (titles.empty() ? std::string("no games") : titles);
-            if (line != _lastSearch) {
-                _lastSearch = line;
-                Write(line);
-            }
-        });
+    _lastLocks = line;
+    Write("Locked tiles: " + (line.empty() ? std::string("none") : line));
+}
+
+// The first enabled bar; a count in progress shows its final value, so it is written once.
+void PlayerView::WriteTopBar() {
+    const auto bars = ui::TopBar::Enabled();
+    if (bars.empty()) {
+        return;
+    }
+    std::string summary = bars.front()->Summary();
+    if (summary == _lastTopBar) {
+        return;
+    }
+    _lastTopBar = std::move(summary);
+    Write("Top bar: " + _lastTopBar);
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.

@@ -1,5 +1,5 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
-// rudevav's socket.
+// rudevav's socket, the mega flash win's socket.
 
 #include <string>
 #include <utility>
@@ -11,6 +11,7 @@
 #include "core/payment/StoreHelper.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
+#include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 
 namespace app::wiring {
 
@@ -67,6 +68,12 @@ void InstallLobbyFeatures() {
         return app ? app->Socket() : nullptr;
     };
     features::lobby::JokerRudevav::Feature::SetServices(std::move(joker));
+    features::lobby::MegaFlashWin::Event::Services flash;
+    flash.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::MegaFlashWin::Event::SetServices(std::move(flash));
 }
 
 }  // namespace app::wiring

@@ -88,6 +88,9 @@ const GAMES = [
     game('5f1a0c09', 'joker-wild', 'Joker Wild', 'gamomat', {
         categories: ['classic', 'extra-bet'], rudevavs: ['joker-wild'],
     }),
+    // The mega flash win's games (lib/megaFlashWin.js).
+    game('5f1a0c0b', 'flash-fruits', 'Flash Fruits', 'studio-two', { categories: ['flash'] }),
+    game('5f1a0c0c', 'thunder-reels', 'Thunder Reels', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
 ];
 
 const CLUSTERS = {
@@ -98,7 +101,7 @@ const CLUSTERS = {
     highroller: ['gold-tower'],
     freespins: ['free-falls'],
     'extra-bet': ['joker-sevens', 'jumbo-fortune'],
-    flash: ['spin-city'],
+    flash: ['flash-fruits', 'thunder-reels'],
     'mega-rudevav': ['book-of-vantaro', 'club-fruits'],
     all: GAMES.map((g) => g.slug),
 };
