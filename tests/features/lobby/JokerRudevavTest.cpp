@@ -10,6 +10,7 @@
 
 #include "core/data/games/GamesFixture.h"
 #include "core/l10n/CoreExtensionMethods.h"
+#include "features/lobby/jokerrudevav/BuyJokerRudevavSpinsScene.h"
 #include "features/lobby/jokerrudevav/JokerRudevavBarRow.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/rudevavbar/RudevavCatalogue.h"
@@ -19,11 +20,13 @@
 #include "platform/engine/Scene.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
 
 namespace jokerrudevavtest {
 namespace {
 
 using features::lobby::RudevavCatalogue;
+using features::lobby::JokerRudevav::BuyJokerRudevavSpinsScene;
 using features::lobby::JokerRudevav::Feature;
 using features::lobby::JokerRudevav::JokerRudevavBarRow;
 using platform::engine::Object;
@@ -47,9 +50,19 @@ std::string Push(const std::string& payload) {
            "}";
 }
 
+class TestBuyScene : public BuyJokerRudevavSpinsScene {
+public:
+    using BuyJokerRudevavSpinsScene::Initialize;
+};
+
 class JokerRudevavTest : public gamestest::GamesTest {
 protected:
     JokerRudevavTest() {
+        foundation::LogSettings logSettings;
+        logSettings.tags = {"mapi", "JokerRudevav"};
+        foundation::Log::SetLogSettings(logSettings);
+        foundation::Log::SetLogTags(
+            {foundation::LogTag{"mapi"}, foundation::LogTag{"JokerRudevav"}});
         Catalogue(
             {JokerEntry("joker", 50), JokerEntry("other", 50),
              gamestest::Entry("plain", R"("rudevavs": [{"slug": "p", "type": "internal"}])")});
@@ -90,6 +103,14 @@ protected:
         animation.SetAutoKill(false);
         row.SetRudevav(slug, 0, 0);
         return row;
+    }
+    TestBuyScene& MakePopup() {
+        Object& root = loop.Scenes().ActiveScene().CreateObject("BuyJokerRudevavSpins");
+        auto& popup = root.AddComponent<TestBuyScene>();
+        Object& label = Object::Create("Label", &root);
+        label.AddComponent<platform::ui::Text>();
+        popup.label = &label.AddComponent<ui::LocalizedText>();
+        return popup;
     }
     std::shared_ptr<core::data::RudevavJoker> JokerOf(const std::string& slug) {
         return games->GetGame(slug)->Rudevavs().front()->Joker();
@@ -202,6 +223,45 @@ TEST_F(JokerRudevavTest, ARowPastItsGamesRudevavsDrawsNothing) {
     Receive(JokerData("joker", 5, 20));
     EXPECT_EQ(row.spinCountLabel->GetText(), "untouched");
     EXPECT_EQ(row.GetRudevav(), nullptr);
+}
+
+TEST_F(JokerRudevavTest, ThePurchasePopupTakesItsTermsAndBuysForItsGame) {
+    auto& popup = MakePopup();
+    foundation::SceneParameter parameters("jokerAmount", std::int32_t{50});
+    parameters.Add("spins", std::int32_t{20});
+    parameters.Add("gameSlug", std::string("joker"));
+    popup.Initialize(parameters);
+    EXPECT_EQ(popup.JokerAmount(), 50);
+    EXPECT_EQ(popup.Spins(), 20);
+    EXPECT_TRUE(sent.empty());
+    popup.OnTapPurchaseButton();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(foundation::json::Value::Parse(sent[0].body)["slug"].AsString(), "joker");
+}
+
+TEST_F(JokerRudevavTest, APopupWithoutItsTermsBuysNothing) {
+    struct Case {
+        const char* name;
+        bool amount, spins, slug;
+    };
+    for (const Case c : {Case{"no amount", false, true, true}, Case{"no spins", true, false, true},
+                         Case{"no game", true, true, false}}) {
+        auto& popup = MakePopup();
+        foundation::SceneParameter parameters;
+        if (c.amount) {
+            parameters.Add("jokerAmount", std::int32_t{50});
+        }
+        if (c.spins) {
+            parameters.Add("spins", std::int32_t{20});
+        }
+        if (c.slug) {
+            parameters.Add("gameSlug", std::string("joker"));
+        }
+        popup.Initialize(parameters);
+        popup.OnTapPurchaseButton();
+        EXPECT_TRUE(sent.empty()) << c.name;
+        EXPECT_TRUE(Logged("BuyJokerRudevavSpinsScene needs")) << c.name;
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace features::lobby::JokerRudevav {
 class BuyJokerRudevavSpinsScene : public core::scenes::SceneController {
 public:
     static constexpr std::string_view Address = "rudevav-joker/scenes/BuyJokerRudevavSpins";
-    static constexpr std::string_view LabelSlug = "rudevav-joker.buy_spins";
+    static constexpr std::string_view LabelSlug = "rudevav.joker_buy_spins";
 
     // --- Set in the scene
     ui::LocalizedText* label = nullptr;

@@ -8,7 +8,7 @@
 // The row: a button over the whole row (tap: the rudevav info), the amount (AmountLabel), the
 // spins left (SpinCountLabel) and the purchase button (BuyButton) with its icon
 // (JokerBuyIcon, a punch-scale animation "invite"). The popup: a dimmed backdrop and a window
-// with the text (Label, "rudevav-joker.buy_spins"), PurchaseButton and CloseButton.
+// with the text (Label, "rudevav.joker_buy_spins"), PurchaseButton and CloseButton.
 //
 // Rules: main thread only; registrations are process-wide.
 
