@@ -119,6 +119,13 @@ void BuildTopBarLayout(Object& root, bool phone) {
     AddJokers(root, x, 180);
 }
 
+void BuildCosmeticHat(Object& root) {
+    auto& rect = EnsureRect(root);
+    rect.SetAnchors({0.5, 1}, {0.5, 1});
+    rect.SetSizeDelta({70, 30});
+    root.AddComponent<platform::ui::Image>().SetColor({0.55, 0.35, 0.15, 1});
+}
+
 ui::TopBar& BuildTopBar(Object& parent) {
     Object& object = Object::Create("TopBar", &parent);
     // Enabled once its layouts are named: the first enable copies one.
@@ -136,8 +143,10 @@ void RegisterTopBarContent(std::vector<std::string> skinLabels) {
         std::string(TopBarPhoneAddress), skinLabels,
         [](Object& root) { BuildTopBarLayout(root, true); });
     platform::content::BuiltInContent::RegisterTemplate(
-        std::string(TopBarTabletAddress), std::move(skinLabels),
+        std::string(TopBarTabletAddress), skinLabels,
         [](Object& root) { BuildTopBarLayout(root, false); });
+    platform::content::BuiltInContent::RegisterTemplate(std::string(CosmeticHatTemplateAddress),
+                                                        std::move(skinLabels), &BuildCosmeticHat);
 }
 
 }  // namespace content

@@ -2,7 +2,8 @@
 // The compiled-in top bar (namespace content): its phone and tablet layouts, each a strip with
 // the chips wallet (its chip icon and chip animation), the joker wallet, the level area with
 // its progress bar and support marker (a tap on it goes to Level::OnTap) and the profile
-// button carrying the user's avatar; and the builder that puts a bar into a scene.
+// button carrying the user's avatar; the template that hat packs name; and the builder that
+// puts a bar into a scene.
 //
 //   content::RegisterTopBarContent({"default"});          // once, with the other content
 //   ui::TopBar& bar = content::BuildTopBar(canvas);       // the lobby's or the play scene's
@@ -25,10 +26,13 @@ namespace content {
 inline constexpr std::string_view TopBarPhoneAddress = "common/prefabs/top bar phone";
 inline constexpr std::string_view TopBarTabletAddress = "common/prefabs/top bar tablet";
 inline constexpr double TopBarHeight = 110;
+// The object template that the avatar's hat packs name: packs carry data only.
+inline constexpr std::string_view CosmeticHatTemplateAddress = "avatar-cosmetics/templates/hat";
 
 void RegisterTopBarContent(std::vector<std::string> skinLabels);
 // An object "TopBar" along the parent's top edge; its layout is copied when it first runs.
 ui::TopBar& BuildTopBar(platform::engine::Object& parent);
 void BuildTopBarLayout(platform::engine::Object& root, bool phone);
+void BuildCosmeticHat(platform::engine::Object& root);
 
 }  // namespace content

@@ -17,7 +17,8 @@
 //   /cdn/app_production/cv.json     the versions of every file above
 //
 // pack.json: {"entries": [{"address", "type", "file", "labels"}], "versions" (content packs
-// only): [{"version", "revision"}]}. A file "x.png" may be given as "x.png.json" holding
+// only): [{"version", "revision"}], "address" (optional: the pack's address when it is not the
+// folder's name)}. A file "x.png" may be given as "x.png.json" holding
 // {"width", "height", "rgba": [r, g, b, a]}: a picture of one colour.
 
 const crypto = require('node:crypto');
@@ -108,7 +109,11 @@ function readPack(dir) {
             throw new Error(`${dir}: the entry "${entry.address}" names the missing file "${entry.file}"`);
         }
     }
-    return { name: path.basename(dir), spec, files };
+    // "address" names a content pack whose address has a "/" (avatar-cosmetics/<slug>).
+    if (spec.address !== undefined && (typeof spec.address !== 'string' || spec.address === '')) {
+        throw new Error(`${dir}/pack.json: "address" must be a non-empty text`);
+    }
+    return { name: spec.address ?? path.basename(dir), spec, files };
 }
 
 function packFolders(kind) {

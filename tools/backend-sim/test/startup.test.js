@@ -99,7 +99,9 @@ test('the skin catalogue lists the base pack with its size and hash, and every e
 
 test('the content-pack catalogue has a build for 1.0.0 on every platform, each with its manifest', async () => {
     const { bundles } = JSON.parse((await get('cdn/app_production/dlc/Catalog.json')).bytes);
-    assert.deepEqual(bundles.map((b) => [b.address, b.versions]), [['lobby-welcome', [{ version: '1.0.0', revision: 1 }]]]);
+    const v100 = [{ version: '1.0.0', revision: 1 }];
+    assert.deepEqual(bundles.map((b) => [b.address, b.versions]),
+        [['avatar-cosmetics/hat-cowboy', v100], ['lobby-welcome', v100]]);
     for (const platform of ['Android', 'iOS', 'WSAPlayer']) {
         const pack = await get(`cdn/app_production/dlc/1-0-0/${platform}/lobby-welcome`);
         assert.equal(pack.httpStatus, 200, platform);
@@ -111,6 +113,15 @@ test('the content-pack catalogue has a build for 1.0.0 on every platform, each w
         }
     }
     assert.equal((await get('cdn/app_production/dlc/1-1-0/Android/lobby-welcome')).httpStatus, 404);
+});
+
+test('the equipped hat has a content pack at its address whose template names a builder', async () => {
+    const pack = await get('cdn/app_production/dlc/1-0-0/Android/avatar-cosmetics/hat-cowboy');
+    assert.equal(pack.httpStatus, 200);
+    const manifest = JSON.parse(unzip(pack.bytes).get('manifest.json'));
+    assert.equal(manifest.name, 'avatar-cosmetics/hat-cowboy');
+    assert.deepEqual(manifest.entries.map((e) => [e.type, e.builder]),
+        [['ObjectTemplate', 'avatar-cosmetics/templates/hat']]);
 });
 
 test('every text the mapping names has a translation in both languages', async () => {
