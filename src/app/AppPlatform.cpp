@@ -9,6 +9,7 @@
 #include "content/FeatureLoaderContent.h"
 #include "content/LoadingContent.h"
 #include "content/NotificationContent.h"
+#include "content/TopBarContent.h"
 #include "core/app/DeepLinkManager.h"
 #include "core/config/BuildSettings.h"
 #include "core/config/Device.h"
@@ -17,10 +18,14 @@
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
+#include "features/lobby/jokerrudevav/JokerRudevavContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
+#include "features/lobby/locks/LocksContent.h"
+#include "features/lobby/megaflashwin/MegaFlashWinContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
+#include "features/lobby/rudevavbar/RudevavBarContent.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
@@ -230,15 +235,22 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     content::RegisterLoadingContent();
     features::lobby::RegisterLobbySceneContent(skin, lobby);
     features::lobby::RegisterPlaySceneContent(skin);
+    features::lobby::RegisterPlayTeasersContent(skin);
+    features::lobby::RegisterFeatureBarContent(skin);
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
     features::lobby::RegisterBetSelectContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
     features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
     features::lobby::RegisterLobbyGameSearchContent(skin);
+    features::lobby::RegisterRudevavBarContent(skin);
+    features::lobby::JokerRudevav::RegisterJokerRudevavContent(skin);
     features::lobby::RegisterFeatureBarContent(skin);
     features::lobby::RegisterPlayTeasersContent(skin);
+    features::lobby::RegisterLocksContent(skin);
+    features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
+    content::RegisterTopBarContent(skin);
     services::account::RegisterLoginSceneContent(skin);
     RegisterAppScenes();
 }

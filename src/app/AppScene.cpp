@@ -19,6 +19,8 @@
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/featurebar/FeatureBarFeature.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
+#include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
@@ -89,7 +91,11 @@ void BuildAppScene(platform::engine::Scene& scene) {
         "highroller";
     AddChild<features::lobby::RemoteTeaser::Feature>(root, "RemoteTeaser").featureName =
         "remote-teaser";
+    AddChild<features::lobby::JokerRudevav::Feature>(root, "JokerRudevav").featureName =
+        "joker-rudevav";
     AddChild<features::lobby::FeatureBar::Feature>(root, "FeatureBar").featureName = "featurebar";
+    AddChild<features::lobby::MegaFlashWin::Event>(root, "MegaFlashWin").featureName =
+        "mega-flash-win";
 }
 
 }  // namespace

@@ -19,11 +19,17 @@
 #include "features/lobby/betselect/BetSelectScene.h"
 #include "features/lobby/featurebar/FeatureBarScene.h"
 #include "features/lobby/featurebar/FeatureTeaserList.h"
+#include "features/lobby/gameicons/GameIcon.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
+#include "features/lobby/locks/LevelLockOverlay.h"
+#include "features/lobby/locks/LoyaltyLockOverlay.h"
+#include "features/lobby/megaflashwin/MegaFlashWinGameIconOverlay.h"
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/play/PlaySceneWebView.h"
+#include "features/lobby/rudevavbar/RudevavBar.h"
+#include "features/lobby/rudevavbar/RudevavBarRowBase.h"
 #include "features/lobby/search/GameInfo.h"
 #include "features/lobby/search/GameList2.h"
 #include "features/lobby/search/LobbyGameSearchScene.h"
@@ -33,6 +39,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Text.h"
+#include "ui/TopBar.h"
 #include "ui/teasers/TeaserHolder.h"
 
 namespace app {
@@ -98,7 +105,13 @@ void PlayerView::LateUpdate() {
     FollowLobbyLists();
     WriteGamePage();
     FollowSearch();
+    WriteRudevavBar();
     WriteFeatureBar();
+    if (--_framesToLockScan <= 0) {
+        _framesToLockScan = LockScanFrames;
+        WriteLockedTiles();
+    }
+    WriteTopBar();
 }
 
 // The page the play scene shows, without its query (it carries the session).
@@ -128,10 +141,14 @@ void PlayerView::FollowSearch() {
     const auto* handle =
         scenes ? scenes->FindSceneHandle(features::lobby::LobbyGameSearchScene::Address) : nullptr;
     const auto* scene = handle ? handle->Scene() : nullptr;
+    const auto* followed = _searchList.Get();
+    if (followed && scene && followed->GetObject().GetScene() == scene) {
+        return;
+    }
     const auto lists = scene ? scene->FindComponents<features::lobby::GameList2>(true)
                              : std::vector<features::lobby::GameList2*>{};
     auto* list = lists.empty() ? nullptr : lists.front();
-    if (list == _searchList.Get() && (list == nullptr || _searchSubscription.Active())) {
+    if (list == followed) {
         return;
     }
     _searchList = list;
@@ -155,6 +172,41 @@ void PlayerView::FollowSearch() {
                 Write(line);
             }
         });
+}
+
+// "Rudevav bar: <row> | <row>" for the bar of an open play scene, once per change; a bar
+// that hides (or goes) is written as "hidden".
+void PlayerView::WriteRudevavBar() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    if (!_rudevavBar && scenes) {
+        for (auto address : {core::scenes::ScenesManager::PlaySceneAddress,
+                             core::scenes::ScenesManager::HighrollerPlaySceneAddress}) {
+            const auto* handle = scenes->FindSceneHandle(address);
+            auto* scene = handle ? handle->Scene() : nullptr;
+            const auto bars = scene ? scene->FindComponents<features::lobby::RudevavBar>(true)
+                                    : std::vector<features::lobby::RudevavBar*>{};
+            if (!bars.empty()) {
+                _rudevavBar = bars.front();
+                break;
+            }
+        }
+    }
+    std::string rows;
+    if (const auto* bar = _rudevavBar.Get()) {
+        for (const auto* row : bar->VisibleRows()) {
+            if (auto summary = row->Summary(); !summary.empty()) {
+                rows += (rows.empty() ? "" : " | ") + summary;
+            }
+        }
+    }
+    if (rows.empty()) {
+        rows = _lastRudevavBar.empty() ? std::string() : "hidden";
+    }
+    if (rows == _lastRudevavBar) {
+        return;
+    }
+    _lastRudevavBar = rows;
+    Write("Rudevav bar: " + rows);
 }
 
 // "Feature bar: <teaserable>, <teaserable> | big teaser": the grid in its order, and whether
@@ -189,6 +241,65 @@ void PlayerView::WriteFeatureBar() {
         _lastFeatureBar = line;
         Write(line);
     }
+}
+
+// "Locked tiles: Jumbo Fortune (level 20), Flash Fruits (flash)": the loaded lobby tiles whose
+// lock shows, each game once, in hierarchy order.
+void PlayerView::WriteLockedTiles() {
+    if (!_lobbyScene) {
+        return;
+    }
+    std::vector<std::string> locks;
+    for (const auto* tile :
+         _lobbyScene->FindComponents<features::lobby::GameIcons::GameIcon>(false)) {
+        if (!tile->Game()) {
+            continue;
+        }
+        for (const auto& ref : tile->Overlays()) {
+            const auto* overlay = ref.Get();
+            std::string kind;
+            if (const auto* level = dynamic_cast<const features::lobby::LevelLockOverlay*>(overlay);
+                level && level->ContentLocked()) {
+                kind = "level " + std::to_string(tile->Game()->UnlockLevel());
+            } else if (const auto* tier =
+                           dynamic_cast<const features::lobby::LoyaltyLockOverlay*>(overlay);
+                       tier && tier->ContentLocked()) {
+                kind = "loyalty tier " + std::to_string(tile->Game()->UnlockGroup());
+            } else if (const auto* flash = dynamic_cast<
+                           const features::lobby::MegaFlashWin::MegaFlashWinGameIconOverlay*>(
+                           overlay);
+                       flash && !flash->Unlocked()) {
+                kind = "flash";
+            }
+            const std::string entry = tile->Game()->Name() + " (" + kind + ")";
+            if (!kind.empty() && std::find(locks.begin(), locks.end(), entry) == locks.end()) {
+                locks.push_back(entry);
+            }
+        }
+    }
+    std::string line;
+    for (const auto& entry : locks) {
+        line += (line.empty() ? "" : ", ") + entry;
+    }
+    if (line == _lastLocks) {
+        return;
+    }
+    _lastLocks = line;
+    Write("Locked tiles: " + (line.empty() ? std::string("none") : line));
+}
+
+// The first enabled bar; a count in progress shows its final value, so it is written once.
+void PlayerView::WriteTopBar() {
+    const auto bars = ui::TopBar::Enabled();
+    if (bars.empty()) {
+        return;
+    }
+    std::string summary = bars.front()->Summary();
+    if (summary == _lastTopBar) {
+        return;
+    }
+    _lastTopBar = std::move(summary);
+    Write("Top bar: " + _lastTopBar);
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.

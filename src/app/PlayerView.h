@@ -6,8 +6,11 @@
 // has it, the lobby's layout with one line per category and the titles of its shown tiles
 // whenever the game list changes, each page the lobby's rotating banner turns to, the bets a
 // bet-select popup offers whenever it shows them, the game page the play scene shows (without
-// its query), the game search's query with the titles it finds whenever they change,
-// and the teasers of the open feature bar whenever they change.
+// its query), the game search's query with the titles it finds whenever they change, the
+// rows of the play scene's rudevav bar whenever what they show changes, the teasers of the
+// open feature bar whenever they change, which shown tiles carry a lock (level, loyalty tier,
+// flash win) whenever that changes, and the top bar's chips, jokers and level whenever one of
+// them changes.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -37,6 +40,7 @@ class BetSelect;
 class GameList;
 class GameList2;
 class RotationTeaserList;
+class RudevavBar;
 }  // namespace features::lobby
 
 namespace app {
@@ -69,7 +73,10 @@ private:
     void WriteGamePage();
     void FollowBetSelect(const std::string& address, features::lobby::BetSelect& select);
     void FollowSearch();
+    void WriteRudevavBar();
     void WriteFeatureBar();
+    void WriteLockedTiles();
+    void WriteTopBar();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -90,8 +97,17 @@ private:
     platform::engine::Ref<features::lobby::GameList2> _searchList;
     platform::engine::Subscription _searchSubscription;
     std::string _lastSearch;
+    // The play scene's rudevav bar and the rows written of it last.
+    platform::engine::Ref<features::lobby::RudevavBar> _rudevavBar;
+    std::string _lastRudevavBar;
     // What the open feature bar showed when it was written last; empty while it is closed.
     std::string _lastFeatureBar;
+    // The locked tiles written last, looked for every LockScanFrames frames.
+    static constexpr int LockScanFrames = 30;
+    int _framesToLockScan = 0;
+    std::string _lastLocks;
+    // What the top bar showed when last written: its balances once their counts end.
+    std::string _lastTopBar;
 };
 
 }  // namespace app

@@ -10,6 +10,8 @@
 const { answer, fail } = require('../lib/envelope');
 const { now, playerOf, userBlock } = require('../lib/players');
 const { teaserEvent } = require('../lib/remoteTeasers');
+const { eventTimes } = require('../lib/eventTimes');
+const { flashEvent } = require('../lib/megaFlashWin');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -21,13 +23,10 @@ function socketAddress(ctx) {
     };
 }
 
-// The running events but those ended through POST /__sim/events. Their times are fixed at
-// the first heartbeat (until a reset), as a backend's are: an event whose end moved on every
-// heartbeat would count as a changed event each time.
+// The running events but those ended through POST /__sim/events (times: lib/eventTimes.js).
 function events(state) {
-    state.eventTimes ??= { start: now() - 3600, end: now() + 3 * 24 * 3600 };
     const ended = new Set(state.endedEvents ?? []);
-    return allEvents(state.eventTimes).filter((event) => !ended.has(event.slug));
+    return allEvents(eventTimes(state)).filter((event) => !ended.has(event.slug));
 }
 
 function allEvents({ start, end }) {
@@ -65,6 +64,7 @@ function allEvents({ start, end }) {
             mobileTeasers: {},
         },
         teaserEvent(start, end),
+        flashEvent({ start, end }),
     ];
 }
 

@@ -49,6 +49,8 @@ constexpr Color KeyColor{0.22, 0.18, 0.38, 1};
 constexpr Color ActionKeyColor{0.35, 0.25, 0.55, 1};
 // Rows of tiles around the scroll position that get tiles.
 constexpr double ViewRange = 4;
+// Width over height of the catalogue's rectangular artwork.
+constexpr double TileRatio = 1.8;
 
 Object& Stretched(const char* name, Object& parent) {
     Object& object = Object::Create(name, &parent);
@@ -137,7 +139,7 @@ GameList2& BuildResults(Object& canvas, Object& searchContent) {
     auto& contentRect = EnsureRect(contentObject);
     contentRect.SetPivot({0.5, 1});
     contentRect.SetPlacement({0, 1}, {1, 1}, {0, 0}, {0, 0});
-    contentObject.AddComponent<SearchGameGrid>();
+    contentObject.AddComponent<SearchGameGrid>().goldenRatio = TileRatio;
     scroll.SetViewport(&EnsureRect(viewport));
     scroll.SetContent(&contentRect);
 

@@ -10,7 +10,8 @@
 // Key_1 ... Key_0), each with Key_Switch, Key_Space, Key_Backspace and Key_Recommended; on the
 // right the result list (Results: Viewport, Content) with NoResults below it; a CloseButton.
 // Names are what a scripted player taps. The tiles are made from the scene's own template
-// (three columns, width over height 1.3).
+// (three columns, width over height 1.8 as the
+// catalogue's artwork).
 //
 // Rules: main thread only; registrations are process-wide.
 

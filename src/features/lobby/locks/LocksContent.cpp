@@ -1,0 +1,168 @@
+#include "features/lobby/locks/LocksContent.h"
+
+#include <string>
+
+#include "content/SceneSkeleton.h"
+#include "features/lobby/gameicons/LobbyIconOverlays.h"
+#include "features/lobby/locks/LevelLockOverlay.h"
+#include "features/lobby/locks/LoyaltyLockOverlay.h"
+#include "features/lobby/locks/PublisherOverlay.h"
+#include "features/lobby/locks/SlotLevelLockedScene.h"
+#include "features/lobby/locks/SlotLoyaltyLockedScene.h"
+#include "foundation/assets/SkinableImage.h"
+#include "foundation/assets/SkinableText.h"
+#include "platform/content/BuiltInContent.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/CloseButton.h"
+#include "ui/LocalizedText.h"
+#include "ui/RemoteImage.h"
+
+namespace features::lobby {
+
+namespace {
+
+using platform::engine::Object;
+using platform::ui::EnsureRect;
+
+constexpr int MiddleCentre = 4;
+constexpr int LowerLeft = 6;
+
+// The dimmed cover of a locked tile, off until the overlay's rule shows it.
+Object& AddLockContent(Object& root) {
+    Object& lock = Object::Create("LockContent", &root);
+    EnsureRect(lock).StretchToParent();
+    lock.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.55});
+    lock.SetActive(false);
+    return lock;
+}
+
+void BuildLevelLockOverlay(Object& root) {
+    EnsureRect(root).StretchToParent();
+    auto& overlay = root.AddComponent<LevelLockOverlay>();
+    overlay.position = MiddleCentre;
+    Object& lock = AddLockContent(root);
+    Object& padlock = Object::Create("Padlock", &lock);
+    EnsureRect(padlock).SetSizeDelta({64, 64});
+    padlock.AddComponent<platform::ui::Image>().SetColor({0.85, 0.7, 0.25, 1});
+    overlay.lockContent = &lock;
+    overlay.levelLock = &content::AddLabel(lock, "Level", -56, 120, 28);
+}
+
+void BuildLoyaltyLockOverlay(Object& root) {
+    EnsureRect(root).StretchToParent();
+    auto& overlay = root.AddComponent<LoyaltyLockOverlay>();
+    overlay.position = MiddleCentre;
+    Object& lock = AddLockContent(root);
+    Object& icon = Object::Create("LoyaltyIcon", &lock);
+    EnsureRect(icon).SetSizeDelta({80, 80});
+    overlay.lockContent = &lock;
+    overlay.loyaltyIcon = &icon.AddComponent<foundation::SkinableImage>();
+    overlay.loyaltyIcon->autoSetNativeSize = false;
+}
+
+void BuildPublisherOverlay(Object& root) {
+    auto& rect = EnsureRect(root);
+    rect.SetSizeDelta({96, 40});
+    auto& overlay = root.AddComponent<PublisherOverlay>();
+    overlay.position = LowerLeft;
+    overlay.publisherLogo = &root.AddComponent<foundation::SkinableImage>();
+    overlay.publisherLogo->autoSetNativeSize = false;
+}
+
+ui::LocalizedText& AddLocalizedLabel(Object& parent, const char* name, double y, const char* slug) {
+    auto& label = content::AddLabel(parent, name, y, 640, 26);
+    auto& text = label.GetObject().AddComponent<ui::LocalizedText>();
+    text.translationSlug = slug;
+    return text;
+}
+
+ui::RemoteImage& AddPicture(Object& parent, const char* name, double x, double y, double size) {
+    Object& picture = Object::Create(name, &parent);
+    auto& rect = EnsureRect(picture);
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({size, size});
+    return picture.AddComponent<ui::RemoteImage>();
+}
+
+// The frame both popups share; returns the window for the lock's own parts.
+Object& BeginLockedPopup(LockedGameScene& popup, Object& canvas) {
+    Object& backdrop = Object::Create("Backdrop", &canvas);
+    EnsureRect(backdrop).StretchToParent();
+    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
+    Object& window = Object::Create("Window", &canvas);
+    EnsureRect(window).SetSizeDelta({760, 620});
+    window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.2, 1});
+    content::AddExitScale(window, 0.2);
+
+    popup.previewIcon = &AddPicture(window, "PreviewIcon", 0, 170, 260);
+    popup.slotIcon = &AddPicture(window, "SlotIcon", -250, 170, 140);
+    return window;
+}
+
+// The bullet texts and the close button, below the lock's own parts.
+void FinishLockedPopup(LockedGameScene& popup, Object& window, const char* bulletSlug) {
+    Object& bullets = Object::Create("BulletPoints", &window);
+    auto& bulletsRect = EnsureRect(bullets);
+    bulletsRect.SetAnchoredPosition({0, -150});
+    bulletsRect.SetSizeDelta({640, 140});
+    bullets.AddComponent<platform::ui::VerticalLayoutGroup>();
+    for (int i = 1; i <= 3; ++i) {
+        const std::string slug = std::string(bulletSlug) + std::to_string(i);
+        auto& label = content::AddLabel(bullets, "Bullet" + std::to_string(i), 0, 640, 22);
+        label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
+    }
+    popup.bulletPoints = &bullets;
+
+    Object& close = Object::Create("CloseButton", &window);
+    auto& closeRect = EnsureRect(close);
+    closeRect.SetAnchoredPosition({330, 260});
+    closeRect.SetSizeDelta({70, 70});
+    close.AddComponent<platform::ui::Image>().SetColor({0.55, 0.2, 0.2, 1});
+    close.AddComponent<ui::CloseButton>();
+}
+
+void BuildLevelLocked(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "LevelLocked");
+    auto& popup = skeleton.root->AddComponent<SlotLevelLockedScene>();
+    Object& window = BeginLockedPopup(popup, *skeleton.canvas);
+    popup.lockLevel = &content::AddLabel(window, "LockLevel", 20, 200, 48);
+    popup.levelNeeded = &AddLocalizedLabel(window, "LevelNeeded", -40, "lobby.levellocked_needed");
+    FinishLockedPopup(popup, window, "lobby.levellocked_bullet");
+}
+
+void BuildLoyaltyLocked(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "LoyaltyLocked");
+    auto& popup = skeleton.root->AddComponent<SlotLoyaltyLockedScene>();
+    Object& window = BeginLockedPopup(popup, *skeleton.canvas);
+    Object& icon = Object::Create("LoyaltyIcon", &window);
+    auto& iconRect = EnsureRect(icon);
+    iconRect.SetAnchoredPosition({0, 20});
+    iconRect.SetSizeDelta({90, 90});
+    popup.loyaltyIcon = &icon.AddComponent<foundation::SkinableImage>();
+    popup.loyaltyIcon->autoSetNativeSize = false;
+    popup.statusNeeded =
+        &AddLocalizedLabel(window, "StatusNeeded", -40, "lobby.loyaltylocked_needed");
+    FinishLockedPopup(popup, window, "lobby.loyaltylocked_bullet");
+}
+
+}  // namespace
+
+void RegisterLocksContent(std::vector<std::string> skinLabels) {
+    using platform::content::BuiltInContent;
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIcons::LevelLockOverlayAddress),
+                                     skinLabels, &BuildLevelLockOverlay);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIcons::LoyaltyLockOverlayAddress),
+                                     skinLabels, &BuildLoyaltyLockOverlay);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIcons::PublisherOverlayAddress),
+                                     skinLabels, &BuildPublisherOverlay);
+    BuiltInContent::RegisterScene(content::RegistryAddress(LevelLockOverlay::PopupAddress),
+                                  skinLabels, &BuildLevelLocked);
+    BuiltInContent::RegisterScene(content::RegistryAddress(LoyaltyLockOverlay::PopupAddress),
+                                  std::move(skinLabels), &BuildLoyaltyLocked);
+}
+
+}  // namespace features::lobby

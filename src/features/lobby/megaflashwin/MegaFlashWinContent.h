@@ -1,0 +1,23 @@
+#pragma once
+// The compiled-in content of the mega flash win (namespace features::lobby::MegaFlashWin): the
+// tile overlay "megaflashwin/prefabs/GameIconOverlay" (a dimmed cover with a lightning badge,
+// blocking the tile's play rule) and the popup "megaflashwin/scenes/BuyLayer".
+//
+//   MegaFlashWin::RegisterMegaFlashWinContent({"default"});   // before the skin index is built
+//
+// The buy layer: a dimmed backdrop and a window with the tabs SingleTab and BundleTab over two
+// views. Single: the game's thumbnail, the remaining time, the title with the game's name, the
+// day and week options (their time and price) with DayButton and WeekButton, and the bundle
+// hint. Bundle: the remaining time, the strip of the event's games, the bundle's time and price
+// with BundleButton. And a CloseButton.
+//
+// Rules: main thread only; registrations are process-wide.
+
+#include <string>
+#include <vector>
+
+namespace features::lobby::MegaFlashWin {
+
+void RegisterMegaFlashWinContent(std::vector<std::string> skinLabels);
+
+}  // namespace features::lobby::MegaFlashWin
