@@ -1,6 +1,7 @@
 // The bet-select popup on a game's road against the backend emulator: a tap on a tile sends
 // "play", the popup of the session's rudevav shows the session's bets, and a tap on one of
-// them goes to the play scene with that game and bet.
+// them goes to the play scene with that game and bet; the joker popup first sells the spins
+// through "playJokerRudevav", then offers the bets.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,15 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/ScriptedPlayer.h"
 #include "app/StartUpFixture.h"
+#include "core/data/DataManager.h"
 #include "core/data/Game.h"
+#include "core/data/GamesManager.h"
 #include "core/scenes/IPlayScene.h"
 #include "features/lobby/betselect/BetOption.h"
+#include "features/lobby/betselect/BetSelectContent.h"
+#include "features/lobby/betselect/JokerRudevavBetSelect.h"
 #include "features/lobby/gameicons/GameIcon.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Object.h"
@@ -101,6 +107,43 @@ TEST_F(BetSelectIntegrationTest, ATileOpensThePopupOfItsRudevavAndABetStartsTheG
     const auto second = PlayBodies()[1];
     EXPECT_EQ(second["minBet"].AsInt64(), 500);
     EXPECT_EQ(second["defaultBet"].AsInt64(), 500);
+}
+
+TEST_F(BetSelectIntegrationTest, TheJokerPopupSellsTheSpinsAndThenOffersTheBets) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    App()->Data()->Games().GetGame("joker-sevens")->Play();
+    const std::string popup(features::lobby::JokerRudevavBetSelectAddress);
+    ASSERT_TRUE(RunUntil([&] { return App()->Scenes()->IsSceneOpen(popup); }));
+    const auto select = [&]() -> features::lobby::JokerRudevavBetSelect* {
+        const auto shown = ShownIn<features::lobby::JokerRudevavBetSelect>(popup);
+        return shown.empty() ? nullptr : shown.front();
+    };
+    // Shown, and the buy button is what a finger there would hit.
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* handle = App()->Scenes()->FindSceneHandle(popup);
+        return handle && handle->IsActivated() && select() &&
+               app::ScriptedPlayer::IsHit(select()->buySpinsButton->GetObject());
+    }));
+    EXPECT_FALSE(select()->InActiveView()) << "the spins are not bought yet";
+
+    ASSERT_TRUE(Tap(select()->buySpinsButton->GetObject()));
+    ASSERT_TRUE(RunUntil([&] {
+        return Saw("Bet select: " + popup + " | 100, 200, 500, 1000, 2500");
+    })) << ::testing::PrintToString(player);
+    const auto log = foundation::json::Value::Parse(sim.Log());
+    std::vector<std::string> slugs;
+    for (std::size_t i = 0; i < log.Size(); ++i) {
+        if (log.At(i)["path"].AsString() == "/playJokerRudevav") {
+            slugs.push_back(log.At(i)["json"]["slug"].AsString());
+        }
+    }
+    EXPECT_EQ(slugs, std::vector<std::string>{"joker-sevens"});
+
+    ASSERT_TRUE(Tap(select()->ShownOptions()[1]->GetObject()));
+    ASSERT_TRUE(RunUntil([this] { return PlayBodies().size() == 2; }))
+        << ::testing::PrintToString(RequestPaths());
+    EXPECT_EQ(PlayBodies()[1]["defaultBet"].AsInt64(), 200);
 }
 
 }  // namespace

@@ -338,6 +338,14 @@ TEST_F(BetSelectTest, TheJokerPopupsBuyViewContinuesWithBetZeroOrAfterAnActivati
     // Continue plays without a bet choice.
     auto& plain = SelectOf<JokerRudevavBetSelect>(
         Open(address, MakeGame(rudevavs), MakeSession(rudevavs, "[]")));
+    // Without the joker-rudevav feature the buy button buys nothing.
+    log.Take();
+    Click(*plain.buySpinsButton);
+    EXPECT_EQ(Logged(LogLevel::Warning),
+              std::vector<std::string>{"[BetSelectScene] No joker rudevav feature to buy spins "
+                                       "for book"});
+    EXPECT_FALSE(plain.InActiveView());
+    EXPECT_TRUE(chosen.empty());
     Click(*plain.continueButton);
     EXPECT_EQ(chosen, std::vector<std::int64_t>{0});
     // A purchase that does not activate the spins keeps the buy view; a failed one gives the

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "core/data/Game.h"
+#include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
+#include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/TextIcons.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -27,6 +31,13 @@ void JokerRudevavBetSelect::SetBetSizes() {
         buySpinsText->SetSuffix(foundation::TextIcons::JokerBig());
     }
     const platform::engine::Ref<JokerRudevavBetSelect> self(this);
+    if (buySpinsButton) {
+        _buyClicked = buySpinsButton->Clicked.SubscribeScoped([self] {
+            if (auto* select = self.Get()) {
+                select->BuySpins();
+            }
+        });
+    }
     if (continueButton) {
         _continueClicked = continueButton->Clicked.SubscribeScoped([self] {
             if (auto* select = self.Get()) {
@@ -48,6 +59,32 @@ void JokerRudevavBetSelect::SetActiveState() {
         return;
     }
     OnSelectBet(0);
+}
+
+void JokerRudevavBetSelect::BuySpins() {
+    auto* feature = JokerRudevav::Feature::Instance();
+    if (!feature) {
+        foundation::Log::Warning("No joker rudevav feature to buy spins for " +
+                                     (Game() ? Game()->Slug() : std::string("no game")),
+                                 foundation::LogChannel::BetSelect);
+        return;
+    }
+    if (!Game()) {
+        return;
+    }
+    const platform::engine::Ref<JokerRudevavBetSelect> self(this);
+    feature->BuyJokerRudevavSpins(
+        Game(),
+        [self](const core::network::RudevavConfig::JokerData& joker) {
+            if (auto* select = self.Get()) {
+                select->OnPurchasedJokerSpins(joker);
+            }
+        },
+        [self] {
+            if (auto* select = self.Get()) {
+                select->OnPurchasedJokerSpinsFailed();
+            }
+        });
 }
 
 void JokerRudevavBetSelect::OnPurchasedJokerSpins(

@@ -9,7 +9,8 @@
 // A purchase whose answer has the spins activated, or a session whose spins are active
 // already, switches to the active state: with suggested bets the active view shows them as
 // plain bets; without any the game starts with bet 0 at once. A failed purchase makes the buy
-// button usable again.
+// button usable again. Without the joker-rudevav feature (switched off) the buy button logs a
+// warning and buys nothing.
 //
 // Rules: main thread only.
 
@@ -38,6 +39,8 @@ public:
 
     void SetBetSizes() override;
     void SetActiveState();
+    // The buy button's action: the joker-rudevav feature buys the spins for the game.
+    void BuySpins();
 
     // The purchase's outcomes.
     void OnPurchasedJokerSpins(const core::network::RudevavConfig::JokerData& joker);
@@ -50,6 +53,7 @@ private:
     const core::network::RudevavConfig::JokerData* SessionJoker() const;
     void ShowViews(bool active);
 
+    platform::engine::Subscription _buyClicked;
     platform::engine::Subscription _continueClicked;
     bool _activeShown = false;
 };

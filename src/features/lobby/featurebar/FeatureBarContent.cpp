@@ -187,7 +187,7 @@ BottomBar& BuildBottomBar(Object& parent) {
     Object& object = Panel(parent, "BottomBar", {0.08, 0.06, 0.14, 0.95});
     auto& rect = EnsureRect(object);
     rect.SetPivot({0.5, 0});
-    rect.SetPlacement({0, 0}, {1, 0}, {0, 0}, {0, BottomBarHeight});
+    rect.SetPlacement({0, 0}, {1, 0}, {0, 0}, {0, PlayBottomBarHeight});
     auto& bar = object.AddComponent<BottomBar>();
 
     BuildTeaserSlot(object, "BarTeaserSlot", TeaserType::Bar, std::string(BottomBarSlotName));
@@ -196,7 +196,7 @@ BottomBar& BuildBottomBar(Object& parent) {
     slotRect.SetPlacement({0, 0}, {0, 1}, {20, 0}, {300, -10});
 
     Object& center = Panel(object, "Center", ButtonColor);
-    EnsureRect(center).SetSizeDelta({220, BottomBarHeight - 14});
+    EnsureRect(center).SetSizeDelta({220, PlayBottomBarHeight - 14});
     auto& label = content::AddLabel(center, "Text", 0, 200, 22);
     label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "featurebar.open";
     center.AddComponent<ui::DefaultButton>().Clicked.Subscribe(Bound(bar, &BottomBar::OnTapCenter));

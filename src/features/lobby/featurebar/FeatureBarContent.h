@@ -12,7 +12,7 @@
 // bar opens), and "TwoLineContainer" / "ThreeLineContainer", each with its separator, between
 // which "ScrollContent" (a horizontal scroll view over the Feature grid, FixedRowCount) moves.
 //
-// The bottom bar "BottomBar" lies along the bottom edge of its parent, BottomBarHeight high:
+// The bottom bar "BottomBar" lies along the bottom edge of its parent, PlayBottomBarHeight high:
 // "Center" (opens the feature bar; its "Badge" lights on news), "BarTeaserSlot" on the left (a
 // Bar teaser slot of the entry BottomBarSlotName), and on the right "RightDefault" and
 // "RightRudevav" (empty; the rudevav bar goes under it), one of them shown.
@@ -42,7 +42,7 @@ inline constexpr std::string_view FeatureTeaserLoaderAddress = "featurebar/prefa
 // The bar-teaser entry of the bottom bar's slot in the priority configuration.
 inline constexpr std::string_view BottomBarSlotName = "BottomBar";
 
-inline constexpr double BottomBarHeight = 110;
+inline constexpr double PlayBottomBarHeight = 110;
 inline constexpr double FeatureCellSize = 180;
 
 void RegisterFeatureBarContent(std::vector<std::string> skinLabels);

@@ -24,7 +24,7 @@ using platform::engine::Object;
 using platform::ui::EnsureRect;
 
 void BuildTabTeaserLoader(Object& root) {
-    EnsureRect(root).SetSizeDelta({TabWidth, TabHeight});
+    EnsureRect(root).SetSizeDelta({TabTeaserWidth, TabTeaserHeight});
     root.AddComponent<platform::ui::Image>().SetColor({0.2, 0.18, 0.3, 0.8});
 }
 
@@ -36,21 +36,21 @@ void BuildGameTeaserLoader(Object& root) {
     Object& panel = Object::Create("Background", &root);
     auto& panelRect = EnsureRect(panel);
     panelRect.SetPivot({0, 0.5});
-    panelRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {LoaderWidth, 0});
+    panelRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {GameTeaserLoaderWidth, 0});
     panel.AddComponent<platform::ui::Image>().SetColor({0.1, 0.08, 0.18, 0.95});
     auto& swipe = panel.AddComponent<ui::SwipeComponent>();
     swipe.direction = ui::SwipeComponent::Direction::Left;
     loader.background = &swipe;
 
-    auto& percent = content::AddLabel(panel, "ProgressPercent", 30, LoaderWidth - 40, 32);
+    auto& percent = content::AddLabel(panel, "ProgressPercent", 30, GameTeaserLoaderWidth - 40, 32);
     loader.progressPercent = &percent;
-    auto& text = content::AddLabel(panel, "ProgressText", -30, LoaderWidth - 40, 24);
+    auto& text = content::AddLabel(panel, "ProgressText", -30, GameTeaserLoaderWidth - 40, 24);
     loader.progressText = &text;
 
     Object& viewport = Object::Create("LoadingViewport", &root);
     auto& area = EnsureRect(viewport);
     area.StretchToParent();
-    area.SetOffsetMin({LoaderWidth, 0});
+    area.SetOffsetMin({GameTeaserLoaderWidth, 0});
     loader.loadingTransform = &viewport;
 }
 
@@ -70,7 +70,7 @@ TabTeaserList& BuildTabTeaserList(Object& parent, core::feature::TeaserType kind
     auto& rect = EnsureRect(column);
     const double edge = left ? 0 : 1;
     rect.SetPivot({edge, 0.5});
-    rect.SetPlacement({edge, 0}, {edge, 1}, {0, 0}, {TabWidth, 0});
+    rect.SetPlacement({edge, 0}, {edge, 1}, {0, 0}, {TabTeaserWidth, 0});
     auto& stack = column.AddComponent<platform::ui::VerticalLayoutGroup>();
     stack.SetSpacing(8);
     stack.SetChildAlignment(platform::ui::TextAnchor::UpperCenter);

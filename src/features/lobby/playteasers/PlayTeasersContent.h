@@ -9,10 +9,10 @@
 //   auto& slot = BuildGameTeaser(*playCanvas);
 //
 // A tab list, "LeftTabTeasers" (kind Tab) or "RightTabTeasers" (any other kind), is a column
-// of TabWidth along its screen edge, its tabs stacked from the top. The game-teaser slot
+// of TabTeaserWidth along its screen edge, its tabs stacked from the top. The game-teaser slot
 // "GameTeaser" covers its parent; its loader, "Loader:<feature>", shows the progress over the
-// left LoaderWidth of the screen and leaves the rest (its "LoadingViewport") to the page, and
-// is swiped away to the left.
+// left GameTeaserLoaderWidth of the screen and leaves the rest (its "LoadingViewport") to the page,
+// and is swiped away to the left.
 //
 // Rules: main thread only; registrations are process-wide.
 
@@ -35,9 +35,9 @@ class TabTeaserList;
 inline constexpr std::string_view GameTeaserLoaderAddress = "play/prefabs/gameteaserloader";
 inline constexpr std::string_view TabTeaserLoaderAddress = "play/prefabs/tabteaserloader";
 
-inline constexpr double TabWidth = 120;
-inline constexpr double TabHeight = 120;
-inline constexpr double LoaderWidth = 480;
+inline constexpr double TabTeaserWidth = 120;
+inline constexpr double TabTeaserHeight = 120;
+inline constexpr double GameTeaserLoaderWidth = 480;
 
 void RegisterPlayTeasersContent(std::vector<std::string> skinLabels);
 
