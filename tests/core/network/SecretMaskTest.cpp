@@ -130,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"session":{"id":"******cdef","user":{"id":"u-1"}}})"},
         AnswerCase{"duplicateKeysKeepFirstPlaceLastValue", R"({"token":"a","x":1,"token":"b"})",
                    R"({"token":"******","x":1})"},
+        AnswerCase{
+            "theSessionInAGamePagesQuery",
+            R"({"gameSession":{"Url":"https://g.invalid/slot?game=b&token=d8d12c2e&sound=1",)"
+            R"("Help":"see ?token=x","Art":"https://cdn.invalid/a.png?__cv=9"}})",
+            R"({"gameSession":{"Url":"https://g.invalid/slot?game=b&token=******&sound=1",)"
+            R"("Help":"see ?token=x","Art":"https://cdn.invalid/a.png?__cv=9"}})"},
         AnswerCase{"numbersKeepTheirForm", R"({"big":18446744073709551615,"f":1.5,"e":-2})",
                    R"({"big":18446744073709551615,"f":1.5,"e":-2})"}));
 

@@ -26,6 +26,18 @@ constexpr std::array<std::string_view, 14> kSecretKeys = {
 
 json::Value MaskTree(const json::Value& node);
 
+// A game page's address carries its session in the query ("...&token=..."): the query is
+// masked by key pattern, the rest kept.
+json::Value MaskUrlQuery(const json::Value& node) {
+    const std::string& text = node.AsString();
+    const auto query = text.find('?');
+    if (query == std::string::npos || text.find("://") > query) {
+        return node;
+    }
+    return json::Value(text.substr(0, query + 1) +
+                       MaskLooseText(std::string_view(text).substr(query + 1)));
+}
+
 // {"id": "...", "validUntil": ...}: the id is a session id.
 json::Value MaskSessionObject(const json::Value& session) {
     json::Value copy = MaskTree(session);
@@ -46,6 +58,9 @@ json::Value MaskTree(const json::Value& node) {
             copy.Push(MaskTree(node.At(i)));
         }
         return copy;
+    }
+    if (node.IsString()) {
+        return MaskUrlQuery(node);
     }
     if (!node.IsObject()) {
         return node;

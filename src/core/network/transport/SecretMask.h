@@ -3,7 +3,8 @@
 //
 // Bodies are masked field by field (RequestPostData::ToJsonDataSave); answer texts are masked
 // by key wherever the key stands in the JSON tree, and the "id" of a "session" object (a login
-// answer's new session) as a session id. A session id keeps its last four characters
+// answer's new session) as a session id; the query of a URL value ("...?game=b&token=...") is
+// masked by key pattern. A session id keeps its last four characters
 // so that two sessions can be told apart in a log; every other secret reads "******".
 //
 // Text that is no JSON (an almost-JSON answer, an error page, a form) has no tree to walk, so

@@ -2,6 +2,7 @@
 
 #include "content/BaseSceneFrame.h"
 #include "content/SceneSkeleton.h"
+#include "content/TopBarContent.h"
 #include "features/lobby/lobby/LobbyScene.h"
 #include "features/lobby/lobby/LobbySceneParts.h"
 #include "features/lobby/lobby/OriginalGameList.h"
@@ -42,6 +43,7 @@ RectTransform& BuildTopBar(LobbyScene& lobby, Object& parent, const char* name) 
         if (auto* scene = owner.Get())
             scene->OnHomeButtonClicked();
     });
+    content::BuildTopBar(bar);
     auto& rect = EnsureRect(bar);
     rect.SetAnchoredPosition({0, LobbyScene::TopBarHiddenY});
     return rect;

@@ -2,6 +2,7 @@
 
 #include "content/BaseSceneFrame.h"
 #include "content/SceneSkeleton.h"
+#include "content/TopBarContent.h"
 #include "features/lobby/gameicons/GameIconContent.h"
 #include "features/lobby/lobby/ComponentSelector.h"
 #include "features/lobby/lobby/FirstVersionLobbyContent.h"
@@ -111,6 +112,7 @@ void BuildLobbyView(LobbySceneV2& lobby, ui::SwitchViewController& view,
     auto& content = contentObject.AddComponent<LobbyContent>();
 
     Object& top = Bar("TopBar", contentObject, true, TopBarHeight, {0.12, 0.08, 0.25, 1});
+    content::BuildTopBar(top);
     auto& title = content::AddLabel(top, "Title", 0, 900, 40);
     title.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "lobby.title";
     auto& home = AddButton<ui::DefaultButton>(top, "HomeButton", {0, 0.5}, {150, 0},

@@ -2,6 +2,7 @@
 
 #include "content/BaseSceneFrame.h"
 #include "content/SceneSkeleton.h"
+#include "content/TopBarContent.h"
 #include "core/feature/TeaserType.h"
 #include "features/lobby/featurebar/BottomBar.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
@@ -56,6 +57,9 @@ void BuildPlayFrame(platform::engine::Scene& scene, std::string rootName,
 
     controller.topBarPhone = &Bar(content, "TopBarPhone", {0, 1}, {1, 1}, {0.5, 1}, {0, 75});
     controller.topBarTablet = &Bar(content, "TopBarTablet", {0, 1}, {1, 1}, {0.5, 1}, {0, 90});
+    // Only the bar of the screen's shape is shown, so one wallet counts at a time.
+    content::BuildTopBar(*controller.topBarPhone);
+    content::BuildTopBar(*controller.topBarTablet);
     auto& bottomBar = BuildBottomBar(content);
     controller.bottomBar = &bottomBar;
     // The rudevav rows are the bottom bar's right part while the game has a rudevav.
