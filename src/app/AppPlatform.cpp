@@ -13,13 +13,19 @@
 #include "core/config/BuildSettings.h"
 #include "core/config/Device.h"
 #include "core/payment/PaymentManager.h"
+#include "features/lobby/betselect/BetSelectContent.h"
 #include "features/lobby/favorites/FavoritesContent.h"
+#include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
+#include "features/lobby/jokerrudevav/JokerRudevavContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/locks/LocksContent.h"
 #include "features/lobby/megaflashwin/MegaFlashWinContent.h"
 #include "features/lobby/play/PlaySceneContent.h"
+#include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
+#include "features/lobby/rudevavbar/RudevavBarContent.h"
+#include "features/lobby/search/LobbyGameSearchContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/assets/AssetManager.h"
@@ -42,6 +48,7 @@
 #include "platform/device/services/signin/KalvoSignOnStandIn.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
+#include "platform/device/web/WebView.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
 #include "platform/net/http/HttpClient.h"
@@ -127,7 +134,7 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _appSuspendedAt = platform::engine::Time::RealtimeSinceStartup();
     g_current = this;
     BindPlatformServices();
-    RegisterContent();
+    RegisterContent(_options.lobby);
 }
 
 AppPlatform::~AppPlatform() {
@@ -138,6 +145,7 @@ AppPlatform::~AppPlatform() {
     services::ads::AppTracking::SetServices({});
     foundation::AssetManager::SetContentSystem(nullptr);
     foundation::DLCManager::SetHttpClient(nullptr);
+    platform::device::WebView::SetPageClient(nullptr);
     core::app::Device::SetDeviceInfo(nullptr);
     core::payment::PaymentManager::ForgetStore();
     platform::device::UrlOpener::Install(nullptr);
@@ -181,6 +189,8 @@ void AppPlatform::BindPlatformServices() {
 
     foundation::AssetManager::SetContentSystem(_content.get());
     foundation::DLCManager::SetHttpClient(_http.get());
+    // Game pages are fetched for real, so a page that does not answer shows as failed.
+    platform::device::WebView::SetPageClient(_http.get());
     foundation::DLCManager::SetPlatform(deviceInfo->Platform());
     foundation::DLCManager::SetPlayerVersion(deviceInfo->AppVersion());
 
@@ -216,17 +226,23 @@ void AppPlatform::BindPlatformServices() {
     services::native::InstallAppAndroidClasses(std::move(android));
 }
 
-void AppPlatform::RegisterContent() {
+void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     const std::vector<std::string> skin{kSkin};
     content::RegisterCommonScenesContent(skin);
     content::RegisterConfirmationContent(skin);
     content::RegisterFeatureLoaderContent(skin);
     content::RegisterLoadingContent();
-    features::lobby::RegisterLobbySceneContent(skin);
+    features::lobby::RegisterLobbySceneContent(skin, lobby);
     features::lobby::RegisterPlaySceneContent(skin);
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
+    features::lobby::RegisterBetSelectContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
     features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
+    features::lobby::RegisterLobbyGameSearchContent(skin);
+    features::lobby::RegisterRudevavBarContent(skin);
+    features::lobby::JokerRudevav::RegisterJokerRudevavContent(skin);
+    features::lobby::RegisterFeatureBarContent(skin);
+    features::lobby::RegisterPlayTeasersContent(skin);
     features::lobby::RegisterLocksContent(skin);
     features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "features/lobby/lobby/LobbySceneContent.h"
 #include "platform/device/info/DeviceInfo.h"
 #include "platform/device/services/signin/SignInScript.h"
 
@@ -74,6 +75,8 @@ struct AppOptions {
     platform::device::DeviceInfo::Settings deviceInfo;
     // How the sign-in stand-ins answer a sign-in: as their signed-in user unless told.
     platform::device::SignInScript signIn = platform::device::SignInScript::Succeed;
+    // Which controller the compiled-in lobby scene carries.
+    features::lobby::LobbyVersion lobby = features::lobby::LobbyVersion::Current;
 };
 
 class AppPlatform {
@@ -130,7 +133,7 @@ public:
 
 private:
     void BindPlatformServices();
-    static void RegisterContent();
+    static void RegisterContent(features::lobby::LobbyVersion lobby);
 
     platform::engine::Loop& _loop;
     AppOptions _options;

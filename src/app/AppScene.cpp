@@ -16,7 +16,10 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
+#include "features/lobby/featurebar/FeatureBarContent.h"
+#include "features/lobby/featurebar/FeatureBarFeature.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
@@ -69,7 +72,11 @@ void BuildAppScene(platform::engine::Scene& scene) {
     AddChild<core::data::DataManager>(root, "Data");
     AddChild<core::scenes::ScenesManager>(root, "Scenes");
     AddChild<core::feature::TeaserManager>(root, "Teasers");
-    AddChild<core::feature::PriorityConfig>(root, "PriorityConfig");
+    auto& priorities = AddChild<core::feature::PriorityConfig>(root, "PriorityConfig");
+    // The play scene's bottom-bar slot shows the first enabled event or feature with a Bar
+    // teaser, in the order of the features below.
+    priorities.barTeaser.push_back(
+        {std::string(features::lobby::BottomBarSlotName), {}, true, true});
 
     // One child per feature, in the order the start-up initialises them.
     AddChild<services::deeplinks::AppCmdActions::Feature>(root, "AppCmdActions").featureName =
@@ -84,6 +91,9 @@ void BuildAppScene(platform::engine::Scene& scene) {
         "highroller";
     AddChild<features::lobby::RemoteTeaser::Feature>(root, "RemoteTeaser").featureName =
         "remote-teaser";
+    AddChild<features::lobby::JokerRudevav::Feature>(root, "JokerRudevav").featureName =
+        "joker-rudevav";
+    AddChild<features::lobby::FeatureBar::Feature>(root, "FeatureBar").featureName = "featurebar";
     AddChild<features::lobby::MegaFlashWin::Event>(root, "MegaFlashWin").featureName =
         "mega-flash-win";
 }

@@ -71,6 +71,7 @@ std::string ClientOptions::Usage() {
         "  --deep-link URL        the link the app is launched with\n"
         "  --sign-in ANSWER       how the sign-in services answer: success (default), cancel,\n"
         "                         error\n"
+        "  --lobby VERSION        the lobby's controller: v2 (default) or v1, the first version\n"
         "  --exit-after-startup   exit once start-up completed or stopped at a popup\n"
         "  --run-seconds N        exit after N seconds\n"
         "  --log-channels LIST    comma-separated channels whose prints show, or \"all\"\n";
@@ -130,6 +131,15 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
                  return std::string("is not one of success, cancel, error");
              }
              o.signIn = *script;
+             return std::string();
+         }},
+        {"--lobby",
+         [&o](const std::string& value) {
+             if (value != "v1" && value != "v2") {
+                 return std::string("is not v1 or v2");
+             }
+             o.lobby = value == "v1" ? features::lobby::LobbyVersion::FirstVersion
+                                     : features::lobby::LobbyVersion::Current;
              return std::string();
          }},
         {"--run-seconds",

@@ -5,7 +5,8 @@
 //   "--exit-after-startup"}); if (!parsed.error.empty()) { std::cerr << parsed.error; return 2; }
 //
 // Every flag is validated here: URLs must be http or https, --run-seconds a positive number,
-// --screenshot-after a number of seconds, 0 or more, --sign-in one of its three answers; a play
+// --screenshot-after a number of seconds, 0 or more, --sign-in one of its three answers, --lobby
+// v1 or v2; a play
 // file is read and checked here (PlayScript), so a bad one is a bad flag naming the file, the step
 // and the reason; an unknown flag or a missing value is an error naming it. Host values are checked
 // again (and applied) by the build settings.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/PlayScript.h"
+#include "features/lobby/lobby/LobbySceneContent.h"
 #include "platform/device/services/signin/SignInScript.h"
 
 namespace app {
@@ -29,6 +31,8 @@ struct ClientOptions {
     std::optional<std::string> deepLink;
     // How the device's sign-in services answer (--sign-in success, cancel or error).
     platform::device::SignInScript signIn = platform::device::SignInScript::Succeed;
+    // Which controller the lobby scene carries (--lobby v2, the default, or v1).
+    features::lobby::LobbyVersion lobby = features::lobby::LobbyVersion::Current;
     bool exitAfterStartup = false;
     std::optional<double> runSeconds;
     // Channels whose prints show; "all" shows every line.

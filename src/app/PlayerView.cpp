@@ -12,7 +12,13 @@
 #include "core/scenes/LoadingProgress.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
+#include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/betselect/BetOption.h"
+#include "features/lobby/betselect/BetSelect.h"
+#include "features/lobby/betselect/BetSelectScene.h"
+#include "features/lobby/featurebar/FeatureBarScene.h"
+#include "features/lobby/featurebar/FeatureTeaserList.h"
 #include "features/lobby/gameicons/GameIcon.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
@@ -20,6 +26,13 @@
 #include "features/lobby/locks/LevelLockOverlay.h"
 #include "features/lobby/locks/LoyaltyLockOverlay.h"
 #include "features/lobby/megaflashwin/MegaFlashWinGameIconOverlay.h"
+#include "features/lobby/play/PlayScene.h"
+#include "features/lobby/play/PlaySceneWebView.h"
+#include "features/lobby/rudevavbar/RudevavBar.h"
+#include "features/lobby/rudevavbar/RudevavBarRowBase.h"
+#include "features/lobby/search/GameInfo.h"
+#include "features/lobby/search/GameList2.h"
+#include "features/lobby/search/LobbyGameSearchScene.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -89,13 +102,142 @@ void PlayerView::LateUpdate() {
     }
     WriteNewToast();
     FollowLobbyLists();
+    WriteGamePage();
+    FollowSearch();
+    WriteRudevavBar();
+    WriteFeatureBar();
     if (--_framesToLockScan <= 0) {
         _framesToLockScan = LockScanFrames;
         WriteLockedTiles();
     }
 }
 
-// "Locked tiles: Jumbo Fortune (level 20), Flash Fruits (flash)": the loaded lobby tiles whose
+// The page the play scene shows, without its query (it carries the session).
+void PlayerView::WriteGamePage() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(core::scenes::ScenesManager::PlayScenePath()) : nullptr;
+    const auto* play =
+        handle ? dynamic_cast<const features::lobby::PlayScene*>(handle->Controller()) : nullptr;
+    const auto* webView = play && play->IsActive() ? play->WebView() : nullptr;
+    const auto* native = webView ? webView->Native2DWebView() : nullptr;
+    std::string page;
+    if (native && webView->GetObject().ActiveInHierarchy() && !webView->LastLoadFailed()) {
+        page = ui::NativeWebView::PageAddress(native->CurrentUrl());
+    }
+    if (page != _lastGamePage) {
+        _lastGamePage = page;
+        if (!page.empty()) {
+            Write("Game page: " + page);
+        }
+    }
+}
+
+// "Search 'ST': Lucky Stars, Star Fruits": each time the search's results change.
+void PlayerView::FollowSearch() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(features::lobby::LobbyGameSearchScene::Address) : nullptr;
+    const auto* scene = handle ? handle->Scene() : nullptr;
+    const auto lists = scene ? scene->FindComponents<features::lobby::GameList2>(true)
+                             : std::vector<features::lobby::GameList2*>{};
+    auto* list = lists.empty() ? nullptr : lists.front();
+    if (list == _searchList.Get() && (list == nullptr || _searchSubscription.Active())) {
+        return;
+    }
+    _searchList = list;
+    _lastSearch.clear();
+    _searchSubscription.Reset();
+    if (!list) {
+        return;
+    }
+    _searchSubscription = list->ResultsChanged.SubscribeScoped(
+        [this](const std::string& query, const features::lobby::GameInfoList& results) {
+            std::string titles;
+            for (const auto& entry : results) {
+                if (entry && entry->GameData()) {
+                    titles += (titles.empty() ? "" : ", ") + entry->GameData()->Name();
+                }
+            }
+            std::string line =
+                "Search '" + query + "': " + (titles.empty() ? std::string("no games") : titles);
+            if (line != _lastSearch) {
+                _lastSearch = line;
+                Write(line);
+            }
+        });
+}
+
+// "Rudevav bar: <row> | <row>" for the bar of an open play scene, once per change; a bar
+// that hides (or goes) is written as "hidden".
+void PlayerView::WriteRudevavBar() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    if (!_rudevavBar && scenes) {
+        for (auto address : {core::scenes::ScenesManager::PlaySceneAddress,
+                             core::scenes::ScenesManager::HighrollerPlaySceneAddress}) {
+            const auto* handle = scenes->FindSceneHandle(address);
+            auto* scene = handle ? handle->Scene() : nullptr;
+            const auto bars = scene ? scene->FindComponents<features::lobby::RudevavBar>(true)
+                                    : std::vector<features::lobby::RudevavBar*>{};
+            if (!bars.empty()) {
+                _rudevavBar = bars.front();
+                break;
+            }
+        }
+    }
+    std::string rows;
+    if (const auto* bar = _rudevavBar.Get()) {
+        for (const auto* row : bar->VisibleRows()) {
+            if (auto summary = row->Summary(); !summary.empty()) {
+                rows += (rows.empty() ? "" : " | ") + summary;
+            }
+        }
+    }
+    if (rows.empty()) {
+        rows = _lastRudevavBar.empty() ? std::string() : "hidden";
+    }
+    if (rows == _lastRudevavBar) {
+        return;
+    }
+    _lastRudevavBar = rows;
+    Write("Rudevav bar: " + rows);
+}
+
+// "Feature bar: <teaserable>, <teaserable> | big teaser": the grid in its order, and whether
+// the big area shows.
+void PlayerView::WriteFeatureBar() {
+    auto* scenes = core::scenes::ScenesManager::Running();
+    const auto* handle =
+        scenes ? scenes->FindSceneHandle(core::scenes::SceneHelper::FeatureBarSceneAddress)
+               : nullptr;
+    auto* scene = handle ? handle->Scene() : nullptr;
+    const auto bars = scene ? scene->FindComponents<features::lobby::FeatureBarScene>(true)
+                            : std::vector<features::lobby::FeatureBarScene*>{};
+    if (bars.empty()) {
+        _lastFeatureBar.clear();
+        return;
+    }
+    const auto& bar = *bars.front();
+    std::string names;
+    if (const auto* grid = bar.teaserList.Get()) {
+        for (const auto* holder : grid->SortedHolders()) {
+            const auto& teaser = holder->Teaser();
+            const auto* owner = teaser ? teaser->AssociatedTeaserable() : nullptr;
+            names += (names.empty() ? "" : ", ") +
+                     (owner ? owner->GetObject().Name() : std::string("(gone)"));
+        }
+    }
+    std::string line = "Feature bar: " + (names.empty() ? std::string("no teasers") : names);
+    if (const auto* big = bar.bigTeaser.Get(); big && big->ActiveSelf()) {
+        line += " | big teaser";
+    }
+    if (line != _lastFeatureBar) {
+        _lastFeatureBar = line;
+        Write(line);
+    }
+}
+
+// "Locked tiles: Jumbo Fortune (level 20), Lightning Bolt (flash)": the loaded lobby tiles whose
 // lock shows, each game once, in hierarchy order.
 void PlayerView::WriteLockedTiles() {
     if (!_lobbyScene) {
@@ -285,6 +427,38 @@ void PlayerView::OnSceneActivated(const std::string& address) {
             !texts.empty()) {
             Write("  texts: " + texts);
         }
+    }
+    if (auto* popup = dynamic_cast<features::lobby::BetSelectScene*>(handle->Controller());
+        popup && popup->betSelect) {
+        FollowBetSelect(address, *popup->betSelect);
+    }
+}
+
+// "Bet select: <address> | 100, 500 (rudevav), 1 000 (locked)": the bets as their buttons
+// show them, now when the popup filled them already, else when it does (the joker popup after
+// a purchase).
+void PlayerView::FollowBetSelect(const std::string& address, features::lobby::BetSelect& select) {
+    const platform::engine::Ref<features::lobby::BetSelect> ref(select);
+    const auto write = [this, address, ref] {
+        const auto* shown = ref.Get();
+        if (!shown) {
+            return;
+        }
+        std::string bets;
+        for (const auto* option : shown->ShownOptions()) {
+            bets += (bets.empty() ? "" : ", ") +
+                    (option->label ? option->label->PlainText() : std::to_string(option->Bet()));
+            if (option->IsLocked()) {
+                bets += " (locked)";
+            } else if (option->IsRudevav()) {
+                bets += " (rudevav)";
+            }
+        }
+        Write("Bet select: " + address + " | " + (bets.empty() ? "none" : bets));
+    };
+    _betSelectShown = select.BetsShown.SubscribeScoped(write);
+    if (select.ShowsBets()) {
+        write();
     }
 }
 

@@ -4,8 +4,12 @@
 // screen appearing and going, every scene or popup opened and closed with its address and
 // kind, the text and code line of every error popup, the text of every toast once its view
 // has it, the lobby's layout with one line per category and the titles of its shown tiles
-// whenever the game list changes, each page the lobby's rotating banner turns to, and which
-// shown tiles carry a lock (level, loyalty tier, flash win) whenever that changes.
+// whenever the game list changes, each page the lobby's rotating banner turns to, the bets a
+// bet-select popup offers whenever it shows them, the game page the play scene shows (without
+// its query), the game search's query with the titles it finds whenever they change, the
+// rows of the play scene's rudevav bar whenever what they show changes, the teasers of the
+// open feature bar whenever they change, and which shown lobby tiles carry a lock (level,
+// loyalty tier, flash win) whenever that changes.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -31,8 +35,11 @@ class LoadingProgress;
 }  // namespace core::scenes
 
 namespace features::lobby {
+class BetSelect;
 class GameList;
+class GameList2;
 class RotationTeaserList;
+class RudevavBar;
 }  // namespace features::lobby
 
 namespace app {
@@ -62,6 +69,11 @@ private:
     void FollowLobbyLists();
     void WriteLobby(const features::lobby::GameList& list);
     void WriteBannerPage(const features::lobby::RotationTeaserList& banner, int page);
+    void WriteGamePage();
+    void FollowBetSelect(const std::string& address, features::lobby::BetSelect& select);
+    void FollowSearch();
+    void WriteRudevavBar();
+    void WriteFeatureBar();
     void WriteLockedTiles();
 
     Writer _writer;
@@ -75,6 +87,19 @@ private:
     platform::engine::Scene* _lobbyScene = nullptr;
     std::vector<platform::engine::Subscription> _lobbySubscriptions;
     std::string _lastLobby;
+    // The game page written last (empty while none shows).
+    std::string _lastGamePage;
+    // The bets of the bet-select popup shown last, written at each fill of its buttons.
+    platform::engine::Subscription _betSelectShown;
+    // The game search's result list followed, and its line written last.
+    platform::engine::Ref<features::lobby::GameList2> _searchList;
+    platform::engine::Subscription _searchSubscription;
+    std::string _lastSearch;
+    // The play scene's rudevav bar and the rows written of it last.
+    platform::engine::Ref<features::lobby::RudevavBar> _rudevavBar;
+    std::string _lastRudevavBar;
+    // What the open feature bar showed when it was written last; empty while it is closed.
+    std::string _lastFeatureBar;
     // The locked tiles written last, looked for every LockScanFrames frames.
     static constexpr int LockScanFrames = 30;
     int _framesToLockScan = 0;

@@ -50,17 +50,23 @@ ui::BaseSceneTransition& AddTransition(Object& container) {
 
 }  // namespace
 
-void BuildBaseSceneFrame(const SceneSkeleton& skeleton,
-                         core::scenes::BaseSceneController& controller,
-                         platform::engine::Color backdrop) {
+BaseSceneFrame BuildBaseSceneFrame(const SceneSkeleton& skeleton,
+                                   platform::engine::Color backdrop) {
     Object& content = Object::Create("Content", skeleton.canvas);
     EnsureRect(content).StretchToParent();
     content.AddComponent<platform::ui::Image>().SetColor(backdrop);
 
     Object& container = Object::Create("TransitionContainer", skeleton.canvas);
     EnsureRect(container).StretchToParent();
-    controller.transitionContainer = &container;
-    controller.SetTransition(&AddTransition(container));
+    return {&content, &container, &AddTransition(container)};
+}
+
+void BuildBaseSceneFrame(const SceneSkeleton& skeleton,
+                         core::scenes::BaseSceneController& controller,
+                         platform::engine::Color backdrop) {
+    const BaseSceneFrame frame = BuildBaseSceneFrame(skeleton, backdrop);
+    controller.transitionContainer = frame.transitionContainer;
+    controller.SetTransition(frame.transition);
 }
 
 }  // namespace content

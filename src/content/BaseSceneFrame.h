@@ -17,6 +17,12 @@
 namespace core::scenes {
 class BaseSceneController;
 }
+namespace platform::engine {
+class Object;
+}
+namespace ui {
+class BaseSceneTransition;
+}
 
 namespace content {
 
@@ -25,5 +31,13 @@ struct SceneSkeleton;
 void BuildBaseSceneFrame(const SceneSkeleton& skeleton,
                          core::scenes::BaseSceneController& controller,
                          platform::engine::Color backdrop);
+
+// The same frame for a controller that takes its container and view itself.
+struct BaseSceneFrame {
+    platform::engine::Object* content = nullptr;
+    platform::engine::Object* transitionContainer = nullptr;
+    ui::BaseSceneTransition* transition = nullptr;
+};
+BaseSceneFrame BuildBaseSceneFrame(const SceneSkeleton& skeleton, platform::engine::Color backdrop);
 
 }  // namespace content

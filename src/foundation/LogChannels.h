@@ -38,12 +38,17 @@ inline constexpr std::string_view Consent = "telmoraads";
 inline constexpr std::string_view Render = "render";
 inline constexpr std::string_view GoldenSlot = "GoldenSlot";
 inline constexpr std::string_view Subviews = "subviews";
+inline constexpr std::string_view WebView = "webview";
+inline constexpr std::string_view BetSelect = "BetSelectScene";
+inline constexpr std::string_view RudevavBar = "rudevavbar";
+inline constexpr std::string_view JokerRudevav = "JokerRudevav";
 inline constexpr std::string_view MegaFlashWin = "MegaFlashWin";
 
 inline constexpr std::array All = {
-    Startup, Session,      Login,        Sso,        Mapi,        MainSocket,  Overlay,
-    Config,  L10n,         Offer,        Kpi,        Rewards,     Payment,     Inventory,
-    Lobby,   TeaserSystem, AssetManager, DlcManager, RemoteAsset, Skinables,   EventSystem,
-    AdUnit,  Consent,      Render,       GoldenSlot, Subviews,    MegaFlashWin};
+    Startup,    Session,      Login,        Sso,        Mapi,        MainSocket, Overlay,
+    Config,     L10n,         Offer,        Kpi,        Rewards,     Payment,    Inventory,
+    Lobby,      TeaserSystem, AssetManager, DlcManager, RemoteAsset, Skinables,  EventSystem,
+    AdUnit,     Consent,      Render,       GoldenSlot, Subviews,    WebView,    BetSelect,
+    RudevavBar, JokerRudevav, MegaFlashWin};
 
 }  // namespace foundation::LogChannel

@@ -140,7 +140,10 @@ void RemoteImage::ApplyResult(TexturePtr texture) {
 }
 
 void RemoteImage::Clear() {
-    foundation::Log::Print("Unloaded texture: " + urlPath, LogTag);
+    // An image that never had a picture has nothing to unload and nothing to say.
+    if (!urlPath.empty()) {
+        foundation::Log::Print("Unloaded texture: " + urlPath, LogTag);
+    }
     Hide();
     urlPath.clear();
     SetTexture(nullptr);

@@ -102,7 +102,8 @@ public:
     // Loads Url (see the header comment); an empty Url clears the texture and raises
     // OnLoaded(false).
     platform::engine::Task<void> Load();
-    // Logs "Unloaded texture: <Url>", hides the image, forgets Url and drops the texture.
+    // Logs "Unloaded texture: <Url>" (when it had one), hides the image, forgets Url and drops
+    // the texture.
     void Clear();
     void Show();
     // Alpha 0, red, green and blue kept.

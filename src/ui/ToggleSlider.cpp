@@ -2,13 +2,10 @@
 
 #include "platform/engine/Object.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/AnchoredSlide.h"
 
 namespace ui {
-
-using platform::engine::Vector2;
-using platform::tween::Tweens;
 
 void ToggleSlider::SetIsOn(bool value) {
     if (value == isOn) {
@@ -45,27 +42,16 @@ platform::ui::RectTransform* ToggleSlider::Child(
     return object ? &platform::ui::EnsureRect(*object) : nullptr;
 }
 
-namespace {
-
-void MoveX(platform::ui::RectTransform& rect, double x, double seconds) {
-    Tweens::To<Vector2>([&rect] { return rect.AnchoredPosition(); },
-                        [&rect](Vector2 p) { rect.SetAnchoredPosition(p); },
-                        Vector2{x, rect.AnchoredPosition().y}, seconds)
-        .SetTarget(rect);
-}
-
-}  // namespace
-
 void ToggleSlider::Animate() {
     if (auto* knob = Knob()) {
-        MoveX(*knob, isOn ? KnobOnX : KnobOffX, AnimationSeconds);
+        SlideAnchoredX(*knob, isOn ? KnobOnX : KnobOffX, AnimationSeconds);
     }
     auto* background = ActiveBackground();
     if (!background) {
         return;
     }
     if (anim == ToggleAnimation::Slide) {
-        MoveX(*background, isOn ? BackgroundOnX : BackgroundOffX, AnimationSeconds);
+        SlideAnchoredX(*background, isOn ? BackgroundOnX : BackgroundOffX, AnimationSeconds);
     } else {
         const double scale = isOn ? 1 : 0;
         platform::tween::Scale(*background, {scale, scale, scale}, AnimationSeconds);

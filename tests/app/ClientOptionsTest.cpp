@@ -33,6 +33,9 @@ std::string Describe(const ClientOptions& o) {
     }
     optional("env", o.environment);
     optional("link", o.deepLink);
+    if (o.lobby != features::lobby::LobbyVersion::Current) {
+        add("lobby=v1");
+    }
     if (o.signIn != platform::device::SignInScript::Succeed) {
         add("sign-in=" + std::to_string(static_cast<int>(o.signIn)));
     }
@@ -116,6 +119,9 @@ TEST(ClientOptionsTest, CommandLines) {
         {{"--sign-in", "cancel"}, "sign-in=2", ""},
         {{"--sign-in", "error"}, "sign-in=3", ""},
         {{"--sign-in", "maybe"}, "", "--sign-in maybe is not one of success, cancel, error"},
+        {{"--lobby", "v1"}, "lobby=v1", ""},
+        {{"--lobby", "v2"}, "", ""},
+        {{"--lobby", "V1"}, "", "--lobby V1 is not v1 or v2"},
         {{"--play", "/nonexistent/play.json"},
          "",
          "--play /nonexistent/play.json is a bad play: cannot be read"},
@@ -173,6 +179,7 @@ TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
                              "--env NAME",
                              "--deep-link URL",
                              "--sign-in ANSWER",
+                             "--lobby VERSION",
                              "--exit-after-startup",
                              "--run-seconds N",
                              "--log-channels LIST",

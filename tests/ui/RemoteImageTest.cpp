@@ -249,6 +249,9 @@ TEST_F(RemoteImageTest, ClearForgetsTheUrlSoTheSameUrlLoadsAgain) {
     log.Take();
     image.Clear();
     EXPECT_EQ(log.Texts(LogLevel::Log), std::vector<std::string>{"Unloaded texture: a.png"});
+    image.Clear();
+    EXPECT_EQ(log.Texts(LogLevel::Log), std::vector<std::string>{"Unloaded texture: a.png"})
+        << "an image without a picture unloads nothing";
     EXPECT_EQ(image.Url(), "");
     EXPECT_FALSE(image.IsLoaded());
     EXPECT_EQ(image.GetSprite(), nullptr);

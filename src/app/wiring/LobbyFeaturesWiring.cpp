@@ -1,5 +1,5 @@
-// The lobby's features: the golden slots' socket and their store purchase, the mega flash
-// win's socket.
+// The lobby's features: the golden slots' socket and their store purchase, the joker
+// rudevav's socket, the mega flash win's socket.
 
 #include <string>
 #include <utility>
@@ -10,6 +10,7 @@
 #include "core/payment/PaymentManager.h"
 #include "core/payment/StoreHelper.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 
 namespace app::wiring {
@@ -61,6 +62,12 @@ void InstallLobbyFeatures() {
     };
     Feature::SetServices(std::move(golden));
 
+    features::lobby::JokerRudevav::Feature::Services joker;
+    joker.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::JokerRudevav::Feature::SetServices(std::move(joker));
     features::lobby::MegaFlashWin::Event::Services flash;
     flash.socket = [] {
         auto* app = Running();

@@ -250,8 +250,8 @@ public:
                        std::optional<SceneParameter> parameters = {},
                        SceneCallback onComplete = {});
     // Empties the camera stack and unloads every scene, one after the other, then forgets
-    // them all; no close routine runs and no SceneRemoved is raised. Fails with the first
-    // unload that fails.
+    // them all; no close routine runs and no SceneRemoved is raised. An unload that fails is
+    // logged (error, "overlay") and the others still go.
     platform::engine::Task<void> UnloadAllScenesAsync();
 
     // --- For the base-scene switch and the scene framework

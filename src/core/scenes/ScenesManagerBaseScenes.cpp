@@ -288,9 +288,11 @@ Task<void> ScenesManager::UnloadAllScenesAsync() {
         }
         const ContentHandle unload = foundation::AssetManager::UnloadSceneAsync(load);
         co_await unload.Completion();
+        // The camera stack is already empty: stopping here would leave the remaining scenes
+        // loaded under a reload, so a failed unload is logged and the others still go.
         if (unload.Status() != OperationStatus::Succeeded) {
-            throw std::runtime_error("Unloading " + load.DebugName() +
-                                     " failed: " + unload.OperationException());
+            Log::Error("Unloading " + load.DebugName() + " failed: " + unload.OperationException(),
+                       ScenesManager::LogTag);
         }
     }
     if (auto* manager = self.Get()) {

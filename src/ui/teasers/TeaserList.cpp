@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
+#include <utility>
 
 #include "core/feature/BaseTeaserable.h"
 #include "core/feature/Teaser.h"
@@ -180,14 +181,20 @@ void TeaserList::OnTeaserRemoved(TeaserHolder* holder) {
 }
 
 void TeaserList::Sort() {
-    _sortedHolders.clear();
+    std::vector<TeaserHolder*> sorted;
+    sorted.reserve(_holders.size());
     for (const auto& holder : _holders) {
-        _sortedHolders.push_back(holder.get());
+        sorted.push_back(holder.get());
     }
-    std::stable_sort(_sortedHolders.begin(), _sortedHolders.end(),
+    std::stable_sort(sorted.begin(), sorted.end(),
                      [](const TeaserHolder* a, const TeaserHolder* b) {
                          return a->Teaser()->Priority() < b->Teaser()->Priority();
                      });
+    SetSortedHolders(std::move(sorted));
+}
+
+void TeaserList::SetSortedHolders(std::vector<TeaserHolder*> sorted) {
+    _sortedHolders = std::move(sorted);
     for (std::size_t rank = 0; rank < _sortedHolders.size(); ++rank) {
         if (auto* rect = _sortedHolders[rank]->Holder()) {
             rect->GetObject().SetSiblingIndex(rank);

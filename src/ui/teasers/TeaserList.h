@@ -21,7 +21,7 @@
 // in insertion order; each holder object takes the child position of its rank.
 //
 // Rules: main thread only. Subclasses hook in through Start (which must call this one), Sort,
-// OnLoaded, OnRemoved and OnAdded.
+// OnLoaded, OnRemoved and OnAdded, and may reorder through SetSortedHolders.
 
 #include <memory>
 #include <string>
@@ -60,6 +60,10 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    // Takes another order of the holders as SortedHolders (each a holder of this list); each
+    // holder object takes the child position of its rank.
+    void SetSortedHolders(std::vector<TeaserHolder*> sorted);
 
     virtual void OnLoaded(core::Teasers::Teaser& /*teaser*/) {}
     virtual void OnRemoved(core::Teasers::Teaser& /*teaser*/) {}

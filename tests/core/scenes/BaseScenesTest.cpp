@@ -12,10 +12,10 @@
 #include "core/scenes/BaseSceneController.h"
 #include "core/scenes/IBaseSceneTransition.h"
 #include "core/scenes/ILobbyScene.h"
+#include "core/scenes/IPlayScene.h"
 #include "features/lobby/lobby/GameListContent.h"
 #include "features/lobby/lobby/GridGameListContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
-#include "features/lobby/play/DefaultPlayScene.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/content/BuiltInContent.h"
@@ -26,7 +26,6 @@ namespace {
 
 using core::scenes::BaseSceneController;
 using core::scenes::IBaseSceneTransition;
-using features::lobby::DefaultPlayScene;
 using platform::engine::LogLevel;
 using GamePtr = std::shared_ptr<core::data::Data::Game>;
 
@@ -64,6 +63,25 @@ public:
     void ScrollToCategory(const std::string&) override {}
 };
 
+// A play scene that only shows and hides, and keeps the game and bet of its last activation.
+class PlainPlay : public BaseSceneController, public core::scenes::IPlayScene {
+public:
+    PlainPlay() : BaseSceneController("Play") {}
+    GamePtr Game() const override { return _game; }
+    std::int64_t UserDefinedBet() const { return _bet; }
+    void ShowGameTeaser(core::feature::BaseTeaserable&) override {}
+
+protected:
+    void OnActivated(const foundation::SceneParameter& parameter) override {
+        foundation::ExtensionMethods::TryGetValueAs(parameter, "game", _game);
+        foundation::ExtensionMethods::TryGetValueAs(parameter, "userDefinedBet", _bet);
+    }
+
+private:
+    GamePtr _game;
+    std::int64_t _bet = 0;
+};
+
 GamePtr MakeGame(const std::string& slug) {
     core::data::Data::Game::Entry entry;
     entry.Slug = slug;
@@ -77,11 +95,10 @@ class BaseScenesTest : public ScenesTest {
 protected:
     void SetUp() override {
         ScenesTest::SetUp();
-        platform::engine::SceneRegistry::Register("tests/basescenes/lobby", [](Scene& scene) {
-            BuildBase<PlainLobby>(scene);
-        });
         platform::engine::SceneRegistry::Register(
-            "tests/basescenes/play", [](Scene& scene) { BuildBase<DefaultPlayScene>(scene); });
+            "tests/basescenes/lobby", [](Scene& scene) { BuildBase<PlainLobby>(scene); });
+        platform::engine::SceneRegistry::Register(
+            "tests/basescenes/play", [](Scene& scene) { BuildBase<PlainPlay>(scene); });
         platform::engine::SceneRegistry::Register("tests/basescenes/other", [](Scene& scene) {
             content::MakeSceneSkeleton(scene, "Other").root->AddComponent<TestScene>();
         });
@@ -152,7 +169,12 @@ protected:
         auto* handle = manager->FindSceneHandle(address);
         return handle ? dynamic_cast<BaseSceneController*>(handle->Controller()) : nullptr;
     }
-    DefaultPlayScene* Play() const { return dynamic_cast<DefaultPlayScene*>(Base(PlayPath)); }
+    PlainPlay* Play() const { return dynamic_cast<PlainPlay*>(Base(PlayPath)); }
+    // The play scene's controller, whichever it is.
+    core::scenes::IPlayScene* PlayController() const {
+        auto* handle = manager->FindSceneHandle(PlayPath);
+        return handle ? dynamic_cast<core::scenes::IPlayScene*>(handle->Controller()) : nullptr;
+    }
     // The scene's content renders: the loader's canvas object is switched on.
     bool ContentShown(const std::string& address) const {
         auto* handle = manager->FindSceneHandle(address);
@@ -460,6 +482,34 @@ TEST_F(BaseScenesTest, UnloadingEverythingEmptiesTheStackWithoutRemovalEvents) {
     EXPECT_TRUE(removed.empty());
 }
 
+TEST_F(BaseScenesTest, AFailedUnloadIsLoggedAndTheOtherScenesStillGo) {
+    specs["a"] = {};
+    platform::engine::SceneRegistry::Register(
+        "tests/scenebuilders/a", [this](Scene& scene) { Build(scene, specs.at("a")); });
+    registered.push_back("a");
+    UseBaseScenes(Kind::Lobby, Kind::Play, Kind::Play,
+                  {{"tests/scenes/a", "Scene", "tests/scenebuilders/a", {"skin"}}});
+    ASSERT_TRUE(LoadBaseScenes());
+    manager->ShowOverlayScene(Address("a"));
+    ASSERT_TRUE(UntilActive("a"));
+    // The overlay's scene goes behind the manager's back: its handle names no scene any more.
+    Scene* overlay = Controller("a")->GetObject().GetScene();
+    auto gone = loop.Scenes().Unload(*overlay);
+    ASSERT_TRUE(Until([&] { return gone->IsDone(); }));
+    const auto engineScenes = loop.Scenes().LoadedScenes().size();
+    log.Take();
+
+    auto task = manager->UnloadAllScenesAsync();
+    ASSERT_TRUE(Until([&] { return task.IsCompleted(); }));
+    EXPECT_FALSE(task.IsFaulted());
+    const auto errors = Logged(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("failed: the handle names no loaded scene"), std::string::npos)
+        << errors[0];
+    EXPECT_TRUE(manager->SceneHandles().empty());
+    EXPECT_EQ(loop.Scenes().LoadedScenes().size(), engineScenes - 2);
+}
+
 // The compiled-in base scenes with their real transition views: without a remote-image
 // loader every picture gets nothing, and the switch from one game to the next still ends.
 class CompiledBaseScenesTest : public BaseScenesTest {
@@ -492,20 +542,21 @@ TEST_F(CompiledBaseScenesTest, TheLobbyAndThePlaySceneSwitchWithTheirTransitionV
     auto* lobbyView = dynamic_cast<ui::BaseSceneTransition*>(Base(LobbyPath)->Transition());
     ASSERT_NE(lobbyView, nullptr);
     EXPECT_FALSE(lobbyView->GetObject().ActiveSelf());
-    EXPECT_NE(Play()->Transition(), nullptr);
+    EXPECT_NE(PlayController()->Transition(), nullptr);
 
     manager->GoToPlayScene(MakeGame("a"), 10);
     // The lobby hands its view over a second after the game's artwork came.
-    ASSERT_TRUE(Until([&] { return Play()->Transition() == lobbyView; }));
+    ASSERT_TRUE(Until([&] { return PlayController()->Transition() == lobbyView; }));
     manager->GoToPlayScene(MakeGame("b"), 20);
     ASSERT_TRUE(Until([&] { return playActivations == 2; }));
-    EXPECT_EQ(Play()->Game()->Slug(), "b");
+    EXPECT_EQ(PlayController()->Game()->Slug(), "b");
     EXPECT_TRUE(lobbyView->GetObject().ActiveSelf());
     loop.RunFor(1.1);
-    EXPECT_FALSE(lobbyView->GetObject().ActiveSelf());  // reset a second after the switch
+    // No page has loaded: the view keeps covering the game.
+    EXPECT_TRUE(lobbyView->GetObject().ActiveSelf());
 
     manager->GoToLobbyScene();
-    EXPECT_TRUE(manager->IsLobbySceneActive());
+    ASSERT_TRUE(Until([&] { return manager->IsLobbySceneActive(); }));
     EXPECT_EQ(Base(LobbyPath)->Transition(), lobbyView);
     EXPECT_EQ(lobbyView->GetObject().Parent(), Base(LobbyPath)->transitionContainer.Get());
 }

@@ -2,7 +2,8 @@
 // player's lobby categories with the catalogue's titles, the visible tiles fetch their
 // artwork, the event's teasers fill the banner and the strip until the event ends, a tap on
 // a tile plays its game, and the grid scenario shows the grid without the
-// remotely blacklisted category.
+// remotely blacklisted category. The first-version lobby builds the same list and moves its
+// bars out when a game starts.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,13 @@
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "features/lobby/gameicons/GameIcon.h"
+#include "features/lobby/lobby/LobbyScene.h"
+#include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/lobbyteasers/LobbyTeaserList.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace lobbyintegration {
 namespace {
@@ -153,6 +157,30 @@ TEST_F(LobbyIntegrationTest, ATapOnAShownTilePlaysItsGame) {
     events.ClickAt(*point);
     EXPECT_TRUE(RunUntil([this] { return CountRequests("/play") == 1; }))
         << ::testing::PrintToString(RequestPaths());
+}
+
+class FirstVersionLobbyIntegrationTest : public LobbyIntegrationTest {
+protected:
+    void Configure(app::AppOptions& options, app::AppSceneOptions&) override {
+        options.lobby = features::lobby::LobbyVersion::FirstVersion;
+    }
+};
+
+TEST_F(FirstVersionLobbyIntegrationTest, TheListIsBuiltAndTheBarsLeaveWhenAGameStarts) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil([this] { return LobbyShown(CategoryCount()); }));
+    auto* lobby = dynamic_cast<features::lobby::LobbyScene*>(App()->Scenes()->LobbyScene());
+    ASSERT_NE(lobby, nullptr) << "the content carries the first-version controller";
+    ASSERT_NE(lobby->TopBar(), nullptr);
+    EXPECT_TRUE(RunUntil([lobby] { return lobby->TopBar()->AnchoredPosition().y == 0; }));
+
+    // A free-spins game goes to the play scene without a bet popup.
+    App()->Data()->Games().PlayGame(App()->Data()->Games().GetGame("free-falls"));
+    ASSERT_TRUE(RunUntil([] { return App()->Scenes()->IsPlaySceneActive(); }));
+    EXPECT_FALSE(lobby->IsActive());
+    EXPECT_FALSE(lobby->lobbyContent->ActiveSelf());
+    EXPECT_EQ(lobby->TopBar()->AnchoredPosition().y, features::lobby::LobbyScene::TopBarHiddenY);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// The lobby's controller: the layout choice (split test before the remote setting), what an
-// activation builds and shows, the "view" parameter, a rebuild while a game is shown, leaving
-// for a game (pictures released only after the game's artwork, the play scene one second
-// later), the home button, and the device-shape selection of lobby objects.
+// The lobby's controllers. The current one: the layout choice (split test before the remote
+// setting), what an activation builds and shows, the "view" parameter, a rebuild while a game is
+// shown, leaving for a game (pictures released only after the game's artwork, the play scene one
+// second later), the home button, and the device-shape selection of lobby objects. The first
+// version: its bars, strip and side menu sliding in by screen shape and out under a game's
+// artwork.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +21,10 @@
 #include "features/lobby/lobby/ComponentSelector.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
+#include "features/lobby/lobby/LobbyScene.h"
 #include "features/lobby/lobby/LobbySceneV2.h"
+#include "features/lobby/sidemenu/SideMenu.h"
+#include "features/lobby/sidemenu/SideMenuContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -28,6 +34,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "support/CasePrinter.h"
 #include "support/TempDir.h"
@@ -41,6 +48,7 @@ namespace engine = platform::engine;
 using engine::Object;
 using features::lobby::ComponentSelector;
 using features::lobby::LobbyContent;
+using features::lobby::LobbyScene;
 using features::lobby::LobbySceneV2;
 using testsupport::PrintTo;
 
@@ -84,6 +92,12 @@ public:
     void Reset() override { calls.push_back("reset"); }
     Object& ViewObject() override { return GetObject(); }
 };
+
+std::shared_ptr<core::data::Data::Game> Game(const std::string& slug) {
+    core::data::Data::Game::Entry entry;
+    entry.Slug = slug;
+    return std::make_shared<core::data::Data::Game>(entry, true, nullptr);
+}
 
 ui::SwitchViewController& AddView(Object& parent, const char* name) {
     Object& object = Object::Create(name, &parent);
@@ -144,12 +158,6 @@ protected:
         app.data->User().SetSplitTests(tests);
         app.data->RemoteConfig().SetRemoteConfig(
             2, foundation::json::Value::Parse(R"({"lobby": {"layout": ")" + remote + R"("}})"));
-    }
-
-    std::shared_ptr<core::data::Data::Game> Game(const std::string& slug) {
-        core::data::Data::Game::Entry entry;
-        entry.Slug = slug;
-        return std::make_shared<core::data::Data::Game>(entry, true, nullptr);
     }
 
     testsupport::TempDir temp;
@@ -324,6 +332,131 @@ INSTANTIATE_TEST_SUITE_P(Lobby, ObjectSelection,
                          ::testing::Values(SelectorCase{"Phone", 2340, 1080, {"Both", "Phone"}},
                                            SelectorCase{"Tablet", 1024, 768, {"Both", "Tablet"}}),
                          CaseName{});
+
+class FirstVersionLobbyTest : public ::testing::Test {
+protected:
+    FirstVersionLobbyTest() {
+        foundation::LocalStorage::Initialize(settings, files.Data());
+        app.Load();
+        engine::SceneRegistry::Register("tests/lobby-v1",
+                                        [this](engine::Scene& scene) { Build(scene); });
+    }
+    ~FirstVersionLobbyTest() override { engine::SceneRegistry::Unregister("tests/lobby-v1"); }
+
+    void Load(int width, int height) {
+        platform::ui::Screen::SetResolution(width, height);
+        loop.Scenes().LoadAdditive("tests/lobby-v1");
+        loop.RunFrames(1);
+    }
+
+    platform::ui::RectTransform& Rect(Object& parent, const char* name) {
+        return platform::ui::EnsureRect(Object::Create(name, &parent));
+    }
+
+    void Build(engine::Scene& scene) {
+        auto skeleton = content::MakeSceneSkeleton(scene, "Lobby");
+        lobby = &skeleton.root->AddComponent<LobbyScene>();
+        Object& canvas = *skeleton.canvas;
+        content = &Object::Create("LobbyContent", &canvas);
+        lobby->lobbyContent = content;
+        lobby->topBarPhone = &Rect(canvas, "TopBarPhone");
+        lobby->topBarTablet = &Rect(canvas, "TopBarTablet");
+        lobby->bottomBar = &Rect(canvas, "BottomBar");
+        lobby->teaserRotation = &Rect(canvas, "TeaserRotation");
+        lobby->teaserRotation->SetAnchoredPosition({LobbyScene::TeaserRotationHiddenX, 12});
+        lobby->sideMenu = &features::lobby::BuildSideMenu(canvas);
+        lobby->transitionContainer = &Object::Create("TransitionContainer", &canvas);
+        transition = &Object::Create("Transition", &canvas).AddComponent<FakeTransition>();
+        lobby->SetTransition(transition);
+    }
+
+    double MenuX() const {
+        return platform::ui::EnsureRect(lobby->SideMenu()->GetObject()).AnchoredPosition().x;
+    }
+
+    testsupport::TempDir temp;
+    platform::storage::Files files{temp.path / "files"};
+    platform::storage::SettingsStore settings{temp.path / "prefs"};
+    coretest::LogCapture log;
+    coretest::DeviceOverride device;
+    engine::ManualClock clock;
+    engine::Loop loop{clock};
+    datatest::DataApp app{loop};
+    LobbyScene* lobby = nullptr;
+    Object* content = nullptr;
+    FakeTransition* transition = nullptr;
+};
+
+struct ShapeCase {
+    std::string name;
+    int width;
+    int height;
+    bool phone;
+};
+
+class FirstVersionShapes : public FirstVersionLobbyTest,
+                           public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(FirstVersionShapes, TheBarOfTheScreenShapeSlidesInSnappedWithTheStripAndTheMenu) {
+    const auto& c = GetParam();
+    Load(c.width, c.height);
+    lobby->Activate();
+    auto* chosen = c.phone ? lobby->topBarPhone : lobby->topBarTablet;
+    auto* other = c.phone ? lobby->topBarTablet : lobby->topBarPhone;
+    EXPECT_EQ(lobby->TopBar(), chosen);
+    EXPECT_TRUE(chosen->GetObject().ActiveSelf());
+    EXPECT_FALSE(other->GetObject().ActiveSelf());
+    EXPECT_TRUE(content->ActiveSelf());
+    EXPECT_EQ(chosen->AnchoredPosition().y, LobbyScene::TopBarHiddenY);
+    EXPECT_EQ(lobby->bottomBar->AnchoredPosition().y, LobbyScene::BottomBarHiddenY);
+
+    loop.RunFor(0.37);
+    const double topY = chosen->AnchoredPosition().y;
+    const double bottomY = lobby->bottomBar->AnchoredPosition().y;
+    EXPECT_GT(topY, 0);
+    EXPECT_LT(topY, LobbyScene::TopBarHiddenY);
+    EXPECT_LT(bottomY, 0);
+    EXPECT_EQ(topY, std::round(topY)) << "the bars snap to whole units";
+    EXPECT_EQ(bottomY, std::round(bottomY));
+
+    loop.RunFor(0.7);
+    EXPECT_EQ(chosen->AnchoredPosition().y, 0);
+    EXPECT_EQ(lobby->bottomBar->AnchoredPosition().y, 0);
+    EXPECT_EQ(lobby->teaserRotation->AnchoredPosition(), (engine::Vector2{0, 12}))
+        << "the strip moves along x only";
+    EXPECT_EQ(MenuX(), features::lobby::SideMenu::CollapsedX);
+    EXPECT_FALSE(lobby->SideMenu()->IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, FirstVersionShapes,
+                         ::testing::Values(ShapeCase{"Phone", 2340, 1080, true},
+                                           ShapeCase{"Tablet", 1024, 768, false}),
+                         CaseName{});
+
+TEST_F(FirstVersionLobbyTest, LeavingForAGameMovesEverythingOutOnceTheArtworkIsUp) {
+    Load(2340, 1080);
+    lobby->Activate();
+    loop.RunFor(1.1);
+    int completed = 0;
+    lobby->Deactivate([&] { ++completed; }, Game("book"));
+    loop.RunFor(0.5);
+    EXPECT_EQ(lobby->TopBar()->AnchoredPosition().y, 0) << "nothing moves before the artwork";
+    EXPECT_TRUE(content->ActiveSelf());
+
+    transition->Loaded();
+    EXPECT_EQ(transition->calls,
+              (std::vector<std::string>{"load book", "show background", "show icon"}));
+    EXPECT_FALSE(content->ActiveSelf());
+    loop.RunFor(1.1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(lobby->TopBar()->AnchoredPosition().y, LobbyScene::TopBarHiddenY);
+    EXPECT_EQ(lobby->bottomBar->AnchoredPosition().y, LobbyScene::BottomBarHiddenY);
+    EXPECT_EQ(lobby->teaserRotation->AnchoredPosition().x, LobbyScene::TeaserRotationHiddenX);
+    EXPECT_EQ(MenuX(), features::lobby::SideMenu::HiddenX);
+
+    lobby->Activate(transition);
+    EXPECT_TRUE(content->ActiveSelf()) << "coming back shows the content again";
+}
 
 }  // namespace
 }  // namespace lobbyscenetest

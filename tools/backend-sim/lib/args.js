@@ -17,11 +17,12 @@ const DEFAULTS = {
     pingTimeout: 20000,
     exampleBroadcastMs: 5000,
     verbose: false,
+    roundsEveryMs: 0,
 };
 
 const USAGE = `usage: node server.js [--port N] [--host ADDR] [--scenario NAME] [--script FILE]
                       [--static-root DIR] [--ping-interval MS] [--ping-timeout MS]
-                      [--example-broadcast-ms MS] [--verbose]
+                      [--example-broadcast-ms MS] [--verbose] [--rounds-every-ms MS]
 scenarios: ${SCENARIO_NAMES.join(', ')}`;
 
 function isLoopback(host) {
@@ -79,6 +80,9 @@ function parseArgs(argv) {
                 break;
             case '--verbose':
                 options.verbose = true;
+                break;
+            case '--rounds-every-ms':
+                options.roundsEveryMs = parseInteger(flag, next(), 100, 3600000);
                 break;
             case '--help':
                 options.help = true;

@@ -27,6 +27,10 @@ const RUDEVAVS = {
             config: { spins: 30, shopItem: { slug: 'jumbo-pass', price: 4.99, priceFormat: '{0} €', currency: 'EUR', currencyIso: 'EUR', mobileUsdPrice: 499 } },
         },
     },
+    'joker-wild': {
+        type: 'joker', style: 'joker', start: 450000, perSecond: 2, minBetAmount: 100, minUserLevel: 1, lobbyIncrement: 8,
+        joker: { total_spins: 0, remaining_spins: 0, activated: false, expired: false, game: 'joker-wild', config: { spins: 20, cost: 5 } },
+    },
 };
 
 function game(id, slug, title, publisher, fields = {}) {
@@ -81,20 +85,23 @@ const GAMES = [
     game('5f1a0c08', 'free-falls', 'Free Falls', 'studio-two', {
         categories: ['freespins'], settings: { slug: 'free-falls', minBet: 100, minBetMultiplier: 1, maxBetMultiplier: 10 },
     }),
+    game('5f1a0c09', 'joker-wild', 'Joker Wild', 'gamomat', {
+        categories: ['classic', 'extra-bet'], rudevavs: ['joker-wild'],
+    }),
     // The mega flash win's games (lib/megaFlashWin.js).
-    game('5f1a0c09', 'flash-fruits', 'Flash Fruits', 'studio-two', { categories: ['flash'] }),
-    game('5f1a0c0a', 'thunder-reels', 'Thunder Reels', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
+    game('5f1a0c0a', 'lightning-bolt', 'Lightning Bolt', 'studio-two', { categories: ['flash'] }),
+    game('5f1a0c0b', 'thunder-queen', 'Thunder Queen', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
 ];
 
 const CLUSTERS = {
     top: ['book-of-vantaro', 'lucky-sevens', 'spin-city'],
     new: ['club-fruits', 'jumbo-fortune', 'book-of-vantaro'],
     favorite: ['lucky-sevens'],
-    classic: ['lucky-sevens', 'joker-sevens'],
+    classic: ['lucky-sevens', 'joker-sevens', 'joker-wild'],
     highroller: ['gold-tower'],
     freespins: ['free-falls'],
     'extra-bet': ['joker-sevens', 'jumbo-fortune'],
-    flash: ['flash-fruits', 'thunder-reels'],
+    flash: ['lightning-bolt', 'thunder-queen'],
     'mega-rudevav': ['book-of-vantaro', 'club-fruits'],
     all: GAMES.map((g) => g.slug),
 };
@@ -111,11 +118,12 @@ function store(state) {
 function amountOf(state, slug) {
     const rudevav = RUDEVAVS[slug];
     const seconds = Math.floor((Date.now() - store(state).since) / 1000);
-    return rudevav.start + seconds * rudevav.perSecond;
+    return rudevav.start + seconds * rudevav.perSecond + (store(state).raised?.[slug] ?? 0);
 }
 
-// The wire record of a rudevav for one game.
-function rudevavConfig(state, slug, gameSlug) {
+// The wire record of a rudevav for one game; with a user id, the player's own joker record
+// (lib/jokerRudevavs.js) when there is one.
+function rudevavConfig(state, slug, gameSlug, userId) {
     const r = RUDEVAVS[slug];
     const config = {
         active: true,
@@ -132,7 +140,7 @@ function rudevavConfig(state, slug, gameSlug) {
         amountData: { type: 'absolute', unit: 'chips', amount: amountOf(state, slug) },
     };
     if (r.joker) {
-        config.joker = r.joker;
+        config.joker = state.jokerRudevavs?.get(userId)?.get(gameSlug) ?? r.joker;
     }
     if (r.jumbo) {
         config.jumbo = r.jumbo;
@@ -168,7 +176,7 @@ function createSession(state, host, player, g, bet) {
         gameId: g.id,
         minBet: String(minBet),
         url: `http://${host}/static/games/index.html?game=${encodeURIComponent(g.slug)}&token=${token}`,
-        rudevavs: g.rudevavs.map((slug) => rudevavConfig(state, slug, g.slug)),
+        rudevavs: g.rudevavs.map((slug) => rudevavConfig(state, slug, g.slug, player.id)),
         suggestedBetSizes: g.disableBetSizeLayer ? [] : [1, 2, 5, 10, 25].map((m) => m * g.minBet),
     };
 }
@@ -188,4 +196,11 @@ function winners(g) {
     }));
 }
 
-module.exports = { GAMES, CLUSTERS, RUDEVAVS, catalogue, byId, createSession, winners };
+// Adds a round's contribution to a rudevav's amount.
+function raiseRudevav(state, slug, amount) {
+    const games = store(state);
+    games.raised = games.raised ?? {};
+    games.raised[slug] = (games.raised[slug] ?? 0) + amount;
+}
+
+module.exports = { GAMES, CLUSTERS, RUDEVAVS, catalogue, byId, createSession, winners, amountOf, raiseRudevav, store };

@@ -118,6 +118,10 @@ const SCENARIOS = {
         about: 'every file of /static/ (the texts) answers after 10 minutes',
         answers: { '/static/*': { always: SILENT } },
     },
+    'game-page-fails': {
+        about: 'every game page (/static/games/) answers HTTP 404',
+        answers: { '/static/games/*': { always: NOT_FOUND } },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);

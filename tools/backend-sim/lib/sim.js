@@ -16,6 +16,7 @@ const { expireOpenSessions } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const { Router } = require('./router');
+const { playRound, repeatRounds } = require('./rounds');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
@@ -184,7 +185,9 @@ class Sim {
                 this.state.endedEvents = endedSlugs(json);
                 return envelope.ok({ ended: this.state.endedEvents });
             },
+            'POST /__sim/round': async (json) => envelope.ok(await playRound(this.state, this.sockets, json ?? {})),
         };
+        this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
     }
 
     reset() {
@@ -244,6 +247,7 @@ class Sim {
     }
 
     async close() {
+        this.rounds?.stop();
         const closing = this.sockets.close();
         this.server.closeAllConnections();
         await Promise.all([closing, this.garbageSocket.close()]);

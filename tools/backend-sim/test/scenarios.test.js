@@ -113,6 +113,9 @@ test('content and host scenarios answer the CDN, static and heartbeat paths as t
         ['heartbeat-held', 'heartbeat', 'dropped', ''],
         ['answer-junk', 'quickSignup', 200, '"id":"sess-scenario-0f1e2d3c4b5a6978","validUntil":4102444800}}}x!'],
         ['default', 'cdn/content/catalog.json', 200, '"entries"'],
+        ['default', 'static/games/index.html?game=spin-city', 200, 'gamecontainer'],
+        ['game-page-fails', 'static/games/index.html?game=spin-city', 404, 'Not found'],
+        ['game-page-fails', 'static/sample.json', 200, ''],
     ];
     for (const [name, p, status, part] of cases) {
         await select(name);

@@ -4,10 +4,12 @@
 #include "content/SceneSkeleton.h"
 #include "features/lobby/gameicons/GameIconContent.h"
 #include "features/lobby/lobby/ComponentSelector.h"
+#include "features/lobby/lobby/FirstVersionLobbyContent.h"
 #include "features/lobby/lobby/GameListContent.h"
 #include "features/lobby/lobby/GridGameList.h"
 #include "features/lobby/lobby/GridGameListContent.h"
 #include "features/lobby/lobby/LobbyContent.h"
+#include "features/lobby/lobby/LobbySceneParts.h"
 #include "features/lobby/lobby/LobbySceneV2.h"
 #include "features/lobby/lobby/OriginalGameList.h"
 #include "features/lobby/lobbyteasers/LobbyTeaserList.h"
@@ -39,114 +41,14 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 using platform::ui::RectTransform;
+using namespace lobbyscene;
 
-constexpr double TopBarHeight = 110;
-// Room for the rotating banner and the teaser strip beside it.
-constexpr double TeaserRowHeight = BannerSize.y + 40;
-constexpr double BottomBarHeight = TeaserRowHeight;
 constexpr double FeatureListHeight = TeaserRowHeight;
-
-Object& Stretched(const char* name, Object& parent) {
-    Object& object = Object::Create(name, &parent);
-    EnsureRect(object).StretchToParent();
-    return object;
-}
-
-Object& Bar(const char* name, Object& parent, bool top, double height, Color color) {
-    Object& bar = Object::Create(name, &parent);
-    const double y = top ? 1 : 0;
-    auto& rect = EnsureRect(bar);
-    rect.SetPivot({0.5, y});
-    rect.SetPlacement({0, y}, {1, y}, {0, 0}, {0, height});
-    bar.AddComponent<platform::ui::Image>().SetColor(color);
-    return bar;
-}
-
-template <class Button>
-Button& AddButton(Object& parent, const char* name, platform::engine::Vector2 anchor,
-                  platform::engine::Vector2 position, const char* slug, Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetPlacement(anchor, anchor, position, {220, 80});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    auto& label = content::AddLabel(object, "Text", 0, 200, 28);
-    label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
-    return object.AddComponent<Button>();
-}
 
 ui::SwitchViewController& AddView(Object& parent, const char* name) {
     Object& view = Stretched(name, parent);
     view.AddComponent<platform::ui::CanvasGroup>();
     return view.AddComponent<ui::SwitchViewController>();
-}
-
-struct ScrollView {
-    platform::ui::ScrollRect* scroll;
-    RectTransform* viewport;
-    Object* content;
-};
-
-// A masked view with its content; the caller places the view.
-ScrollView AddScrollView(Object& view) {
-    auto& scroll = view.AddComponent<platform::ui::ScrollRect>();
-    Object& viewport = Stretched("Viewport", view);
-    viewport.AddComponent<platform::ui::RectMask2D>();
-    Object& content = Object::Create("ScrollContent", &viewport);
-    scroll.SetViewport(&EnsureRect(viewport));
-    scroll.SetContent(&EnsureRect(content));
-    return {&scroll, &EnsureRect(viewport), &content};
-}
-
-// The banner at the left, the strip beside it, both centred in the row.
-void BuildTeaserRow(Object& row) {
-    BuildRotationTeaserStrip(row);
-    BuildLobbyTeaserStrip(row);
-    const double bannerX = 40 + BannerSize.x / 2;
-    EnsureRect(*row.Find("TeaserRotation"))
-        .SetPlacement({0, 0.5}, {0, 0.5}, {bannerX, 25}, BannerSize);
-    EnsureRect(*row.Find("LobbyTeasers"))
-        .SetPlacement({0, 0.5}, {0, 0.5}, {bannerX + BannerSize.x + 40, 0},
-                      {BannerSize.x, StripHeight});
-}
-
-// The horizontal list: the content is anchored left and grows with the list it holds.
-OriginalGameList& BuildHorizontalList(Object& scrollObject) {
-    auto& rect = EnsureRect(scrollObject);
-    rect.SetPlacement({0, 0}, {1, 1}, {0, (BottomBarHeight - TopBarHeight) / 2},
-                      {0, -(TopBarHeight + BottomBarHeight)});
-    const ScrollView view = AddScrollView(scrollObject);
-    Object* content = view.content;
-    auto& scroll = *view.scroll;
-    scroll.SetVertical(false);
-    auto& contentRect = EnsureRect(*content);
-    contentRect.SetPivot({0, 0.5});
-    contentRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {0, 0});
-    auto& layout = content->AddComponent<platform::ui::HorizontalLayoutGroup>();
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(true);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetPadding({.left = 40, .right = 40, .top = 0, .bottom = 0});
-    content->AddComponent<platform::ui::ContentSizeFitter>().SetHorizontalFit(
-        platform::ui::FitMode::PreferredSize);
-
-    Object& offscreen = Object::Create("Offscreen", &scrollObject);
-    EnsureRect(offscreen);
-    Object& listObject = Object::Create("GameList", content);
-    listObject.SetActive(false);
-    auto& listRect = EnsureRect(listObject);
-    listRect.SetPivot({0, 0.5});
-    listRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {0, 0});
-    auto& list = listObject.AddComponent<OriginalGameList>();
-    list.offscreenContainer = &offscreen;
-    list.scrollRect = &scroll;
-    list.categoryPrefab = std::string(CategoryLabelAddress);
-    list.categoryHolderPrefab = std::string(CategoryHolderAddress);
-    list.expanderPrefab = std::string(CategoryExpanderAddress);
-    list.roundGameIconPrefab = std::string(RoundGameIconAddress);
-    list.rectGameIconPrefab = std::string(RectGameIconAddress);
-    list.bigRudevavGameIconPrefab = std::string(BigRudevavGameIconAddress);
-    listObject.SetActive(true);
-    return list;
 }
 
 // The grid: features first, then the big-teaser block and the categories, one below the other.
@@ -272,13 +174,14 @@ void BuildLobbyScene(platform::engine::Scene& scene) {
     BuildHighrollerView(highrollerView, lobbyView);
 }
 
-void RegisterLobbySceneContent(std::vector<std::string> skinLabels) {
+void RegisterLobbySceneContent(std::vector<std::string> skinLabels, LobbyVersion version) {
     GameIcons::RegisterGameIconContent(skinLabels);
     RegisterLobbyTeaserListContent(skinLabels);
     RegisterGameListContent(skinLabels);
     RegisterGridGameListContent(skinLabels);
-    platform::content::BuiltInContent::RegisterScene(std::string(LobbySceneAddress),
-                                                     std::move(skinLabels), &BuildLobbyScene);
+    platform::content::BuiltInContent::RegisterScene(
+        std::string(LobbySceneAddress), std::move(skinLabels),
+        version == LobbyVersion::FirstVersion ? &BuildFirstVersionLobbyScene : &BuildLobbyScene);
 }
 
 }  // namespace features::lobby

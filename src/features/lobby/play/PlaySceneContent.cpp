@@ -2,19 +2,62 @@
 
 #include "content/BaseSceneFrame.h"
 #include "content/SceneSkeleton.h"
-#include "features/lobby/play/DefaultPlayScene.h"
+#include "features/lobby/play/PlayScene.h"
+#include "features/lobby/play/PlaySceneWebView.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/BaseSceneTransition.h"
 
 namespace features::lobby {
 
 namespace {
 
+using platform::engine::Object;
+using platform::ui::EnsureRect;
+
+// A bar along one edge: anchored to it, `size` deep, placed at its shown position.
+Object& Bar(Object& parent, const char* name, platform::ui::Vector2 anchorMin,
+            platform::ui::Vector2 anchorMax, platform::ui::Vector2 pivot,
+            platform::ui::Vector2 size) {
+    Object& bar = Object::Create(name, &parent);
+    auto& rect = EnsureRect(bar);
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0, 0});
+    return bar;
+}
+
+void BuildWebView(Object& root) {
+    EnsureRect(root).StretchToParent();
+    root.AddComponent<PlaySceneWebView>();
+}
+
 void BuildPlayFrame(platform::engine::Scene& scene, std::string rootName,
                     platform::engine::Color backdrop) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, std::move(rootName));
-    auto& controller = skeleton.root->AddComponent<DefaultPlayScene>();
-    content::BuildBaseSceneFrame(skeleton, controller, backdrop);
+    auto& controller = skeleton.root->AddComponent<PlayScene>();
+    const content::BaseSceneFrame frame = content::BuildBaseSceneFrame(skeleton, backdrop);
+    Object& content = *frame.content;
+
+    Object& webViews = Object::Create("WebViewContainer", &content);
+    EnsureRect(webViews).StretchToParent();
+    controller.webViewContainer = &webViews;
+    controller.webViewTemplate = &BuildWebView;
+
+    controller.topBarPhone = &Bar(content, "TopBarPhone", {0, 1}, {1, 1}, {0.5, 1}, {0, 75});
+    controller.topBarTablet = &Bar(content, "TopBarTablet", {0, 1}, {1, 1}, {0.5, 1}, {0, 90});
+    controller.bottomBar = &Bar(content, "BottomBar", {0, 0}, {1, 0}, {0.5, 0}, {0, 114});
+    controller.tabTeaserContainer =
+        &Bar(content, "TabTeaserContainer", {0, 0}, {0, 1}, {0, 0.5}, {134, 0});
+    controller.tabRightTeaserContainer =
+        &Bar(content, "TabRightTeaserContainer", {1, 0}, {1, 1}, {1, 0.5}, {134, 0});
+
+    controller.transitionContent = frame.transitionContainer;
+    controller.SetTransition(frame.transition);
+    controller.delayedPublishers = {std::string(PlayScene::PartnerPublisher),
+                                    std::string(PlayScene::OwnPublisher)};
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The compiled-in play scenes (namespace features::lobby): "play/scenes/Play" and the high
-// rollers' "highroller/scenes/HighrollerPlay", each the base-scene frame with the plain
-// DefaultPlayScene controller.
+// rollers' "highroller/scenes/HighrollerPlay", each the base-scene frame with the PlayScene
+// controller, its web-view container and template, the top bars, the bottom bar and the two tab
+// holders.
 //
 //   features::lobby::RegisterPlaySceneContent({"default"});   // before the skin index is built
 //

@@ -4,10 +4,30 @@
 #include <cmath>
 
 #include "platform/engine/Loop.h"
+#include "platform/net/http/HttpClient.h"
 
 namespace platform::device {
 
+namespace {
+net::HttpClient*& InstalledPageClient() {
+    static net::HttpClient* client = nullptr;
+    return client;
+}
+}  // namespace
+
 WebView::WebView(engine::Loop& loop) : _loop(&loop) {}
+
+WebView::~WebView() {
+    AbortFetch();
+}
+
+void WebView::SetPageClient(net::HttpClient* client) {
+    InstalledPageClient() = client;
+}
+
+net::HttpClient* WebView::PageClient() {
+    return InstalledPageClient();
+}
 
 void WebView::Initialize(ScreenRect rect) {
     if (_initializing || _initialized) {
@@ -39,11 +59,46 @@ void WebView::LoadUrl(std::string url) {
 void WebView::Load(const std::string& url) {
     _loadedUrls.push_back(url);
     _currentUrl = url;
+    if (PageClient()) {
+        Fetch(url);
+    }
 }
 
 void WebView::Reload() {
-    if (_initialized) {
-        ++_reloads;
+    if (!_initialized) {
+        return;
+    }
+    ++_reloads;
+    if (PageClient() && !_currentUrl.empty()) {
+        Fetch(_currentUrl);
+    }
+}
+
+void WebView::Fetch(const std::string& url) {
+    AbortFetch();
+    LoadProgressChanged.Raise({ProgressKind::Started, 0.0, url});
+    auto request = net::HttpRequest::Get(url);
+    request.timeoutSeconds = PageTimeoutSeconds;
+    request.connectTimeoutSeconds = PageTimeoutSeconds;
+    _fetch = std::make_unique<net::HttpRequestHandle>(PageClient()->Send(
+        std::move(request), [this, alive = _weak.GetRef(), url](net::HttpResponse response) {
+            if (!alive || response.result == net::HttpResult::Aborted) {
+                return;
+            }
+            _fetch.reset();
+            if (response.result == net::HttpResult::Finished && response.IsSuccessStatus()) {
+                SimulateLoadFinished(response.finalUrl.empty() ? url : response.finalUrl);
+            } else {
+                SimulateLoadFailed(url);
+                SimulatePageLoadFailed(url);
+            }
+        }));
+}
+
+void WebView::AbortFetch() {
+    if (_fetch) {
+        auto fetch = std::move(_fetch);
+        fetch->Abort();
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // WebView: the embedded web view, a native view drawn over a rectangle of the screen. This
 // platform has no browser engine: the stand-in records everything it is asked (URLs, reloads,
-// scripts, placement, visibility) and reports page events only when a test raises them. It
-// never fetches a page and never runs a script.
+// scripts, placement, visibility) and never runs a script. By default it reports page events
+// only when a test raises them; with a page client installed (SetPageClient, the runnable
+// client's platform does it) every load fetches the page with that HTTP client and reports
+// Finished for a 2xx answer, else Failed and PageLoadFailed.
 //
 //   WebView view(loop);
 //   view.Initialize({0, -10000, 800, 600});          // off-screen first, as callers do
@@ -21,10 +23,16 @@
 // MessageEmitted with the page's message text. A finished or failed load sets CurrentUrl to
 // the URL it names (the page may have been redirected).
 //
-// Rules: main thread only. The loop must outlive the view. URLs may carry session tokens, so
-// the view writes no log line with a URL in it.
+// Fetching (with a page client): Started is raised when the load begins; the answer ends it.
+// A newer load, a reload or the view's destruction aborts the fetch in flight, whose end is
+// then not reported. A page is fetched for at most PageTimeoutSeconds.
+//
+// Rules: main thread only. The loop must outlive the view, the page client every view that
+// fetches with it. URLs may carry session tokens, so the view writes no log line with a URL
+// in it.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +42,10 @@
 namespace platform::engine {
 class Loop;
 }
+namespace platform::net {
+class HttpClient;
+class HttpRequestHandle;
+}  // namespace platform::net
 
 namespace platform::device {
 
@@ -57,9 +69,16 @@ public:
     };
     using ScriptResult = std::function<void(const std::string&)>;
 
+    static constexpr double PageTimeoutSeconds = 30;
+
     explicit WebView(engine::Loop& loop);
+    ~WebView();
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
+
+    // The HTTP client that views fetch their pages with (nullptr: record only, the default).
+    static void SetPageClient(net::HttpClient* client);
+    static net::HttpClient* PageClient();
 
     // --- Life
     void Initialize(ScreenRect rect);
@@ -116,6 +135,8 @@ public:
 
 private:
     void Load(const std::string& url);
+    void Fetch(const std::string& url);
+    void AbortFetch();
 
     engine::Loop* _loop;
     bool _initializing = false;
@@ -132,6 +153,7 @@ private:
     bool _visible = true;
     bool _muted = false;
     bool _nativeZoom = true;
+    std::unique_ptr<net::HttpRequestHandle> _fetch;
     engine::WeakFactory<WebView> _weak{this};
 };
 

@@ -1,0 +1,236 @@
+#include "features/lobby/betselect/BetSelectContent.h"
+
+#include <utility>
+
+#include "content/SceneSkeleton.h"
+#include "features/lobby/betselect/BetOption.h"
+#include "features/lobby/betselect/BetSelect.h"
+#include "features/lobby/betselect/BetSelectScene.h"
+#include "features/lobby/betselect/JokerRudevavBetSelect.h"
+#include "features/lobby/betselect/RudevavAmountDisplay.h"
+#include "features/lobby/betselect/RudevavBetSelect.h"
+#include "features/lobby/gameicons/RudevavLabel.h"
+#include "features/lobby/gameicons/SimpleGameIcon.h"
+#include "features/lobby/goldenslot/GoldenSlotBuyIcon.h"
+#include "foundation/assets/SkinableImage.h"
+#include "foundation/assets/SkinableText.h"
+#include "platform/content/BuiltInContent.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/CloseButton.h"
+#include "ui/DefaultButton.h"
+#include "ui/LocalizedText.h"
+#include "ui/RemoteImage.h"
+
+namespace features::lobby {
+
+namespace {
+
+using platform::engine::Color;
+using platform::engine::Object;
+using platform::ui::EnsureRect;
+
+constexpr int BetButtonCount = 6;
+constexpr Color BetButtonColor{0.2, 0.45, 0.75, 1};
+
+Object& Box(Object& parent, std::string name, double x, double y, double w, double h, Color color) {
+    Object& object = Object::Create(std::move(name), &parent);
+    auto& rect = EnsureRect(object);
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({w, h});
+    object.AddComponent<platform::ui::Image>().SetColor(color);
+    return object;
+}
+
+ui::LocalizedText& AddLocalizedLabel(Object& parent, const char* name, double y, double width,
+                                     double fontSize, const char* slug) {
+    auto& label = content::AddLabel(parent, name, y, width, fontSize);
+    auto& text = label.GetObject().AddComponent<ui::LocalizedText>();
+    text.translationSlug = slug;
+    return text;
+}
+
+template <class Button>
+Button& AddButton(Object& parent, const char* name, double x, double y, const char* slug,
+                  Color color) {
+    Object& object = Box(parent, name, x, y, 240, 80, color);
+    AddLocalizedLabel(object, "Text", 0, 220, 26, slug);
+    return object.AddComponent<Button>();
+}
+
+// Two rows of three under `parent`; the look below the label carries the rudevav image.
+std::vector<BetOption*> AddBetButtons(Object& parent, double top) {
+    std::vector<BetOption*> options;
+    for (int i = 0; i < BetButtonCount; ++i) {
+        const double x = (i % 3 - 1) * 250.0;
+        const double y = top - (i / 3) * 100.0;
+        Object& button =
+            Box(parent, "BetButton" + std::to_string(i + 1), x, y, 230, 80, BetButtonColor);
+        Object& look = Object::Create("Look", &button);
+        EnsureRect(look).StretchToParent();
+        auto& image = look.AddComponent<foundation::SkinableImage>();
+        image.SetAutoSetNativeSize(false);
+        image.SetRaycastTarget(false);
+        image.SetColor(BetButtonColor);
+        auto& label = content::AddLabel(button, "Label", 0, 210, 30);
+        auto& option = button.AddComponent<BetOption>();
+        option.label = &label;
+        option.buttonImage = &image;
+        options.push_back(&option);
+    }
+    return options;
+}
+
+struct Window {
+    Object* root = nullptr;
+    Object* window = nullptr;
+};
+
+Window MakeWindow(platform::engine::Scene& scene, const char* rootName) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, rootName);
+    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
+    EnsureRect(backdrop).StretchToParent();
+    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
+    Object& window = Box(*skeleton.canvas, "Window", 0, 0, 900, 680, {0.1, 0.1, 0.2, 1});
+    content::AddExitScale(window, 0.2);
+    AddLocalizedLabel(window, "Title", 300, 700, 34, "rudevavbet.title");
+    Box(window, "CloseButton", 400, 290, 60, 60, {0.55, 0.2, 0.2, 1})
+        .AddComponent<ui::CloseButton>();
+    return {skeleton.root, &window};
+}
+
+// The golden-slot offer and, for games without golden slots, the thumbnail in its place.
+void AddGameIcons(Object& window, BetSelect& select) {
+    Object& golden = Object::Create("GoldenSlot", &window);
+    auto& goldenRect = EnsureRect(golden);
+    goldenRect.SetAnchoredPosition({-330, 190});
+    goldenRect.SetSizeDelta({160, 160});
+    auto& icon = golden.AddComponent<GoldenSlot::GoldenSlotBuyIcon>();
+    Object& thumbnail = Object::Create("Thumbnail", &golden);
+    EnsureRect(thumbnail).StretchToParent();
+    icon.gameIcon = &thumbnail.AddComponent<ui::RemoteImage>();
+    icon.iconButton = &thumbnail.AddComponent<ui::DefaultButton>();
+    auto& buy = AddButton<ui::DefaultButton>(golden, "GoldenSlotBuyButton", 0, -100,
+                                             "rudevavbet.golden_buy", {0.85, 0.65, 0.1, 1});
+    icon.buyButton = &buy;
+    icon.timeLeft =
+        &AddLocalizedLabel(golden, "TimeLeft", -100, 200, 22, "rudevavbet.golden_time_left");
+    const platform::engine::Ref<GoldenSlot::GoldenSlotBuyIcon> offer(icon);
+    const auto openBuyDialog = [offer] {
+        if (auto* shown = offer.Get()) {
+            shown->BuyGoldenSlot();
+        }
+    };
+    buy.Clicked.Subscribe(openBuyDialog);
+    icon.iconButton->Clicked.Subscribe(openBuyDialog);
+    select.goldenIcon = &icon;
+
+    Object& game = Object::Create("GameIcon", &window);
+    auto& gameRect = EnsureRect(game);
+    gameRect.SetAnchoredPosition({-330, 190});
+    gameRect.SetSizeDelta({160, 160});
+    auto& image = game.AddComponent<ui::RemoteImage>();
+    auto& simple = game.AddComponent<GameIcons::SimpleGameIcon>();
+    simple.remoteImage = &image;
+    select.gameIcon = &simple;
+}
+
+void AddRudevavParts(Object& window, RudevavBetSelect& select, int displays) {
+    select.maxBetFlag =
+        &AddLocalizedLabel(window, "MaxBetFlag", 250, 300, 24, "rudevavbet.max_bet");
+    select.description =
+        &AddLocalizedLabel(window, "Description", 100, 600, 24, "rudevavbet.description");
+    for (int i = 0; i < displays; ++i) {
+        const double x = (i - (displays - 1) / 2.0) * 220.0 + 80;
+        Object& display = Object::Create("Rudevav" + std::to_string(i + 1), &window);
+        auto& rect = EnsureRect(display);
+        rect.SetAnchoredPosition({x, 180});
+        rect.SetSizeDelta({200, 100});
+        auto& component = display.AddComponent<RudevavAmountDisplay>();
+        Object& picture = Object::Create("Picture", &display);
+        EnsureRect(picture).StretchToParent();
+        auto& image = picture.AddComponent<foundation::SkinableImage>();
+        image.SetAutoSetNativeSize(false);
+        image.SetColor({0.75, 0.55, 0.1, 1});
+        component.rudevavDisplay = &image;
+        auto& amount = content::AddLabel(display, "Amount", 0, 190, 26);
+        component.rudevavLabel = &amount.GetObject().AddComponent<GameIcons::RudevavLabel>();
+        select.rudevavAmountDisplays.push_back(&component);
+    }
+}
+
+template <class Select>
+Select& MakeBetSelect(platform::engine::Scene& scene, const char* rootName, Object*& window) {
+    Window made = MakeWindow(scene, rootName);
+    auto& controller = made.root->AddComponent<BetSelectScene>();
+    auto& select = made.root->AddComponent<Select>();
+    controller.betSelect = &select;
+    AddGameIcons(*made.window, select);
+    window = made.window;
+    return select;
+}
+
+void BuildBetSelect(platform::engine::Scene& scene) {
+    Object* window = nullptr;
+    auto& select = MakeBetSelect<BetSelect>(scene, "BetSelect", window);
+    select.betOptions = AddBetButtons(*window, 0);
+}
+
+void BuildRudevavBetSelect(platform::engine::Scene& scene, const char* rootName, int displays) {
+    Object* window = nullptr;
+    auto& select = MakeBetSelect<RudevavBetSelect>(scene, rootName, window);
+    AddRudevavParts(*window, select, displays);
+    select.betOptions = AddBetButtons(*window, -20);
+}
+
+void BuildJokerRudevavBetSelect(platform::engine::Scene& scene) {
+    Object* window = nullptr;
+    auto& select = MakeBetSelect<JokerRudevavBetSelect>(scene, "JokerRudevavBetSelect", window);
+    AddRudevavParts(*window, select, 1);
+
+    Object& buy = Object::Create("BuyView", window);
+    EnsureRect(buy).StretchToParent();
+    select.buySpinsText =
+        &AddLocalizedLabel(buy, "BuySpinsText", -20, 700, 28, "rudevavbet.joker_buy_spins");
+    auto& buyButton = AddButton<ui::DefaultButton>(buy, "BuySpinsButton", -140, -150,
+                                                   "rudevavbet.joker_buy", {0.2, 0.65, 0.3, 1});
+    // Repeated taps while a purchase runs are dropped; the request itself is never sent twice.
+    buyButton.minTimeBetweenClicks = 1;
+    select.buySpinsButton = &buyButton;
+    select.continueButton = &AddButton<ui::DefaultButton>(
+        buy, "ContinueButton", 140, -150, "rudevavbet.joker_continue", BetButtonColor);
+
+    Object& active = Object::Create("ActiveView", window);
+    EnsureRect(active).StretchToParent();
+    select.betOptions = AddBetButtons(active, -20);
+    select.buyView = &buy;
+    select.activeView = &active;
+}
+
+}  // namespace
+
+void RegisterBetSelectContent(std::vector<std::string> skinLabels) {
+    using platform::content::BuiltInContent;
+    BuiltInContent::RegisterScene(content::RegistryAddress(BetSelectAddress), skinLabels,
+                                  &BuildBetSelect);
+    const std::pair<std::string_view, int> rudevavPopups[] = {
+        {RudevavBetSelectAddress, 1},
+        {TripleRudevavBetSelectAddress, 3},
+        {MegaRudevavBetSelectAddress, 1},
+        {ClubRudevavBetSelectAddress, 1},
+    };
+    for (const auto& [address, displays] : rudevavPopups) {
+        BuiltInContent::RegisterScene(content::RegistryAddress(address), skinLabels,
+                                      [displays](platform::engine::Scene& scene) {
+                                          BuildRudevavBetSelect(scene, "RudevavBetSelect",
+                                                                displays);
+                                      });
+    }
+    BuiltInContent::RegisterScene(content::RegistryAddress(JokerRudevavBetSelectAddress),
+                                  std::move(skinLabels), &BuildJokerRudevavBetSelect);
+}
+
+}  // namespace features::lobby

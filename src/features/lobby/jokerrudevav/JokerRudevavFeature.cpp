@@ -1,0 +1,171 @@
+#include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/data/DataManager.h"
+#include "core/data/Game.h"
+#include "core/data/GamesManager.h"
+#include "core/data/Rudevav.h"
+#include "core/data/RudevavJoker.h"
+#include "core/data/UserData.h"
+#include "core/network/socket/CasinoSocket.h"
+#include "core/network/socket/IMessageParser.h"
+#include "features/lobby/jokerrudevav/JokerRudevavRequests.h"
+#include "features/lobby/rudevavbar/RudevavCatalogue.h"
+#include "foundation/Log.h"
+#include "foundation/LogChannels.h"
+#include "foundation/json/JsonMapping.h"
+#include "foundation/json/JsonValue.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/UnsetHooks.h"
+
+namespace features::lobby::JokerRudevav {
+
+namespace {
+
+using foundation::Log;
+constexpr std::string_view LogTag = foundation::LogChannel::JokerRudevav;
+
+Feature::Services& Installed() {
+    static Feature::Services services;
+    return services;
+}
+
+// Hands the socket's messages to the feature while it lives.
+class PushParser : public core::network::IMessageParser {
+public:
+    explicit PushParser(platform::engine::Ref<Feature> feature) : _feature(std::move(feature)) {}
+    void ParseMessage(const foundation::json::Value& message) override {
+        if (auto* feature = _feature.Get()) {
+            feature->ParseMessage(message);
+        }
+    }
+
+private:
+    platform::engine::Ref<Feature> _feature;
+};
+
+core::network::CasinoSocket* Socket() {
+    const auto& socket = Installed().socket;
+    return socket ? socket() : nullptr;
+}
+
+bool TryJokerBailout(std::int32_t jokersNeeded) {
+    if (const auto& hook = Installed().tryJokerBailout) {
+        return hook(jokersNeeded);
+    }
+    auto* data = core::data::DataManager::Running();
+    return data && data->User().TryJokerBailout(jokersNeeded, {});
+}
+
+std::shared_ptr<core::data::Data::Rudevav> JokerRudevavOf(const core::data::Data::Game& game) {
+    for (const auto& rudevav : game.Rudevavs()) {
+        if (rudevav && rudevav->Type() == core::data::RudevavType::JokerRudevav) {
+            return rudevav;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> Feature::Services::Unset() const {
+    return platform::engine::UnsetHooks("JokerRudevavServices").Check("socket", socket).Names();
+}
+
+void Feature::SetServices(Services services) {
+    Installed() = std::move(services);
+}
+
+const Feature::Services& Feature::GetServices() {
+    return Installed();
+}
+
+platform::engine::Task<void> Feature::InitializeAsync() {
+    if (auto* socket = Socket()) {
+        socket->AddParser(std::string(SocketKey),
+                          std::make_shared<PushParser>(platform::engine::Ref<Feature>(this)));
+        _parserAdded = true;
+    }
+    co_return;
+}
+
+void Feature::OnDestroy() {
+    if (_parserAdded) {
+        if (auto* socket = Socket()) {
+            socket->RemoveParser(std::string(SocketKey));
+        }
+    }
+    BaseFeature<Feature>::OnDestroy();
+}
+
+void Feature::BuyJokerRudevavSpins(const GamePtr& game, PurchasedCallback onPurchasedJokerSpins,
+                                   FailedCallback onPurchasedJokerSpinsFailed) {
+    const auto rudevav = game ? JokerRudevavOf(*game) : nullptr;
+    if (!rudevav) {
+        return;
+    }
+    const std::int32_t cost = rudevav->Joker() ? rudevav->Joker()->JokerCost : 0;
+    if (TryJokerBailout(cost)) {
+        return;
+    }
+    const std::string slug = game->Slug();
+    const platform::engine::Ref<Feature> self(this);
+    // Both handlers share the failure callback (one of them runs).
+    auto onFailed = std::make_shared<FailedCallback>(std::move(onPurchasedJokerSpinsFailed));
+    auto fail = [onFailed] {
+        if (*onFailed) {
+            (*onFailed)();
+        }
+    };
+    std::make_shared<BuyRudevavJokerSpinsRequest>(slug)->Request(
+        [self, slug, fail, onPurchased = std::move(onPurchasedJokerSpins)](
+            const std::shared_ptr<BuyRudevavJokerSpinsResponse>& response) {
+            if (!self) {
+                return;
+            }
+            if (!response || !response->JokerRudevav || !response->JokerRudevav->Data) {
+                Log::Error("Joker rudevav purchase for " + slug + ": the answer has no data",
+                           LogTag);
+                fail();
+                return;
+            }
+            const JokerData data = *response->JokerRudevav->Data;
+            if (onPurchased) {
+                onPurchased(data);
+            }
+            Attach(data);
+        },
+        [self, fail](const core::network::RequestError&) {
+            if (self) {
+                fail();
+            }
+        });
+}
+
+void Feature::ParseMessage(const foundation::json::Value& message) {
+    JokerData data;
+    try {
+        data = foundation::json::Read<JokerData>(message["payload"], SocketKey);
+    } catch (const std::exception& e) {
+        Log::Warning("Joker rudevav push could not be read: " + std::string(e.what()), LogTag);
+        return;
+    }
+    if (data.GameSlug.empty()) {
+        Log::Warning("Joker rudevav push without \"game\", nothing changed", LogTag);
+        return;
+    }
+    Attach(data);
+}
+
+void Feature::Attach(const JokerData& data) {
+    Log::Print("Joker rudevav of " + data.GameSlug + ": " + std::to_string(data.RemainingSpins) +
+                   "/" + std::to_string(data.TotalSpins) + " spins",
+               LogTag);
+    if (auto* games = RudevavCatalogue::Get()) {
+        games->SetJokerRudevav(core::data::RudevavJoker::FromResponse(data));
+    }
+}
+
+}  // namespace features::lobby::JokerRudevav

@@ -1,0 +1,117 @@
+// The play road against the backend emulator: a tap on a tile sends "play" twice, the
+// emulator's game page loads and shows, and the lobby comes back; a game page that answers
+// 404 leaves the loading transition up with its home button.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/StartUpFixture.h"
+#include "core/data/Game.h"
+#include "core/scenes/IBaseSceneTransition.h"
+#include "core/scenes/ScenesManager.h"
+#include "features/lobby/gameicons/GameIcon.h"
+#include "features/lobby/play/PlayScene.h"
+#include "features/lobby/play/PlaySceneWebView.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/EventSystem.h"
+#include "ui/BaseSceneTransition.h"
+
+namespace playintegration {
+namespace {
+
+using features::lobby::PlayScene;
+
+class PlayIntegrationTest : public apptest::StartUpTest {
+protected:
+    // Starts the client, waits for the lobby and taps the game's tile.
+    void TapTile(const std::string& slug) {
+        Boot();
+        ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+        const auto* handle = App()->Scenes()->FindSceneHandle("lobby/scenes/Lobby");
+        features::lobby::GameIcons::GameIcon* tile = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            for (auto* icon :
+                 handle->Scene()->FindComponents<features::lobby::GameIcons::GameIcon>(false)) {
+                if (icon->Game() && icon->Game()->Slug() == slug &&
+                    platform::ui::EventSystem::ScreenPointOf(icon->GetObject())) {
+                    tile = icon;
+                    return true;
+                }
+            }
+            return false;
+        }));
+        auto& events = platform::engine::Object::Create("EventSystem")
+                           .AddComponent<platform::ui::EventSystem>();
+        events.ClickAt(*platform::ui::EventSystem::ScreenPointOf(tile->GetObject()));
+    }
+    static PlayScene* Play() {
+        auto* scenes = App()->Scenes();
+        const auto* handle = scenes->FindSceneHandle(core::scenes::ScenesManager::PlayScenePath());
+        return handle ? dynamic_cast<PlayScene*>(handle->Controller()) : nullptr;
+    }
+    static bool PageShown() {
+        auto* play = Play();
+        auto* view = play ? play->WebView() : nullptr;
+        return view && view->GetObject().ActiveInHierarchy();
+    }
+    bool PlayerSaw(const std::string& text) const {
+        return std::find(player.begin(), player.end(), "[player] " + text) != player.end();
+    }
+    bool Logged(const std::string& text) const {
+        return std::any_of(logs.begin(), logs.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(PlayIntegrationTest, ATileLeadsToTheGamePageAndBackToTheLobby) {
+    TapTile("spin-city");
+    ASSERT_TRUE(RunUntil(&PageShown)) << ::testing::PrintToString(player);
+    EXPECT_EQ(CountRequests("/play"), 2u);
+    EXPECT_EQ(Play()->Game()->Slug(), "spin-city");
+    EXPECT_TRUE(RunUntil([&] {
+        return PlayerSaw("Game page: " + sim.BaseUrl() + "/static/games/index.html");
+    })) << ::testing::PrintToString(player);
+    for (const auto& line : player) {
+        EXPECT_EQ(line.find("token="), std::string::npos) << line;
+    }
+
+    Play()->ReturnToLobby();
+    ASSERT_TRUE(RunUntil([] { return App()->Scenes()->IsLobbySceneActive(); }));
+    EXPECT_FALSE(Play()->IsActive());
+    EXPECT_EQ(Play()->WebView(), nullptr);
+}
+
+TEST_F(PlayIntegrationTest, AGamePageThatFailsLeavesTheTransitionWithItsHomeButton) {
+    sim.Scenario("game-page-fails");
+    TapTile("spin-city");
+    ASSERT_TRUE(RunUntil([] {
+        auto* play = Play();
+        auto* view = play ? play->WebView() : nullptr;
+        return view && view->LastLoadFailed();
+    })) << ::testing::PrintToString(player);
+    auto* transition = dynamic_cast<ui::BaseSceneTransition*>(Play()->Transition());
+    ASSERT_NE(transition, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return transition->homeButton->ActiveInHierarchy(); }, 8));
+    EXPECT_TRUE(transition->GetObject().ActiveInHierarchy());
+    EXPECT_FALSE(PageShown());
+    EXPECT_TRUE(Logged("WebView loading failed: " + sim.BaseUrl() + "/static/games/index.html"));
+    for (const auto& line : logs) {
+        if (line.find("WebView") != std::string::npos) {
+            EXPECT_EQ(line.find("token="), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(std::none_of(player.begin(), player.end(), [](const std::string& line) {
+        return line.find("Game page:") != std::string::npos;
+    }));
+
+    transition->OnHomeButtonTap();
+    ASSERT_TRUE(RunUntil([] { return App()->Scenes()->IsLobbySceneActive(); }));
+}
+
+}  // namespace
+}  // namespace playintegration
