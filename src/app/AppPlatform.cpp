@@ -9,6 +9,7 @@
 #include "content/FeatureLoaderContent.h"
 #include "content/LoadingContent.h"
 #include "content/NotificationContent.h"
+#include "content/TopBarContent.h"
 #include "core/app/DeepLinkManager.h"
 #include "core/config/BuildSettings.h"
 #include "core/config/Device.h"
@@ -234,6 +235,8 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     content::RegisterLoadingContent();
     features::lobby::RegisterLobbySceneContent(skin, lobby);
     features::lobby::RegisterPlaySceneContent(skin);
+    features::lobby::RegisterPlayTeasersContent(skin);
+    features::lobby::RegisterFeatureBarContent(skin);
     features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
     features::lobby::RegisterBetSelectContent(skin);
     features::lobby::Favorites::RegisterFavoritesContent(skin);
@@ -247,6 +250,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
+    content::RegisterTopBarContent(skin);
     services::account::RegisterLoginSceneContent(skin);
     RegisterAppScenes();
 }

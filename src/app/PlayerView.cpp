@@ -39,6 +39,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Text.h"
+#include "ui/TopBar.h"
 #include "ui/teasers/TeaserHolder.h"
 
 namespace app {
@@ -110,6 +111,7 @@ void PlayerView::LateUpdate() {
         _framesToLockScan = LockScanFrames;
         WriteLockedTiles();
     }
+    WriteTopBar();
 }
 
 // The page the play scene shows, without its query (it carries the session).
@@ -139,10 +141,14 @@ void PlayerView::FollowSearch() {
     const auto* handle =
         scenes ? scenes->FindSceneHandle(features::lobby::LobbyGameSearchScene::Address) : nullptr;
     const auto* scene = handle ? handle->Scene() : nullptr;
+    const auto* followed = _searchList.Get();
+    if (followed && scene && followed->GetObject().GetScene() == scene) {
+        return;
+    }
     const auto lists = scene ? scene->FindComponents<features::lobby::GameList2>(true)
                              : std::vector<features::lobby::GameList2*>{};
     auto* list = lists.empty() ? nullptr : lists.front();
-    if (list == _searchList.Get() && (list == nullptr || _searchSubscription.Active())) {
+    if (list == followed) {
         return;
     }
     _searchList = list;
@@ -280,6 +286,20 @@ void PlayerView::WriteLockedTiles() {
     }
     _lastLocks = line;
     Write("Locked tiles: " + (line.empty() ? std::string("none") : line));
+}
+
+// The first enabled bar; a count in progress shows its final value, so it is written once.
+void PlayerView::WriteTopBar() {
+    const auto bars = ui::TopBar::Enabled();
+    if (bars.empty()) {
+        return;
+    }
+    std::string summary = bars.front()->Summary();
+    if (summary == _lastTopBar) {
+        return;
+    }
+    _lastTopBar = std::move(summary);
+    Write("Top bar: " + _lastTopBar);
 }
 
 // The lobby loads once per app; its lists are followed from the first frame it exists.

@@ -8,8 +8,9 @@
 // bet-select popup offers whenever it shows them, the game page the play scene shows (without
 // its query), the game search's query with the titles it finds whenever they change, the
 // rows of the play scene's rudevav bar whenever what they show changes, the teasers of the
-// open feature bar whenever they change, and which shown lobby tiles carry a lock (level,
-// loyalty tier, flash win) whenever that changes.
+// open feature bar whenever they change, which shown tiles carry a lock (level, loyalty tier,
+// flash win) whenever that changes, and the top bar's chips, jokers and level whenever one of
+// them changes.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
@@ -75,6 +76,7 @@ private:
     void WriteRudevavBar();
     void WriteFeatureBar();
     void WriteLockedTiles();
+    void WriteTopBar();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
@@ -104,6 +106,8 @@ private:
     static constexpr int LockScanFrames = 30;
     int _framesToLockScan = 0;
     std::string _lastLocks;
+    // What the top bar showed when last written: its balances once their counts end.
+    std::string _lastTopBar;
 };
 
 }  // namespace app

@@ -20,6 +20,7 @@ std::vector<std::string> ButtonServices::Unset() const {
         .Check("showSupportChat", showSupportChat)
         .Check("videoAdsAllowedOnPlatform", videoAdsAllowedOnPlatform)
         .Check("startRewardedVideo", startRewardedVideo)
+        .Check("unreadSupportMessages", unreadSupportMessages)
         .Names();
 }
 

@@ -20,6 +20,9 @@ struct ButtonServices {
     std::function<bool()> videoAdsAllowedOnPlatform;
     // VideoAdManager::StartRewardedVideo(Default, showLimitWarning). Empty: nothing.
     std::function<void(bool showLimitWarning)> startRewardedVideo;
+    // FrameworkManager::FreshChat's GetUnreadMessageCount, success only; the callback may come
+    // from another thread. Empty: no support chat (the count is never asked).
+    std::function<void(std::function<void(int count)>)> unreadSupportMessages;
 
     // "ButtonServices.<member>" of every empty member.
     std::vector<std::string> Unset() const;

@@ -125,7 +125,7 @@ TEST_F(StartUpTest, AReloadWithoutTheBootSceneIsRefusedForGood) {
     EXPECT_EQ(CountRequests("/init"), 1u);
 }
 
-TEST_F(StartUpTest, AReloadThatFailsLeavesTheNextReloadFreeToRun) {
+TEST_F(StartUpTest, AReloadGoesOnPastAFailedUnloadAndTheNextOneRunsToo) {
     Boot();
     ASSERT_TRUE(RunUntil(&Started));
     // The lobby's scene goes behind the scene manager's back, so unloading it fails.
@@ -135,10 +135,12 @@ TEST_F(StartUpTest, AReloadThatFailsLeavesTheNextReloadFreeToRun) {
     loop.RunFrames(2);
 
     App()->Reload("first");
-    ASSERT_TRUE(RunUntil([this] { return CountLogs("App reload failed: ") == 1; }));
-    EXPECT_FALSE(App()->IsReloading());
+    ASSERT_TRUE(RunUntil([this] { return CountRequests("/init") == 2 && Started(); }));
+    EXPECT_EQ(CountLogs("failed: the handle names no loaded scene"), 1u);
+    EXPECT_EQ(CountLogs("App reload failed: "), 0u);
+
     App()->Reload("second");
-    EXPECT_TRUE(RunUntil([this] { return CountLogs("App reload failed: ") == 2; }));
+    EXPECT_TRUE(RunUntil([this] { return CountRequests("/init") == 3 && Started(); }));
 }
 
 class SkipStartupTest : public StartUpTest {

@@ -15,6 +15,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -110,7 +111,22 @@ TEST_F(NativeWebViewTest, TheAreaIsMeasuredFromTheScreensTopLeftCorner) {
     loop.RunFrame();
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 
+    // Through a camera: the canvas fills the camera's view, so the area is the same.
+    Object& cameraObject = loop.Scenes().ActiveScene().CreateObject("Camera");
+    auto& camera = cameraObject.AddComponent<platform::ui::Camera>();
+    canvas->SetWorldCamera(&camera);
+    canvas->SetRenderMode(platform::ui::CanvasRenderMode::ScreenSpaceCamera);
+    loop.RunFrame();
+    for (const auto& c : cases) {
+        auto& view = Make(c.min, c.max);
+        EXPECT_EQ(view.ViewportRect(), c.area) << c.name << " through a camera";
+        Object::Destroy(view.GetObject());
+    }
+    loop.RunFrame();
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+
     // A camera canvas without its camera: the corners are used as they are.
+    canvas->SetWorldCamera(nullptr);
     canvas->SetRenderMode(platform::ui::CanvasRenderMode::ScreenSpaceCamera);
     auto& view = Make({0, 0}, {1, 1});
     view.ViewportRect();

@@ -1,6 +1,7 @@
 // The outside-service wrappers: the ad mediation and consent of the process platform, the
 // wrappers' factories, and what the wrappers read of the running app.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,6 +132,11 @@ void InstallButtons() {
         if (auto* app = Running(); app && app->VideoAds()) {
             app->VideoAds()->StartRewardedVideo(
                 services::ads::VideoAdManager::PlacementType::Default, showLimitWarning);
+        }
+    };
+    buttons.unreadSupportMessages = [](std::function<void(int)> onCount) {
+        if (const auto& chat = services::frameworks::FrameworkManager::Instance().FreshChat()) {
+            chat->GetUnreadMessageCount(std::move(onCount), {});
         }
     };
     ui::ButtonServices::Set(std::move(buttons));

@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "content/SceneSkeleton.h"
 #include "core/base/RudevavConfig.h"
 #include "core/data/Game.h"
 #include "core/data/Rudevav.h"
 #include "core/feature/FeatureFixture.h"
+#include "core/scenes/SceneHelper.h"
 #include "features/lobby/featurebar/BottomBar.h"
 #include "features/lobby/featurebar/CenterButton.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
@@ -579,6 +581,25 @@ TEST_F(FeatureBarTest, TheCentreAndTheOpenButtonOpenTheBar) {
     loop.RunFor(1);
     open.OnPointerClick(tap);
     EXPECT_EQ(barsOpened, 3);
+}
+
+TEST_F(FeatureBarLayoutTest, TheCompiledInSceneStandsAtTheBarsAddressWithEveryPartBound) {
+    auto operation = loop.Scenes().LoadAdditive(
+        content::RegistryAddress(core::scenes::SceneHelper::FeatureBarSceneAddress));
+    ASSERT_TRUE(loop.RunUntil([&] { return operation->GetScene() != nullptr; }, 1.0));
+    const auto bars = operation->GetScene()->FindComponents<FeatureBarScene>(true);
+    ASSERT_EQ(bars.size(), 1u);
+    const FeatureBarScene& bar = *bars.front();
+    for (const auto* part :
+         {bar.phoneBigTeaserList.Get(), bar.tabletBigTeaserList.Get(), bar.bigTeaser.Get(),
+          bar.twoLineSeparator.Get(), bar.threeLineSeparator.Get(), bar.twoLineContainer.Get(),
+          bar.threeLineContainer.Get(), bar.scrollContent.Get()}) {
+        EXPECT_NE(part, nullptr);
+    }
+    ASSERT_NE(bar.teaserList.Get(), nullptr);
+    EXPECT_EQ(bar.teaserList->type, TeaserType::Feature);
+    EXPECT_NE(bar.teaserList->Grid(), nullptr);
+    EXPECT_FALSE(bar.bigTeaser->ActiveSelf()) << "until the bar has counted the big teasers";
 }
 
 }  // namespace

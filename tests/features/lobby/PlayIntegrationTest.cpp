@@ -79,6 +79,14 @@ TEST_F(PlayIntegrationTest, ATileLeadsToTheGamePageAndBackToTheLobby) {
     for (const auto& line : player) {
         EXPECT_EQ(line.find("token="), std::string::npos) << line;
     }
+    // The page covers the screen, letterboxed to the game's 4:3.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Play()->WebView()->Native2DWebView()->Rect() ==
+                   platform::device::ScreenRect{240, 0, 1440, 1080};
+        },
+        2))
+        << ::testing::PrintToString(Play()->WebView()->Native2DWebView()->Rect().x);
 
     Play()->ReturnToLobby();
     ASSERT_TRUE(RunUntil([] { return App()->Scenes()->IsLobbySceneActive(); }));

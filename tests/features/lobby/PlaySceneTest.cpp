@@ -20,9 +20,12 @@
 #include "core/network/transport/BaseRequest.h"
 #include "core/scenes/IBaseSceneTransition.h"
 #include "core/scenes/ScenesFixture.h"
+#include "features/lobby/featurebar/BottomBar.h"
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/play/PlaySceneContent.h"
 #include "features/lobby/play/PlaySceneWebView.h"
+#include "features/lobby/playteasers/GameTeaser.h"
+#include "features/lobby/playteasers/TabTeaserList.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/net/http/HttpRequest.h"
@@ -216,7 +219,7 @@ TEST_F(PlaySceneTest, ThePageShowsHalfASecondAfterItsLoadOrAfterTheDelayedPublis
         auto* top =
             play->topBarPhone->ActiveSelf() ? play->topBarPhone.Get() : play->topBarTablet.Get();
         EXPECT_EQ(Y(top), PlayScene::TopBarHiddenY);
-        EXPECT_EQ(Y(play->bottomBar.Get()), PlayScene::BottomBarHiddenY);
+        EXPECT_EQ(Y(&play->bottomBar->GetObject()), PlayScene::BottomBarHiddenY);
         EXPECT_EQ(X(play->tabTeaserContainer.Get()), PlayScene::TabsHiddenX);
         transition->calls.clear();
         Native()->SimulateLoadFinished("https://games.test.invalid/" + c.slug);
@@ -224,11 +227,11 @@ TEST_F(PlaySceneTest, ThePageShowsHalfASecondAfterItsLoadOrAfterTheDelayedPublis
         EXPECT_NEAR(shownAfter, c.seconds, 0.06) << c.slug;
         EXPECT_EQ(transition->calls, std::vector<std::string>{"hide icon"}) << c.slug;
         EXPECT_EQ(Y(top), 0);
-        EXPECT_EQ(Y(play->bottomBar.Get()), 0);
+        EXPECT_EQ(Y(&play->bottomBar->GetObject()), 0);
         EXPECT_EQ(X(play->tabRightTeaserContainer.Get()), 0);
         play->Deactivate([] {});
         loop.RunFor(0.6);
-        EXPECT_EQ(Y(play->bottomBar.Get()), PlayScene::BottomBarHiddenY);
+        EXPECT_EQ(Y(&play->bottomBar->GetObject()), PlayScene::BottomBarHiddenY);
         sent.clear();
     }
 }
@@ -289,6 +292,16 @@ TEST_F(PlaySceneTest, AnOverlayHidesThePageAndAToastDoesNot) {
     EXPECT_TRUE(PageShown());
 }
 
+TEST_F(PlaySceneTest, AToastThatShowsWhenThePageIsRevealedDoesNotHideIt) {
+    Start("slot", 0);
+    AnswerSession("https://games.test.invalid/p?s=1");
+    manager->ShowPopupScene(Address("Notification"));
+    ASSERT_TRUE(UntilActive("Notification"));
+    Native()->SimulateLoadFinished("https://games.test.invalid/p");
+    loop.RunFor(0.6);
+    EXPECT_TRUE(PageShown());
+}
+
 TEST_F(PlaySceneTest, TheEventTeaserOpensASecondAfterTheTransitionBeganToHide) {
     Object& feature = Object::Create("ClubsFeature", &play->GetObject());
     auto& teaserable = feature.AddComponent<core::feature::BaseTeaserable>();
@@ -319,22 +332,22 @@ TEST_F(PlaySceneTest, TheTabsMoveThePagesEdgesUnlessAGameTeaserIsOpen) {
     auto& rect = platform::ui::EnsureRect(view->GetObject());
     const auto edges = [&] { return std::pair{rect.OffsetMin().x, rect.OffsetMax().x}; };
     EXPECT_EQ(edges(), (std::pair{0.0, 0.0}));
-    play->OnTabTeasersUpdated(1);
+    play->tabTeaser->TeasersUpdated.Raise(1);
     EXPECT_EQ(edges(), (std::pair{120.0, 0.0}));
-    play->OnTabRightTeasersUpdated(2);
+    play->tabRightTeaser->TeasersUpdated.Raise(2);
     EXPECT_EQ(edges(), (std::pair{120.0, -120.0}));
-    play->OnTabTeasersUpdated(0);
+    play->tabTeaser->TeasersUpdated.Raise(0);
     EXPECT_EQ(edges(), (std::pair{0.0, -120.0}));
 
-    play->TeaserActivated();
+    play->gameTeaser->Activated.Raise();
     EXPECT_EQ(edges(), (std::pair{0.0, 0.0}));
-    play->OnTabRightTeasersUpdated(1);
+    play->tabRightTeaser->TeasersUpdated.Raise(1);
     EXPECT_EQ(edges(), (std::pair{0.0, 0.0})) << "the right edge stays while a teaser is open";
-    play->OnResetGameTeaser();
+    play->gameTeaser->Deactivated.Raise();
     EXPECT_EQ(edges(), (std::pair{0.0, -120.0}));
 
     // A fresh page of the next game starts with the room the lists ask for.
-    play->OnTabTeasersUpdated(1);
+    play->tabTeaser->TeasersUpdated.Raise(1);
     play->Deactivate([] {});
     loop.RunFor(0.6);
     Start("slot", 0);

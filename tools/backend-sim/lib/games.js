@@ -89,8 +89,8 @@ const GAMES = [
         categories: ['classic', 'extra-bet'], rudevavs: ['joker-wild'],
     }),
     // The mega flash win's games (lib/megaFlashWin.js).
-    game('5f1a0c0a', 'lightning-bolt', 'Lightning Bolt', 'studio-two', { categories: ['flash'] }),
-    game('5f1a0c0b', 'thunder-queen', 'Thunder Queen', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
+    game('5f1a0c0b', 'lightning-bolt', 'Lightning Bolt', 'studio-two', { categories: ['flash'] }),
+    game('5f1a0c0c', 'thunder-queen', 'Thunder Queen', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
 ];
 
 const CLUSTERS = {

@@ -11,7 +11,10 @@
 #include "core/scenes/IBaseSceneTransition.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/featurebar/BottomBar.h"
 #include "features/lobby/play/PlaySceneWebView.h"
+#include "features/lobby/playteasers/GameTeaser.h"
+#include "features/lobby/playteasers/TabTeaserList.h"
 #include "foundation/Action.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -64,6 +67,10 @@ void Slide(Object* object, Vector2 to, double duration) {
         .SetTarget(rect);
 }
 
+bool IsNotification(const std::string& address) {
+    return address.find("Notification") != std::string::npos;
+}
+
 void SlideX(Object* object, double x, double duration) {
     if (object) {
         Slide(object, {x, platform::ui::EnsureRect(*object).AnchoredPosition().y}, duration);
@@ -87,9 +94,41 @@ platform::engine::Scene* PlayScene::Scene() const {
     return GetObject().GetScene();
 }
 
-void PlayScene::Initialize(const Parameter& /*parameter*/) {}
+void PlayScene::Initialize(const Parameter& /*parameter*/) {
+    SubscribeTeasers();
+}
+
+// Also when started without the scene manager (the scene's own tests).
+void PlayScene::Start() {
+    SubscribeTeasers();
+}
+
+void PlayScene::SubscribeTeasers() {
+    if (!_teaserSubscriptions.empty()) {
+        return;
+    }
+    if (auto* slot = gameTeaser.Get()) {
+        _teaserSubscriptions.push_back(
+            slot->Activated.SubscribeScoped([this] { TeaserActivated(); }));
+        _teaserSubscriptions.push_back(
+            slot->Deactivated.SubscribeScoped([this] { OnResetGameTeaser(); }));
+        _teaserSubscriptions.push_back(slot->ContentUpdate.SubscribeScoped(
+            [this](platform::ui::RectTransform& area) { OnGameTeaserContentUpdate(area); }));
+    }
+    if (auto* left = tabTeaser.Get()) {
+        _teaserSubscriptions.push_back(left->TeaserClicked.SubscribeScoped(
+            [this](core::feature::BaseTeaserable& teaserable) { OnTapTabTeaser(teaserable); }));
+        _teaserSubscriptions.push_back(left->TeasersUpdated.SubscribeScoped(
+            [this](int count) { OnTabTeasersUpdated(count); }));
+    }
+    if (auto* right = tabRightTeaser.Get()) {
+        _teaserSubscriptions.push_back(right->TeasersUpdated.SubscribeScoped(
+            [this](int count) { OnTabRightTeasersUpdated(count); }));
+    }
+}
 
 void PlayScene::OnDestroy() {
+    _teaserSubscriptions.clear();
     UnsubscribeSceneEvents();
     _pageLoaded = {};
     _pageFailedSubscription = {};
@@ -167,6 +206,9 @@ Task<void> PlayScene::RunActivate(core::scenes::IBaseSceneTransition* transition
     if (auto* games = Games()) {
         games->AddGameToPlayedHistory(*_game);
     }
+    if (auto* bar = bottomBar.Get()) {
+        bar->UpdateRudevavDisplay();
+    }
 
     if (!webViewTemplate || !webViewContainer) {
         Log::Error("The play scene has no web view to show the game in", Overlay);
@@ -223,7 +265,7 @@ void PlayScene::ChooseTopBar() {
 void PlayScene::PlaceBars(double topY, double bottomY, double leftX, double rightX,
                           double duration) {
     Slide(_topBar.Get(), {0, topY}, duration);
-    Slide(bottomBar.Get(), {0, bottomY}, duration);
+    Slide(bottomBar ? &bottomBar->GetObject() : nullptr, {0, bottomY}, duration);
     Slide(tabTeaserContainer.Get(), {leftX, 0}, duration);
     Slide(tabRightTeaserContainer.Get(), {rightX, 0}, duration);
 }
@@ -309,7 +351,13 @@ bool PlayScene::OnlyPlaySceneOpen() {
     if (!scenes) {
         return true;
     }
-    return !scenes->IsOverlayVisible() && !scenes->IsPopUpVisible() &&
+    // A notification toast is a popup too, but it leaves the page visible: counting it here
+    // would keep a page hidden that was revealed while a toast showed.
+    const auto handles = scenes->SceneHandles();
+    const bool popup = std::any_of(handles.begin(), handles.end(), [](const auto* handle) {
+        return handle->Type == core::scenes::SceneType::Popup && !IsNotification(handle->Address());
+    });
+    return !scenes->IsOverlayVisible() && !popup &&
            (!scenes->AreBaseScenesLoaded() || scenes->IsPlaySceneActive());
 }
 
@@ -333,7 +381,7 @@ void PlayScene::SubscribeSceneEvents() {
     }
     // Notification toasts leave the page visible.
     _sceneActivated = scenes->SceneActivated.SubscribeScoped([this](const std::string& address) {
-        if (address.find("Notification") == std::string::npos) {
+        if (!IsNotification(address)) {
             UpdateVisibility();
         }
     });
@@ -377,6 +425,9 @@ void PlayScene::PrepareExit() {
         webView->Hide();
     }
     PlaceBars(TopBarHiddenY, BottomBarHiddenY, TabsHiddenX, TabsRightHiddenX, SlideDuration);
+    if (auto* slot = gameTeaser.Get()) {
+        slot->DeactivateCurrent();
+    }
     _pageLoaded = {};
     _pageFailedSubscription = {};
     if (auto* webView = _webView.Get()) {
@@ -408,6 +459,9 @@ void PlayScene::ShowGameTeaser(core::feature::BaseTeaserable& teaserable) {
 
 void PlayScene::ActivateGameTeaser(core::feature::BaseTeaserable& teaserable) {
     Log::Print("ActivateGameTeaser " + teaserable.GetObject().Name(), TeaserSystem);
+    if (auto* slot = gameTeaser.Get()) {
+        slot->Activate(teaserable);
+    }
 }
 
 void PlayScene::OnTapTabTeaser(core::feature::BaseTeaserable& teaserable) {

@@ -47,7 +47,10 @@ class RectTransform;
 
 namespace features::lobby {
 
+class BottomBar;
+class GameTeaser;
 class PlaySceneWebView;
+class TabTeaserList;
 
 class PlayScene : public core::scenes::SceneController, public core::scenes::IPlayScene {
 public:
@@ -72,9 +75,12 @@ public:
     // --- Set in the scene
     platform::engine::Ref<platform::engine::Object> topBarPhone;
     platform::engine::Ref<platform::engine::Object> topBarTablet;
-    platform::engine::Ref<platform::engine::Object> bottomBar;
+    platform::engine::Ref<BottomBar> bottomBar;
+    platform::engine::Ref<TabTeaserList> tabTeaser;
     platform::engine::Ref<platform::engine::Object> tabTeaserContainer;
+    platform::engine::Ref<TabTeaserList> tabRightTeaser;
     platform::engine::Ref<platform::engine::Object> tabRightTeaserContainer;
+    platform::engine::Ref<GameTeaser> gameTeaser;
     platform::engine::Ref<platform::engine::Object> webViewContainer;
     platform::engine::Ref<platform::engine::Object> transitionContent;
     platform::engine::TemplateBuilder webViewTemplate;
@@ -98,10 +104,18 @@ public:
     // The web view of the current activation (nullptr outside one).
     PlaySceneWebView* WebView() const { return _webView.Get(); }
     const Parameter& SceneParameter() const { return _sceneParameter; }
-    // True when no overlay and no popup shows and the play scene is the active base scene.
+    // True when no overlay and no popup other than a notification toast shows, and the play
+    // scene is the active base scene.
     static bool OnlyPlaySceneOpen();
 
-    // --- The teaser components' events
+protected:
+    void Initialize(const Parameter& parameter) override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // The teaser components' events.
+    void SubscribeTeasers();
     void OnTabTeasersUpdated(int count);
     void OnTabRightTeasersUpdated(int count);
     void OnTapTabTeaser(core::feature::BaseTeaserable& teaserable);
@@ -109,11 +123,6 @@ public:
     void OnGameTeaserContentUpdate(platform::ui::RectTransform& area);
     void OnResetGameTeaser();
 
-protected:
-    void Initialize(const Parameter& parameter) override;
-    void OnDestroy() override;
-
-private:
     platform::engine::Task<void> RunActivate(core::scenes::IBaseSceneTransition* transition,
                                              Parameter parameter);
     GamePtr ResolveGame() const;
@@ -148,6 +157,7 @@ private:
     platform::engine::Subscription _pageFailedSubscription;
     platform::engine::Subscription _sceneActivated;
     platform::engine::Subscription _sceneRemoved;
+    std::vector<platform::engine::Subscription> _teaserSubscriptions;
 };
 
 }  // namespace features::lobby

@@ -2,8 +2,14 @@
 
 #include "content/BaseSceneFrame.h"
 #include "content/SceneSkeleton.h"
+#include "core/feature/TeaserType.h"
+#include "features/lobby/featurebar/BottomBar.h"
+#include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/play/PlaySceneWebView.h"
+#include "features/lobby/playteasers/GameTeaser.h"
+#include "features/lobby/playteasers/PlayTeasersContent.h"
+#include "features/lobby/playteasers/TabTeaserList.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -48,11 +54,14 @@ void BuildPlayFrame(platform::engine::Scene& scene, std::string rootName,
 
     controller.topBarPhone = &Bar(content, "TopBarPhone", {0, 1}, {1, 1}, {0.5, 1}, {0, 75});
     controller.topBarTablet = &Bar(content, "TopBarTablet", {0, 1}, {1, 1}, {0.5, 1}, {0, 90});
-    controller.bottomBar = &Bar(content, "BottomBar", {0, 0}, {1, 0}, {0.5, 0}, {0, 114});
-    controller.tabTeaserContainer =
-        &Bar(content, "TabTeaserContainer", {0, 0}, {0, 1}, {0, 0.5}, {134, 0});
-    controller.tabRightTeaserContainer =
-        &Bar(content, "TabRightTeaserContainer", {1, 0}, {1, 1}, {1, 0.5}, {134, 0});
+    controller.bottomBar = &BuildBottomBar(content);
+    Object& left = Bar(content, "TabTeaserContainer", {0, 0}, {0, 1}, {0, 0.5}, {134, 0});
+    controller.tabTeaserContainer = &left;
+    controller.tabTeaser = &BuildTabTeaserList(left, core::feature::TeaserType::Tab);
+    Object& right = Bar(content, "TabRightTeaserContainer", {1, 0}, {1, 1}, {1, 0.5}, {134, 0});
+    controller.tabRightTeaserContainer = &right;
+    controller.tabRightTeaser = &BuildTabTeaserList(right, core::feature::TeaserType::TabRight);
+    controller.gameTeaser = &BuildGameTeaser(content);
 
     controller.transitionContent = frame.transitionContainer;
     controller.SetTransition(frame.transition);
