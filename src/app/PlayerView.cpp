@@ -243,7 +243,7 @@ void PlayerView::WriteFeatureBar() {
     }
 }
 
-// "Locked tiles: Jumbo Fortune (level 20), Flash Fruits (flash)": the loaded lobby tiles whose
+// "Locked tiles: Jumbo Fortune (level 20), Lightning Bolt (flash)": the loaded lobby tiles whose
 // lock shows, each game once, in hierarchy order.
 void PlayerView::WriteLockedTiles() {
     if (!_lobbyScene) {

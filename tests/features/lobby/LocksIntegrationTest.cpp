@@ -136,7 +136,7 @@ TEST_F(LocksIntegrationTest, ADayUnlockWithJokersOpensTheFlashGame) {
     }));
     EXPECT_EQ(CountRequests("/flash-wins/event/get"), 1u);
     // The flash games' categories lie beyond the screen's edge.
-    auto* tile = NewTile("flash-fruits");
+    auto* tile = NewTile("lightning-bolt");
     ASSERT_NE(tile, nullptr) << ::testing::PrintToString(player);
     MegaFlashWinGameIconOverlay* lock = nullptr;
     for (const auto& overlay : tile->Overlays()) {
@@ -178,7 +178,7 @@ TEST_F(LocksIntegrationTest, ADayUnlockWithJokersOpensTheFlashGame) {
     for (std::size_t i = 0; i < log.Size(); ++i) {
         if (log.At(i)["path"].AsString() == "/flash-wins/event/unlock/slot") {
             const auto& body = log.At(i)["json"];
-            EXPECT_EQ(body["slug"].AsString(), "flash-fruits");
+            EXPECT_EQ(body["slug"].AsString(), "lightning-bolt");
             EXPECT_EQ(body["unlockPeriod"].AsString(), "day");
             EXPECT_EQ(body["paymentType"].AsString(), "joker");
         }

@@ -89,8 +89,8 @@ const GAMES = [
         categories: ['classic', 'extra-bet'], rudevavs: ['joker-wild'],
     }),
     // The mega flash win's games (lib/megaFlashWin.js).
-    game('5f1a0c0b', 'flash-fruits', 'Flash Fruits', 'studio-two', { categories: ['flash'] }),
-    game('5f1a0c0c', 'thunder-reels', 'Thunder Reels', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
+    game('5f1a0c0b', 'lightning-bolt', 'Lightning Bolt', 'studio-two', { categories: ['flash'] }),
+    game('5f1a0c0c', 'thunder-queen', 'Thunder Queen', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
 ];
 
 const CLUSTERS = {
@@ -101,7 +101,7 @@ const CLUSTERS = {
     highroller: ['gold-tower'],
     freespins: ['free-falls'],
     'extra-bet': ['joker-sevens', 'jumbo-fortune'],
-    flash: ['flash-fruits', 'thunder-reels'],
+    flash: ['lightning-bolt', 'thunder-queen'],
     'mega-rudevav': ['book-of-vantaro', 'club-fruits'],
     all: GAMES.map((g) => g.slug),
 };

@@ -27,12 +27,12 @@ test('the heartbeat runs the event and the catalogue has its flash games', async
     assert.ok(event);
     const games = (await call('games/getAllGames')).getAllGames;
     const flash = games.filter((g) => g.categories.includes('flash')).map((g) => g.slug);
-    assert.deepEqual(flash, ['flash-fruits', 'thunder-reels']);
+    assert.deepEqual(flash, ['lightning-bolt', 'thunder-queen']);
     assert.deepEqual((await call('games/lobbyClusters')).lobbyClusters.flash, flash);
 
     const { data } = await call('flash-wins/event/get');
     assert.deepEqual(Object.keys(data.AvailableSlots), flash);
-    assert.deepEqual(data.AvailableSlots['flash-fruits'], { Day: { Joker: 3 }, Week: { Joker: 8 } });
+    assert.deepEqual(data.AvailableSlots['lightning-bolt'], { Day: { Joker: 3 }, Week: { Joker: 8 } });
     assert.deepEqual([data.Status, data.UnlockedSlots, data.BundleCosts, data.HasBundle], [0, [], { Joker: 12 }, false]);
     assert.deepEqual([data.started, data.expired], [Number(event.start), event.end]);
 });
@@ -41,10 +41,10 @@ test('a day unlock takes the jokers and lists the game until the day is over', a
     await post('__sim/reset', {});
     const { call, user } = await sim.player('d-2');
     const before = Date.now();
-    const { data } = await call('flash-wins/event/unlock/slot', { slug: 'flash-fruits', unlockPeriod: 'day', paymentType: 'joker' });
+    const { data } = await call('flash-wins/event/unlock/slot', { slug: 'lightning-bolt', unlockPeriod: 'day', paymentType: 'joker' });
     assert.equal(data.UnlockedSlots.length, 1);
     const [slot] = data.UnlockedSlots;
-    assert.deepEqual([slot.Slug, slot.UnlockPeriod], ['flash-fruits', 'day']);
+    assert.deepEqual([slot.Slug, slot.UnlockPeriod], ['lightning-bolt', 'day']);
     assert.ok(slot.expired - before >= 24 * 3600 * 1000 - 1000 && slot.expired - slot.started <= 24 * 3600 * 1000);
     assert.equal((await call('heartbeat')).user.rudevavJoker, user.rudevavJoker - 3);
     assert.deepEqual((await call('flash-wins/event/get')).data.UnlockedSlots, data.UnlockedSlots);
@@ -54,7 +54,7 @@ test('the bundle unlocks every flash game until the event ends', async () => {
     await post('__sim/reset', {});
     const { call, user } = await sim.player('d-3');
     const { data } = await call('flash-wins/event/unlock/bundle', { paymentType: 'joker' });
-    assert.deepEqual(data.UnlockedSlots.map((s) => s.Slug), ['flash-fruits', 'thunder-reels']);
+    assert.deepEqual(data.UnlockedSlots.map((s) => s.Slug), ['lightning-bolt', 'thunder-queen']);
     assert.ok(data.UnlockedSlots.every((s) => s.expired === data.expired * 1000));
     assert.equal(data.HasBundle, true);
     assert.equal((await call('heartbeat')).user.rudevavJoker, user.rudevavJoker - 12);
@@ -63,12 +63,12 @@ test('the bundle unlocks every flash game until the event ends', async () => {
 test('refusals: unknown game or period, chips, too few jokers', async () => {
     await post('__sim/reset', {});
     const { call } = await sim.player('d-4');
-    const slot = (fields) => call('flash-wins/event/unlock/slot', { slug: 'flash-fruits', unlockPeriod: 'week', paymentType: 'joker', ...fields });
+    const slot = (fields) => call('flash-wins/event/unlock/slot', { slug: 'lightning-bolt', unlockPeriod: 'week', paymentType: 'joker', ...fields });
     assert.equal((await slot({ slug: 'lucky-sevens' })).errors[0].code, 404);
     assert.equal((await slot({ unlockPeriod: 'year' })).errors[0].code, 400);
     assert.equal((await slot({ paymentType: 'chips' })).errors[0].code, 400);
     assert.equal((await slot({})).status, 200);
     // 15 jokers - 8 = 7: a second week costs 8.
-    assert.equal((await slot({ slug: 'thunder-reels' })).errors[0].code, 303);
-    assert.deepEqual((await call('flash-wins/event/get')).data.UnlockedSlots.map((s) => s.Slug), ['flash-fruits']);
+    assert.equal((await slot({ slug: 'thunder-queen' })).errors[0].code, 303);
+    assert.deepEqual((await call('flash-wins/event/get')).data.UnlockedSlots.map((s) => s.Slug), ['lightning-bolt']);
 });

@@ -3,8 +3,8 @@
 // answer that "flash-wins/event/get", "flash-wins/event/unlock/slot" and
 // "flash-wins/event/unlock/bundle" all give, and the enumerations the requests send.
 //
-//   {"data": {"Status": 0, "AvailableSlots": {"flash-fruits": {"Day": {"Joker": 3},
-//     "Week": {"Joker": 10}}}, "UnlockedSlots": [{"Slug": "flash-fruits", "UnlockPeriod":
+//   {"data": {"Status": 0, "AvailableSlots": {"lightning-bolt": {"Day": {"Joker": 3},
+//     "Week": {"Joker": 10}}}, "UnlockedSlots": [{"Slug": "lightning-bolt", "UnlockPeriod":
 //     "day", "started": 1700000000000, "expired": 1700086400000}], "BundleCosts": {"Joker": 25},
 //     "HasBundle": false, "started": 1700000000, "expired": 1700604800}}
 //
