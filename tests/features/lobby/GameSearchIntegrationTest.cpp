@@ -69,8 +69,7 @@ TEST_F(GameSearchIntegrationTest, TheSceneFiltersTheEmulatorsCatalogue) {
     EXPECT_TRUE(RunUntil([this] {
         return Saw("[player] Search 'SE': Joker Sevens, Lucky Sevens");
     })) << ::testing::PrintToString(player);
-    EXPECT_TRUE(
-        SawStart("[player] Search 'S': Club Fruits, Flash Fruits, Free Falls, Joker Sevens, "))
+    EXPECT_TRUE(SawStart("[player] Search 'S': Club Fruits, Free Falls, Joker Sevens, "))
         << ::testing::PrintToString(player);
 
     ASSERT_TRUE(Tap({"Key_Recommended"}));
