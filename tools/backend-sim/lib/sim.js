@@ -50,6 +50,11 @@ function readBody(req) {
     });
 }
 
+// A game page's query carries its session token: the log shows it masked like the client does.
+function maskedUrl(url) {
+    return url.replace(/([?&](?:token|sessionId|session)=)[^&#]*/gi, '$1******');
+}
+
 function parseJson(text) {
     if (text.length === 0) {
         return null;
@@ -283,7 +288,7 @@ class Sim {
                 if (!logged) {
                     logged = true;
                     process.stderr.write(
-                        `backend-sim: ${req.method} ${req.url} -> ${answer} ` +
+                        `backend-sim: ${req.method} ${maskedUrl(req.url)} -> ${answer} ` +
                             `(${body.length} bytes in, ${Date.now() - started} ms)\n`,
                     );
                 }
