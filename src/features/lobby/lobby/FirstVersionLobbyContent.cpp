@@ -3,6 +3,8 @@
 #include "content/BaseSceneFrame.h"
 #include "content/SceneSkeleton.h"
 #include "content/TopBarContent.h"
+#include "features/lobby/featurebar/FeatureBarContent.h"
+#include "features/lobby/featurebar/OpenFeatureBarButton.h"
 #include "features/lobby/lobby/LobbyScene.h"
 #include "features/lobby/lobby/LobbySceneParts.h"
 #include "features/lobby/lobby/OriginalGameList.h"
@@ -34,8 +36,7 @@ constexpr double ListCentreY = (BottomBarHeight - TopBarHeight) / 2;
 
 RectTransform& BuildTopBar(LobbyScene& lobby, Object& parent, const char* name) {
     Object& bar = Bar(name, parent, true, TopBarHeight, BarColor);
-    auto& title = content::AddLabel(bar, "Title", 0, 900, 40);
-    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "lobby.title";
+    AddTitle(bar);
     auto& home = AddButton<ui::DefaultButton>(bar, "HomeButton", {0, 0.5}, {150, 0},
                                               "lobby.category_all", {0.3, 0.22, 0.55, 1});
     const platform::engine::Ref<LobbyScene> owner(lobby);
@@ -86,6 +87,9 @@ void BuildFirstVersionLobbyScene(platform::engine::Scene& scene) {
     BuildLobbyTeaserStrip(bottom);
     EnsureRect(*bottom.Find("LobbyTeasers"))
         .SetPlacement({0.5, 0.5}, {0.5, 0.5}, {0, 0}, {2 * BannerSize.x, StripHeight});
+    // The feature bar opens from the bottom bar's right end.
+    EnsureRect(BuildOpenFeatureBarButton(bottom).GetObject())
+        .SetPlacement({1, 0.5}, {1, 0.5}, {-(MenuStripWidth + 80), 0}, {100, 100});
     auto& bottomRect = EnsureRect(bottom);
     bottomRect.SetAnchoredPosition({0, LobbyScene::BottomBarHiddenY});
     lobby.bottomBar = &bottomRect;

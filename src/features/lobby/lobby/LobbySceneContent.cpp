@@ -113,8 +113,7 @@ void BuildLobbyView(LobbySceneV2& lobby, ui::SwitchViewController& view,
 
     Object& top = Bar("TopBar", contentObject, true, TopBarHeight, {0.12, 0.08, 0.25, 1});
     content::BuildTopBar(top);
-    auto& title = content::AddLabel(top, "Title", 0, 900, 40);
-    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "lobby.title";
+    AddTitle(top);
     auto& home = AddButton<ui::DefaultButton>(top, "HomeButton", {0, 0.5}, {150, 0},
                                               "lobby.category_all", {0.3, 0.22, 0.55, 1});
     const platform::engine::Ref<LobbySceneV2> owner(lobby);

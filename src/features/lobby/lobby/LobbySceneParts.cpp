@@ -46,6 +46,12 @@ Object& AddButtonObject(Object& parent, const char* name, platform::engine::Vect
     return object;
 }
 
+void AddTitle(Object& topBar) {
+    auto& title = content::AddLabel(topBar, "Title", 0, 500, 40);
+    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "lobby.title";
+    EnsureRect(title.GetObject()).SetPlacement({0, 0.5}, {0, 0.5}, {530, 0}, {500, 60});
+}
+
 ScrollView AddScrollView(Object& view) {
     auto& scroll = view.AddComponent<platform::ui::ScrollRect>();
     Object& viewport = Stretched("Viewport", view);

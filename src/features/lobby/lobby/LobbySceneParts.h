@@ -48,6 +48,9 @@ Button& AddButton(platform::engine::Object& parent, const char* name,
     return AddButtonObject(parent, name, anchor, position, slug, color).AddComponent<Button>();
 }
 
+// The lobby's title, right of the home button and left of the wallet.
+void AddTitle(platform::engine::Object& topBar);
+
 struct ScrollView {
     platform::ui::ScrollRect* scroll;
     platform::ui::RectTransform* viewport;
