@@ -105,11 +105,27 @@ ui::SwitchViewController& AddView(Object& parent, const char* name) {
     return object.AddComponent<ui::SwitchViewController>();
 }
 
-class LobbySceneTest : public ::testing::Test {
+// The player's data on a manual clock, with a settings store of its own.
+class LobbyWorld : public ::testing::Test {
 protected:
-    LobbySceneTest() {
+    LobbyWorld() {
         foundation::LocalStorage::Initialize(settings, files.Data());
         app.Load();
+    }
+
+    testsupport::TempDir temp;
+    platform::storage::Files files{temp.path / "files"};
+    platform::storage::SettingsStore settings{temp.path / "prefs"};
+    coretest::LogCapture log;
+    coretest::DeviceOverride device;
+    engine::ManualClock clock;
+    engine::Loop loop{clock};
+    datatest::DataApp app{loop};
+};
+
+class LobbySceneTest : public LobbyWorld {
+protected:
+    LobbySceneTest() {
         app.data->ContentControl().SetClusters(
             core::network::LobbyClusters{{"top", {"book"}}, {"new", {"seven"}}});
         engine::SceneRegistry::Register("tests/lobby",
@@ -160,14 +176,6 @@ protected:
             2, foundation::json::Value::Parse(R"({"lobby": {"layout": ")" + remote + R"("}})"));
     }
 
-    testsupport::TempDir temp;
-    platform::storage::Files files{temp.path / "files"};
-    platform::storage::SettingsStore settings{temp.path / "prefs"};
-    coretest::LogCapture log;
-    coretest::DeviceOverride device;
-    engine::ManualClock clock;
-    engine::Loop loop{clock};
-    datatest::DataApp app{loop};
     LobbySceneV2* lobby = nullptr;
     LobbyContent* content = nullptr;
     ui::SwitchViewController* lobbyView = nullptr;
@@ -333,11 +341,9 @@ INSTANTIATE_TEST_SUITE_P(Lobby, ObjectSelection,
                                            SelectorCase{"Tablet", 1024, 768, {"Both", "Tablet"}}),
                          CaseName{});
 
-class FirstVersionLobbyTest : public ::testing::Test {
+class FirstVersionLobbyTest : public LobbyWorld {
 protected:
     FirstVersionLobbyTest() {
-        foundation::LocalStorage::Initialize(settings, files.Data());
-        app.Load();
         engine::SceneRegistry::Register("tests/lobby-v1",
                                         [this](engine::Scene& scene) { Build(scene); });
     }
@@ -374,14 +380,6 @@ protected:
         return platform::ui::EnsureRect(lobby->SideMenu()->GetObject()).AnchoredPosition().x;
     }
 
-    testsupport::TempDir temp;
-    platform::storage::Files files{temp.path / "files"};
-    platform::storage::SettingsStore settings{temp.path / "prefs"};
-    coretest::LogCapture log;
-    coretest::DeviceOverride device;
-    engine::ManualClock clock;
-    engine::Loop loop{clock};
-    datatest::DataApp app{loop};
     LobbyScene* lobby = nullptr;
     Object* content = nullptr;
     FakeTransition* transition = nullptr;
