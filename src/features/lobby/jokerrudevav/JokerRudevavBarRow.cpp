@@ -42,18 +42,6 @@ void JokerRudevavBarRow::SetRudevav(const std::string& gameSlug, int index,
     OnRudevavUpdate(GetRudevav());
 }
 
-JokerRudevavBarRow::RudevavPtr JokerRudevavBarRow::GetRudevav() const {
-    auto* games = RudevavCatalogue::Get();
-    if (!games || RudevavIndex() < 0) {
-        return nullptr;
-    }
-    const auto rudevavs = games->GetRudevavsByGame(GameSlug());
-    if (!rudevavs || static_cast<std::size_t>(RudevavIndex()) >= rudevavs->size()) {
-        return nullptr;
-    }
-    return (*rudevavs)[static_cast<std::size_t>(RudevavIndex())];
-}
-
 void JokerRudevavBarRow::OnRudevavUpdate(const RudevavPtr& rudevav) {
     if (!rudevav || rudevav->Type() != core::data::RudevavType::JokerRudevav ||
         rudevav != GetRudevav()) {

@@ -41,8 +41,6 @@ namespace features::lobby::JokerRudevav {
 
 class JokerRudevavBarRow : public RudevavBarRowBase {
 public:
-    using RudevavPtr = std::shared_ptr<core::data::Data::Rudevav>;
-
     static constexpr std::string_view BuySceneAddress = "rudevav-joker/scenes/BuyJokerRudevavSpins";
     static constexpr std::string_view InfoSceneAddress = "rudevavinfo/scenes/RudevavInfo";
     static constexpr float BuyIconFlashSeconds = 0.6F;
@@ -53,8 +51,6 @@ public:
     foundation::SkinableImage* jokerBuyIcon = nullptr;
 
     void SetRudevav(const std::string& gameSlug, int index, std::int64_t userDefinedBet) override;
-    // None when the game or the index is not in the catalogue.
-    RudevavPtr GetRudevav() const;
     // "<rudevav slug> <amount> spins <remaining>/<total>", or "... no spins".
     std::string Summary() const override;
     void OnTap();

@@ -77,18 +77,6 @@ void RudevavBarRow::OnGameRoundBetUpdate(std::int64_t bet) {
     }
 }
 
-RudevavBarRow::RudevavPtr RudevavBarRow::GetRudevav() const {
-    auto* games = RudevavCatalogue::Get();
-    if (!games || RudevavIndex() < 0) {
-        return nullptr;
-    }
-    const auto rudevavs = games->GetRudevavsByGame(GameSlug());
-    if (!rudevavs || static_cast<std::size_t>(RudevavIndex()) >= rudevavs->size()) {
-        return nullptr;
-    }
-    return (*rudevavs)[static_cast<std::size_t>(RudevavIndex())];
-}
-
 void RudevavBarRow::OnRudevavChanged(const RudevavPtr& rudevav) {
     if (rudevav && rudevav == GetRudevav()) {
         UpdateChips(rudevav->Amount());

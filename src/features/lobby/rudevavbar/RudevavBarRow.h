@@ -43,8 +43,6 @@ namespace features::lobby {
 
 class RudevavBarRow : public RudevavBarRowBase {
 public:
-    using RudevavPtr = std::shared_ptr<core::data::Data::Rudevav>;
-
     static constexpr std::string_view MinBetSlug = "rudevav.minbet";
     static constexpr std::string_view InfoSceneAddress = "rudevavinfo/scenes/RudevavInfo";
     static constexpr float CountUpSeconds = 1;
@@ -61,8 +59,6 @@ public:
     virtual void OnTap();
     virtual void OnGameRoundBetUpdate(std::int64_t bet);
 
-    // None when the game or the index is not in the catalogue.
-    RudevavPtr GetRudevav() const;
     void UpdateChips(std::int64_t amount);
     void DisplayAsLocked(const core::data::Data::Rudevav& rudevav);
     void DisplayAsActive(const core::data::Data::Rudevav& rudevav);
