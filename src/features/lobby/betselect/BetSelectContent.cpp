@@ -222,8 +222,9 @@ void RegisterBetSelectContent(std::vector<std::string> skinLabels) {
         {MegaRudevavBetSelectAddress, 1},
         {ClubRudevavBetSelectAddress, 1},
     };
-    for (const auto& [address, displays] : rudevavPopups) {
-        BuiltInContent::RegisterScene(content::RegistryAddress(address), skinLabels,
+    for (const auto& popup : rudevavPopups) {
+        const int displays = popup.second;
+        BuiltInContent::RegisterScene(content::RegistryAddress(popup.first), skinLabels,
                                       [displays](platform::engine::Scene& scene) {
                                           BuildRudevavBetSelect(scene, "RudevavBetSelect",
                                                                 displays);
