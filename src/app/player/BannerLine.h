@@ -1,0 +1,16 @@
+#pragma once
+// BannerLine: "Teaser banner 2/3: <teaserable>", the page the lobby's rotating banner turns to
+// as the player counts, and whose teaser it is.
+
+#include <string>
+
+namespace features::lobby {
+class RotationTeaserList;
+}
+
+namespace app::player {
+
+// Empty for a page the banner does not have, or a banner that is not shown.
+std::string BannerLine(const features::lobby::RotationTeaserList& banner, int page);
+
+}  // namespace app::player

@@ -1,0 +1,42 @@
+#include "app/player/FeatureBarLine.h"
+
+#include <string>
+#include <vector>
+
+#include "app/player/Join.h"
+#include "app/player/RunningScene.h"
+#include "app/player/TeaserName.h"
+#include "core/scenes/SceneHelper.h"
+#include "features/lobby/featurebar/FeatureBarScene.h"
+#include "features/lobby/featurebar/FeatureTeaserList.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "ui/teasers/TeaserHolder.h"
+
+namespace app::player {
+
+void FeatureBarLine::Update() {
+    auto* scene = RunningScene(core::scenes::SceneHelper::FeatureBarSceneAddress);
+    const auto bars = scene ? scene->FindComponents<features::lobby::FeatureBarScene>(true)
+                            : std::vector<features::lobby::FeatureBarScene*>{};
+    if (bars.empty()) {
+        _lastBar.Clear();
+        return;
+    }
+    const auto& bar = *bars.front();
+    std::string names;
+    if (const auto* grid = bar.teaserList.Get()) {
+        for (const auto* holder : grid->SortedHolders()) {
+            Append(names, TeaserName(*holder), ", ");
+        }
+    }
+    std::string line = "Feature bar: " + (names.empty() ? std::string("no teasers") : names);
+    if (const auto* big = bar.bigTeaser.Get(); big && big->ActiveSelf()) {
+        line += " | big teaser";
+    }
+    if (_lastBar.Changed(std::move(line))) {
+        _write(_lastBar.Last());
+    }
+}
+
+}  // namespace app::player

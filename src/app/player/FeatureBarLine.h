@@ -1,0 +1,23 @@
+#pragma once
+// FeatureBarLine: "Feature bar: <teaserable>, <teaserable> | big teaser", the grid of the open
+// feature bar in its order and whether the big area shows, whenever that changes.
+
+#include <utility>
+
+#include "app/player/LastLine.h"
+#include "app/player/Write.h"
+
+namespace app::player {
+
+class FeatureBarLine {
+public:
+    explicit FeatureBarLine(Write write) : _write(std::move(write)) {}
+    void Update();
+
+private:
+    Write _write;
+    // Empty while the bar is closed.
+    LastLine _lastBar;
+};
+
+}  // namespace app::player

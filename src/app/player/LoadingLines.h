@@ -1,0 +1,38 @@
+#pragma once
+// LoadingLines: the loading bar's progress and status text, once per change, and the start-up
+// screen appearing and going.
+
+#include <utility>
+#include <vector>
+
+#include "app/player/LastLine.h"
+#include "app/player/Write.h"
+#include "platform/engine/Event.h"
+
+namespace core::scenes {
+class LoadingProgress;
+}
+
+namespace app {
+class App;
+}
+
+namespace app::player {
+
+class LoadingLines {
+public:
+    explicit LoadingLines(Write write) : _write(std::move(write)) {}
+    // Follows the bar of a new app (after a reload the bar starts again).
+    void Attach(App& app);
+    void Update();
+
+private:
+    void OnProgress(const core::scenes::LoadingProgress& progress);
+
+    Write _write;
+    std::vector<platform::engine::Subscription> _subscriptions;
+    bool _loadingShown = false;
+    LastLine _lastProgress;
+};
+
+}  // namespace app::player

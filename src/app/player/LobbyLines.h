@@ -1,0 +1,40 @@
+#pragma once
+// LobbyLines: the lobby's layout with one line per category and the titles of its shown tiles
+// whenever the game list changes, and each page its rotating banner turns to.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/player/LastLine.h"
+#include "app/player/Write.h"
+#include "platform/engine/Event.h"
+
+namespace platform::engine {
+class Scene;
+}
+
+namespace features::lobby {
+class GameList;
+}
+
+namespace app::player {
+
+class LobbyLines {
+public:
+    explicit LobbyLines(Write write) : _write(std::move(write)) {}
+    // The lobby loads once per app; its lists are followed from the first frame it exists.
+    void Update();
+    // The lobby scene followed (null while none).
+    platform::engine::Scene* LobbyScene() const { return _lobbyScene; }
+
+private:
+    void WriteLobby(const features::lobby::GameList& list);
+
+    Write _write;
+    platform::engine::Scene* _lobbyScene = nullptr;
+    std::vector<platform::engine::Subscription> _subscriptions;
+    LastLine _lastLobby;
+};
+
+}  // namespace app::player

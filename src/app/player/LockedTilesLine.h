@@ -1,0 +1,32 @@
+#pragma once
+// LockedTilesLine: "Locked tiles: Jumbo Fortune (level 20), Lightning Bolt (flash)", the loaded
+// lobby tiles whose lock shows (level, loyalty tier, flash win), each game once, in hierarchy
+// order, whenever that changes.
+
+#include <utility>
+
+#include "app/player/LastLine.h"
+#include "app/player/Write.h"
+
+namespace platform::engine {
+class Scene;
+}
+
+namespace app::player {
+
+class LockedTilesLine {
+public:
+    explicit LockedTilesLine(Write write) : _write(std::move(write)) {}
+    // Looks at the tiles of lobby every ScanFrames calls.
+    void Update(const platform::engine::Scene* lobby);
+
+private:
+    void Scan(const platform::engine::Scene& lobby);
+
+    static constexpr int ScanFrames = 30;
+    Write _write;
+    int _framesToScan = 0;
+    LastLine _lastLocks;
+};
+
+}  // namespace app::player

@@ -1,0 +1,28 @@
+#include "app/player/ToastLine.h"
+
+#include "app/player/Join.h"
+#include "app/player/RunningScene.h"
+#include "core/scenes/Notification.h"
+#include "core/scenes/NotificationScene.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Text.h"
+
+namespace app::player {
+
+void ToastLine::Update() {
+    const auto* scene = RunningScene(core::scenes::Notification::SceneAddress);
+    if (!scene) {
+        return;
+    }
+    for (auto* view : scene->FindComponents<core::scenes::DefaultNotificationPrefab>(true)) {
+        if (!view->GetNotificationBase() || view == _lastView.Get()) {
+            continue;
+        }
+        _lastView = view;
+        _write("Toast: " +
+               JoinTexts(view->GetObject().GetComponentsInChildren<platform::ui::Text>(true)));
+    }
+}
+
+}  // namespace app::player

@@ -1,0 +1,27 @@
+#pragma once
+// ToastLine: "Toast: <texts>", the text of every toast once its view has it.
+
+#include <utility>
+
+#include "app/player/Write.h"
+#include "platform/engine/Ref.h"
+
+namespace core::scenes {
+class DefaultNotificationPrefab;
+}
+
+namespace app::player {
+
+class ToastLine {
+public:
+    explicit ToastLine(Write write) : _write(std::move(write)) {}
+    // The toast view is made after its popup opened, so its text is looked for every frame.
+    void Update();
+
+private:
+    Write _write;
+    // The toast view written last (each showing of a toast has a view of its own).
+    platform::engine::Ref<core::scenes::DefaultNotificationPrefab> _lastView;
+};
+
+}  // namespace app::player

@@ -1,0 +1,14 @@
+#include "app/player/TopBarLine.h"
+
+#include "ui/TopBar.h"
+
+namespace app::player {
+
+void TopBarLine::Update() {
+    const auto bars = ui::TopBar::Enabled();
+    if (!bars.empty() && _lastBar.Changed(bars.front()->Summary())) {
+        _write("Top bar: " + _lastBar.Last());
+    }
+}
+
+}  // namespace app::player
