@@ -204,11 +204,18 @@ Task<void> NativeWebView::RunInitialize() {
         ScreenRect area = ViewportRect();
         area.y -= OffscreenOffset;
         CreateSurface();
-        platform::engine::TaskCompletionSource<void> ready;
-        auto subscription =
-            _view->Initialized.SubscribeScoped([ready]() mutable { ready.SetResult(); });
+        // Only the view's listener holds the completion source: a view that goes before it
+        // is ready breaks the wait instead of leaving this routine suspended for good.
+        platform::engine::Subscription subscription;
+        Task<void> initialized = [&] {
+            platform::engine::TaskCompletionSource<void> ready;
+            auto task = ready.GetTask();
+            subscription =
+                _view->Initialized.SubscribeScoped([ready]() mutable { ready.SetResult(); });
+            return task;
+        }();
         _view->Initialize(area);
-        co_await ready.GetTask();
+        co_await initialized;
         if (!self) {
             co_return;
         }

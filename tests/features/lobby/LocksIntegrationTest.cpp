@@ -30,6 +30,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "ui/DefaultButton.h"
+#include "ui/RemoteImage.h"
 
 namespace locksintegration {
 namespace {
@@ -126,6 +127,22 @@ TEST_F(LocksIntegrationTest, ATapOnAGameAboveThePlayersLevelOpensTheLevelPopup) 
         << ::testing::PrintToString(player);
     EXPECT_TRUE(Saw("  texts: 20 | ")) << ::testing::PrintToString(player);
     EXPECT_EQ(CountRequests("/play"), plays) << "a locked game does not start";
+    // The popup's artwork arrives before the test ends, so no load is cut off mid-way.
+    RunUntil(
+        [] {
+            const auto* handle = App()->Scenes()->FindSceneHandle("lobby/scenes/LevelLocked");
+            const auto* scene = handle ? handle->Scene() : nullptr;
+            if (!scene) {
+                return true;
+            }
+            for (const auto* image : scene->FindComponents<ui::RemoteImage>(true)) {
+                if (!image->Url().empty() && !image->IsLoaded()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        10);
 }
 
 TEST_F(LocksIntegrationTest, ADayUnlockWithJokersOpensTheFlashGame) {
