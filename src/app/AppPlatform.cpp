@@ -26,6 +26,8 @@
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
 #include "features/lobby/rudevavbar/RudevavBarContent.h"
+#include "features/lobby/rudevavinfo/RudevavInfoContent.h"
+#include "features/lobby/rudevavwheel/RudevavWheelContent.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
@@ -246,6 +248,8 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::RegisterPlayTeasersContent(skin);
     features::lobby::RegisterLocksContent(skin);
     features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
+    features::lobby::RudevavWheel::RegisterRudevavWheelContent(skin);
+    features::lobby::RudevavInfo::RegisterRudevavInfoContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);

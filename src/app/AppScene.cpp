@@ -21,7 +21,9 @@
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/megarudevav/MegaRudevavEvent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
+#include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
 #include "foundation/assets/SkinManager.h"
@@ -96,6 +98,9 @@ void BuildAppScene(platform::engine::Scene& scene) {
     AddChild<features::lobby::FeatureBar::Feature>(root, "FeatureBar").featureName = "featurebar";
     AddChild<features::lobby::MegaFlashWin::Event>(root, "MegaFlashWin").featureName =
         "mega-flash-win";
+    AddChild<features::lobby::RudevavWheel::Feature>(root, "RudevavWheel").featureName =
+        "rudevav-wheel";
+    AddChild<features::lobby::MegaRudevav::Event>(root, "MegaRudevav").featureName = "mega-rudevav";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/player/LobbyLines.h"
 #include "app/player/LockedTilesLine.h"
 #include "app/player/RudevavBarLine.h"
+#include "app/player/RudevavWheelLine.h"
 #include "app/player/SceneLines.h"
 #include "app/player/SearchLine.h"
 #include "app/player/ToastLine.h"
@@ -29,7 +30,8 @@ struct PlayerView::Followers {
           rudevavBar(write),
           featureBar(write),
           lockedTiles(write),
-          topBar(write) {}
+          topBar(write),
+          rudevavWheel(write) {}
 
     player::LoadingLines loading;
     player::SceneLines scenes;
@@ -41,6 +43,7 @@ struct PlayerView::Followers {
     player::FeatureBarLine featureBar;
     player::LockedTilesLine lockedTiles;
     player::TopBarLine topBar;
+    player::RudevavWheelLine rudevavWheel;
 };
 
 PlayerView::PlayerView()
@@ -78,6 +81,7 @@ void PlayerView::LateUpdate() {
     followers.featureBar.Update();
     followers.lockedTiles.Update(followers.lobby.LobbyScene());
     followers.topBar.Update();
+    followers.rudevavWheel.Update();
 }
 
 }  // namespace app

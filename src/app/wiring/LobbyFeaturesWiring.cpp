@@ -1,5 +1,5 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
-// rudevav's socket, the mega flash win's socket.
+// rudevav's socket, the mega flash win's socket, the rudevav wheel's socket and session reload.
 
 #include <string>
 #include <utility>
@@ -7,11 +7,13 @@
 #include "app/App.h"
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/Wiring.h"
+#include "core/app/Session.h"
 #include "core/payment/PaymentManager.h"
 #include "core/payment/StoreHelper.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
 
 namespace app::wiring {
 
@@ -74,6 +76,18 @@ void InstallLobbyFeatures() {
         return app ? app->Socket() : nullptr;
     };
     features::lobby::MegaFlashWin::Event::SetServices(std::move(flash));
+
+    features::lobby::RudevavWheel::Feature::Services wheel;
+    wheel.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    wheel.reloadSession = [](bool force) {
+        if (auto* app = Running(); app && app->Session()) {
+            app->Session()->Reload(force);
+        }
+    };
+    features::lobby::RudevavWheel::Feature::SetServices(std::move(wheel));
 }
 
 }  // namespace app::wiring
