@@ -122,6 +122,10 @@ const SCENARIOS = {
         about: 'every game page (/static/games/) answers HTTP 404',
         answers: { '/static/games/*': { always: NOT_FOUND } },
     },
+    'extra-bets-set-fails': {
+        about: 'every "extra-bets/event/settings/set" answers HTTP 500',
+        answers: { '/extra-bets/event/settings/set': { always: SERVER_FAILURE } },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);
