@@ -15,6 +15,7 @@
 #include "core/l10n/LocalizationManager.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
+#include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/featurebar/FeatureBarFeature.h"
@@ -101,6 +102,7 @@ void BuildAppScene(platform::engine::Scene& scene) {
     AddChild<features::lobby::RudevavWheel::Feature>(root, "RudevavWheel").featureName =
         "rudevav-wheel";
     AddChild<features::lobby::MegaRudevav::Event>(root, "MegaRudevav").featureName = "mega-rudevav";
+    AddChild<features::lobby::ExtraBets::Event>(root, "ExtraBets").featureName = "extra-bets";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "app/player/ExtraBetsLine.h"
 #include "app/player/FeatureBarLine.h"
 #include "app/player/GamePageLine.h"
 #include "app/player/LoadingLines.h"
@@ -31,7 +32,8 @@ struct PlayerView::Followers {
           featureBar(write),
           lockedTiles(write),
           topBar(write),
-          rudevavWheel(write) {}
+          rudevavWheel(write),
+          extraBets(write) {}
 
     player::LoadingLines loading;
     player::SceneLines scenes;
@@ -44,6 +46,7 @@ struct PlayerView::Followers {
     player::LockedTilesLine lockedTiles;
     player::TopBarLine topBar;
     player::RudevavWheelLine rudevavWheel;
+    player::ExtraBetsLine extraBets;
 };
 
 PlayerView::PlayerView()
@@ -82,6 +85,7 @@ void PlayerView::LateUpdate() {
     followers.lockedTiles.Update(followers.lobby.LobbyScene());
     followers.topBar.Update();
     followers.rudevavWheel.Update();
+    followers.extraBets.Update();
 }
 
 }  // namespace app

@@ -1,15 +1,25 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
-// rudevav's socket, the mega flash win's socket, the rudevav wheel's socket and session reload.
+// rudevav's socket, the mega flash win's socket, the rudevav wheel's socket and session reload,
+// the extra bets' socket, chips and games.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/App.h"
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/Wiring.h"
 #include "core/app/Session.h"
+#include "core/data/ContentControlManager.h"
+#include "core/data/DataManager.h"
+#include "core/data/Game.h"
+#include "core/data/GamesManager.h"
+#include "core/data/UserData.h"
 #include "core/payment/PaymentManager.h"
 #include "core/payment/StoreHelper.h"
+#include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
@@ -88,6 +98,25 @@ void InstallLobbyFeatures() {
         }
     };
     features::lobby::RudevavWheel::Feature::SetServices(std::move(wheel));
+    features::lobby::ExtraBets::Event::Services extra;
+    extra.socket = [] {
+    extra.walletChips = []() -> std::int64_t {
+        auto* data = core::data::DataManager::Running();
+        return data ? data->User().WalletChips() : 0;
+    extra.extraBetGames = []() -> std::optional<std::vector<std::string>> {
+        auto* data = core::data::DataManager::Running();
+        if (!data) {
+            return std::nullopt;
+        for (const auto& category : data->ContentControl().CategorizedLobbyGames()) {
+            if (category.Name() == features::lobby::ExtraBets::Event::CategoryName) {
+                return category.Games();
+            }
+        return std::nullopt;
+    extra.runningGameSlug = []() -> std::string {
+        auto* data = core::data::DataManager::Running();
+        auto game = data ? data->Games().LastPlayedGame() : nullptr;
+        return game ? game->Slug() : std::string();
+    features::lobby::ExtraBets::Event::SetServices(std::move(extra));
 }
 
 }  // namespace app::wiring
