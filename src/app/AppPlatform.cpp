@@ -15,6 +15,7 @@
 #include "core/config/Device.h"
 #include "core/payment/PaymentManager.h"
 #include "features/lobby/betselect/BetSelectContent.h"
+#include "features/lobby/dropslot/DropSlotContent.h"
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
@@ -246,6 +247,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::RegisterPlayTeasersContent(skin);
     features::lobby::RegisterLocksContent(skin);
     features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
+    features::lobby::DropSlot::RegisterDropSlotContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);

@@ -15,6 +15,7 @@
 #include "core/l10n/LocalizationManager.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
+#include "features/lobby/dropslot/DropSlotEvent.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/featurebar/FeatureBarFeature.h"
@@ -96,6 +97,7 @@ void BuildAppScene(platform::engine::Scene& scene) {
     AddChild<features::lobby::FeatureBar::Feature>(root, "FeatureBar").featureName = "featurebar";
     AddChild<features::lobby::MegaFlashWin::Event>(root, "MegaFlashWin").featureName =
         "mega-flash-win";
+    AddChild<features::lobby::DropSlot::Event>(root, "DropSlot").featureName = "drop-slot";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
-// rudevav's socket, the mega flash win's socket.
+// rudevav's socket, the mega flash win's socket, the drop slot's socket.
 
 #include <string>
 #include <utility>
@@ -9,6 +9,7 @@
 #include "app/wiring/Wiring.h"
 #include "core/payment/PaymentManager.h"
 #include "core/payment/StoreHelper.h"
+#include "features/lobby/dropslot/DropSlotEvent.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
@@ -74,6 +75,12 @@ void InstallLobbyFeatures() {
         return app ? app->Socket() : nullptr;
     };
     features::lobby::MegaFlashWin::Event::SetServices(std::move(flash));
+    features::lobby::DropSlot::Event::Services drops;
+    drops.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::DropSlot::Event::SetServices(std::move(drops));
 }
 
 }  // namespace app::wiring

@@ -16,7 +16,7 @@ const { expireOpenSessions } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const { Router } = require('./router');
-const { playRound, repeatRounds } = require('./rounds');
+const { playRound, repeatRounds, dropNow } = require('./rounds');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
@@ -191,6 +191,7 @@ class Sim {
                 return envelope.ok({ ended: this.state.endedEvents });
             },
             'POST /__sim/round': async (json) => envelope.ok(await playRound(this.state, this.sockets, json ?? {})),
+            'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
         };
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
     }
