@@ -5,6 +5,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/dropslot/DropSlotEvent.h"
 #include "features/lobby/dropslot/DropSlotScene.h"
+#include "platform/ui/RichText.h"
 
 namespace app::player {
 
@@ -18,7 +19,7 @@ std::string DropLine::RewardText(const DropData& drop) {
         return "(no reward)";
     }
     const auto reward = core::data::RewardHelper::ToReward(*drop.Reward);
-    return reward.AmountText() + " " + reward.Key();
+    return platform::ui::RichText::Strip(reward.AmountText()) + " " + reward.Key();
 }
 
 void DropLine::OnDropUpdated(const DropData& drop) {
