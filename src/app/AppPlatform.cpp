@@ -15,6 +15,7 @@
 #include "core/config/Device.h"
 #include "core/payment/PaymentManager.h"
 #include "features/lobby/betselect/BetSelectContent.h"
+#include "features/lobby/dropslot/DropSlotContent.h"
 #include "features/lobby/extrabets/ExtraBetsContent.h"
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
@@ -252,6 +253,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::RudevavWheel::RegisterRudevavWheelContent(skin);
     features::lobby::RudevavInfo::RegisterRudevavInfoContent(skin);
     features::lobby::ExtraBets::RegisterExtraBetsContent(skin);
+    features::lobby::DropSlot::RegisterDropSlotContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);

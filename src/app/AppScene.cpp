@@ -15,6 +15,7 @@
 #include "core/l10n/LocalizationManager.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
+#include "features/lobby/dropslot/DropSlotEvent.h"
 #include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
@@ -103,6 +104,7 @@ void BuildAppScene(platform::engine::Scene& scene) {
         "rudevav-wheel";
     AddChild<features::lobby::MegaRudevav::Event>(root, "MegaRudevav").featureName = "mega-rudevav";
     AddChild<features::lobby::ExtraBets::Event>(root, "ExtraBets").featureName = "extra-bets";
+    AddChild<features::lobby::DropSlot::Event>(root, "DropSlot").featureName = "drop-slot";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "app/player/DropLine.h"
 #include "app/player/ExtraBetsLine.h"
 #include "app/player/FeatureBarLine.h"
 #include "app/player/GamePageLine.h"
@@ -33,7 +34,8 @@ struct PlayerView::Followers {
           lockedTiles(write),
           topBar(write),
           rudevavWheel(write),
-          extraBets(write) {}
+          extraBets(write),
+          drop(write) {}
 
     player::LoadingLines loading;
     player::SceneLines scenes;
@@ -47,6 +49,7 @@ struct PlayerView::Followers {
     player::TopBarLine topBar;
     player::RudevavWheelLine rudevavWheel;
     player::ExtraBetsLine extraBets;
+    player::DropLine drop;
 };
 
 PlayerView::PlayerView()
@@ -86,6 +89,7 @@ void PlayerView::LateUpdate() {
     followers.topBar.Update();
     followers.rudevavWheel.Update();
     followers.extraBets.Update();
+    followers.drop.Update();
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
 // rudevav's socket, the mega flash win's socket, the rudevav wheel's socket and session reload,
-// the extra bets' socket, chips and games.
+// the extra bets' socket, chips and games, the drop slot's socket.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +19,7 @@
 #include "core/data/UserData.h"
 #include "core/payment/PaymentManager.h"
 #include "core/payment/StoreHelper.h"
+#include "features/lobby/dropslot/DropSlotEvent.h"
 #include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
@@ -117,6 +118,12 @@ void InstallLobbyFeatures() {
         auto game = data ? data->Games().LastPlayedGame() : nullptr;
         return game ? game->Slug() : std::string();
     features::lobby::ExtraBets::Event::SetServices(std::move(extra));
+    features::lobby::DropSlot::Event::Services drops;
+    drops.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::DropSlot::Event::SetServices(std::move(drops));
 }
 
 }  // namespace app::wiring

@@ -6,6 +6,7 @@
 #include "core/feature/TeaserActionsManager.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/dropslot/DropSlotEvent.h"
 #include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
@@ -63,6 +64,7 @@ std::vector<std::string> UnsetHooks() {
     add(features::lobby::MegaFlashWin::Event::GetServices().Unset());
     add(features::lobby::RudevavWheel::Feature::GetServices().Unset());
     add(features::lobby::ExtraBets::Event::GetServices().Unset());
+    add(features::lobby::DropSlot::Event::GetServices().Unset());
     add(ui::ButtonServices::Get().Unset());
     std::sort(unset.begin(), unset.end());
     return unset;
