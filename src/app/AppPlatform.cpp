@@ -27,6 +27,7 @@
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
 #include "features/lobby/rudevavbar/RudevavBarContent.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
+#include "features/lobby/spinbot/SpinBotContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/assets/AssetManager.h"
@@ -246,6 +247,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::RegisterPlayTeasersContent(skin);
     features::lobby::RegisterLocksContent(skin);
     features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
+    features::lobby::SpinBot::RegisterSpinBotContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);

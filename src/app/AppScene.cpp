@@ -22,6 +22,7 @@
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
+#include "features/lobby/spinbot/SpinBotFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
 #include "foundation/assets/SkinManager.h"
@@ -96,6 +97,7 @@ void BuildAppScene(platform::engine::Scene& scene) {
     AddChild<features::lobby::FeatureBar::Feature>(root, "FeatureBar").featureName = "featurebar";
     AddChild<features::lobby::MegaFlashWin::Event>(root, "MegaFlashWin").featureName =
         "mega-flash-win";
+    AddChild<features::lobby::SpinBot::Feature>(root, "SpinBot").featureName = "spinbot";
 }
 
 }  // namespace

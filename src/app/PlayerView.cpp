@@ -11,6 +11,7 @@
 #include "app/player/RudevavBarLine.h"
 #include "app/player/SceneLines.h"
 #include "app/player/SearchLine.h"
+#include "app/player/SpinBotLine.h"
 #include "app/player/ToastLine.h"
 #include "app/player/TopBarLine.h"
 #include "platform/engine/Object.h"
@@ -29,7 +30,8 @@ struct PlayerView::Followers {
           rudevavBar(write),
           featureBar(write),
           lockedTiles(write),
-          topBar(write) {}
+          topBar(write),
+          spinBot(write) {}
 
     player::LoadingLines loading;
     player::SceneLines scenes;
@@ -41,6 +43,7 @@ struct PlayerView::Followers {
     player::FeatureBarLine featureBar;
     player::LockedTilesLine lockedTiles;
     player::TopBarLine topBar;
+    player::SpinBotLine spinBot;
 };
 
 PlayerView::PlayerView()
@@ -78,6 +81,7 @@ void PlayerView::LateUpdate() {
     followers.featureBar.Update();
     followers.lockedTiles.Update(followers.lobby.LobbyScene());
     followers.topBar.Update();
+    followers.spinBot.Update();
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
-// rudevav's socket, the mega flash win's socket.
+// rudevav's socket, the mega flash win's socket, the spin bot's socket.
 
 #include <string>
 #include <utility>
@@ -12,6 +12,7 @@
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/spinbot/SpinBotFeature.h"
 
 namespace app::wiring {
 
@@ -74,6 +75,12 @@ void InstallLobbyFeatures() {
         return app ? app->Socket() : nullptr;
     };
     features::lobby::MegaFlashWin::Event::SetServices(std::move(flash));
+    features::lobby::SpinBot::Feature::Services spinBot;
+    spinBot.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::SpinBot::Feature::SetServices(std::move(spinBot));
 }
 
 }  // namespace app::wiring

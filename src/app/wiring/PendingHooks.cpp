@@ -9,6 +9,7 @@
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/spinbot/SpinBotFeature.h"
 #include "foundation/Log.h"
 #include "services/frameworks/FrameworkManager.h"
 #include "ui/ButtonServices.h"
@@ -59,6 +60,7 @@ std::vector<std::string> UnsetHooks() {
     add(features::lobby::GoldenSlot::Feature::GetServices().Unset());
     add(features::lobby::JokerRudevav::Feature::GetServices().Unset());
     add(features::lobby::MegaFlashWin::Event::GetServices().Unset());
+    add(features::lobby::SpinBot::Feature::GetServices().Unset());
     add(ui::ButtonServices::Get().Unset());
     std::sort(unset.begin(), unset.end());
     return unset;
