@@ -31,6 +31,7 @@
 #include "features/lobby/rudevavinfo/RudevavInfoContent.h"
 #include "features/lobby/rudevavwheel/RudevavWheelContent.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
+#include "features/lobby/spinbot/SpinBotContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/assets/AssetManager.h"
@@ -254,6 +255,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::RudevavInfo::RegisterRudevavInfoContent(skin);
     features::lobby::ExtraBets::RegisterExtraBetsContent(skin);
     features::lobby::DropSlot::RegisterDropSlotContent(skin);
+    features::lobby::SpinBot::RegisterSpinBotContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);

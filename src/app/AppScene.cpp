@@ -26,6 +26,7 @@
 #include "features/lobby/megarudevav/MegaRudevavEvent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
 #include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
+#include "features/lobby/spinbot/SpinBotFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
 #include "foundation/assets/SkinManager.h"
@@ -105,6 +106,7 @@ void BuildAppScene(platform::engine::Scene& scene) {
     AddChild<features::lobby::MegaRudevav::Event>(root, "MegaRudevav").featureName = "mega-rudevav";
     AddChild<features::lobby::ExtraBets::Event>(root, "ExtraBets").featureName = "extra-bets";
     AddChild<features::lobby::DropSlot::Event>(root, "DropSlot").featureName = "drop-slot";
+    AddChild<features::lobby::SpinBot::Feature>(root, "SpinBot").featureName = "spinbot";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/player/RudevavWheelLine.h"
 #include "app/player/SceneLines.h"
 #include "app/player/SearchLine.h"
+#include "app/player/SpinBotLine.h"
 #include "app/player/ToastLine.h"
 #include "app/player/TopBarLine.h"
 #include "platform/engine/Object.h"
@@ -22,34 +23,23 @@ namespace app {
 
 // In the order they run each frame.
 struct PlayerView::Followers {
-    explicit Followers(const player::Write& write)
-        : loading(write),
-          scenes(write),
-          toast(write),
-          lobby(write),
-          gamePage(write),
-          search(write),
-          rudevavBar(write),
-          featureBar(write),
-          lockedTiles(write),
-          topBar(write),
-          rudevavWheel(write),
-          extraBets(write),
-          drop(write) {}
+    explicit Followers(player::Write writer) : write(std::move(writer)) {}
 
-    player::LoadingLines loading;
-    player::SceneLines scenes;
-    player::ToastLine toast;
-    player::LobbyLines lobby;
-    player::GamePageLine gamePage;
-    player::SearchLine search;
-    player::RudevavBarLine rudevavBar;
-    player::FeatureBarLine featureBar;
-    player::LockedTilesLine lockedTiles;
-    player::TopBarLine topBar;
-    player::RudevavWheelLine rudevavWheel;
-    player::ExtraBetsLine extraBets;
-    player::DropLine drop;
+    player::Write write;
+    player::LoadingLines loading{write};
+    player::SceneLines scenes{write};
+    player::ToastLine toast{write};
+    player::LobbyLines lobby{write};
+    player::GamePageLine gamePage{write};
+    player::SearchLine search{write};
+    player::RudevavBarLine rudevavBar{write};
+    player::FeatureBarLine featureBar{write};
+    player::LockedTilesLine lockedTiles{write};
+    player::TopBarLine topBar{write};
+    player::RudevavWheelLine rudevavWheel{write};
+    player::ExtraBetsLine extraBets{write};
+    player::DropLine drop{write};
+    player::SpinBotLine spinBot{write};
 };
 
 PlayerView::PlayerView()
@@ -90,6 +80,7 @@ void PlayerView::LateUpdate() {
     followers.rudevavWheel.Update();
     followers.extraBets.Update();
     followers.drop.Update();
+    followers.spinBot.Update();
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
 // rudevav's socket, the mega flash win's socket, the rudevav wheel's socket and session reload,
-// the extra bets' socket, chips and games, the drop slot's socket.
+// the extra bets' socket, chips and games, the drop slot's socket, the spin bot's socket.
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +25,7 @@
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
+#include "features/lobby/spinbot/SpinBotFeature.h"
 
 namespace app::wiring {
 
@@ -124,6 +125,12 @@ void InstallLobbyFeatures() {
         return app ? app->Socket() : nullptr;
     };
     features::lobby::DropSlot::Event::SetServices(std::move(drops));
+    features::lobby::SpinBot::Feature::Services spinBot;
+    spinBot.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::SpinBot::Feature::SetServices(std::move(spinBot));
 }
 
 }  // namespace app::wiring

@@ -12,6 +12,7 @@
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
+#include "features/lobby/spinbot/SpinBotFeature.h"
 #include "foundation/Log.h"
 #include "services/frameworks/FrameworkManager.h"
 #include "ui/ButtonServices.h"
@@ -65,6 +66,7 @@ std::vector<std::string> UnsetHooks() {
     add(features::lobby::RudevavWheel::Feature::GetServices().Unset());
     add(features::lobby::ExtraBets::Event::GetServices().Unset());
     add(features::lobby::DropSlot::Event::GetServices().Unset());
+    add(features::lobby::SpinBot::Feature::GetServices().Unset());
     add(ui::ButtonServices::Get().Unset());
     std::sort(unset.begin(), unset.end());
     return unset;

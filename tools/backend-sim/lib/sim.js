@@ -21,6 +21,7 @@ const rudevavWheel = require('./rudevavWheel');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
+const { stopAll: stopAllSpinBots } = require('./spinBot');
 
 const MAX_BODY_BYTES = 64 * 1024 * 1024;
 const MAX_BYTES_ANSWER = 1024 * 1024 * 1024;
@@ -257,6 +258,7 @@ class Sim {
 
     async close() {
         this.rounds?.stop();
+        stopAllSpinBots();
         const closing = this.sockets.close();
         this.server.closeAllConnections();
         await Promise.all([closing, this.garbageSocket.close()]);
