@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "app/player/DevBarLine.h"
 #include "app/player/FeatureBarLine.h"
 #include "app/player/GamePageLine.h"
 #include "app/player/LoadingLines.h"
@@ -29,7 +30,8 @@ struct PlayerView::Followers {
           rudevavBar(write),
           featureBar(write),
           lockedTiles(write),
-          topBar(write) {}
+          topBar(write),
+          devBar(write) {}
 
     player::LoadingLines loading;
     player::SceneLines scenes;
@@ -41,6 +43,7 @@ struct PlayerView::Followers {
     player::FeatureBarLine featureBar;
     player::LockedTilesLine lockedTiles;
     player::TopBarLine topBar;
+    player::DevBarLine devBar;
 };
 
 PlayerView::PlayerView()
@@ -78,6 +81,7 @@ void PlayerView::LateUpdate() {
     followers.featureBar.Update();
     followers.lockedTiles.Update(followers.lobby.LobbyScene());
     followers.topBar.Update();
+    followers.devBar.Update();
 }
 
 }  // namespace app

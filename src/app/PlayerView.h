@@ -3,7 +3,8 @@
 // runs headless (namespace app). Each thing shown has a follower of its own (app/player): the
 // loading bar and start-up screen, scenes and popups opened and closed (error texts, popup
 // labels, bet-select bets), toasts, the lobby's lists and banner pages, the game page, the
-// game search, the rudevav bar, the feature bar, locked tiles and the top bar.
+// game search, the rudevav bar, the feature bar, locked tiles, the top bar and the developer
+// bar.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //

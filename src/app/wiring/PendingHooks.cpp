@@ -5,6 +5,7 @@
 
 #include "core/feature/TeaserActionsManager.h"
 #include "core/l10n/CoreExtensionMethods.h"
+#include "core/scenes/DevBarScene.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
@@ -60,6 +61,7 @@ std::vector<std::string> UnsetHooks() {
     add(features::lobby::JokerRudevav::Feature::GetServices().Unset());
     add(features::lobby::MegaFlashWin::Event::GetServices().Unset());
     add(ui::ButtonServices::Get().Unset());
+    add(core::scenes::DevBarScene::Services().Unset());
     std::sort(unset.begin(), unset.end());
     return unset;
 }
