@@ -6,6 +6,7 @@
 #include "app/StoreCatalog.h"
 #include "content/CommonScenesContent.h"
 #include "content/ConfirmationContent.h"
+#include "content/DevBarContent.h"
 #include "content/FeatureLoaderContent.h"
 #include "content/LoadingContent.h"
 #include "content/NotificationContent.h"
@@ -259,6 +260,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);
+    content::RegisterDevBarContent();
     services::account::RegisterLoginSceneContent(skin);
     RegisterAppScenes();
 }

@@ -13,6 +13,8 @@
 #include "core/feature/PriorityConfig.h"
 #include "core/feature/TeaserManager.h"
 #include "core/l10n/LocalizationManager.h"
+#include "core/scenes/DevBarSummon.h"
+#include "core/scenes/PerformanceDisplay.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
 #include "features/lobby/dropslot/DropSlotEvent.h"
@@ -54,6 +56,10 @@ T& AddChild(Object& root, std::string name) {
 
 void BuildBootScene(platform::engine::Scene& scene) {
     scene.CreateObject("Main").AddComponent<Main>();
+    // The developer tools live as long as the process; the summon checks the build kind.
+    Object& tools = scene.CreateObject("DevTools");
+    tools.AddComponent<core::scenes::DevBarSummon>();
+    tools.AddComponent<core::scenes::PerformanceDisplay>().SetEnabled(false);
 }
 
 void BuildAppScene(platform::engine::Scene& scene) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "app/player/DevBarLine.h"
 #include "app/player/DropLine.h"
 #include "app/player/ExtraBetsLine.h"
 #include "app/player/FeatureBarLine.h"
@@ -40,6 +41,7 @@ struct PlayerView::Followers {
     player::ExtraBetsLine extraBets{write};
     player::DropLine drop{write};
     player::SpinBotLine spinBot{write};
+    player::DevBarLine devBar{write};
 };
 
 PlayerView::PlayerView()
@@ -81,6 +83,7 @@ void PlayerView::LateUpdate() {
     followers.extraBets.Update();
     followers.drop.Update();
     followers.spinBot.Update();
+    followers.devBar.Update();
 }
 
 }  // namespace app

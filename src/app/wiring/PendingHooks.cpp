@@ -5,6 +5,7 @@
 
 #include "core/feature/TeaserActionsManager.h"
 #include "core/l10n/CoreExtensionMethods.h"
+#include "core/scenes/DevBarScene.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/dropslot/DropSlotEvent.h"
 #include "features/lobby/extrabets/ExtraBetsEvent.h"
@@ -68,6 +69,7 @@ std::vector<std::string> UnsetHooks() {
     add(features::lobby::DropSlot::Event::GetServices().Unset());
     add(features::lobby::SpinBot::Feature::GetServices().Unset());
     add(ui::ButtonServices::Get().Unset());
+    add(core::scenes::DevBarScene::Services().Unset());
     std::sort(unset.begin(), unset.end());
     return unset;
 }
