@@ -131,6 +131,10 @@ const SCENARIOS = {
         about: 'every "rudevav-wheel/collect" answers HTTP 500',
         answers: { '/rudevav-wheel/collect': { always: SERVER_FAILURE } },
     },
+    'extra-bets-set-fails': {
+        about: 'every "extra-bets/event/settings/set" answers HTTP 500',
+        answers: { '/extra-bets/event/settings/set': { always: SERVER_FAILURE } },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);
