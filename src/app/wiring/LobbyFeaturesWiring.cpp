@@ -100,24 +100,33 @@ void InstallLobbyFeatures() {
         }
     };
     features::lobby::RudevavWheel::Feature::SetServices(std::move(wheel));
+
     features::lobby::ExtraBets::Event::Services extra;
     extra.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
     extra.walletChips = []() -> std::int64_t {
         auto* data = core::data::DataManager::Running();
         return data ? data->User().WalletChips() : 0;
+    };
     extra.extraBetGames = []() -> std::optional<std::vector<std::string>> {
         auto* data = core::data::DataManager::Running();
         if (!data) {
             return std::nullopt;
+        }
         for (const auto& category : data->ContentControl().CategorizedLobbyGames()) {
             if (category.Name() == features::lobby::ExtraBets::Event::CategoryName) {
                 return category.Games();
             }
+        }
         return std::nullopt;
+    };
     extra.runningGameSlug = []() -> std::string {
         auto* data = core::data::DataManager::Running();
         auto game = data ? data->Games().LastPlayedGame() : nullptr;
         return game ? game->Slug() : std::string();
+    };
     features::lobby::ExtraBets::Event::SetServices(std::move(extra));
     features::lobby::DropSlot::Event::Services drops;
     drops.socket = [] {
