@@ -12,6 +12,7 @@ const { now, playerOf, userBlock } = require('../lib/players');
 const { teaserEvent } = require('../lib/remoteTeasers');
 const { eventTimes } = require('../lib/eventTimes');
 const { flashEvent } = require('../lib/megaFlashWin');
+const { extraBetsEvent } = require('../lib/extraBets');
 const { dropEvent } = require('../lib/dropSlot');
 
 function socketAddress(ctx) {
@@ -66,6 +67,7 @@ function allEvents({ start, end }) {
         },
         teaserEvent(start, end),
         flashEvent({ start, end }),
+        extraBetsEvent({ start, end }),
         dropEvent({ start, end }),
     ];
 }

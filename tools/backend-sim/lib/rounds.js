@@ -3,7 +3,9 @@
 // Slot rounds of open game sessions, as a game page would play them: each round pushes
 // "suite_user_payload" to the session's player with the round's bet, its win, the wallet and
 // the game's rudevav amounts (raised by a tenth of the bet), and spends one joker-rudevav spin
-// while the player has any for the game (then pushing "suite_user_jokerRudevav" too).
+// while the player has any for the game (then pushing "suite_user_jokerRudevav" too); with the
+// player's extra bet on, a round of an extra-bet game also pushes "_user_extra-bets"
+// (lib/extraBets.js).
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -15,6 +17,7 @@
 const { GAMES, amountOf, raiseRudevav, store: gamesStore } = require('./games');
 const players = require('./players');
 const jokers = require('./jokerRudevavs');
+const extraBets = require('./extraBets');
 const dropSlot = require('./dropSlot');
 
 function isAmount(value) {
@@ -61,6 +64,7 @@ async function playRound(state, sockets, request = {}) {
     const bet = request.bet ?? session.bet;
     const win = request.win ?? (session.rounds % 3 === 0 ? bet * 4 : 0);
     player.chips = Math.max(0, player.chips - bet + win);
+    const extraBet = extraBets.roundOutcome(state, player, game, session.rounds);
     for (const slug of game.rudevavs) {
         raiseRudevav(state, slug, Math.max(1, Math.floor(bet / 10)));
     }
@@ -86,6 +90,7 @@ async function playRound(state, sockets, request = {}) {
     if (spent) {
         await jokers.push(sockets, player.id, spent);
     }
+    await extraBets.push(sockets, player.id, extraBet);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,
@@ -94,6 +99,7 @@ async function playRound(state, sockets, request = {}) {
         win,
         rudevavs,
         jokerSpinsLeft: spent ? spent.remaining_spins : null,
+        extraBet: extraBet ? extraBet.event : null,
         drop: dropped ? dropped.drop : null,
     };
 }
