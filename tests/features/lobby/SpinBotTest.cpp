@@ -18,11 +18,14 @@
 #include "features/lobby/spinbot/GroupPrefab.h"
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
+#include "features/lobby/spinbot/SpinBotMainScene.h"
 #include "features/lobby/spinbot/SpinBotParser.h"
 #include "features/lobby/spinbot/SpinBotSettingsScene.h"
 #include "features/lobby/spinbot/SpinBotSummaryScene.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/json/JsonValue.h"
+#include "platform/device/animation/SkeletonAnimation.h"
+#include "platform/device/animation/SkeletonData.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/RichText.h"
@@ -55,6 +58,10 @@ std::string Push(const std::string& data) {
 class TestSettingsScene : public SpinBot::SpinBotSettingsScene {
 public:
     using SpinBotSettingsScene::Initialize;
+};
+class TestMainScene : public SpinBot::SpinBotMainScene {
+public:
+    using SpinBotMainScene::Initialize;
 };
 class TestSummaryScene : public SpinBot::SpinBotSummaryScene {
 public:
@@ -470,6 +477,83 @@ TEST_F(SpinBotTest, TheSummaryCountsTheWinsAndAPushWithoutWinsKeepsThem) {
     Receive(R"({"Won": 20000, "Spins": 50, "Status": "finished",
                 "Wins": {"Normal": 12, "Big": 3, "Mega": 1, "Legendary": 1}})");
     EXPECT_EQ(summary.Summary(), "Legendary x1, Mega x1, Big x3, Wins x12, won 20 000");
+}
+
+// The main scene with its texts, buttons and reels, as the content builds it.
+class SpinBotMainSceneTest : public SpinBotTest {
+protected:
+    TestMainScene& Open() {
+        Object& root = Scene().CreateObject("SpinBotMainScene");
+        auto& scene = root.AddComponent<TestMainScene>();
+        auto text = [&](const char* name) {
+            return &Object::Create(name, &root).AddComponent<platform::ui::Text>();
+        };
+        scene.betAmountText = text("BetAmount");
+        scene.winCountText = text("WinCount");
+        scene.stopBtnText = text("StopText");
+        scene.startButton = &Object::Create("OpenSettingsButton", &root);
+        scene.stopButton = &Object::Create("StopButton", &root);
+        scene.reelsAnimations = &Object::Create("Reels", &root)
+                                     .AddComponent<platform::device::SkeletonAnimation>(
+                                         platform::device::SkeletonData::Parse(
+                                             R"({"skeleton": "reels", "animations": {
+                                                 "slot-idle3": {"duration": 1},
+                                                 "slot-win": {"duration": 1},
+                                                 "slot-end": {"duration": 1}}})"));
+        scene.Initialize({});
+        return scene;
+    }
+    static std::string Shown(const TestMainScene& scene) {
+        return std::string(scene.IsActive() ? "active" : "inactive") + " bet " +
+               scene.betAmountText->GetText() + " won " + scene.winCountText->GetText() +
+               " left '" + scene.stopBtnText->GetText() + "' anim '" + scene.CurrentAnimation() +
+               "'" + (scene.stopButton->ActiveSelf() ? " stop" : "") +
+               (scene.startButton->ActiveSelf() ? " start" : "");
+    }
+};
+
+TEST_F(SpinBotMainSceneTest, PushesShowTheStatusBetWhenKnownElseTheChosenOne) {
+    Initialize(Config, R"({"status": 200, "data": {"Slot": {"Status": "active", "Bet": 10000,
+                          "ChipsWon": 0, "Spins": 0, "SpinsRemaining": 10}}})");
+    auto& scene = Open();
+    EXPECT_EQ(Shown(scene), "active bet 10000 won 0 left '' anim '' stop");
+
+    Receive(R"({"Won": 300, "Spins": 5, "Status": "active", "SpinsRemaining": 5})");
+    EXPECT_EQ(Shown(scene), "active bet 10000 won 300 left '5' anim 'slot-win' stop");
+    loop.RunFor(1.5);
+    EXPECT_EQ(scene.CurrentAnimation(), "slot-idle3") << "back to idling after the win";
+    // The same amount plays no win.
+    Receive(R"({"Won": 300, "Spins": 6, "Status": "active"})");
+    EXPECT_EQ(Shown(scene), "active bet 10000 won 300 left '' anim 'slot-idle3' stop");
+
+    // A status without a bet: the bet chosen on this device.
+    Controller().GetConditions().Bet = 1000;
+    Run(Controller().RequestGet(), R"({"status": 200, "data": {"Slot": {"Status": "active"}}})");
+    Receive(R"({"Won": 500, "Spins": 7, "Status": "active", "SpinsRemaining": 3})");
+    EXPECT_EQ(Shown(scene), "active bet 1000 won 500 left '3' anim 'slot-win' stop");
+}
+
+TEST_F(SpinBotMainSceneTest, APushThatEndsTheRunLoadsTheStatsAndOpensTheSummary) {
+    Initialize();
+    SpinBotDataController::SetShowSummary(true);
+    auto& scene = Open();
+    EXPECT_EQ(Shown(scene), "inactive bet 0 won 0 left '' anim '' start");
+    // A run that ended while the player was away: its summary at once, without loading.
+    EXPECT_EQ(shown, std::vector<std::string>{"spinbot/scenes/SpinBotSummaryScene"});
+    EXPECT_FALSE(SpinBotDataController::ShowSummary());
+    shown.clear();
+    Receive(R"({"Won": 200, "Spins": 2, "Status": "active", "SpinsRemaining": 1})");
+    EXPECT_TRUE(scene.IsActive());
+    SpinBotDataController::SetShowSummary(true);
+    Receive(R"({"Won": 900, "Spins": 3, "Status": "finished", "SpinsRemaining": 0})");
+    EXPECT_EQ(Shown(scene), "inactive bet 0 won 0 left '' anim '' start");
+    EXPECT_FALSE(SpinBotDataController::ShowSummary());
+    loop.RunFrames(10);
+    ASSERT_EQ(sent.back().url, "https://api.test.invalid/idleslot/stats");
+    EXPECT_TRUE(shown.empty());
+    AnswerJson(R"({"status": 200, "data": {"Won": 900, "Spins": 3}})");
+    loop.RunFrames(10);
+    EXPECT_EQ(shown, std::vector<std::string>{"spinbot/scenes/SpinBotSummaryScene"});
 }
 
 }  // namespace

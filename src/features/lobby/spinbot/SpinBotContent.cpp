@@ -7,6 +7,7 @@
 #include "features/lobby/spinbot/FeatureTeaser.h"
 #include "features/lobby/spinbot/GroupPrefab.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
+#include "features/lobby/spinbot/SpinBotHelpScene.h"
 #include "features/lobby/spinbot/SpinBotMainScene.h"
 #include "features/lobby/spinbot/SpinBotSettingsScene.h"
 #include "features/lobby/spinbot/SpinBotSummaryScene.h"
@@ -277,12 +278,6 @@ void BuildSummaryScene(platform::engine::Scene& scene) {
     summary.amountText = &AddText(window, "Amount", 0, -170, 400, 34);
     AddCloseButton(window, 320, 250);
 }
-
-// The help scene's texts are content; its controller only closes.
-class SpinBotHelpScene : public core::scenes::SceneController {
-protected:
-    void Initialize(const core::scenes::SceneParameter&) override {}
-};
 
 void BuildHelpScene(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SpinBotHelpScene");
