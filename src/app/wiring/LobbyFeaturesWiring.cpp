@@ -1,5 +1,6 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
-// rudevav's socket, the mega flash win's socket, the extra bets' socket, chips and games.
+// rudevav's socket, the mega flash win's socket, the rudevav wheel's socket and session reload,
+// the extra bets' socket, chips and games, the drop slot's socket, the spin bot's socket.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "app/App.h"
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/Wiring.h"
+#include "core/app/Session.h"
 #include "core/data/ContentControlManager.h"
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
@@ -17,10 +19,13 @@
 #include "core/data/UserData.h"
 #include "core/payment/PaymentManager.h"
 #include "core/payment/StoreHelper.h"
+#include "features/lobby/dropslot/DropSlotEvent.h"
 #include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
+#include "features/lobby/spinbot/SpinBotFeature.h"
 
 namespace app::wiring {
 
@@ -84,6 +89,18 @@ void InstallLobbyFeatures() {
     };
     features::lobby::MegaFlashWin::Event::SetServices(std::move(flash));
 
+    features::lobby::RudevavWheel::Feature::Services wheel;
+    wheel.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    wheel.reloadSession = [](bool force) {
+        if (auto* app = Running(); app && app->Session()) {
+            app->Session()->Reload(force);
+        }
+    };
+    features::lobby::RudevavWheel::Feature::SetServices(std::move(wheel));
+
     features::lobby::ExtraBets::Event::Services extra;
     extra.socket = [] {
         auto* app = Running();
@@ -111,6 +128,18 @@ void InstallLobbyFeatures() {
         return game ? game->Slug() : std::string();
     };
     features::lobby::ExtraBets::Event::SetServices(std::move(extra));
+    features::lobby::DropSlot::Event::Services drops;
+    drops.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::DropSlot::Event::SetServices(std::move(drops));
+    features::lobby::SpinBot::Feature::Services spinBot;
+    spinBot.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::SpinBot::Feature::SetServices(std::move(spinBot));
 }
 
 }  // namespace app::wiring

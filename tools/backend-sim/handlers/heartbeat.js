@@ -13,6 +13,7 @@ const { teaserEvent } = require('../lib/remoteTeasers');
 const { eventTimes } = require('../lib/eventTimes');
 const { flashEvent } = require('../lib/megaFlashWin');
 const { extraBetsEvent } = require('../lib/extraBets');
+const { dropEvent } = require('../lib/dropSlot');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -67,6 +68,7 @@ function allEvents({ start, end }) {
         teaserEvent(start, end),
         flashEvent({ start, end }),
         extraBetsEvent({ start, end }),
+        dropEvent({ start, end }),
     ];
 }
 

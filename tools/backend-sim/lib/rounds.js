@@ -12,12 +12,13 @@
 // The session is the one of the token, else the newest of the user, else the newest of all.
 // The bet defaults to the session's, the win to four times the bet every third round of the
 // session and 0 otherwise. --rounds-every-ms plays a round of every player's newest session
-// at that interval.
+// at that interval. Every few rounds a session's player gets a drop (lib/dropSlot.js).
 
 const { GAMES, amountOf, raiseRudevav, store: gamesStore } = require('./games');
 const players = require('./players');
 const jokers = require('./jokerRudevavs');
 const extraBets = require('./extraBets');
+const dropSlot = require('./dropSlot');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -90,8 +91,17 @@ async function playRound(state, sockets, request = {}) {
         await jokers.push(sockets, player.id, spent);
     }
     await extraBets.push(sockets, player.id, extraBet);
-    return { delivered, game: game.slug, bet, win, rudevavs, jokerSpinsLeft: spent ? spent.remaining_spins : null,
-        extraBet: extraBet ? extraBet.event : null };
+    const dropped = await dropSlot.afterRound(state, sockets, session);
+    return {
+        delivered,
+        game: game.slug,
+        bet,
+        win,
+        rudevavs,
+        jokerSpinsLeft: spent ? spent.remaining_spins : null,
+        extraBet: extraBet ? extraBet.event : null,
+        drop: dropped ? dropped.drop : null,
+    };
 }
 
 // A round of each player's newest session every `ms`; stop() ends it.
@@ -109,4 +119,15 @@ function repeatRounds(sim, ms) {
     return { stop: () => clearInterval(timer) };
 }
 
-module.exports = { playRound, repeatRounds };
+// A drop of the session's game and bet for its player (POST /__sim/drop, same session rules).
+async function dropNow(state, sockets, request = {}) {
+    const found = findSession(state, request);
+    if (!found) {
+        throw new Error('no open game session');
+    }
+    const { session } = found;
+    const game = GAMES.find((g) => g.id === session.gameId);
+    return dropSlot.dropFor(state, sockets, session.userId, { slot: game?.slug, bet: session.bet });
+}
+
+module.exports = { playRound, repeatRounds, dropNow };
