@@ -4,6 +4,7 @@
 
 #include "core/data/RewardHelper.h"
 #include "features/lobby/extrabets/ExtraBetsEvent.h"
+#include "platform/ui/RichText.h"
 
 namespace app::player {
 
@@ -25,7 +26,8 @@ void ExtraBetsLine::Update() {
     _subscriptions.push_back(
         event->WinUpdate.SubscribeScoped([this](const core::data::SerializedReward& won) {
             const auto reward = core::data::RewardHelper::ToReward(won);
-            _write("Extra bets: won " + reward.AmountText() + " " + reward.Key());
+            _write("Extra bets: won " + platform::ui::RichText::Strip(reward.AmountText()) + " " +
+                   reward.Key());
         }));
     _subscriptions.push_back(
         event->LossUpdate.SubscribeScoped([this] { _write("Extra bets: missed"); }));
