@@ -8,7 +8,7 @@
 #include "core/data/Game.h"
 #include "core/data/GamesManager.h"
 #include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/IMessageParser.h"
+#include "core/network/socket/ForwardingParser.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/dropslot/DropSlotRequests.h"
 #include "foundation/Log.h"
@@ -34,20 +34,6 @@ core::network::CasinoSocket* Socket() {
     const auto& socket = Installed().socket;
     return socket ? socket() : nullptr;
 }
-
-// Hands the pushes to the event while it lives.
-class SocketParser : public core::network::IMessageParser {
-public:
-    explicit SocketParser(Event& event) : _event(event) {}
-    void ParseMessage(const foundation::json::Value& message) override {
-        if (auto* event = _event.Get()) {
-            event->ParseMessage(message);
-        }
-    }
-
-private:
-    platform::engine::Ref<Event> _event;
-};
 
 std::string LastPlayedSlug() {
     auto* data = core::data::DataManager::Running();
@@ -81,7 +67,8 @@ void Event::Activate(bool addTeaserable) {
     BaseEvent<Event>::Activate(addTeaserable);
     if (!_parserAdded) {
         if (auto* socket = Socket()) {
-            socket->AddParser(std::string(SocketKey), std::make_shared<SocketParser>(*this));
+            socket->AddParser(std::string(SocketKey),
+                              std::make_shared<core::network::ForwardingParser<Event>>(*this));
             _parserAdded = true;
         }
     }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/IMessageParser.h"
+#include "core/network/socket/ForwardingParser.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/extrabets/ExtraBetsRequests.h"
 #include "foundation/Log.h"
@@ -30,20 +30,6 @@ core::network::CasinoSocket* Socket() {
     const auto& socket = Installed().socket;
     return socket ? socket() : nullptr;
 }
-
-// Hands the socket's messages to the event while it lives.
-class PushParser : public core::network::IMessageParser {
-public:
-    explicit PushParser(platform::engine::Ref<Event> event) : _event(std::move(event)) {}
-    void ParseMessage(const foundation::json::Value& message) override {
-        if (auto* event = _event.Get()) {
-            event->ParseMessage(message);
-        }
-    }
-
-private:
-    platform::engine::Ref<Event> _event;
-};
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -188,7 +174,7 @@ void Event::Activate(bool /*addTeaserable*/) {
     if (!_parserAdded) {
         if (auto* socket = Socket()) {
             socket->AddParser(std::string(SocketKey),
-                              std::make_shared<PushParser>(platform::engine::Ref<Event>(this)));
+                              std::make_shared<core::network::ForwardingParser<Event>>(*this));
             _parserAdded = true;
         }
     }

@@ -6,6 +6,7 @@
 #include "core/data/Game.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/network/socket/CasinoSocket.h"
+#include "core/network/socket/ForwardingParser.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/goldenslot/GoldenSlotRequests.h"
 #include "foundation/Log.h"
@@ -31,20 +32,6 @@ Feature::Services& Installed() {
 void WarnMissing(std::string_view hook) {
     Log::Warning("GoldenSlotServices." + std::string(hook) + " is not installed", LogTag);
 }
-
-// Hands the socket's messages to the feature while it lives.
-class PushParser : public core::network::IMessageParser {
-public:
-    explicit PushParser(platform::engine::Ref<Feature> feature) : _feature(std::move(feature)) {}
-    void ParseMessage(const foundation::json::Value& message) override {
-        if (auto* feature = _feature.Get()) {
-            feature->ParseMessage(message);
-        }
-    }
-
-private:
-    platform::engine::Ref<Feature> _feature;
-};
 
 // The catalogue's game of the slug; none for a slug it lacks (never its placeholder).
 Feature::GamePtr CatalogueGame(const std::string& slug) {
@@ -95,7 +82,7 @@ std::chrono::seconds Feature::TimeLeft(const GoldenSlotData& slot) {
 platform::engine::Task<void> Feature::InitializeAsync() {
     if (auto* socket = Socket()) {
         socket->AddParser(std::string(SocketKey),
-                          std::make_shared<PushParser>(platform::engine::Ref<Feature>(this)));
+                          std::make_shared<core::network::ForwardingParser<Feature>>(*this));
         _parserAdded = true;
     }
     co_await std::make_shared<GetRequest>()->RequestAsync();

@@ -10,7 +10,7 @@
 #include "core/data/RudevavJoker.h"
 #include "core/data/UserData.h"
 #include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/IMessageParser.h"
+#include "core/network/socket/ForwardingParser.h"
 #include "features/lobby/jokerrudevav/JokerRudevavRequests.h"
 #include "features/lobby/rudevavbar/RudevavCatalogue.h"
 #include "foundation/Log.h"
@@ -31,20 +31,6 @@ Feature::Services& Installed() {
     static Feature::Services services;
     return services;
 }
-
-// Hands the socket's messages to the feature while it lives.
-class PushParser : public core::network::IMessageParser {
-public:
-    explicit PushParser(platform::engine::Ref<Feature> feature) : _feature(std::move(feature)) {}
-    void ParseMessage(const foundation::json::Value& message) override {
-        if (auto* feature = _feature.Get()) {
-            feature->ParseMessage(message);
-        }
-    }
-
-private:
-    platform::engine::Ref<Feature> _feature;
-};
 
 core::network::CasinoSocket* Socket() {
     const auto& socket = Installed().socket;
@@ -85,7 +71,7 @@ const Feature::Services& Feature::GetServices() {
 platform::engine::Task<void> Feature::InitializeAsync() {
     if (auto* socket = Socket()) {
         socket->AddParser(std::string(SocketKey),
-                          std::make_shared<PushParser>(platform::engine::Ref<Feature>(this)));
+                          std::make_shared<core::network::ForwardingParser<Feature>>(*this));
         _parserAdded = true;
     }
     co_return;

@@ -7,7 +7,7 @@
 #include "core/data/Game.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/IMessageParser.h"
+#include "core/network/socket/ForwardingParser.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/rudevavwheel/RudevavNotification.h"
@@ -30,20 +30,6 @@ Feature::Services& Installed() {
     static Feature::Services services;
     return services;
 }
-
-// Hands the socket's messages to the feature while it lives.
-class PushParser : public core::network::IMessageParser {
-public:
-    explicit PushParser(platform::engine::Ref<Feature> feature) : _feature(std::move(feature)) {}
-    void ParseMessage(const foundation::json::Value& message) override {
-        if (auto* feature = _feature.Get()) {
-            feature->ParseMessage(message);
-        }
-    }
-
-private:
-    platform::engine::Ref<Feature> _feature;
-};
 
 core::network::CasinoSocket* Socket() {
     const auto& socket = Installed().socket;
@@ -103,7 +89,7 @@ std::string_view Feature::WheelSceneAddress(std::string_view type) {
 platform::engine::Task<void> Feature::InitializeAsync() {
     if (auto* socket = Socket()) {
         socket->AddParser(std::string(SocketKey),
-                          std::make_shared<PushParser>(platform::engine::Ref<Feature>(this)));
+                          std::make_shared<core::network::ForwardingParser<Feature>>(*this));
         _parserAdded = true;
     }
     if (auto* notifications = Notifications()) {
