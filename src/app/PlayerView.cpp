@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/player/FeatureBarLine.h"
 #include "app/player/GamePageLine.h"
+#include "app/player/JumboRudevavLine.h"
 #include "app/player/LoadingLines.h"
 #include "app/player/LobbyLines.h"
 #include "app/player/LockedTilesLine.h"
@@ -29,7 +30,8 @@ struct PlayerView::Followers {
           rudevavBar(write),
           featureBar(write),
           lockedTiles(write),
-          topBar(write) {}
+          topBar(write),
+          jumboRudevav(write) {}
 
     player::LoadingLines loading;
     player::SceneLines scenes;
@@ -41,6 +43,7 @@ struct PlayerView::Followers {
     player::FeatureBarLine featureBar;
     player::LockedTilesLine lockedTiles;
     player::TopBarLine topBar;
+    player::JumboRudevavLine jumboRudevav;
 };
 
 PlayerView::PlayerView()
@@ -78,6 +81,7 @@ void PlayerView::LateUpdate() {
     followers.featureBar.Update();
     followers.lockedTiles.Update(followers.lobby.LobbyScene());
     followers.topBar.Update();
+    followers.jumboRudevav.Update();
 }
 
 }  // namespace app

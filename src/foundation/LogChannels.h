@@ -43,12 +43,13 @@ inline constexpr std::string_view BetSelect = "BetSelectScene";
 inline constexpr std::string_view RudevavBar = "rudevavbar";
 inline constexpr std::string_view JokerRudevav = "JokerRudevav";
 inline constexpr std::string_view MegaFlashWin = "MegaFlashWin";
+inline constexpr std::string_view JumboRudevav = "JumboRudevav";
 
 inline constexpr std::array All = {
-    Startup,    Session,      Login,        Sso,        Mapi,        MainSocket, Overlay,
-    Config,     L10n,         Offer,        Kpi,        Rewards,     Payment,    Inventory,
-    Lobby,      TeaserSystem, AssetManager, DlcManager, RemoteAsset, Skinables,  EventSystem,
-    AdUnit,     Consent,      Render,       GoldenSlot, Subviews,    WebView,    BetSelect,
-    RudevavBar, JokerRudevav, MegaFlashWin};
+    Startup,    Session,      Login,        Sso,         Mapi,        MainSocket, Overlay,
+    Config,     L10n,         Offer,        Kpi,         Rewards,     Payment,    Inventory,
+    Lobby,      TeaserSystem, AssetManager, DlcManager,  RemoteAsset, Skinables,  EventSystem,
+    AdUnit,     Consent,      Render,       GoldenSlot,  Subviews,    WebView,    BetSelect,
+    RudevavBar, JokerRudevav, MegaFlashWin, JumboRudevav};
 
 }  // namespace foundation::LogChannel

@@ -8,6 +8,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
+#include "features/lobby/jumborudevav/JumboRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "foundation/Log.h"
 #include "services/frameworks/FrameworkManager.h"
@@ -58,6 +59,7 @@ std::vector<std::string> UnsetHooks() {
     add(services::frameworks::FrameworkManager::Factories().Unset());
     add(features::lobby::GoldenSlot::Feature::GetServices().Unset());
     add(features::lobby::JokerRudevav::Feature::GetServices().Unset());
+    add(features::lobby::JumboRudevav::Feature::GetServices().Unset());
     add(features::lobby::MegaFlashWin::Event::GetServices().Unset());
     add(ui::ButtonServices::Get().Unset());
     std::sort(unset.begin(), unset.end());

@@ -3,7 +3,8 @@
 // Slot rounds of open game sessions, as a game page would play them: each round pushes
 // "suite_user_payload" to the session's player with the round's bet, its win, the wallet and
 // the game's rudevav amounts (raised by a tenth of the bet), and spends one joker-rudevav spin
-// while the player has any for the game (then pushing "suite_user_jokerRudevav" too).
+// while the player has any for the game (then pushing "suite_user_jokerRudevav" too), and one
+// jumbo-rudevav spin likewise ("suite_user_jumbo-rudevav").
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -15,6 +16,7 @@
 const { GAMES, amountOf, raiseRudevav, store: gamesStore } = require('./games');
 const players = require('./players');
 const jokers = require('./jokerRudevavs');
+const jumbos = require('./jumboRudevavs');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -85,7 +87,15 @@ async function playRound(state, sockets, request = {}) {
     if (spent) {
         await jokers.push(sockets, player.id, spent);
     }
-    return { delivered, game: game.slug, bet, win, rudevavs, jokerSpinsLeft: spent ? spent.remaining_spins : null };
+    const jumboSpent = jumbos.spend(state, player.id, game.slug);
+    if (jumboSpent) {
+        await jumbos.push(state, player.id, jumboSpent);
+    }
+    return {
+        delivered, game: game.slug, bet, win, rudevavs,
+        jokerSpinsLeft: spent ? spent.remaining_spins : null,
+        jumboSpinsLeft: jumboSpent ? jumboSpent.remaining_spins : null,
+    };
 }
 
 // A round of each player's newest session every `ms`; stop() ends it.
