@@ -23,6 +23,7 @@
 #include "core/network/socket/CasinoSocket.h"
 #include "core/network/transport/ApiManager.h"
 #include "core/payment/PaymentManager.h"
+#include "core/scenes/DevBarScene.h"
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationExample.h"
@@ -91,6 +92,7 @@ void App::Awake() {
     }
     auto& frameworks = services::frameworks::FrameworkManager::Instance();
     frameworks.PreStartUpInit();
+    _devBarLogger = core::scenes::DevBarScene::SubscribeLogger();
 
     FindServices();
     _config->Initialize();
@@ -331,6 +333,7 @@ void App::OnDestroy() {
     if (_duplicate) {
         return;
     }
+    _devBarLogger.Reset();
     _subscriptions.clear();
     OnAppLateUpdate.Clear();
     OnAppFocused.Clear();

@@ -195,6 +195,8 @@ private:
     std::vector<core::feature::IFeature*> _features;
     std::vector<platform::engine::Ref<platform::engine::Object>> _sleepingObjects;
     std::vector<platform::engine::Subscription> _subscriptions;
+    // The developer bar's console on every platform log message (development builds).
+    platform::engine::Subscription _devBarLogger;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/StoreCatalog.h"
 #include "content/CommonScenesContent.h"
 #include "content/ConfirmationContent.h"
+#include "content/DevBarContent.h"
 #include "content/FeatureLoaderContent.h"
 #include "content/LoadingContent.h"
 #include "content/NotificationContent.h"
@@ -15,6 +16,8 @@
 #include "core/config/Device.h"
 #include "core/payment/PaymentManager.h"
 #include "features/lobby/betselect/BetSelectContent.h"
+#include "features/lobby/dropslot/DropSlotContent.h"
+#include "features/lobby/extrabets/ExtraBetsContent.h"
 #include "features/lobby/favorites/FavoritesContent.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
@@ -27,7 +30,10 @@
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserContent.h"
 #include "features/lobby/rudevavbar/RudevavBarContent.h"
+#include "features/lobby/rudevavinfo/RudevavInfoContent.h"
+#include "features/lobby/rudevavwheel/RudevavWheelContent.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
+#include "features/lobby/spinbot/SpinBotContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/assets/AssetManager.h"
@@ -248,9 +254,15 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::RegisterPlayTeasersContent(skin);
     features::lobby::RegisterLocksContent(skin);
     features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
+    features::lobby::RudevavWheel::RegisterRudevavWheelContent(skin);
+    features::lobby::RudevavInfo::RegisterRudevavInfoContent(skin);
+    features::lobby::ExtraBets::RegisterExtraBetsContent(skin);
+    features::lobby::DropSlot::RegisterDropSlotContent(skin);
+    features::lobby::SpinBot::RegisterSpinBotContent(skin);
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);
+    content::RegisterDevBarContent();
     services::account::RegisterLoginSceneContent(skin);
     RegisterAppScenes();
 }

@@ -13,8 +13,12 @@
 #include "core/feature/PriorityConfig.h"
 #include "core/feature/TeaserManager.h"
 #include "core/l10n/LocalizationManager.h"
+#include "core/scenes/DevBarSummon.h"
+#include "core/scenes/PerformanceDisplay.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
+#include "features/lobby/dropslot/DropSlotEvent.h"
+#include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/featurebar/FeatureBarFeature.h"
@@ -22,7 +26,10 @@
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/jumborudevav/JumboRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/megarudevav/MegaRudevavEvent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
+#include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
+#include "features/lobby/spinbot/SpinBotFeature.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
 #include "foundation/assets/SkinManager.h"
@@ -50,6 +57,10 @@ T& AddChild(Object& root, std::string name) {
 
 void BuildBootScene(platform::engine::Scene& scene) {
     scene.CreateObject("Main").AddComponent<Main>();
+    // The developer tools live as long as the process; the summon checks the build kind.
+    Object& tools = scene.CreateObject("DevTools");
+    tools.AddComponent<core::scenes::DevBarSummon>();
+    tools.AddComponent<core::scenes::PerformanceDisplay>().SetEnabled(false);
 }
 
 void BuildAppScene(platform::engine::Scene& scene) {
@@ -99,6 +110,12 @@ void BuildAppScene(platform::engine::Scene& scene) {
     AddChild<features::lobby::FeatureBar::Feature>(root, "FeatureBar").featureName = "featurebar";
     AddChild<features::lobby::MegaFlashWin::Event>(root, "MegaFlashWin").featureName =
         "mega-flash-win";
+    AddChild<features::lobby::RudevavWheel::Feature>(root, "RudevavWheel").featureName =
+        "rudevav-wheel";
+    AddChild<features::lobby::MegaRudevav::Event>(root, "MegaRudevav").featureName = "mega-rudevav";
+    AddChild<features::lobby::ExtraBets::Event>(root, "ExtraBets").featureName = "extra-bets";
+    AddChild<features::lobby::DropSlot::Event>(root, "DropSlot").featureName = "drop-slot";
+    AddChild<features::lobby::SpinBot::Feature>(root, "SpinBot").featureName = "spinbot";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/PlayScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -68,6 +69,24 @@ double Timeout(const Json& step) {
     return value.get<double>();
 }
 
+// "LeftAlt+F+4": each name one of the keys the platform reads.
+std::vector<platform::input::Key> Keys(const std::string& chord) {
+    std::vector<platform::input::Key> keys;
+    std::size_t start = 0;
+    while (start <= chord.size()) {
+        const std::size_t end = std::min(chord.find('+', start), chord.size());
+        const std::string name = chord.substr(start, end - start);
+        const auto key = platform::input::KeyNamed(name);
+        if (!key) {
+            throw StepError{"\"key\" does not know \"" + name +
+                            "\" (LeftAlt, RightAlt, LeftControl, LeftShift, Escape, Return, F, 4)"};
+        }
+        keys.push_back(*key);
+        start = end + 1;
+    }
+    return keys;
+}
+
 PlayStep ReadStep(const Json& json) {
     if (!json.is_object()) {
         throw StepError{"a step is a JSON object"};
@@ -76,7 +95,7 @@ PlayStep ReadStep(const Json& json) {
     static const std::map<std::string, std::set<std::string>> kinds = {
         {"wait", {}},         {"waitFor", {"timeout"}},
         {"tap", {"timeout"}}, {"drag", {"by", "seconds", "timeout"}},
-        {"type", {}},         {"key", {}},
+        {"type", {}},         {"key", {"seconds"}},
         {"screenshot", {}},   {"expect", {}}};
     std::string kind;
     for (const auto& [key, value] : json.items()) {
@@ -89,7 +108,7 @@ PlayStep ReadStep(const Json& json) {
     }
     if (kind.empty()) {
         throw StepError{
-            "unknown step (a step is one of wait, waitFor, tap, drag, type, "
+            "unknown step (a step is one of wait, waitFor, tap, drag, type, key, "
             "screenshot, expect)"};
     }
     for (const auto& [key, value] : json.items()) {
@@ -137,7 +156,15 @@ PlayStep ReadStep(const Json& json) {
         step.kind = PlayStep::Kind::Type;
         step.value = json.at("type").get<std::string>();
     } else if (kind == "key") {
-        throw StepError{"\"key\" needs the platform's key queries, which it does not have yet"};
+        step.kind = PlayStep::Kind::Key;
+        step.keys = Keys(NonEmptyString(json, "key", "key names joined by \"+\""));
+        step.seconds = PlayScript::kDefaultKeySeconds;
+        if (json.contains("seconds")) {
+            if (!IsSeconds(json.at("seconds"))) {
+                throw StepError{"\"seconds\" needs a number of seconds, 0 or more"};
+            }
+            step.seconds = json.at("seconds").get<double>();
+        }
     } else if (kind == "screenshot") {
         step.kind = PlayStep::Kind::Screenshot;
         step.value = NonEmptyString(json, "screenshot", "a file name");

@@ -12,8 +12,9 @@
 // Steps: wait SECONDS; waitFor {scene | object | text} with "timeout" (default 10 s); tap
 // NAME_OR_PATH (waits like waitFor an object, "timeout" as there); drag NAME_OR_PATH "by"
 // [DX, DY] screen pixels over "seconds" (default 0.3); type TEXT into the selected input
-// field; screenshot FILE; expect {text | scene} (checked at once). "key" is refused while the
-// platform has no key queries. A step is one object with one of these keys and only the
+// field; screenshot FILE; expect {text | scene} (checked at once); key "LeftAlt+F+4" holds the
+// keys together for "seconds" (default 0.2), then lets them go. A step is one object with one
+// of these keys and only the
 // options its kind takes; step indexes in errors count from 1.
 //
 // Rules: pure; any thread.
@@ -24,11 +25,12 @@
 #include <vector>
 
 #include "platform/engine/Vector.h"
+#include "platform/input/Input.h"
 
 namespace app {
 
 struct PlayStep {
-    enum class Kind { Wait, WaitFor, Tap, Drag, Type, Screenshot, Expect };
+    enum class Kind { Wait, WaitFor, Tap, Drag, Type, Screenshot, Expect, Key };
     enum class Target { Scene, Object, Text };
 
     Kind kind = Kind::Wait;
@@ -39,6 +41,8 @@ struct PlayStep {
     double seconds = 0;
     double timeout = 10;
     platform::engine::Vector2 by;
+    // key: the keys held together.
+    std::vector<platform::input::Key> keys;
     // The step as written (compact JSON), for the player's lines.
     std::string text;
 };
@@ -47,6 +51,7 @@ class PlayScript {
 public:
     static constexpr double kDefaultTimeout = 10;
     static constexpr double kDefaultDragSeconds = 0.3;
+    static constexpr double kDefaultKeySeconds = 0.2;
 
     struct Parsed {
         std::vector<PlayStep> steps;

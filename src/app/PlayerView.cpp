@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "app/App.h"
+#include "app/player/DevBarLine.h"
+#include "app/player/DropLine.h"
+#include "app/player/ExtraBetsLine.h"
 #include "app/player/FeatureBarLine.h"
 #include "app/player/GamePageLine.h"
 #include "app/player/JumboRudevavLine.h"
@@ -10,8 +13,10 @@
 #include "app/player/LobbyLines.h"
 #include "app/player/LockedTilesLine.h"
 #include "app/player/RudevavBarLine.h"
+#include "app/player/RudevavWheelLine.h"
 #include "app/player/SceneLines.h"
 #include "app/player/SearchLine.h"
+#include "app/player/SpinBotLine.h"
 #include "app/player/ToastLine.h"
 #include "app/player/TopBarLine.h"
 #include "platform/engine/Object.h"
@@ -20,30 +25,25 @@ namespace app {
 
 // In the order they run each frame.
 struct PlayerView::Followers {
-    explicit Followers(const player::Write& write)
-        : loading(write),
-          scenes(write),
-          toast(write),
-          lobby(write),
-          gamePage(write),
-          search(write),
-          rudevavBar(write),
-          featureBar(write),
-          lockedTiles(write),
-          topBar(write),
-          jumboRudevav(write) {}
+    explicit Followers(player::Write writer) : write(std::move(writer)) {}
 
-    player::LoadingLines loading;
-    player::SceneLines scenes;
-    player::ToastLine toast;
-    player::LobbyLines lobby;
-    player::GamePageLine gamePage;
-    player::SearchLine search;
-    player::RudevavBarLine rudevavBar;
-    player::FeatureBarLine featureBar;
-    player::LockedTilesLine lockedTiles;
-    player::TopBarLine topBar;
-    player::JumboRudevavLine jumboRudevav;
+    player::Write write;
+    player::LoadingLines loading{write};
+    player::SceneLines scenes{write};
+    player::ToastLine toast{write};
+    player::LobbyLines lobby{write};
+    player::GamePageLine gamePage{write};
+    player::SearchLine search{write};
+    player::RudevavBarLine rudevavBar{write};
+    player::FeatureBarLine featureBar{write};
+    player::LockedTilesLine lockedTiles{write};
+    player::TopBarLine topBar{write};
+    player::RudevavWheelLine rudevavWheel{write};
+    player::ExtraBetsLine extraBets{write};
+    player::DropLine drop{write};
+    player::SpinBotLine spinBot{write};
+    player::DevBarLine devBar{write};
+    player::JumboRudevavLine jumboRudevav{write};
 };
 
 PlayerView::PlayerView()
@@ -81,6 +81,11 @@ void PlayerView::LateUpdate() {
     followers.featureBar.Update();
     followers.lockedTiles.Update(followers.lobby.LobbyScene());
     followers.topBar.Update();
+    followers.rudevavWheel.Update();
+    followers.extraBets.Update();
+    followers.drop.Update();
+    followers.spinBot.Update();
+    followers.devBar.Update();
     followers.jumboRudevav.Update();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // PlayerView: what a player would see, written as lines a person can read while the client
-// runs headless (namespace app). Each thing shown has a follower of its own (app/player): the
-// loading bar and start-up screen, scenes and popups opened and closed (error texts, popup
-// labels, bet-select bets), toasts, the lobby's lists and banner pages, the game page, the
-// game search, the rudevav bar, the feature bar, locked tiles and the top bar.
+// runs headless (namespace app). Each thing shown (the loading bar, scenes and popups, toasts,
+// the lobby, the game page, the bars and the features' own lines) has a follower of its own in
+// app/player.
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //

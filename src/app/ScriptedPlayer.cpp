@@ -215,6 +215,7 @@ void ScriptedPlayer::Tick() {
         ++_index;
         _started = false;
         _dragFrom.reset();
+        _keysDownFrame.reset();
     }
 }
 
@@ -301,6 +302,21 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
             }
             return true;
         }
+        case PlayStep::Kind::Key:
+            // Held for at least one frame, however short the step.
+            if (!_keysDownFrame) {
+                _keysDownFrame = Time::FrameCount();
+            }
+            if (Time::FrameCount() == *_keysDownFrame || elapsed < step.seconds) {
+                for (auto key : step.keys) {
+                    platform::input::Input::SetKey(key, true);
+                }
+                return false;
+            }
+            for (auto key : step.keys) {
+                platform::input::Input::SetKey(key, false);
+            }
+            return true;
         case PlayStep::Kind::Expect:
             if (Reached(step)) {
                 return true;

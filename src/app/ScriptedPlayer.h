@@ -21,6 +21,7 @@
 // Rules: main thread only. Tick between frames (never inside one); time is the engine's
 // unscaled time.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -71,6 +72,8 @@ private:
     double _stepStart = 0;
     // A drag under way: its start point and whether the press was sent.
     std::optional<platform::engine::Vector2> _dragFrom;
+    // key: the frame the step's keys went down in.
+    std::optional<std::int64_t> _keysDownFrame;
     std::optional<int> _exitCode;
 };
 

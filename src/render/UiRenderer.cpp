@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "foundation/Log.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImmediateGui.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -101,8 +103,47 @@ void UiRenderer::Draw() {
             DrawPanel(panel);
         }
     }
+    for (const auto& command : platform::ui::ImmediateGui::RunPass()) {
+        DrawGui(command);
+    }
     _text->EndFrame();
     _textures->Prune();
+}
+
+void UiRenderer::DrawGui(const platform::ui::GuiCommand& command) {
+    const auto channel = [](double v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
+    const SDL_Color color{channel(command.color.r), channel(command.color.g),
+                          channel(command.color.b), channel(command.color.a)};
+    const SDL_Rect box{static_cast<int>(std::lround(command.rect.x)),
+                       static_cast<int>(std::lround(command.rect.y)),
+                       static_cast<int>(std::lround(command.rect.width)),
+                       static_cast<int>(std::lround(command.rect.height))};
+    if (box.w <= 0 || box.h <= 0) {
+        return;
+    }
+    if (command.kind == platform::ui::GuiCommand::Kind::Box) {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(_renderer, &box);
+        return;
+    }
+    TTF_Font* font = _fonts->Get("", std::max(1, command.fontSize), false, false);
+    if (!font || command.text.empty()) {
+        return;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, command.text.c_str(), color,
+                                                          static_cast<Uint32>(box.w));
+    if (!surface) {
+        return;
+    }
+    if (SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface)) {
+        const SDL_Rect at{box.x, box.y, std::min(surface->w, box.w), std::min(surface->h, box.h)};
+        const SDL_Rect from{0, 0, at.w, at.h};
+        SDL_RenderCopy(_renderer, texture, &from, &at);
+        SDL_DestroyTexture(texture);
+    }
+    SDL_FreeSurface(surface);
 }
 
 void UiRenderer::DrawItemOf(const DrawItem& item, int screenHeight) {

@@ -13,6 +13,8 @@
 // (the latter logged once per texture on channel "render"). Texts: TextDrawer. The greyscale
 // material blends toward a grey copy of the texture by its amount; other materials draw as the
 // default. Web views (Panels) show as a dark box with their URL without query and fragment.
+// Last comes one pass of the immediate-mode GUI (platform::ui::ImmediateGui): its boxes and
+// text lines over everything else.
 //
 // Rules: main thread only; the SDL renderer outlives this object.
 
@@ -25,6 +27,10 @@
 #include "render/TextDrawer.h"
 
 struct SDL_Renderer;
+
+namespace platform::ui {
+struct GuiCommand;
+}
 
 namespace render {
 
@@ -64,6 +70,7 @@ public:
 private:
     void DrawItemOf(const DrawItem& item, int screenHeight);
     void DrawPanel(const Panel& panel);
+    void DrawGui(const platform::ui::GuiCommand& command);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<FontCache> _fonts;

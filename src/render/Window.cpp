@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "render/UiRenderer.h"
@@ -13,11 +15,36 @@
 namespace render {
 namespace {
 
+using platform::input::Input;
+using platform::input::Key;
 using platform::ui::EventSystem;
 using platform::ui::Screen;
 
 // Leaves room for the desktop's panels and the window's frame.
 constexpr double kDesktopShare = 0.9;
+
+std::optional<Key> KeyOf(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_RETURN:
+            return Key::Return;
+        case SDL_SCANCODE_F:
+            return Key::F;
+        case SDL_SCANCODE_4:
+            return Key::Alpha4;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -87,6 +114,11 @@ void Window::PumpEvents() {
         return platform::engine::Vector2{static_cast<double>(x),
                                          static_cast<double>(Screen::Height() - y)};
     };
+    // Fingers arrive normalised to the window (0..1, y down).
+    const auto finger = [](const SDL_TouchFingerEvent& f) {
+        return platform::engine::Vector2{f.x * Screen::Width(), (1.0 - f.y) * Screen::Height()};
+    };
+    Input::BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         EventSystem* events = EventSystem::Current();
@@ -110,6 +142,7 @@ void Window::PumpEvents() {
                 }
                 break;
             case SDL_MOUSEMOTION:
+                Input::SetMousePosition(point(event.motion.x, event.motion.y));
                 if (events) {
                     events->PointerMove(point(event.motion.x, event.motion.y));
                 }
@@ -127,11 +160,32 @@ void Window::PumpEvents() {
                         {static_cast<double>(event.wheel.x), static_cast<double>(event.wheel.y)});
                 }
                 break;
+            case SDL_FINGERDOWN:
+                Input::TouchDown(static_cast<long long>(event.tfinger.fingerId),
+                                 finger(event.tfinger));
+                break;
+            case SDL_FINGERMOTION:
+                Input::TouchMove(static_cast<long long>(event.tfinger.fingerId),
+                                 finger(event.tfinger));
+                break;
+            case SDL_FINGERUP:
+                Input::TouchUp(static_cast<long long>(event.tfinger.fingerId),
+                               finger(event.tfinger));
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (auto key = KeyOf(event.key.keysym.scancode)) {
+                    Input::SetKey(*key, event.type == SDL_KEYDOWN);
+                }
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && _onFocus) {
                     _onFocus(true);
-                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _onFocus) {
-                    _onFocus(false);
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    Input::ReleaseKeys();
+                    if (_onFocus) {
+                        _onFocus(false);
+                    }
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     Screen::SetResolution(
                         std::max(1, static_cast<int>(std::lround(event.window.data1 / _scale))),

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/ClientOptions.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -146,6 +148,27 @@ TEST_F(ScriptedPlayerTest, TypesIntoTheSelectedFieldAndDragsOverItsSeconds) {
     EXPECT_TRUE(clicks.empty()) << "a drag is no tap";
 }
 
+TEST_F(ScriptedPlayerTest, AKeyStepHoldsItsKeysTogetherForItsSeconds) {
+    using platform::input::Input;
+    using platform::input::Key;
+    Input::Reset();
+    std::vector<double> heldAt;
+    loop.AddHook(platform::engine::FramePhase::AfterUpdate, [&] {
+        if (Input::GetKey(Key::LeftAlt) && Input::GetKey(Key::F) && Input::GetKey(Key::Alpha4)) {
+            heldAt.push_back(Time::UnscaledNow());
+        }
+    });
+    EXPECT_EQ(Play(R"([{"key": "LeftAlt+F+4", "seconds": 0.5}])"), 0);
+    ASSERT_FALSE(heldAt.empty());
+    EXPECT_GE(heldAt.back() - heldAt.front(), 0.45);
+    EXPECT_FALSE(Input::GetKey(Key::LeftAlt) || Input::GetKey(Key::F) ||
+                 Input::GetKey(Key::Alpha4));
+
+    heldAt.clear();
+    EXPECT_EQ(Play(R"([{"key": "F+4+LeftAlt", "seconds": 0}])"), 0);
+    EXPECT_EQ(heldAt.size(), 1u) << "held for one frame";
+}
+
 TEST(ScriptedPlayerFiles, BadPlaysAreBadFlagsWithTheirStep) {
     const struct {
         const char* text;
@@ -154,7 +177,7 @@ TEST(ScriptedPlayerFiles, BadPlaysAreBadFlagsWithTheirStep) {
         {"[{\"tap\": \"Ok\"", "not JSON"},
         {R"({"tap": "Ok"})", "not a JSON list of steps"},
         {R"([{"tap": "Ok"}, {"tapp": "Ok"}])",
-         "step 2: unknown step (a step is one of wait, waitFor, tap, drag, type, screenshot, "
+         "step 2: unknown step (a step is one of wait, waitFor, tap, drag, type, key, screenshot, "
          "expect)"},
         {R"([{"wait": "long"}])", "step 1: \"wait\" needs a number of seconds, 0 or more"},
         {R"([{"wait": 1}, {"tap": 3}])", "step 2: \"tap\" needs a name or path"},
@@ -165,8 +188,15 @@ TEST(ScriptedPlayerFiles, BadPlaysAreBadFlagsWithTheirStep) {
         {R"([{"expect": {"object": "Ok"}}])", "step 1: \"expect\" cannot wait for \"object\""},
         {R"([{"tap": "Ok", "timeout": 0}])",
          "step 1: \"timeout\" needs a positive number of seconds"},
-        {R"([{"key": "Escape"}])",
-         "step 1: \"key\" needs the platform's key queries, which it does not have yet"},
+        {R"([{"key": "LeftAlt+G"}])",
+         "step 1: \"key\" does not know \"G\" (LeftAlt, RightAlt, LeftControl, LeftShift, "
+         "Escape, Return, F, 4)"},
+        {R"([{"key": "LeftAlt+"}])",
+         "step 1: \"key\" does not know \"\" (LeftAlt, RightAlt, LeftControl, LeftShift, "
+         "Escape, Return, F, 4)"},
+        {R"([{"key": "F", "seconds": -1}])",
+         "step 1: \"seconds\" needs a number of seconds, 0 or more"},
+        {R"([{"key": "F", "by": [1, 2]}])", "step 1: \"key\" takes no \"by\""},
     };
     const testsupport::TempDir dir("play");
     for (const auto& c : cases) {

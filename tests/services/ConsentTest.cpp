@@ -124,6 +124,32 @@ TEST_F(ConsentTest, WithoutAConsentServiceTheStepFails) {
     EXPECT_EQ(Errors().size(), 1u);
 }
 
+TEST_F(ConsentTest, ResetClearsTheStoredConsentOnlyWhenConsentIsOn) {
+    struct Case {
+        const char* label;
+        std::optional<bool> enabled;
+        bool withService;
+        int resets;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {"on", true, true, 1, 0},
+        {"off", false, true, 0, 0},
+        {"absent", std::nullopt, true, 0, 0},
+        {"on without a service", true, false, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ConsentStandIn fresh{loop};
+        service = c.withService ? &fresh : nullptr;
+        log.lines.clear();
+        SetConsent(c.enabled);
+        Consent::Reset();
+        EXPECT_EQ(fresh.Resets(), c.resets);
+        EXPECT_EQ(LinesWith("No consent service to reset").size(), c.warnings);
+    }
+}
+
 TEST_F(ConsentTest, EmptyCallbacksAreAllowed) {
     Consent::Execute({}, {});
     loop.RunFrames(3);

@@ -1,18 +1,33 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
-// rudevav's socket, the jumbo rudevav's socket and store purchase, the mega flash win's socket.
+// rudevav's socket, the mega flash win's socket, the rudevav wheel's socket and session reload,
+// the extra bets' socket, chips and games, the drop slot's socket, the spin bot's socket, the
+// jumbo rudevav's socket and store purchase.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/App.h"
 #include "app/wiring/AppLookups.h"
 #include "app/wiring/Wiring.h"
+#include "core/app/Session.h"
+#include "core/data/ContentControlManager.h"
+#include "core/data/DataManager.h"
+#include "core/data/Game.h"
+#include "core/data/GamesManager.h"
+#include "core/data/UserData.h"
 #include "core/payment/PaymentManager.h"
 #include "core/payment/StoreHelper.h"
+#include "features/lobby/dropslot/DropSlotEvent.h"
+#include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "features/lobby/jumborudevav/JumboRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
+#include "features/lobby/spinbot/SpinBotFeature.h"
 
 namespace app::wiring {
 
@@ -105,6 +120,58 @@ void InstallLobbyFeatures() {
         return app ? app->Socket() : nullptr;
     };
     features::lobby::MegaFlashWin::Event::SetServices(std::move(flash));
+
+    features::lobby::RudevavWheel::Feature::Services wheel;
+    wheel.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    wheel.reloadSession = [](bool force) {
+        if (auto* app = Running(); app && app->Session()) {
+            app->Session()->Reload(force);
+        }
+    };
+    features::lobby::RudevavWheel::Feature::SetServices(std::move(wheel));
+
+    features::lobby::ExtraBets::Event::Services extra;
+    extra.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    extra.walletChips = []() -> std::int64_t {
+        auto* data = core::data::DataManager::Running();
+        return data ? data->User().WalletChips() : 0;
+    };
+    extra.extraBetGames = []() -> std::optional<std::vector<std::string>> {
+        auto* data = core::data::DataManager::Running();
+        if (!data) {
+            return std::nullopt;
+        }
+        for (const auto& category : data->ContentControl().CategorizedLobbyGames()) {
+            if (category.Name() == features::lobby::ExtraBets::Event::CategoryName) {
+                return category.Games();
+            }
+        }
+        return std::nullopt;
+    };
+    extra.runningGameSlug = []() -> std::string {
+        auto* data = core::data::DataManager::Running();
+        auto game = data ? data->Games().LastPlayedGame() : nullptr;
+        return game ? game->Slug() : std::string();
+    };
+    features::lobby::ExtraBets::Event::SetServices(std::move(extra));
+    features::lobby::DropSlot::Event::Services drops;
+    drops.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::DropSlot::Event::SetServices(std::move(drops));
+    features::lobby::SpinBot::Feature::Services spinBot;
+    spinBot.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    features::lobby::SpinBot::Feature::SetServices(std::move(spinBot));
 }
 
 }  // namespace app::wiring

@@ -17,6 +17,7 @@ void InstallStaticServices() {
     wiring::InstallLegacyImport();
     wiring::InstallAppReadings();
     wiring::InstallPayment();
+    wiring::InstallDevBar();
 }
 
 }  // namespace app

@@ -52,6 +52,7 @@ void InstallNetwork();        // NetworkWiring.cpp: request context, socket user
 void InstallLegacyImport();   // SessionWiring.cpp: the legacy user import
 void InstallAppReadings();    // ServicesWiring.cpp: what the wrappers read of the app
 void InstallPayment();        // PaymentWiring.cpp: the payment's KPI events
+void InstallDevBar();         // DevBarWiring.cpp: the developer bar's buttons
 
 }  // namespace wiring
 }  // namespace app

@@ -1,8 +1,10 @@
 #include "platform/engine/PlatformLog.h"
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace platform::engine {
 namespace {
@@ -17,9 +19,25 @@ std::array<bool, 5>& StackTraces() {
     return flags;
 }
 
+// The thread that first asks for the event owns it: the main thread.
+std::atomic<std::thread::id>& EventThread() {
+    static std::atomic<std::thread::id> id;
+    return id;
+}
+
 }  // namespace
 
+PlatformLog::MessageEvent& PlatformLog::MessageReceived() {
+    static MessageEvent event;
+    std::thread::id none;
+    EventThread().compare_exchange_strong(none, std::this_thread::get_id());
+    return event;
+}
+
 void PlatformLog::Write(LogLevel level, std::string_view message) {
+    if (EventThread().load() == std::this_thread::get_id()) {
+        MessageReceived().Raise(message, std::string_view(), level);
+    }
     if (auto& sink = CurrentSink()) {
         sink(level, message);
         return;

@@ -5,14 +5,21 @@
 // platform code writes here directly. Tests may install a capture sink.
 //
 //   PlatformLog::Write(LogLevel::Warning, "socket closed");
+//   auto s = PlatformLog::MessageReceived().SubscribeScoped(
+//       [](std::string_view message, std::string_view stackTrace, LogLevel level) { ... });
+//
+// MessageReceived is raised for every entry before it reaches the sink, with the message, its
+// stack trace (always empty: this platform records none) and its level.
 //
 // Rules: main thread or any thread (the default sink is line-buffered and locked by the
-// C library); a replaced sink is called on the writing thread.
+// C library); a replaced sink is called on the writing thread. MessageReceived is an Event
+// and so main thread only: its listeners hear only entries written on the main thread.
 
 #include <functional>
 #include <string_view>
 
 #include "platform/engine/EnumTraits.h"
+#include "platform/engine/Event.h"
 
 namespace platform::engine {
 
@@ -33,6 +40,9 @@ public:
     static bool StackTraceEnabled(LogLevel level);
 
     static std::string_view LevelName(LogLevel level);
+
+    using MessageEvent = Event<std::string_view, std::string_view, LogLevel>;
+    static MessageEvent& MessageReceived();
 };
 
 }  // namespace platform::engine

@@ -50,6 +50,17 @@ const ConsentServices& Consent::Services() {
     return Installed();
 }
 
+void Consent::Reset() {
+    if (!ConsentEnabled()) {
+        return;
+    }
+    if (IConsentService* service = Service()) {
+        service->Reset();
+        return;
+    }
+    foundation::Log::Warning("No consent service to reset", LogTag);
+}
+
 void Consent::Execute(std::function<void()> success, std::function<void()> error) {
     _success = std::move(success);
     _error = std::move(error);

@@ -15,6 +15,9 @@
 //
 // Without a consent service, with consent on, the step logs an error and runs error.
 //
+// Reset clears what the consent service stored, so that the player is asked again; only with
+// "consentEnabled" on (without a service it logs a warning and does nothing).
+//
 // Rules: main thread only. Callbacks run on the main thread, from the consent service's
 // answers in a later frame, or at once when consent is off.
 
@@ -44,6 +47,7 @@ public:
     static constexpr std::string_view LogTag = foundation::LogChannel::Consent;
 
     static void Execute(std::function<void()> success, std::function<void()> error);
+    static void Reset();
 
     static void SetServices(ConsentServices services);
     static const ConsentServices& Services();

@@ -151,7 +151,8 @@ TEST_F(LocksIntegrationTest, ADayUnlockWithJokersOpensTheFlashGame) {
         auto* event = Event::Instance();
         return event && event->HasData();
     }));
-    EXPECT_EQ(CountRequests("/flash-wins/event/get"), 1u);
+    EXPECT_EQ(CountRequests("/flash-wins/event/get"), 1u)
+        << ::testing::PrintToString(RequestPaths());
     // The flash games' categories lie beyond the screen's edge.
     auto* tile = NewTile("lightning-bolt");
     ASSERT_NE(tile, nullptr) << ::testing::PrintToString(player);
@@ -186,10 +187,11 @@ TEST_F(LocksIntegrationTest, ADayUnlockWithJokersOpensTheFlashGame) {
     Tap(*day);
     EXPECT_TRUE(RunUntil([this] { return CountRequests("/play") == 1; }))
         << ::testing::PrintToString(RequestPaths());
-    EXPECT_TRUE(RunUntil([&] { return !App()->Scenes()->IsSceneOpen(address); }));
-    EXPECT_TRUE(lock->Unlocked());
+    EXPECT_TRUE(RunUntil([&] { return !App()->Scenes()->IsSceneOpen(address); }))
+        << ::testing::PrintToString(player);
+    EXPECT_TRUE(lock->Unlocked()) << ::testing::PrintToString(player);
     EXPECT_FALSE(lock->locked->ActiveSelf());
-    EXPECT_EQ(EmulatorJokers(), jokers - 3);
+    EXPECT_EQ(EmulatorJokers(), jokers - 3) << ::testing::PrintToString(RequestPaths());
 
     const auto log = foundation::json::Value::Parse(sim.Log());
     for (std::size_t i = 0; i < log.Size(); ++i) {

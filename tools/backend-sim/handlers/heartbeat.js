@@ -12,6 +12,8 @@ const { now, playerOf, userBlock } = require('../lib/players');
 const { teaserEvent } = require('../lib/remoteTeasers');
 const { eventTimes } = require('../lib/eventTimes');
 const { flashEvent } = require('../lib/megaFlashWin');
+const { extraBetsEvent } = require('../lib/extraBets');
+const { dropEvent } = require('../lib/dropSlot');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -65,6 +67,8 @@ function allEvents({ start, end }) {
         },
         teaserEvent(start, end),
         flashEvent({ start, end }),
+        extraBetsEvent({ start, end }),
+        dropEvent({ start, end }),
     ];
 }
 

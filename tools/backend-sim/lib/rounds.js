@@ -3,19 +3,23 @@
 // Slot rounds of open game sessions, as a game page would play them: each round pushes
 // "suite_user_payload" to the session's player with the round's bet, its win, the wallet and
 // the game's rudevav amounts (raised by a tenth of the bet), and spends one joker-rudevav spin
-// while the player has any for the game (then pushing "suite_user_jokerRudevav" too), and one
-// jumbo-rudevav spin likewise ("suite_user_jumbo-rudevav").
+// while the player has any for the game (then pushing "suite_user_jokerRudevav" too); with the
+// player's extra bet on, a round of an extra-bet game also pushes "_user_extra-bets"
+// (lib/extraBets.js); one jumbo-rudevav spin is spent like a joker one
+// ("suite_user_jumbo-rudevav").
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
 // The session is the one of the token, else the newest of the user, else the newest of all.
 // The bet defaults to the session's, the win to four times the bet every third round of the
 // session and 0 otherwise. --rounds-every-ms plays a round of every player's newest session
-// at that interval.
+// at that interval. Every few rounds a session's player gets a drop (lib/dropSlot.js).
 
 const { GAMES, amountOf, raiseRudevav, store: gamesStore } = require('./games');
 const players = require('./players');
 const jokers = require('./jokerRudevavs');
+const extraBets = require('./extraBets');
+const dropSlot = require('./dropSlot');
 const jumbos = require('./jumboRudevavs');
 
 function isAmount(value) {
@@ -62,6 +66,7 @@ async function playRound(state, sockets, request = {}) {
     const bet = request.bet ?? session.bet;
     const win = request.win ?? (session.rounds % 3 === 0 ? bet * 4 : 0);
     player.chips = Math.max(0, player.chips - bet + win);
+    const extraBet = extraBets.roundOutcome(state, player, game, session.rounds);
     for (const slug of game.rudevavs) {
         raiseRudevav(state, slug, Math.max(1, Math.floor(bet / 10)));
     }
@@ -91,9 +96,17 @@ async function playRound(state, sockets, request = {}) {
     if (jumboSpent) {
         await jumbos.push(state, player.id, jumboSpent);
     }
+    await extraBets.push(sockets, player.id, extraBet);
+    const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
-        delivered, game: game.slug, bet, win, rudevavs,
+        delivered,
+        game: game.slug,
+        bet,
+        win,
+        rudevavs,
         jokerSpinsLeft: spent ? spent.remaining_spins : null,
+        extraBet: extraBet ? extraBet.event : null,
+        drop: dropped ? dropped.drop : null,
         jumboSpinsLeft: jumboSpent ? jumboSpent.remaining_spins : null,
     };
 }
@@ -113,4 +126,15 @@ function repeatRounds(sim, ms) {
     return { stop: () => clearInterval(timer) };
 }
 
-module.exports = { playRound, repeatRounds };
+// A drop of the session's game and bet for its player (POST /__sim/drop, same session rules).
+async function dropNow(state, sockets, request = {}) {
+    const found = findSession(state, request);
+    if (!found) {
+        throw new Error('no open game session');
+    }
+    const { session } = found;
+    const game = GAMES.find((g) => g.id === session.gameId);
+    return dropSlot.dropFor(state, sockets, session.userId, { slot: game?.slug, bet: session.bet });
+}
+
+module.exports = { playRound, repeatRounds, dropNow };

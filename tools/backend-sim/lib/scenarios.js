@@ -14,6 +14,7 @@
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one.
 
 const { validateEntry } = require('./scripts');
+const { defaultWheel } = require('./rudevavWheel');
 
 const SERVER_FAILURE = { httpStatus: 500, status: 500, errors: [{ code: 500, message: 'Internal server error' }] };
 const MAINTENANCE = { status: 406, errors: [{ code: 406, message: 'Maintenance' }] };
@@ -121,6 +122,18 @@ const SCENARIOS = {
     'game-page-fails': {
         about: 'every game page (/static/games/) answers HTTP 404',
         answers: { '/static/games/*': { always: NOT_FOUND } },
+    },
+    'rudevav-wheel': {
+        about: 'every player made after it starts with a collectable rudevav wheel, answered by "rudevav-wheel/init"',
+        player: { rudevavWheel: defaultWheel() },
+    },
+    'rudevav-collect-fails': {
+        about: 'every "rudevav-wheel/collect" answers HTTP 500',
+        answers: { '/rudevav-wheel/collect': { always: SERVER_FAILURE } },
+    },
+    'extra-bets-set-fails': {
+        about: 'every "extra-bets/event/settings/set" answers HTTP 500',
+        answers: { '/extra-bets/event/settings/set': { always: SERVER_FAILURE } },
     },
 };
 

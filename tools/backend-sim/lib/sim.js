@@ -16,10 +16,12 @@ const { expireOpenSessions } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const { Router } = require('./router');
-const { playRound, repeatRounds } = require('./rounds');
+const { playRound, repeatRounds, dropNow } = require('./rounds');
+const rudevavWheel = require('./rudevavWheel');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
+const { stopAll: stopAllSpinBots } = require('./spinBot');
 
 const MAX_BODY_BYTES = 64 * 1024 * 1024;
 const MAX_BYTES_ANSWER = 1024 * 1024 * 1024;
@@ -191,6 +193,9 @@ class Sim {
                 return envelope.ok({ ended: this.state.endedEvents });
             },
             'POST /__sim/round': async (json) => envelope.ok(await playRound(this.state, this.sockets, json ?? {})),
+            'POST /__sim/rudevav-win': async (json) => envelope.ok(await rudevavWheel.win(this.state, this.sockets, json ?? {})),
+            'POST /__sim/rudevav-broadcast': async (json) => envelope.ok(await rudevavWheel.broadcast(this.state, this.sockets, json ?? {})),
+            'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
         };
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
     }
@@ -253,6 +258,7 @@ class Sim {
 
     async close() {
         this.rounds?.stop();
+        stopAllSpinBots();
         const closing = this.sockets.close();
         this.server.closeAllConnections();
         await Promise.all([closing, this.garbageSocket.close()]);

@@ -1,0 +1,131 @@
+#include "content/DevBarContent.h"
+
+#include <string>
+
+#include "core/scenes/DevBarScene.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+namespace {
+
+using core::scenes::DevBarScene;
+using platform::engine::Object;
+using platform::ui::EnsureRect;
+using platform::ui::RectEdge;
+
+// Above every scene the app opens.
+constexpr int kSortingOrder = 32000;
+constexpr double kButtonWidth = 180;
+constexpr double kButtonHeight = 56;
+constexpr double kGap = 8;
+constexpr int kButtonsPerRow = 7;
+
+struct ButtonSpec {
+    const char* name;
+    const char* label;
+    void (DevBarScene::*action)();
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {"ReloadApp", "Reload app", &DevBarScene::ReloadApp},
+    {"Performance", "Performance", &DevBarScene::TogglePerformanceDisplay},
+    {"DeleteSettings", "Delete settings", &DevBarScene::DeleteAllSettings},
+    {"CloseOverlay", "Close overlay", &DevBarScene::CloseOverlay},
+    {"ClosePopup", "Close popup", &DevBarScene::ClosePopup},
+    {"UpdateCatalogs", "Update catalogs", &DevBarScene::UpdateContentCatalogs},
+    {"ClearCacheForKey", "Clear cache: key", &DevBarScene::ClearCacheForKey},
+    {"ClearCacheForAll", "Clear cache: all", &DevBarScene::ClearCacheForAllFeatures},
+    {"ResetConsent", "Reset consent", &DevBarScene::ResetConsent},
+    {"ClearConsole", "Clear console", &DevBarScene::ClearConsole},
+    {"TestException", "Test exception", &DevBarScene::ThrowTestException},
+    {"Close", "Close", &DevBarScene::CloseScene},
+};
+
+platform::ui::Text& AddText(Object& parent, std::string name, double fontSize,
+                            platform::ui::TextAnchor alignment) {
+    Object& object = Object::Create(std::move(name), &parent);
+    EnsureRect(object).StretchToParent();
+    auto& text = object.AddComponent<platform::ui::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// A box anchored to the top left of its parent.
+Object& AddBox(Object& parent, std::string name, double x, double y, double width, double height,
+               platform::engine::Color color) {
+    Object& object = Object::Create(std::move(name), &parent);
+    auto& rect = EnsureRect(object);
+    rect.SetInsetAndSizeFromParentEdge(RectEdge::Left, x, width);
+    rect.SetInsetAndSizeFromParentEdge(RectEdge::Top, y, height);
+    object.AddComponent<platform::ui::Image>().SetColor(color);
+    return object;
+}
+
+void AddButtons(Object& panel, DevBarScene& bar) {
+    int index = 0;
+    for (const auto& spec : kButtons) {
+        const double x = kGap + (index % kButtonsPerRow) * (kButtonWidth + kGap);
+        const double y = kGap + (index / kButtonsPerRow) * (kButtonHeight + kGap);
+        Object& object =
+            AddBox(panel, spec.name, x, y, kButtonWidth, kButtonHeight, {0.25, 0.25, 0.32, 1});
+        auto& button = object.AddComponent<platform::ui::Button>();
+        platform::engine::Ref<DevBarScene> target(&bar);
+        button.OnClick.Subscribe([target, action = spec.action] {
+            if (auto* scene = target.Get()) {
+                (scene->*action)();
+            }
+        });
+        AddText(object, "Text", 22, platform::ui::TextAnchor::MiddleCenter).SetText(spec.label);
+        ++index;
+    }
+}
+
+void BuildDevBarScene(platform::engine::Scene& scene) {
+    Object& root = scene.CreateObject(std::string(DevBarScene::SceneName));
+    auto& bar = root.AddComponent<DevBarScene>();
+    Object& canvasObject = Object::Create("Canvas", &root);
+    EnsureRect(canvasObject);
+    canvasObject.AddComponent<platform::ui::Canvas>().SetSortingOrder(kSortingOrder);
+
+    Object& panel = Object::Create("Panel", &canvasObject);
+    EnsureRect(panel).StretchToParent();
+    panel.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.85});
+    AddButtons(panel, bar);
+
+    const double top = kGap + 2 * (kButtonHeight + kGap);
+    Object& input = AddBox(panel, "LabelInput", kGap, top, 2 * kButtonWidth + kGap, kButtonHeight,
+                           {0.9, 0.9, 0.9, 1});
+    auto& field = input.AddComponent<platform::ui::InputField>();
+    auto& typed = AddText(input, "Text", 24, platform::ui::TextAnchor::MiddleLeft);
+    typed.SetColor({0, 0, 0, 1});
+    field.SetTextComponent(&typed);
+    bar.labelInput = &field;
+
+    const double listTop = top + kButtonHeight + kGap;
+    Object& list = AddBox(panel, "SceneHandles", kGap, listTop, 2 * kButtonWidth + kGap, 600,
+                          {0.1, 0.1, 0.14, 1});
+    bar.sceneHandles = &AddText(list, "Text", 20, platform::ui::TextAnchor::UpperLeft);
+
+    Object& console = AddBox(panel, "ConsoleOutput", 2 * (kButtonWidth + kGap) + kGap, top,
+                             5 * (kButtonWidth + kGap) - kGap, 700, {0.1, 0.1, 0.14, 1});
+    bar.consoleOutput = &AddText(console, "Text", 18, platform::ui::TextAnchor::UpperLeft);
+}
+
+}  // namespace
+
+void RegisterDevBarContent() {
+    platform::engine::SceneRegistry::Register(std::string(DevBarScene::SceneName),
+                                              &BuildDevBarScene);
+}
+
+}  // namespace content

@@ -1,0 +1,248 @@
+#include "features/lobby/extrabets/ExtraBetsEvent.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "core/network/socket/CasinoSocket.h"
+#include "core/network/socket/IMessageParser.h"
+#include "core/scenes/ScenesManager.h"
+#include "features/lobby/extrabets/ExtraBetsRequests.h"
+#include "foundation/Log.h"
+#include "foundation/json/JsonMapping.h"
+#include "foundation/json/JsonValue.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/UnsetHooks.h"
+
+namespace features::lobby::ExtraBets {
+
+namespace {
+
+using foundation::Log;
+
+Event::Services& Installed() {
+    static Event::Services services;
+    return services;
+}
+
+core::network::CasinoSocket* Socket() {
+    const auto& socket = Installed().socket;
+    return socket ? socket() : nullptr;
+}
+
+// Hands the socket's messages to the event while it lives.
+class PushParser : public core::network::IMessageParser {
+public:
+    explicit PushParser(platform::engine::Ref<Event> event) : _event(std::move(event)) {}
+    void ParseMessage(const foundation::json::Value& message) override {
+        if (auto* event = _event.Get()) {
+            event->ParseMessage(message);
+        }
+    }
+
+private:
+    platform::engine::Ref<Event> _event;
+};
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+std::vector<std::string> Event::Services::Unset() const {
+    return platform::engine::UnsetHooks("ExtraBetsServices")
+        .Check("socket", socket)
+        .Check("walletChips", walletChips)
+        .Check("extraBetGames", extraBetGames)
+        .Check("runningGameSlug", runningGameSlug)
+        .Names();
+}
+
+void Event::SetServices(Services services) {
+    Installed() = std::move(services);
+}
+
+const Event::Services& Event::GetServices() {
+    return Installed();
+}
+
+std::vector<std::int64_t> Event::GetBetSizes() const {
+    return _data ? _data->BetSizes : std::vector<std::int64_t>{};
+}
+
+std::int64_t Event::GetUserBetSize() const {
+    return _data ? _data->UserBetSize : 0;
+}
+
+bool Event::GetUserBetActive() const {
+    return _data && _data->UserBetActive;
+}
+
+std::vector<LatestReward> Event::GetLatestRewards() const {
+    return _data ? _data->LatestRewards : std::vector<LatestReward>{};
+}
+
+int Event::SizeIndex(const std::vector<std::int64_t>& sizes, std::int64_t userBetSize) {
+    const auto at = std::find(sizes.begin(), sizes.end(), userBetSize);
+    return at == sizes.end() ? 0 : static_cast<int>(at - sizes.begin());
+}
+
+std::int64_t Event::ShownBetSize() const {
+    const auto sizes = GetBetSizes();
+    return sizes.empty() ? GetUserBetSize()
+                         : sizes[static_cast<std::size_t>(SizeIndex(sizes, GetUserBetSize()))];
+}
+
+std::optional<core::feature::TeaserList> Event::GetTabTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Tab, std::string(TabTeaserAddress));
+}
+
+std::optional<core::feature::TeaserList> Event::GetGameTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Game, std::string(GameTeaserAddress));
+}
+
+void Event::RequestGet(const std::string& gameSlug) {
+    _gameSlug = gameSlug;
+    const platform::engine::Ref<Event> self(this);
+    std::make_shared<GetRequest>(gameSlug)->Request([self](const std::shared_ptr<GetResponse>& r) {
+        if (auto* event = self.Get()) {
+            event->OnGetAnswer(r.get());
+        }
+    });
+}
+
+void Event::RequestSetSetting(std::int64_t betSize, bool isActive, const std::string& gameSlug) {
+    Log::Print("RequestSetSetting - " + std::to_string(betSize) + " " + TrueFalse(isActive) + " " +
+                   gameSlug,
+               LogTag);
+    const platform::engine::Ref<Event> self(this);
+    std::make_shared<SetSettingsRequest>(betSize, isActive, gameSlug)
+        ->Request(
+            [self](const std::shared_ptr<GetResponse>& r) {
+                if (auto* event = self.Get()) {
+                    event->OnSetSettingAnswer(r.get());
+                }
+            },
+            [self](const core::network::RequestError& error) {
+                if (auto* event = self.Get()) {
+                    // The panel shows what the backend last confirmed, not what was tapped.
+                    Log::Warning("RequestSetSetting failed: " + error.Message, LogTag);
+                    event->SetSettingFailed.Raise();
+                }
+            });
+}
+
+void Event::OnGetAnswer(const GetResponse* response) {
+    Log::Print("OnSuccessGetCallback", LogTag);
+    if (!response || !response->Data) {
+        RemoveTeaser();
+        return;
+    }
+    _data = response->Data;
+    GetDataReceived.Raise();
+    RefreshTeaser();
+}
+
+void Event::OnSetSettingAnswer(const GetResponse* response) {
+    if (!response || !response->Data) {
+        return;
+    }
+    Log::Print("OnSuccessSetSettingCallback", LogTag);
+    _data = response->Data;
+    GetDataReceived.Raise();
+}
+
+void Event::ParseMessage(const foundation::json::Value& message) {
+    SocketRewardsPayload payload;
+    try {
+        payload = foundation::json::Read<SocketRewardsPayload>(message["payload"], SocketKey);
+    } catch (const std::exception& e) {
+        Log::Warning("ExtraBets - Socket update could not be read: " + std::string(e.what()),
+                     LogTag);
+        return;
+    }
+    Log::Print("ExtraBets - Socket update - " + payload.Event, LogTag);
+    if (payload.Event == "rewards") {
+        if (!payload.WonReward) {
+            Log::Warning("ExtraBets - \"rewards\" without \"wonReward\", nothing shown", LogTag);
+            return;
+        }
+        // Before any data there is no history to update.
+        if (_data && payload.LatestRewards) {
+            _data->LatestRewards = std::move(*payload.LatestRewards);
+        }
+        WinUpdate.Raise(*payload.WonReward);
+    } else if (payload.Event == "lost") {
+        LossUpdate.Raise();
+    }
+}
+
+bool Event::IsEvent(const Config& config) const {
+    return config.EventType == EVENT_TYPE;
+}
+
+void Event::Activate(bool /*addTeaserable*/) {
+    BaseEvent<Event>::Activate(false);
+    if (!_parserAdded) {
+        if (auto* socket = Socket()) {
+            socket->AddParser(std::string(SocketKey),
+                              std::make_shared<PushParser>(platform::engine::Ref<Event>(this)));
+            _parserAdded = true;
+        }
+    }
+    if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        _lobbyActivated =
+            scenes->LobbySceneActivated.SubscribeScoped([this] { OnLobbySceneActivated(); });
+        _playActivated =
+            scenes->PlaySceneActivated.SubscribeScoped([this] { OnPlaySceneActivated(); });
+    }
+}
+
+void Event::Deactivate() {
+    BaseEvent<Event>::Deactivate();
+    RemoveParser();
+    _lobbyActivated = {};
+    _playActivated = {};
+}
+
+void Event::OnDestroy() {
+    RemoveParser();
+    _lobbyActivated = {};
+    _playActivated = {};
+    BaseEvent<Event>::OnDestroy();
+}
+
+void Event::RemoveParser() {
+    if (!_parserAdded) {
+        return;
+    }
+    if (auto* socket = Socket()) {
+        socket->RemoveParser(std::string(SocketKey));
+    }
+    _parserAdded = false;
+}
+
+void Event::OnPlaySceneActivated() {
+    const auto& services = Installed();
+    const auto slugs = services.extraBetGames ? services.extraBetGames() : std::nullopt;
+    if (!slugs) {
+        return;
+    }
+    const std::string game = services.runningGameSlug ? services.runningGameSlug() : "";
+    if (!game.empty() && std::find(slugs->begin(), slugs->end(), game) != slugs->end()) {
+        RequestGet(game);
+    }
+}
+
+std::int64_t Event::WalletChips() {
+    const auto& chips = Installed().walletChips;
+    return chips ? chips() : 0;
+}
+
+void Event::OnLobbySceneActivated() {
+    RemoveTeaser();
+}
+
+}  // namespace features::lobby::ExtraBets
