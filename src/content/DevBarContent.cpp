@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -114,11 +115,15 @@ void BuildDevBarScene(platform::engine::Scene& scene) {
     const double listTop = top + kButtonHeight + kGap;
     Object& list = AddBox(panel, "SceneHandles", kGap, listTop, 2 * kButtonWidth + kGap, 600,
                           {0.1, 0.1, 0.14, 1});
+    list.AddComponent<platform::ui::RectMask2D>();
     bar.sceneHandles = &AddText(list, "Text", 20, platform::ui::TextAnchor::UpperLeft);
 
     Object& console = AddBox(panel, "ConsoleOutput", 2 * (kButtonWidth + kGap) + kGap, top,
                              5 * (kButtonWidth + kGap) - kGap, 700, {0.1, 0.1, 0.14, 1});
+    // The console grows to 100000 characters; only its newest lines fit.
+    console.AddComponent<platform::ui::RectMask2D>();
     bar.consoleOutput = &AddText(console, "Text", 18, platform::ui::TextAnchor::UpperLeft);
+    bar.consoleOutput->SetRichTextEnabled(false);
 }
 
 }  // namespace

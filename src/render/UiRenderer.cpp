@@ -132,15 +132,14 @@ void UiRenderer::DrawGui(const platform::ui::GuiCommand& command) {
     if (!font || command.text.empty()) {
         return;
     }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, command.text.c_str(), color,
-                                                          static_cast<Uint32>(box.w));
+    // A GUI label breaks only at its line breaks and may run past its rect, as GUI labels do.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, command.text.c_str(), color, 0);
     if (!surface) {
         return;
     }
     if (SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface)) {
-        const SDL_Rect at{box.x, box.y, std::min(surface->w, box.w), std::min(surface->h, box.h)};
-        const SDL_Rect from{0, 0, at.w, at.h};
-        SDL_RenderCopy(_renderer, texture, &from, &at);
+        const SDL_Rect at{box.x, box.y, surface->w, surface->h};
+        SDL_RenderCopy(_renderer, texture, nullptr, &at);
         SDL_DestroyTexture(texture);
     }
     SDL_FreeSurface(surface);

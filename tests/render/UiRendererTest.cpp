@@ -24,6 +24,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ImmediateGui.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
@@ -365,6 +366,31 @@ TEST_F(UiRendererTest, UploadsAreKeptWhileASpriteHoldsThePixelsAndDroppedAfter) 
     b.SetSprite(nullptr);
     offscreen.Render();
     EXPECT_EQ(offscreen.UploadedTextures(), 0u);
+}
+
+TEST_F(UiRendererTest, TheGuiPassPaintsOverTheUiCountingFromTheTop) {
+    Object& canvas = MakeCanvas("Canvas");
+    Place(canvas, "Backdrop", {kWidth, kHeight}, {}).SetColor({0, 0, 1, 1});
+    auto gui = platform::ui::ImmediateGui::Subscribe([] {
+        platform::ui::ImmediateGui::DrawBox({10, 20, 30, 40}, {1, 0, 0, 1});
+        platform::ui::ImmediateGui::DrawLabel({100, 100, 10, 10}, "wide label\nline two", 20,
+                                              {1, 1, 1, 1});
+    });
+    const Picture picture = Render();
+    const auto rgb = [&](int x, int y) {
+        const auto p = PixelAt(picture, x, y);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(rgb(15, 25), (std::array<int, 3>{255, 0, 0})) << "inside the box";
+    EXPECT_EQ(rgb(15, 65), (std::array<int, 3>{0, 0, 255})) << "below the box";
+    // The label runs past its 10 x 10 rect, on two lines.
+    int lit = 0;
+    for (int y = 100; y < 150; ++y) {
+        for (int x = 100; x < 200; ++x) {
+            lit += (x >= 110 || y >= 110) && rgb(x, y)[0] > 200 && rgb(x, y)[2] > 200;
+        }
+    }
+    EXPECT_GT(lit, 20);
 }
 
 TEST(UiRendererUrls, WebViewLabelsDropQueryAndFragment) {

@@ -72,7 +72,8 @@ void SpinBotLine::UpdateSummary() {
         _lastSummary.Clear();
         return;
     }
-    if (_lastSummary.Changed(summaries.front()->Summary())) {
+    const std::string summary = summaries.front()->Summary();
+    if (!summary.empty() && _lastSummary.Changed(summary)) {
         _write("Spin bot summary: " + _lastSummary.Last());
     }
 }

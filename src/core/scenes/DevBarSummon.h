@@ -27,8 +27,6 @@ class DevBarSummon : public platform::engine::Component {
 public:
     static constexpr int GestureTouches = 4;
 
-    bool Tracking() const { return _touchy; }
-
 protected:
     void Update() override;
 

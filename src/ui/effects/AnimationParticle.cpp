@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/assets/SkinableImage.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -102,6 +103,12 @@ void AnimationParticle::RandomRotation() {
     Vector3 euler = transform.LocalEulerAngles();
     euler.z = Random(0, 180);
     transform.SetLocalEulerAngles(euler);
+}
+
+void AnimationParticle::SetGenericReward(const std::string& imageAddress) {
+    if (auto* image = GetObject().GetComponentInChildren<foundation::SkinableImage>(true)) {
+        image->SetAddress(imageAddress);
+    }
 }
 
 void AnimationParticle::DrawPoints(const Vector3Interpolation& path) {

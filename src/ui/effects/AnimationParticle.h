@@ -20,6 +20,7 @@
 // use and kept.
 
 #include <functional>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -65,6 +66,8 @@ public:
     void Simulate(const ParticleData& data);
     // The Euler z angle becomes a random value in 0..180.
     void RandomRotation();
+    // Shows the reward image on the particle's skinned image, when it has one.
+    void SetGenericReward(const std::string& imageAddress);
 
     // The data an engine keeps for this flight alone (the fountain's arc); dropped at each start.
     const ParticleData* CapturedData() const { return _isUpdate ? &_updateData : nullptr; }

@@ -1,6 +1,7 @@
 // The drop slot against the backend emulator: during a played game the emulator drops a
 // reward, the push opens the drop popup, the popup collects it by itself and closes, the
-// reload finds the drop collected, and the player view writes both lines.
+// reload finds the drop collected, and the player view writes both lines. The game is started
+// from the event's lobby teaser.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/dropslot/DropSlotEvent.h"
 #include "features/lobby/dropslot/DropSlotScene.h"
+#include "features/lobby/dropslot/LobbyTeaser.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
 
 namespace dropslotintegration {
 namespace {
@@ -49,8 +53,17 @@ TEST_F(DropSlotIntegrationTest, ADropDuringAPlayedGameIsShownCollectedAndReloade
     EXPECT_EQ(event->GameSlug(), "lucky-sevens");
     ASSERT_TRUE(RunUntil([&] { return event->EventSlots().size() == 3; }));
 
-    // The event's slot, started as the lobby teaser does; the game session opens.
-    App()->Data()->Games().Play(event->GameSlug());
+    // The lobby teaser starts the event's slot; the game session opens.
+    features::lobby::DropSlot::LobbyTeaser* teaser = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* scene : loop.Scenes().LoadedScenes()) {
+            for (auto* view : scene->FindComponents<features::lobby::DropSlot::LobbyTeaser>(true)) {
+                teaser = view->GetObject().ActiveInHierarchy() ? view : teaser;
+            }
+        }
+        return teaser != nullptr;
+    }));
+    teaser->PreClicked();
     ASSERT_TRUE(RunUntil([&] { return CountRequests("/play") == 1; }));
     const std::string userId = App()->Data()->User().Id();
     std::string dropped;
@@ -65,6 +78,8 @@ TEST_F(DropSlotIntegrationTest, ADropDuringAPlayedGameIsShownCollectedAndReloade
         auto* scene = popup ? dynamic_cast<DropSlotScene*>(popup->Controller()) : nullptr;
         if (scene && scene->Drop()) {
             dropped = scene->Drop()->Id;
+            // The emulator drops in the session's game: the one the teaser started.
+            EXPECT_EQ(scene->Drop()->SlotSlug, "lucky-sevens");
         }
         return !dropped.empty();
     })) << ::testing::PrintToString(player);

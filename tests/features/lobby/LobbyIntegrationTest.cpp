@@ -118,7 +118,8 @@ TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEve
                          strip ? strip->SortedHolders().size() : 99};
     };
     EXPECT_TRUE(RunUntil([&] {
-        return counts() == std::pair<std::size_t, std::size_t>{2, 1};
+        // The strip: the remote teaser and the drop slot's.
+        return counts() == std::pair<std::size_t, std::size_t>{2, 2};
     })) << counts().first
         << " " << counts().second;
     // The banner turns by itself and the player sees each page.
@@ -129,7 +130,7 @@ TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEve
     }));
 
     // The next heartbeat no longer carries the event.
-    sim.Post("/__sim/events", R"({"ended": ["remote-teasers-spring"]})");
+    sim.Post("/__sim/events", R"({"ended": ["remote-teasers-spring", "drop-slot-spring"]})");
     App()->Session()->Reload(true);
     EXPECT_TRUE(RunUntil([&] {
         return counts() == std::pair<std::size_t, std::size_t>{0, 0};

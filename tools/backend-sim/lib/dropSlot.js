@@ -71,9 +71,11 @@ async function dropFor(state, sockets, playerId, where) {
     return { delivered, drop };
 }
 
-// After a round of a session: a drop every DROP_EVERY_ROUNDS-th round, else null.
+// After a round of a session: a drop every DROP_EVERY_ROUNDS-th round while the event runs
+// (not ended through POST /__sim/events), else null.
 function afterRound(state, sockets, session) {
-    if (session.rounds % DROP_EVERY_ROUNDS !== 0) {
+    const ended = (state.endedEvents ?? []).includes(SLUG);
+    if (ended || session.rounds % DROP_EVERY_ROUNDS !== 0) {
         return null;
     }
     const game = GAMES.find((g) => g.id === session.gameId);

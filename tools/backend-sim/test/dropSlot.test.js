@@ -86,6 +86,13 @@ test('every fourth round and each POST /__sim/drop push a collectable drop that 
         assert.deepEqual(open, [extra.drop.id]);
         const unknown = await call('drop-slot/collect', { dropSlotId: 'drop-999' });
         assert.deepEqual([unknown.status, unknown.errors[0].code], [400, 404]);
+
+        await post('__sim/events', { ended: ['drop-slot-spring'] });
+        const quiet = [];
+        for (let i = 0; i < 4; ++i) {
+            quiet.push((await post('__sim/round', { userId: user.id, win: 0 })).r.drop);
+        }
+        assert.deepEqual(quiet, [null, null, null, null], 'no drops once the event ended');
     } finally {
         socket.close();
     }

@@ -123,7 +123,7 @@ void BuildWheelScene(platform::engine::Scene& scene, const Look& look) {
     auto& controller = skeleton.root->AddComponent<RudevavWheelScene>();
     Object& backdrop = AddBox(*skeleton.canvas, "Backdrop", 0, 0, 0, 0, look.backdrop);
     EnsureRect(backdrop).StretchToParent();
-    content::AddLabel(*skeleton.canvas, "Title", 560, 700, 40).SetText(look.title);
+    content::AddLabel(*skeleton.canvas, "Title", 480, 700, 40).SetText(look.title);
     controller.jukebox = &AddJukebox(*skeleton.root, {{"Intro", 1.0},
                                                       {"Kling", 0.2},
                                                       {"Rudevav Fill", 2.5},
@@ -140,7 +140,7 @@ void BuildWheelScene(platform::engine::Scene& scene, const Look& look) {
 void BuildRudevavWheelLayout(Object& parent, RudevavWheelScene& scene) {
     Object& frame = Object::Create("RudevavAmountFrame", &parent);
     auto& frameRect = EnsureRect(frame);
-    frameRect.SetAnchoredPosition({0, 420});
+    frameRect.SetAnchoredPosition({0, 380});
     frameRect.SetSizeDelta({520, 90});
     scene.rudevavAmountFrame = &frame.AddComponent<foundation::SkinableImage>();
     scene.rudevavAmountFrame->SetColor({0.2, 0.1, 0.3, 1});
@@ -156,7 +156,7 @@ void BuildRudevavWheelLayout(Object& parent, RudevavWheelScene& scene) {
     popup.SetActive(false);
     scene.winPopup = &popup;
 
-    AddButton<ui::CloseButton>(parent, "CloseButton", 320, 560, 70, 70, {0.55, 0.2, 0.2, 1});
+    AddButton<ui::CloseButton>(parent, "CloseButton", 420, 480, 70, 70, {0.55, 0.2, 0.2, 1});
 
     const platform::engine::Ref<RudevavWheelScene> controller(scene);
     scene.wheel->onSpinComplete.Subscribe([controller] {

@@ -63,6 +63,9 @@ void SpinBotSummaryScene::ShowAmount(std::int64_t won) {
 }
 
 std::string SpinBotSummaryScene::Summary() const {
+    if (TextOf(winsText).empty()) {
+        return {};
+    }
     return "Legendary " + TextOf(legendaryWinsText) + ", Mega " + TextOf(megaWinsText) + ", Big " +
            TextOf(bigWinsText) + ", Wins " + TextOf(winsText) + ", won " + TextOf(amountText);
 }

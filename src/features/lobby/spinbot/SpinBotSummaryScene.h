@@ -29,7 +29,7 @@ public:
     platform::engine::Ref<platform::ui::Text> winsText;
     platform::engine::Ref<platform::ui::Text> amountText;
 
-    // "Legendary x1, Mega x0, Big x2, Wins x10, won 12 500" as shown.
+    // "Legendary x1, Mega x0, Big x2, Wins x10, won 12 500" as shown; empty before it shows.
     std::string Summary() const;
 
 protected:
