@@ -22,6 +22,7 @@
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/jokerrudevav/JokerRudevavContent.h"
+#include "features/lobby/jumborudevav/JumboRudevavContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "features/lobby/locks/LocksContent.h"
 #include "features/lobby/megaflashwin/MegaFlashWinContent.h"
@@ -248,6 +249,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::RegisterLobbyGameSearchContent(skin);
     features::lobby::RegisterRudevavBarContent(skin);
     features::lobby::JokerRudevav::RegisterJokerRudevavContent(skin);
+    features::lobby::JumboRudevav::RegisterJumboRudevavContent(skin);
     features::lobby::RegisterFeatureBarContent(skin);
     features::lobby::RegisterPlayTeasersContent(skin);
     features::lobby::RegisterLocksContent(skin);

@@ -24,6 +24,7 @@
 #include "features/lobby/featurebar/FeatureBarFeature.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
+#include "features/lobby/jumborudevav/JumboRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "features/lobby/megarudevav/MegaRudevavEvent.h"
 #include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
@@ -104,6 +105,8 @@ void BuildAppScene(platform::engine::Scene& scene) {
         "remote-teaser";
     AddChild<features::lobby::JokerRudevav::Feature>(root, "JokerRudevav").featureName =
         "joker-rudevav";
+    AddChild<features::lobby::JumboRudevav::Feature>(root, "JumboRudevav").featureName =
+        "jumbo-rudevav";
     AddChild<features::lobby::FeatureBar::Feature>(root, "FeatureBar").featureName = "featurebar";
     AddChild<features::lobby::MegaFlashWin::Event>(root, "MegaFlashWin").featureName =
         "mega-flash-win";

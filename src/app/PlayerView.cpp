@@ -8,6 +8,7 @@
 #include "app/player/ExtraBetsLine.h"
 #include "app/player/FeatureBarLine.h"
 #include "app/player/GamePageLine.h"
+#include "app/player/JumboRudevavLine.h"
 #include "app/player/LoadingLines.h"
 #include "app/player/LobbyLines.h"
 #include "app/player/LockedTilesLine.h"
@@ -42,6 +43,7 @@ struct PlayerView::Followers {
     player::DropLine drop{write};
     player::SpinBotLine spinBot{write};
     player::DevBarLine devBar{write};
+    player::JumboRudevavLine jumboRudevav{write};
 };
 
 PlayerView::PlayerView()
@@ -84,6 +86,7 @@ void PlayerView::LateUpdate() {
     followers.drop.Update();
     followers.spinBot.Update();
     followers.devBar.Update();
+    followers.jumboRudevav.Update();
 }
 
 }  // namespace app

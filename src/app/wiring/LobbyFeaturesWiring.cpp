@@ -1,6 +1,7 @@
 // The lobby's features: the golden slots' socket and their store purchase, the joker
 // rudevav's socket, the mega flash win's socket, the rudevav wheel's socket and session reload,
-// the extra bets' socket, chips and games, the drop slot's socket, the spin bot's socket.
+// the extra bets' socket, chips and games, the drop slot's socket, the spin bot's socket, the
+// jumbo rudevav's socket and store purchase.
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
+#include "features/lobby/jumborudevav/JumboRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
@@ -34,6 +36,22 @@ namespace {
 core::payment::PaymentManager* Payment() {
     auto* app = Running();
     return app ? app->Payment() : nullptr;
+}
+
+// PaymentManager::LoadProduct, handing on the store's localised price text.
+void LoadPrice(std::int32_t pricePoint, bool isOffer,
+               std::function<void(const std::string&)> onLoaded, std::function<void()> onFailed) {
+    auto* payment = Payment();
+    if (!payment) {
+        onFailed();
+        return;
+    }
+    payment->LoadProduct(
+        pricePoint, isOffer,
+        [onLoaded = std::move(onLoaded)](core::payment::PaymentManager::StoreProduct& product) {
+            onLoaded(product.metadata.localizedPriceString);
+        },
+        std::move(onFailed));
 }
 
 }  // namespace
@@ -82,6 +100,20 @@ void InstallLobbyFeatures() {
         return app ? app->Socket() : nullptr;
     };
     features::lobby::JokerRudevav::Feature::SetServices(std::move(joker));
+
+    features::lobby::JumboRudevav::Feature::Services jumbo;
+    jumbo.socket = [] {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    jumbo.purchase = [](const std::string& storeProductId, const std::string& shopItemSlug,
+                        const std::string& shoppingCartId) {
+        if (auto* payment = Payment()) {
+            payment->Purchase(storeProductId, shopItemSlug, shoppingCartId, false, false);
+        }
+    };
+    jumbo.loadProduct = &LoadPrice;
+    features::lobby::JumboRudevav::Feature::SetServices(std::move(jumbo));
     features::lobby::MegaFlashWin::Event::Services flash;
     flash.socket = [] {
         auto* app = Running();

@@ -11,6 +11,7 @@
 #include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
+#include "features/lobby/jumborudevav/JumboRudevavFeature.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
 #include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
@@ -63,6 +64,7 @@ std::vector<std::string> UnsetHooks() {
     add(services::frameworks::FrameworkManager::Factories().Unset());
     add(features::lobby::GoldenSlot::Feature::GetServices().Unset());
     add(features::lobby::JokerRudevav::Feature::GetServices().Unset());
+    add(features::lobby::JumboRudevav::Feature::GetServices().Unset());
     add(features::lobby::MegaFlashWin::Event::GetServices().Unset());
     add(features::lobby::RudevavWheel::Feature::GetServices().Unset());
     add(features::lobby::ExtraBets::Event::GetServices().Unset());

@@ -74,7 +74,8 @@ struct RudevavConfig {
 
     struct JumboConfig {
         std::int32_t Spins = 0;
-        RudevavConfig::ShopItem ShopItem;
+        // None in a socket push: the record keeps the shop item it had.
+        std::optional<RudevavConfig::ShopItem> ShopItem;
         static void Map(foundation::json::Mapper<JumboConfig>& m) {
             m.Field("Spins", &JumboConfig::Spins);
             m.Field("ShopItem", &JumboConfig::ShopItem);
@@ -82,7 +83,8 @@ struct RudevavConfig {
     };
 
     struct JumboData : RudevavExtraData {
-        JumboConfig Config;
+        // None in a socket push without "config": the record keeps the config it had.
+        std::optional<JumboConfig> Config;
         static void Map(foundation::json::Mapper<JumboData>& m) {
             MapExtraData(m);
             m.Field("Config", &JumboData::Config);

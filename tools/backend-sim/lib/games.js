@@ -31,6 +31,14 @@ const RUDEVAVS = {
         type: 'joker', style: 'joker', start: 450000, perSecond: 2, minBetAmount: 100, minUserLevel: 1, lobbyIncrement: 8,
         joker: { total_spins: 0, remaining_spins: 0, activated: false, expired: false, game: 'joker-wild', config: { spins: 20, cost: 5 } },
     },
+    // A jumbo rudevav the default player may play (jumbo-fortune unlocks at level 20).
+    'jumbo-gold': {
+        type: 'jumbo', style: 'jumbo', start: 3000000, perSecond: 6, minBetAmount: 100, minUserLevel: 1, lobbyIncrement: 30,
+        jumbo: {
+            total_spins: 0, remaining_spins: 0, activated: false, expired: false, game: 'jumbo-gold',
+            config: { spins: 10, shopItem: { slug: 'jumbo-gold-pass', price: 2.99, priceFormat: '{0} €', currency: 'EUR', currencyIso: 'EUR', mobileUsdPrice: 299 } },
+        },
+    },
 };
 
 function game(id, slug, title, publisher, fields = {}) {
@@ -91,6 +99,8 @@ const GAMES = [
     // The mega flash win's games (lib/megaFlashWin.js).
     game('5f1a0c0b', 'lightning-bolt', 'Lightning Bolt', 'studio-two', { categories: ['flash'] }),
     game('5f1a0c0c', 'thunder-queen', 'Thunder Queen', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
+    // The playable jumbo game, in no lobby list but "all".
+    game('5f1a0c10', 'jumbo-gold', 'Jumbo Gold', 'studio-one', { rudevavs: ['jumbo-gold'] }),
 ];
 
 const CLUSTERS = {
@@ -121,8 +131,8 @@ function amountOf(state, slug) {
     return rudevav.start + seconds * rudevav.perSecond + (store(state).raised?.[slug] ?? 0);
 }
 
-// The wire record of a rudevav for one game; with a user id, the player's own joker record
-// (lib/jokerRudevavs.js) when there is one.
+// The wire record of a rudevav for one game; with a user id, the player's own joker and jumbo
+// records (lib/jokerRudevavs.js, lib/jumboRudevavs.js) when there are.
 function rudevavConfig(state, slug, gameSlug, userId) {
     const r = RUDEVAVS[slug];
     const config = {
@@ -143,7 +153,7 @@ function rudevavConfig(state, slug, gameSlug, userId) {
         config.joker = state.jokerRudevavs?.get(userId)?.get(gameSlug) ?? r.joker;
     }
     if (r.jumbo) {
-        config.jumbo = r.jumbo;
+        config.jumbo = state.jumboRudevavs?.players.get(userId)?.get(gameSlug) ?? r.jumbo;
     }
     return config;
 }

@@ -3,7 +3,8 @@
 // The emulator's real-money purchases: the open calls remember the player's cart, the close
 // calls read each store's receipt the way the client sends it, refuse what a backend refuses
 // (a pending Play Store payment, a transaction closed before, a product it does not sell),
-// grant the chips and move the payment bar.
+// grant the chips and move the payment bar. A cart of a golden slot or a jumbo package gets its
+// goods too.
 //
 // Receipts arrive as the store stand-in of the client writes them
 // (src/platform/device/services/store/StoreReceipts.h): the Play Store's purchase data as a
@@ -12,6 +13,7 @@
 
 const { answer, fail } = require('./envelope');
 const goldenSlots = require('./goldenSlots');
+const jumboRudevavs = require('./jumboRudevavs');
 
 // Products by price point, from the table the client's store stand-in sells
 // (content/store/price-points.json). A product id names its price point by the first digits
@@ -212,6 +214,7 @@ function close(state, storeName, player, body) {
     purchases.carts.delete(player.id);
     player.chips += product.chips;
     goldenSlots.onPurchaseClosed(state, player, cart);
+    jumboRudevavs.onPurchaseClosed(state, player, cart);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;

@@ -5,7 +5,8 @@
 // the game's rudevav amounts (raised by a tenth of the bet), and spends one joker-rudevav spin
 // while the player has any for the game (then pushing "suite_user_jokerRudevav" too); with the
 // player's extra bet on, a round of an extra-bet game also pushes "_user_extra-bets"
-// (lib/extraBets.js).
+// (lib/extraBets.js); one jumbo-rudevav spin is spent like a joker one
+// ("suite_user_jumbo-rudevav").
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -19,6 +20,7 @@ const players = require('./players');
 const jokers = require('./jokerRudevavs');
 const extraBets = require('./extraBets');
 const dropSlot = require('./dropSlot');
+const jumbos = require('./jumboRudevavs');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -90,6 +92,10 @@ async function playRound(state, sockets, request = {}) {
     if (spent) {
         await jokers.push(sockets, player.id, spent);
     }
+    const jumboSpent = jumbos.spend(state, player.id, game.slug);
+    if (jumboSpent) {
+        await jumbos.push(state, player.id, jumboSpent);
+    }
     await extraBets.push(sockets, player.id, extraBet);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
@@ -101,6 +107,7 @@ async function playRound(state, sockets, request = {}) {
         jokerSpinsLeft: spent ? spent.remaining_spins : null,
         extraBet: extraBet ? extraBet.event : null,
         drop: dropped ? dropped.drop : null,
+        jumboSpinsLeft: jumboSpent ? jumboSpent.remaining_spins : null,
     };
 }
 

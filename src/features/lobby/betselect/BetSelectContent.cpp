@@ -7,6 +7,7 @@
 #include "features/lobby/betselect/BetSelect.h"
 #include "features/lobby/betselect/BetSelectScene.h"
 #include "features/lobby/betselect/JokerRudevavBetSelect.h"
+#include "features/lobby/betselect/JumboRudevavBetSelect.h"
 #include "features/lobby/betselect/RudevavAmountDisplay.h"
 #include "features/lobby/betselect/RudevavBetSelect.h"
 #include "features/lobby/gameicons/RudevavLabel.h"
@@ -210,6 +211,35 @@ void BuildJokerRudevavBetSelect(platform::engine::Scene& scene) {
     select.activeView = &active;
 }
 
+void BuildJumboRudevavBetSelect(platform::engine::Scene& scene) {
+    Object* window = nullptr;
+    auto& select = MakeBetSelect<JumboRudevavBetSelect>(scene, "JumboRudevavBetSelect", window);
+    AddRudevavParts(*window, select, 1);
+
+    Object& buy = Object::Create("BuyView", window);
+    EnsureRect(buy).StretchToParent();
+    select.buySpinsText =
+        &AddLocalizedLabel(buy, "BuySpinsText", -20, 700, 28, "rudevavbet.jumbo_buy_spins");
+    auto& buyButton = AddButton<ui::DefaultButton>(buy, "BuySpinsButton", -140, -150,
+                                                   "rudevavbet.jumbo_buy", {0.2, 0.65, 0.3, 1});
+    // Repeated taps while the store opens are dropped, so one tap opens one cart.
+    buyButton.minTimeBetweenClicks = 1;
+    const platform::engine::Ref<JumboRudevavBetSelect> target(select);
+    buyButton.Clicked.Subscribe([target] {
+        if (auto* tapped = target.Get()) {
+            tapped->BuySpins();
+        }
+    });
+    select.continueButton = &AddButton<ui::DefaultButton>(
+        buy, "ContinueButton", 140, -150, "rudevavbet.jumbo_continue", BetButtonColor);
+
+    Object& active = Object::Create("ActiveView", window);
+    EnsureRect(active).StretchToParent();
+    select.betOptions = AddBetButtons(active, -20);
+    select.buyView = &buy;
+    select.activeView = &active;
+}
+
 }  // namespace
 
 void RegisterBetSelectContent(std::vector<std::string> skinLabels) {
@@ -231,7 +261,9 @@ void RegisterBetSelectContent(std::vector<std::string> skinLabels) {
                                       });
     }
     BuiltInContent::RegisterScene(content::RegistryAddress(JokerRudevavBetSelectAddress),
-                                  std::move(skinLabels), &BuildJokerRudevavBetSelect);
+                                  skinLabels, &BuildJokerRudevavBetSelect);
+    BuiltInContent::RegisterScene(content::RegistryAddress(JumboRudevavBetSelectAddress),
+                                  std::move(skinLabels), &BuildJumboRudevavBetSelect);
 }
 
 }  // namespace features::lobby

@@ -8,6 +8,7 @@
 //   "megarudevav/scenes/MegaRudevavBetSelect"        RudevavBetSelect, one amount display
 //   "clubs/scenes/ClubRudevavBetSelect"              RudevavBetSelect, one amount display
 //   "rudevavbet-joker/scenes/JokerRudevavBetSelect"  JokerRudevavBetSelect
+//   "jumborudevav/scenes/JumboRudevavBetSelect"      JumboRudevavBetSelect
 //
 //   RegisterBetSelectContent({"default"});   // before the skin index is built
 //
@@ -16,7 +17,8 @@
 // six bet buttons BetButton1 .. BetButton6 (two rows of three) and CloseButton. The rudevav
 // popups add the max-bet flag (MaxBetFlag), the description (Description) and the amount
 // displays (Rudevav1 ..). The joker popup keeps its bet buttons in ActiveView and shows
-// BuyView first: the buy text (BuySpinsText), BuySpinsButton and ContinueButton.
+// BuyView first: the buy text (BuySpinsText), BuySpinsButton and ContinueButton. The jumbo
+// popup has the same two views; its buy text names the package's spins and price.
 //
 // Rules: main thread only; registrations are process-wide.
 
@@ -35,6 +37,8 @@ inline constexpr std::string_view MegaRudevavBetSelectAddress =
 inline constexpr std::string_view ClubRudevavBetSelectAddress = "clubs/scenes/ClubRudevavBetSelect";
 inline constexpr std::string_view JokerRudevavBetSelectAddress =
     "rudevavbet-joker/scenes/JokerRudevavBetSelect";
+inline constexpr std::string_view JumboRudevavBetSelectAddress =
+    "jumborudevav/scenes/JumboRudevavBetSelect";
 
 void RegisterBetSelectContent(std::vector<std::string> skinLabels);
 
