@@ -50,11 +50,11 @@ inline constexpr std::string_view SpinBot = "spinbot";
 inline constexpr std::string_view JumboRudevav = "JumboRudevav";
 
 inline constexpr std::array All = {
-    Startup,    Session,      Login,        Sso,          Mapi,        MainSocket, Overlay,
-    Config,     L10n,         Offer,        Kpi,          Rewards,     Payment,    Inventory,
-    Lobby,      TeaserSystem, AssetManager, DlcManager,   RemoteAsset, Skinables,  EventSystem,
-    AdUnit,     Consent,      Render,       GoldenSlot,   Subviews,    WebView,    BetSelect,
-    RudevavBar, JokerRudevav, MegaFlashWin, RudevavWheel, ExtraBets,   DropSlot,   SpinBot,
-    JumboRudevav};
+    Startup,      Session,      Login,       Sso,          Mapi,         MainSocket,
+    Overlay,      Config,       L10n,        Offer,        Kpi,          Rewards,
+    Payment,      Inventory,    Lobby,       TeaserSystem, AssetManager, DlcManager,
+    RemoteAsset,  Skinables,    EventSystem, AdUnit,       Consent,      Render,
+    GoldenSlot,   Subviews,     WebView,     BetSelect,    RudevavBar,   JokerRudevav,
+    MegaFlashWin, RudevavWheel, ExtraBets,   DropSlot,     SpinBot,      JumboRudevav};
 
 }  // namespace foundation::LogChannel
