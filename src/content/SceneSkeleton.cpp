@@ -11,6 +11,7 @@
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace content {
@@ -50,6 +51,16 @@ foundation::SkinableText& AddLabel(Object& parent, std::string name, double y, d
     text.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     text.SetRaycastTarget(false);
     return text;
+}
+
+Object& AddBox(Object& parent, std::string name, double x, double y, double width, double height,
+               platform::engine::Color color) {
+    Object& object = Object::Create(std::move(name), &parent);
+    auto& rect = platform::ui::EnsureRect(object);
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({width, height});
+    object.AddComponent<platform::ui::Image>().SetColor(color);
+    return object;
 }
 
 void AddExitScale(Object& object, double seconds) {

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Vector.h"
+
 namespace platform::engine {
 class Object;
 class Scene;
@@ -41,6 +43,11 @@ SceneSkeleton MakeSceneSkeleton(platform::engine::Scene& scene, std::string root
 // A skinned text label under parent, centred, sizeDelta width x (fontSize x 1.5).
 foundation::SkinableText& AddLabel(platform::engine::Object& parent, std::string name, double y,
                                    double width, double fontSize);
+
+// A coloured box under parent at anchored position (x, y), width x height.
+platform::engine::Object& AddBox(platform::engine::Object& parent, std::string name, double x,
+                                 double y, double width, double height,
+                                 platform::engine::Color color);
 
 // An "exit" tween animation on the object that scales it to 0 over `seconds` (kept after it
 // completed, so a close can play it again).

@@ -29,16 +29,6 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 
-Object& AddBox(Object& parent, const char* name, double x, double y, double w, double h,
-               Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({w, h});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
 void AddLocalized(Object& parent, const char* name, double y, const char* slug, double size) {
     content::AddLabel(parent, name, y, 640, size)
         .GetObject()
@@ -81,7 +71,7 @@ void BuildBagView(Object& window, DropSlotScene& scene) {
     EnsureRect(view).StretchToParent();
     auto& bag = view.AddComponent<BagView>();
     bag.fallingSpeed = 1.2;
-    Object& bagObject = AddBox(view, "Bag", 0, -40, 200, 220, {0.55, 0.35, 0.15, 1});
+    Object& bagObject = content::AddBox(view, "Bag", 0, -40, 200, 220, {0.55, 0.35, 0.15, 1});
     auto& shake = bagObject.AddComponent<platform::tween::TweenAnimation>("shake");
     shake.Settings().kind = platform::tween::TweenAnimationKind::PunchScale;
     shake.Settings().to = {0.1, 0.1, 0};
@@ -89,8 +79,8 @@ void BuildBagView(Object& window, DropSlotScene& scene) {
     shake.SetAutoPlay(false);
     shake.SetAutoKill(false);
     bag.bag = &bagObject;
-    bag.jokerImage = &AddBox(view, "JokerImage", -120, 120, 60, 60, {0.9, 0.2, 0.5, 1});
-    bag.trophyImage = &AddBox(view, "TrophyImage", 120, 120, 60, 60, {0.95, 0.8, 0.2, 1});
+    bag.jokerImage = &content::AddBox(view, "JokerImage", -120, 120, 60, 60, {0.9, 0.2, 0.5, 1});
+    bag.trophyImage = &content::AddBox(view, "TrophyImage", 120, 120, 60, 60, {0.95, 0.8, 0.2, 1});
     Object& header = Object::Create("Header", &view);
     EnsureRect(header).SetAnchoredPosition({0, 200});
     EnsureRect(header).SetSizeDelta({640, 60});
@@ -101,7 +91,7 @@ void BuildBagView(Object& window, DropSlotScene& scene) {
     bag.particles = &particles;
     bag.jokerEmitter = &AddEmitter(particles, "JokerEmitter", {0.9, 0.2, 0.5, 1}, -220);
     bag.trophyEmitter = &AddEmitter(particles, "TrophyEmitter", {0.95, 0.8, 0.2, 1}, 220);
-    Object& skip = AddBox(view, "SkipHitArea", 0, 0, 760, 560, {0, 0, 0, 0});
+    Object& skip = content::AddBox(view, "SkipHitArea", 0, 0, 760, 560, {0, 0, 0, 0});
     const platform::engine::Ref<DropSlotScene> self(scene);
     skip.AddComponent<ui::DefaultButton>().Clicked.Subscribe([self] {
         if (auto* s = self.Get()) {
@@ -127,7 +117,7 @@ void BuildRewardView(Object& window, DropSlotScene& scene) {
     system.SetDuration(2);
     system.SetLoop(true);
     reward.particles = &system;
-    Object& button = AddBox(view, "CollectButton", 0, -220, 260, 80, {0.2, 0.65, 0.3, 1});
+    Object& button = content::AddBox(view, "CollectButton", 0, -220, 260, 80, {0.2, 0.65, 0.3, 1});
     AddLocalized(button, "Text", 0, "dropslot.collect", 30);
     reward.collectBtn = &button.AddComponent<ui::DefaultButton>();
     scene.rewardView = &reward;
@@ -139,7 +129,8 @@ void BuildPopup(platform::engine::Scene& scene) {
     Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
     EnsureRect(backdrop).StretchToParent();
     backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-    Object& window = AddBox(*skeleton.canvas, "Window", 0, 0, 780, 600, {0.1, 0.08, 0.3, 1});
+    Object& window =
+        content::AddBox(*skeleton.canvas, "Window", 0, 0, 780, 600, {0.1, 0.08, 0.3, 1});
     content::AddExitScale(window, 0.2);
     BuildBagView(window, controller);
     BuildRewardView(window, controller);
@@ -151,7 +142,7 @@ void BuildLobbyTeaser(Object& root) {
     root.AddComponent<ui::DefaultButton>();
     root.AddComponent<LobbyTeaser>();
     AddLocalized(root, "Title", 160, "dropslot.teaser_title", 30);
-    AddBox(root, "Bag", 0, -20, 150, 170, {0.55, 0.35, 0.15, 1});
+    content::AddBox(root, "Bag", 0, -20, 150, 170, {0.55, 0.35, 0.15, 1});
 }
 
 }  // namespace

@@ -46,16 +46,6 @@ constexpr double PanelWidth = GameTeaserLoaderWidth;
 constexpr double RowHeight = 110;
 constexpr double PageWidth = 760;
 
-Object& AddBox(Object& parent, const char* name, double x, double y, double width, double height,
-               Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
 Object& AddStretched(Object& parent, const char* name, Color color) {
     Object& object = Object::Create(name, &parent);
     EnsureRect(object).StretchToParent();
@@ -75,7 +65,7 @@ ui::LocalizedText& AddLocalized(Object& parent, const char* name, double y, doub
 template <class Button = ui::DefaultButton>
 Button& AddButton(Object& parent, const char* name, double x, double y, double size,
                   const Ref<Teasers::GameTeaser>& panel, void (Teasers::GameTeaser::*operation)()) {
-    Object& object = AddBox(parent, name, x, y, size, size, {0.3, 0.25, 0.6, 1});
+    Object& object = content::AddBox(parent, name, x, y, size, size, {0.3, 0.25, 0.6, 1});
     auto& button = object.AddComponent<Button>();
     if (operation) {
         button.Clicked.Subscribe([panel, operation] {
@@ -154,7 +144,7 @@ void BuildPanel(Object& root) {
     AddButton(column, "PlusButton", PanelWidth / 2 - 60, -40, 72, self,
               &Teasers::GameTeaser::IncreaseBetSize);
 
-    Object& swap = AddBox(column, "SwapButton", 0, -160, 220, 80, {0.2, 0.2, 0.2, 1});
+    Object& swap = content::AddBox(column, "SwapButton", 0, -160, 220, 80, {0.2, 0.2, 0.2, 1});
     auto& swapButton = swap.AddComponent<ExtraSwapButton>();
     Object& on = AddStretched(swap, "On", {0.2, 0.7, 0.3, 1});
     AddLocalized(on, "Text", 0, 200, "extrabets.on");
@@ -216,13 +206,14 @@ void BuildRewardRow(Object& root) {
 
 Object& AddWindow(content::SceneSkeleton& skeleton, const char* titleSlug) {
     AddStretched(*skeleton.canvas, "Backdrop", {0, 0, 0, 0.7});
-    Object& window =
-        AddBox(*skeleton.canvas, "Window", 0, 0, PageWidth + 60, 700, {0.08, 0.06, 0.25, 1});
+    Object& window = content::AddBox(*skeleton.canvas, "Window", 0, 0, PageWidth + 60, 700,
+                                     {0.08, 0.06, 0.25, 1});
     content::AddExitScale(window, 0.2);
     if (titleSlug) {
         AddLocalized(window, "Title", 310, PageWidth - 100, titleSlug, 34);
     }
-    Object& close = AddBox(window, "CloseButton", PageWidth / 2, 310, 60, 60, {0.55, 0.2, 0.2, 1});
+    Object& close =
+        content::AddBox(window, "CloseButton", PageWidth / 2, 310, 60, 60, {0.55, 0.2, 0.2, 1});
     close.AddComponent<ui::CloseButton>();
     return window;
 }

@@ -1,5 +1,6 @@
 #include "features/lobby/jumborudevav/JumboRudevavContent.h"
 
+#include "content/BoxButton.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/jumborudevav/BuySpinsScene.h"
 #include "features/lobby/jumborudevav/JumboRudevavBarRow.h"
@@ -15,7 +16,6 @@
 #include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
-#include "ui/RayCastTarget.h"
 
 namespace features::lobby::JumboRudevav {
 
@@ -24,20 +24,6 @@ namespace {
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 
-template <class Button>
-Button& AddButton(Object& parent, const char* name, double x, double y, double width, double height,
-                  platform::engine::Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    object.AddComponent<ui::RayCastTarget>();
-    auto& button = object.AddComponent<Button>();
-    button.clickSound = false;
-    return button;
-}
-
 void BuildRow(Object& root) {
     EnsureRect(root).SetSizeDelta({300, 90});
     root.AddComponent<platform::ui::Image>().SetColor({0.1, 0.25, 0.4, 1});
@@ -45,8 +31,8 @@ void BuildRow(Object& root) {
     content::AddLabel(root, "Title", 25, 300, 20).SetText("JUMBO RUDEVAV");
     row.amountLabel = &content::AddLabel(root, "AmountLabel", -5, 220, 28);
     row.spinsLeftLabel = &content::AddLabel(root, "SpinsLeftLabel", -32, 220, 18);
-    auto& buy =
-        AddButton<ui::DefaultButton>(root, "BuySpinsButton", 120, 0, 50, 50, {0.9, 0.7, 0.1, 1});
+    auto& buy = content::AddBoxButton<ui::DefaultButton>(root, "BuySpinsButton", 120, 0, 50, 50,
+                                                         {0.9, 0.7, 0.1, 1});
     content::AddLabel(buy.GetObject(), "Text", 0, 50, 26).SetText("+");
     row.buySpinsButton = &buy;
     platform::engine::Ref<JumboRudevavBarRow> target(row);
@@ -74,10 +60,11 @@ void BuildBuyScene(platform::engine::Scene& scene) {
     localized.translationSlug = std::string(BuySpinsScene::TextSlug);
     popup.buySpinsText = &localized;
 
-    auto& buy =
-        AddButton<ui::DefaultButton>(window, "BuyButton", 0, -100, 240, 80, {0.2, 0.65, 0.3, 1});
+    auto& buy = content::AddBoxButton<ui::DefaultButton>(window, "BuyButton", 0, -100, 240, 80,
+                                                         {0.2, 0.65, 0.3, 1});
     content::AddLabel(buy.GetObject(), "Text", 0, 220, 26).SetText("OK");
-    AddButton<ui::CloseButton>(window, "CloseButton", 250, 130, 60, 60, {0.55, 0.2, 0.2, 1});
+    content::AddBoxButton<ui::CloseButton>(window, "CloseButton", 250, 130, 60, 60,
+                                           {0.55, 0.2, 0.2, 1});
     platform::engine::Ref<BuySpinsScene> controller(popup);
     buy.Clicked.Subscribe([controller] {
         if (auto* buyScene = controller.Get()) {

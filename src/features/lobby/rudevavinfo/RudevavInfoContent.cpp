@@ -1,5 +1,6 @@
 #include "features/lobby/rudevavinfo/RudevavInfoContent.h"
 
+#include "content/BoxButton.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/rudevavinfo/RudevavInfoScene.h"
 #include "features/lobby/rudevavinfo/WinnerRowComponent.h"
@@ -13,36 +14,14 @@
 #include "ui/Avatar.h"
 #include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
-#include "ui/RayCastTarget.h"
 #include "ui/RemoteImage.h"
 
 namespace features::lobby::RudevavInfo {
 
 namespace {
 
-using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
-
-Object& AddBox(Object& parent, const char* name, double x, double y, double width, double height,
-               Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
-template <class Button>
-Button& AddButton(Object& parent, const char* name, double x, double y, double width, double height,
-                  Color color) {
-    Object& object = AddBox(parent, name, x, y, width, height, color);
-    object.AddComponent<ui::RayCastTarget>();
-    auto& button = object.AddComponent<Button>();
-    button.clickSound = false;
-    return button;
-}
 
 void FillRow(Object& root, WinnerRowComponent& row) {
     Object& picture = Object::Create("Avatar", &root);
@@ -75,21 +54,23 @@ void BuildWinnerRow(Object& root) {
 }
 
 void BuildRudevavInfoLayout(Object& parent, RudevavInfoScene& scene) {
-    Object& backdrop = AddBox(parent, "Backdrop", 0, 0, 0, 0, {0, 0, 0, 0.7});
+    Object& backdrop = content::AddBox(parent, "Backdrop", 0, 0, 0, 0, {0, 0, 0, 0.7});
     EnsureRect(backdrop).StretchToParent();
-    Object& window = AddBox(parent, "Window", 0, 0, 640, 820, {0.15, 0.08, 0.22, 1});
+    Object& window = content::AddBox(parent, "Window", 0, 0, 640, 820, {0.15, 0.08, 0.22, 1});
     content::AddExitScale(window, 0.2);
-    scene.jokerThemeBg = &AddBox(window, "JokerThemeBg", 0, 330, 620, 140, {0.45, 0.1, 0.4, 1});
-    scene.rudevavThemeBg = &AddBox(window, "RudevavThemeBg", 0, 330, 620, 140, {0.6, 0.45, 0.1, 1});
+    scene.jokerThemeBg =
+        &content::AddBox(window, "JokerThemeBg", 0, 330, 620, 140, {0.45, 0.1, 0.4, 1});
+    scene.rudevavThemeBg =
+        &content::AddBox(window, "RudevavThemeBg", 0, 330, 620, 140, {0.6, 0.45, 0.1, 1});
     scene.jokerText = &content::AddLabel(window, "JokerText", 270, 500, 22).GetObject();
     Object& icon = Object::Create("GameIcon", &window);
     auto& iconRect = EnsureRect(icon);
     iconRect.SetAnchoredPosition({0, 330});
     iconRect.SetSizeDelta({120, 120});
     scene.gameIcon = &icon.AddComponent<ui::RemoteImage>();
-    scene.loader = &AddBox(window, "Loader", 0, 0, 80, 80, {1, 1, 1, 0.5});
+    scene.loader = &content::AddBox(window, "Loader", 0, 0, 80, 80, {1, 1, 1, 0.5});
 
-    Object& last = AddBox(window, "LastWinnerRow", 0, 200, 560, 70, {0.25, 0.15, 0.35, 1});
+    Object& last = content::AddBox(window, "LastWinnerRow", 0, 200, 560, 70, {0.25, 0.15, 0.35, 1});
     auto& lastRow = last.AddComponent<WinnerRowComponent>();
     FillRow(last, lastRow);
     scene.lastWinnerRow = &lastRow;
@@ -106,10 +87,11 @@ void BuildRudevavInfoLayout(Object& parent, RudevavInfoScene& scene) {
     scene.winnerContent->SetSizeDelta({560, 440});
     scene.winnerRowTemplate = &BuildWinnerRow;
 
-    scene.showMoreButton = &AddButton<ui::DefaultButton>(window, "ShowMoreButton", 0, -370, 240, 60,
-                                                         {0.3, 0.3, 0.6, 1});
+    scene.showMoreButton = &content::AddBoxButton<ui::DefaultButton>(
+        window, "ShowMoreButton", 0, -370, 240, 60, {0.3, 0.3, 0.6, 1});
     content::AddLabel(scene.showMoreButton->GetObject(), "Text", 0, 220, 22).SetText("SHOW MORE");
-    AddButton<ui::CloseButton>(window, "CloseButton", 280, 380, 60, 60, {0.55, 0.2, 0.2, 1});
+    content::AddBoxButton<ui::CloseButton>(window, "CloseButton", 280, 380, 60, 60,
+                                           {0.55, 0.2, 0.2, 1});
     const platform::engine::Ref<RudevavInfoScene> controller(scene);
     scene.showMoreButton->Clicked.Subscribe([controller] {
         if (auto* target = controller.Get()) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "content/BoxButton.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/rudevavwheel/RudevavNotification.h"
 #include "features/lobby/rudevavwheel/RudevavNotificationView.h"
@@ -27,7 +28,6 @@
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
-#include "ui/RayCastTarget.h"
 #include "ui/RemoteImage.h"
 
 namespace features::lobby::RudevavWheel {
@@ -48,26 +48,6 @@ struct Look {
     Color wheel;
 };
 
-Object& AddBox(Object& parent, const char* name, double x, double y, double width, double height,
-               Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
-template <class Button>
-Button& AddButton(Object& parent, const char* name, double x, double y, double width, double height,
-                  Color color) {
-    Object& object = AddBox(parent, name, x, y, width, height, color);
-    object.AddComponent<ui::RayCastTarget>();
-    auto& button = object.AddComponent<Button>();
-    button.clickSound = false;
-    return button;
-}
-
 // This platform's clips carry only a length.
 ui::Jukebox& AddJukebox(Object& parent,
                         std::initializer_list<std::pair<const char*, double>> tracks) {
@@ -85,13 +65,14 @@ RudevavWheel& BuildWheel(Object& parent, Color color) {
     Object& root = Object::Create("Wheel", &parent);
     EnsureRect(root).SetSizeDelta({2 * WheelRadius + 40, 2 * WheelRadius + 40});
     auto& wheel = root.AddComponent<RudevavWheel>();
-    AddBox(root, "Electro Ring 1", 0, 0, 2 * WheelRadius + 40, 2 * WheelRadius + 40,
-           {0.5, 0.8, 1, 0.4})
+    content::AddBox(root, "Electro Ring 1", 0, 0, 2 * WheelRadius + 40, 2 * WheelRadius + 40,
+                    {0.5, 0.8, 1, 0.4})
         .SetActive(false);
-    AddBox(root, "Electro Ring 2", 0, 0, 2 * WheelRadius + 30, 2 * WheelRadius + 30,
-           {0.5, 0.8, 1, 0.2})
+    content::AddBox(root, "Electro Ring 2", 0, 0, 2 * WheelRadius + 30, 2 * WheelRadius + 30,
+                    {0.5, 0.8, 1, 0.2})
         .SetActive(false);
-    Object& spinner = AddBox(root, "Spinner", 0, 0, 2 * WheelRadius, 2 * WheelRadius, color);
+    Object& spinner =
+        content::AddBox(root, "Spinner", 0, 0, 2 * WheelRadius, 2 * WheelRadius, color);
     for (int i = 0; i < RudevavWheel::FieldCount; ++i) {
         // Field i sits where the pointer (at the top) is after the spinner turned by i x 30.
         const double angle = i * -RudevavWheel::FieldDegrees;
@@ -113,7 +94,7 @@ RudevavWheel& BuildWheel(Object& parent, Color color) {
             component.SetPrizeText("RUDEVAV");
         }
     }
-    AddBox(root, "Pointer", 0, WheelRadius + 10, 30, 40, {0.95, 0.85, 0.2, 1});
+    content::AddBox(root, "Pointer", 0, WheelRadius + 10, 30, 40, {0.95, 0.85, 0.2, 1});
     AddJukebox(root, {{"Spin", 6.0}, {"Ping", 0.1}, {"Win Bell", 1.5}});
     return wheel;
 }
@@ -121,7 +102,7 @@ RudevavWheel& BuildWheel(Object& parent, Color color) {
 void BuildWheelScene(platform::engine::Scene& scene, const Look& look) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, look.rootName);
     auto& controller = skeleton.root->AddComponent<RudevavWheelScene>();
-    Object& backdrop = AddBox(*skeleton.canvas, "Backdrop", 0, 0, 0, 0, look.backdrop);
+    Object& backdrop = content::AddBox(*skeleton.canvas, "Backdrop", 0, 0, 0, 0, look.backdrop);
     EnsureRect(backdrop).StretchToParent();
     content::AddLabel(*skeleton.canvas, "Title", 480, 700, 40).SetText(look.title);
     controller.jukebox = &AddJukebox(*skeleton.root, {{"Intro", 1.0},
@@ -147,16 +128,17 @@ void BuildRudevavWheelLayout(Object& parent, RudevavWheelScene& scene) {
     scene.rudevavAmountTeaser = &content::AddLabel(frame, "RudevavAmountTeaser", 0, 500, 40);
     scene.wheel = &BuildWheel(parent, {0.35, 0.15, 0.45, 1});
 
-    Object& popup = AddBox(parent, "WinPopup", 0, -80, 600, 320, {0.1, 0.3, 0.15, 0.95});
+    Object& popup = content::AddBox(parent, "WinPopup", 0, -80, 600, 320, {0.1, 0.3, 0.15, 0.95});
     content::AddLabel(popup, "Title", 100, 560, 36).SetText("YOU WON");
     scene.winAmount = &content::AddLabel(popup, "WinAmount", 20, 560, 44);
-    scene.collectButton = &AddButton<ui::DefaultButton>(popup, "CollectButton", 0, -100, 260, 80,
-                                                        {0.2, 0.65, 0.3, 1});
+    scene.collectButton = &content::AddBoxButton<ui::DefaultButton>(popup, "CollectButton", 0, -100,
+                                                                    260, 80, {0.2, 0.65, 0.3, 1});
     content::AddLabel(scene.collectButton->GetObject(), "Text", 0, 240, 28).SetText("COLLECT");
     popup.SetActive(false);
     scene.winPopup = &popup;
 
-    AddButton<ui::CloseButton>(parent, "CloseButton", 420, 480, 70, 70, {0.55, 0.2, 0.2, 1});
+    content::AddBoxButton<ui::CloseButton>(parent, "CloseButton", 420, 480, 70, 70,
+                                           {0.55, 0.2, 0.2, 1});
 
     const platform::engine::Ref<RudevavWheelScene> controller(scene);
     scene.wheel->onSpinComplete.Subscribe([controller] {
