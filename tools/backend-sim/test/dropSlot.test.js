@@ -6,32 +6,10 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { io } = require('socket.io-client');
-const { useSim } = require('./harness');
+const { useSim, waitFor } = require('./harness');
 
 const sim = useSim();
-const { post } = sim;
-
-async function connect(userId) {
-    const socket = io(sim.base(), { path: '/socket.io/', transports: ['websocket'], query: { userId }, reconnection: false });
-    await new Promise((resolve, reject) => {
-        socket.once('connect', resolve);
-        socket.once('connect_error', reject);
-    });
-    const messages = [];
-    socket.on('message', (m) => messages.push(m));
-    return { socket, messages };
-}
-
-async function waitFor(predicate, ms = 3000) {
-    const end = Date.now() + ms;
-    while (!predicate()) {
-        if (Date.now() > end) {
-            throw new Error('timed out');
-        }
-        await new Promise((r) => setTimeout(r, 20));
-    }
-}
+const { post, connect } = sim;
 
 test('every drop-slot path needs a session', async () => {
     await post('__sim/reset', {});

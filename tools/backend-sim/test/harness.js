@@ -1,13 +1,14 @@
 'use strict';
 
 // Starts the emulator on a free loopback port for one test file (with extra server flags when
-// given) and gives small clients of it.
+// given) and gives small clients of it: HTTP calls, signed-up players and sockets.
 
 const { before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
 const path = require('node:path');
 const readline = require('node:readline');
+const { io } = require('socket.io-client');
 const { QUICK_PLAY_PASSWORD } = require('../lib/players');
 
 function useSim(args = []) {
@@ -54,7 +55,31 @@ function useSim(args = []) {
         return { call, user, sessionId };
     }
 
-    return { base: () => state.base, post, exchange, get, player };
+    // A socket of the user with every "message" it receives.
+    async function connect(userId) {
+        const socket = io(state.base, { path: '/socket.io/', transports: ['websocket'], query: { userId }, reconnection: false });
+        await new Promise((resolve, reject) => {
+            socket.once('connect', resolve);
+            socket.once('connect_error', reject);
+        });
+        const messages = [];
+        socket.on('message', (message) => messages.push(message));
+        return { socket, messages };
+    }
+
+    return { base: () => state.base, post, exchange, get, player, connect };
 }
 
-module.exports = { useSim };
+// Waits until the predicate holds, failing the test after `ms`.
+async function waitFor(predicate, ms = 3000) {
+    const end = Date.now() + ms;
+    while (Date.now() < end) {
+        if (predicate()) {
+            return;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    assert.fail('condition not met in time');
+}
+
+module.exports = { useSim, waitFor };

@@ -6,36 +6,13 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { io } = require('socket.io-client');
-const { useSim } = require('./harness');
+const { useSim, waitFor } = require('./harness');
 
 const sim = useSim();
-const { post } = sim;
+const { post, connect } = sim;
 
 function playStoreReceipt(orderId, productId) {
     return { receipt: JSON.stringify({ orderId, productId, purchaseState: 0 }), signature: 'sig' };
-}
-
-async function connect(userId) {
-    const socket = io(sim.base(), { path: '/socket.io/', transports: ['websocket'], query: { userId }, reconnection: false });
-    await new Promise((resolve, reject) => {
-        socket.once('connect', resolve);
-        socket.once('connect_error', reject);
-    });
-    const messages = [];
-    socket.on('message', (message) => messages.push(message));
-    return { socket, messages };
-}
-
-async function waitFor(predicate, ms = 3000) {
-    const end = Date.now() + ms;
-    while (Date.now() < end) {
-        if (predicate()) {
-            return;
-        }
-        await new Promise((resolve) => setTimeout(resolve, 20));
-    }
-    assert.fail('condition not met in time');
 }
 
 const jumboPushes = (messages) => messages.filter((m) => m.type === 'jumbo-rudevav').map((m) => m.payload);
