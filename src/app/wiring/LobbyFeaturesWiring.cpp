@@ -54,15 +54,18 @@ void LoadPrice(std::int32_t pricePoint, bool isOffer,
         std::move(onFailed));
 }
 
+// The running app's main socket, or null between apps.
+core::network::CasinoSocket* RunningSocket() {
+    auto* app = Running();
+    return app ? app->Socket() : nullptr;
+}
+
 }  // namespace
 
 void InstallLobbyFeatures() {
     using features::lobby::GoldenSlot::Feature;
     Feature::Services golden;
-    golden.socket = [] {
-        auto* app = Running();
-        return app ? app->Socket() : nullptr;
-    };
+    golden.socket = RunningSocket;
     golden.productIdentifier = [](std::int32_t pricePoint, bool isOffer) {
         return core::payment::StoreHelper::GetProductIdentifier(pricePoint, isOffer);
     };
@@ -95,17 +98,11 @@ void InstallLobbyFeatures() {
     Feature::SetServices(std::move(golden));
 
     features::lobby::JokerRudevav::Feature::Services joker;
-    joker.socket = [] {
-        auto* app = Running();
-        return app ? app->Socket() : nullptr;
-    };
+    joker.socket = RunningSocket;
     features::lobby::JokerRudevav::Feature::SetServices(std::move(joker));
 
     features::lobby::JumboRudevav::Feature::Services jumbo;
-    jumbo.socket = [] {
-        auto* app = Running();
-        return app ? app->Socket() : nullptr;
-    };
+    jumbo.socket = RunningSocket;
     jumbo.purchase = [](const std::string& storeProductId, const std::string& shopItemSlug,
                         const std::string& shoppingCartId) {
         if (auto* payment = Payment()) {
@@ -115,17 +112,11 @@ void InstallLobbyFeatures() {
     jumbo.loadProduct = &LoadPrice;
     features::lobby::JumboRudevav::Feature::SetServices(std::move(jumbo));
     features::lobby::MegaFlashWin::Event::Services flash;
-    flash.socket = [] {
-        auto* app = Running();
-        return app ? app->Socket() : nullptr;
-    };
+    flash.socket = RunningSocket;
     features::lobby::MegaFlashWin::Event::SetServices(std::move(flash));
 
     features::lobby::RudevavWheel::Feature::Services wheel;
-    wheel.socket = [] {
-        auto* app = Running();
-        return app ? app->Socket() : nullptr;
-    };
+    wheel.socket = RunningSocket;
     wheel.reloadSession = [](bool force) {
         if (auto* app = Running(); app && app->Session()) {
             app->Session()->Reload(force);
@@ -134,10 +125,7 @@ void InstallLobbyFeatures() {
     features::lobby::RudevavWheel::Feature::SetServices(std::move(wheel));
 
     features::lobby::ExtraBets::Event::Services extra;
-    extra.socket = [] {
-        auto* app = Running();
-        return app ? app->Socket() : nullptr;
-    };
+    extra.socket = RunningSocket;
     extra.walletChips = []() -> std::int64_t {
         auto* data = core::data::DataManager::Running();
         return data ? data->User().WalletChips() : 0;
@@ -161,16 +149,10 @@ void InstallLobbyFeatures() {
     };
     features::lobby::ExtraBets::Event::SetServices(std::move(extra));
     features::lobby::DropSlot::Event::Services drops;
-    drops.socket = [] {
-        auto* app = Running();
-        return app ? app->Socket() : nullptr;
-    };
+    drops.socket = RunningSocket;
     features::lobby::DropSlot::Event::SetServices(std::move(drops));
     features::lobby::SpinBot::Feature::Services spinBot;
-    spinBot.socket = [] {
-        auto* app = Running();
-        return app ? app->Socket() : nullptr;
-    };
+    spinBot.socket = RunningSocket;
     features::lobby::SpinBot::Feature::SetServices(std::move(spinBot));
 }
 
