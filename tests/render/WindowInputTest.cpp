@@ -22,6 +22,10 @@ using platform::ui::Screen;
 class WindowInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the offscreen driver's GL libraries leak when SDL unloads them; the "
+                        "unsanitized suite runs this test";
+#endif
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         Screen::Reset();
         Screen::SetResolution(400, 200);
