@@ -80,21 +80,7 @@ void InstallLobbyFeatures() {
                              [handler = std::move(handler)](auto&) { handler(); })
                        : platform::engine::Subscription();
     };
-    golden.loadProduct = [](std::int32_t pricePoint, bool isOffer,
-                            std::function<void(const std::string&)> onLoaded,
-                            std::function<void()> onFailed) {
-        auto* payment = Payment();
-        if (!payment) {
-            onFailed();
-            return;
-        }
-        payment->LoadProduct(
-            pricePoint, isOffer,
-            [onLoaded = std::move(onLoaded)](core::payment::PaymentManager::StoreProduct& product) {
-                onLoaded(product.metadata.localizedPriceString);
-            },
-            std::move(onFailed));
-    };
+    golden.loadProduct = &LoadPrice;
     Feature::SetServices(std::move(golden));
 
     features::lobby::JokerRudevav::Feature::Services joker;
