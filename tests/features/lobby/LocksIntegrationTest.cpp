@@ -94,6 +94,24 @@ protected:
         }
         return false;
     }
+    // The popup's artwork arrives before the test ends, so no load is cut off mid-way.
+    void WaitForArtwork(const std::string& address) {
+        RunUntil(
+            [&address] {
+                const auto* handle = App()->Scenes()->FindSceneHandle(address);
+                const auto* scene = handle ? handle->Scene() : nullptr;
+                if (!scene) {
+                    return true;
+                }
+                for (const auto* image : scene->FindComponents<ui::RemoteImage>(true)) {
+                    if (!image->Url().empty() && !image->IsLoaded()) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            10);
+    }
     // The player's jokers as the emulator's next heartbeat reports them.
     int EmulatorJokers() const {
         using core::network::RequestContext;
@@ -127,22 +145,7 @@ TEST_F(LocksIntegrationTest, ATapOnAGameAboveThePlayersLevelOpensTheLevelPopup) 
         << ::testing::PrintToString(player);
     EXPECT_TRUE(Saw("  texts: 20 | ")) << ::testing::PrintToString(player);
     EXPECT_EQ(CountRequests("/play"), plays) << "a locked game does not start";
-    // The popup's artwork arrives before the test ends, so no load is cut off mid-way.
-    RunUntil(
-        [] {
-            const auto* handle = App()->Scenes()->FindSceneHandle("lobby/scenes/LevelLocked");
-            const auto* scene = handle ? handle->Scene() : nullptr;
-            if (!scene) {
-                return true;
-            }
-            for (const auto* image : scene->FindComponents<ui::RemoteImage>(true)) {
-                if (!image->Url().empty() && !image->IsLoaded()) {
-                    return false;
-                }
-            }
-            return true;
-        },
-        10);
+    WaitForArtwork("lobby/scenes/LevelLocked");
 }
 
 TEST_F(LocksIntegrationTest, ADayUnlockWithJokersOpensTheFlashGame) {
@@ -203,6 +206,11 @@ TEST_F(LocksIntegrationTest, ADayUnlockWithJokersOpensTheFlashGame) {
         }
     }
     ExpectNoSecretInOutput();
+    // The game starts with its bet popup.
+    EXPECT_TRUE(RunUntil([] {
+        return App()->Scenes()->IsSceneOpen("rudevavbet/scenes/BetSelect");
+    })) << ::testing::PrintToString(player);
+    WaitForArtwork("rudevavbet/scenes/BetSelect");
 }
 
 }  // namespace
