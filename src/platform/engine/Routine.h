@@ -4,7 +4,7 @@
 //
 //   Routine Blink(Ref<Image> image) {
 //       while (true) {
-//           co_await WaitForSeconds(0.5);
+//           co_await WaitForSeconds{0.5};
 //           if (!image) co_return;
 //           image->SetEnabled(!image->Enabled());
 //       }

@@ -181,7 +181,7 @@ void GameTeaser::OnLossUpdate() {
 }
 
 platform::engine::Routine GameTeaser::ShowOutcome(Ref<Object> shown) {
-    co_await platform::engine::WaitForSeconds(WinDelay);
+    co_await platform::engine::WaitForSeconds{WinDelay};
     StopSpinAnimation();
     if (auto* object = shown.Get()) {
         object->SetActive(true);
@@ -192,7 +192,7 @@ platform::engine::Routine GameTeaser::ShowOutcome(Ref<Object> shown) {
             .SetEase(platform::tween::Ease::OutBack)
             .SetTarget(transform);
     }
-    co_await platform::engine::WaitForSeconds(ChipsCheckDelay);
+    co_await platform::engine::WaitForSeconds{ChipsCheckDelay};
     CheckChips();
 }
 
