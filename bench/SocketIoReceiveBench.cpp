@@ -35,6 +35,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/net/socketio/SocketIoClient.h"
 #include "support/BackendSim.h"
+#include "support/SourcePaths.h"
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Text.h"
 #include "support/BackendSim.h"
+#include "support/SourcePaths.h"
 #include "support/TempDir.h"
 
 namespace apptest {

@@ -30,6 +30,7 @@
 #include "platform/ui/UiFixture.h"
 #include "render/OffscreenRenderer.h"
 #include "render/UiRenderer.h"
+#include "support/SourcePaths.h"
 
 namespace rendertest {
 namespace {

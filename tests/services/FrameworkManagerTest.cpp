@@ -11,6 +11,7 @@
 #include "services/frameworks/Bugsnag.h"
 #include "services/frameworks/Firebase.h"
 #include "services/frameworks/RuntimeFrameworkSettings.h"
+#include "support/SourcePaths.h"
 
 namespace servicestest {
 namespace {

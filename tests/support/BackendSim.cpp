@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include "support/SourcePaths.h"
 
 extern char** environ;
 

@@ -7,6 +7,7 @@
 
 #include "core/CoreTestSupport.h"
 #include "core/config/BuildSettings.h"
+#include "support/SourcePaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "RemoteAssetsFixture.h"
 #include "support/BackendSim.h"
+#include "support/SourcePaths.h"
 
 namespace remoteassetstest {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "RemoteAssetsFixture.h"
 #include "foundation/Encryption.h"
+#include "support/SourcePaths.h"
 
 namespace remoteassetstest {
 namespace {

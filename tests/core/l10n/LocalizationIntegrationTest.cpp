@@ -21,6 +21,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "support/BackendSim.h"
 #include "support/CasePrinter.h"
+#include "support/SourcePaths.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "AssetTestSupport.h"
 #include "foundation/assets/SharedProperties.h"
 #include "support/BackendSim.h"
+#include "support/SourcePaths.h"
 
 namespace assettest {
 

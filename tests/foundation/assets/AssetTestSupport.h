@@ -18,6 +18,7 @@
 #include "foundation/assets/SkinManager.h"
 #include "foundation/assets/internal/AssetLayerReset.h"
 #include "platform/content/ContentSystem.h"
+#include "support/SourcePaths.h"
 
 namespace assettest {
 

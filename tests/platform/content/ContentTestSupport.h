@@ -13,6 +13,7 @@
 #include "platform/content/ContentHandle.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/PlatformLog.h"
+#include "support/SourcePaths.h"
 
 namespace platform::content::testing {
 

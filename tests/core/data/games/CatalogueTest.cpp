@@ -3,6 +3,7 @@
 #include "GamesFixture.h"
 #include "core/config/BuildSettings.h"
 #include "platform/device/info/RuntimePlatform.h"
+#include "support/SourcePaths.h"
 
 namespace gamestest {
 namespace {

@@ -29,6 +29,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/BackendSim.h"
+#include "support/SourcePaths.h"
 #include "support/TempDir.h"
 
 namespace {

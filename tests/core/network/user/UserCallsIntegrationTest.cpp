@@ -21,6 +21,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "support/BackendSim.h"
+#include "support/SourcePaths.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "support/SourcePaths.h"
 
 namespace skinabletest {
 

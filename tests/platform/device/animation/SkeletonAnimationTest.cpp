@@ -10,6 +10,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "support/SourcePaths.h"
 
 namespace platform::device {
 namespace {
