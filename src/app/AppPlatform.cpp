@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/AppScene.h"
+#include "app/FeatureRegistrations.h"
 #include "app/StoreCatalog.h"
 #include "content/CommonScenesContent.h"
 #include "content/ConfirmationContent.h"
@@ -15,26 +16,7 @@
 #include "core/config/BuildSettings.h"
 #include "core/config/Device.h"
 #include "core/payment/PaymentManager.h"
-#include "features/lobby/betselect/BetSelectContent.h"
-#include "features/lobby/dropslot/DropSlotContent.h"
-#include "features/lobby/extrabets/ExtraBetsContent.h"
-#include "features/lobby/favorites/FavoritesContent.h"
-#include "features/lobby/featurebar/FeatureBarContent.h"
-#include "features/lobby/goldenslot/GoldenSlotContent.h"
-#include "features/lobby/jokerrudevav/JokerRudevavContent.h"
-#include "features/lobby/jumborudevav/JumboRudevavContent.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
-#include "features/lobby/locks/LocksContent.h"
-#include "features/lobby/megaflashwin/MegaFlashWinContent.h"
-#include "features/lobby/play/PlaySceneContent.h"
-#include "features/lobby/playteasers/PlayTeasersContent.h"
-#include "features/lobby/remoteteasers/RemoteTeaserContent.h"
-#include "features/lobby/rudevavbar/RudevavBarContent.h"
-#include "features/lobby/rudevavinfo/RudevavInfoContent.h"
-#include "features/lobby/rudevavwheel/RudevavWheelContent.h"
-#include "features/lobby/search/LobbyGameSearchContent.h"
-#include "features/lobby/spinbot/SpinBotContent.h"
-#include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/DLCManager.h"
@@ -240,26 +222,8 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     content::RegisterConfirmationContent(skin);
     content::RegisterFeatureLoaderContent(skin);
     content::RegisterLoadingContent();
-    features::lobby::RegisterLobbySceneContent(skin, lobby);
-    features::lobby::RegisterPlaySceneContent(skin);
-    features::lobby::GoldenSlot::RegisterGoldenSlotContent(skin);
-    features::lobby::RegisterBetSelectContent(skin);
-    features::lobby::Favorites::RegisterFavoritesContent(skin);
-    features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(skin);
-    features::lobby::RegisterLobbyGameSearchContent(skin);
-    features::lobby::RegisterRudevavBarContent(skin);
-    features::lobby::JokerRudevav::RegisterJokerRudevavContent(skin);
-    features::lobby::JumboRudevav::RegisterJumboRudevavContent(skin);
-    features::lobby::RegisterFeatureBarContent(skin);
-    features::lobby::RegisterPlayTeasersContent(skin);
-    features::lobby::RegisterLocksContent(skin);
-    features::lobby::MegaFlashWin::RegisterMegaFlashWinContent(skin);
-    features::lobby::RudevavWheel::RegisterRudevavWheelContent(skin);
-    features::lobby::RudevavInfo::RegisterRudevavInfoContent(skin);
-    features::lobby::ExtraBets::RegisterExtraBetsContent(skin);
-    features::lobby::DropSlot::RegisterDropSlotContent(skin);
-    features::lobby::SpinBot::RegisterSpinBotContent(skin);
-    features::shop::RegisterJokerBailoutContent(skin);
+    FeatureRegistrations().RegisterContent(
+        {skin, lobby == features::lobby::LobbyVersion::FirstVersion ? "v1" : ""});
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);
     content::RegisterDevBarContent();

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/AppPlatform.h"
+#include "app/FeatureRegistrations.h"
 #include "app/Main.h"
 #include "app/wiring/Wiring.h"
 #include "core/config/Config.h"
@@ -16,22 +17,7 @@
 #include "core/scenes/DevBarSummon.h"
 #include "core/scenes/PerformanceDisplay.h"
 #include "core/scenes/ScenesManager.h"
-#include "features/competitions/highroller/HighrollerFeature.h"
-#include "features/lobby/dropslot/DropSlotEvent.h"
-#include "features/lobby/extrabets/ExtraBetsEvent.h"
-#include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
-#include "features/lobby/featurebar/FeatureBarFeature.h"
-#include "features/lobby/goldenslot/GoldenSlotFeature.h"
-#include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
-#include "features/lobby/jumborudevav/JumboRudevavFeature.h"
-#include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
-#include "features/lobby/megarudevav/MegaRudevavEvent.h"
-#include "features/lobby/remoteteasers/RemoteTeaserFeature.h"
-#include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
-#include "features/lobby/spinbot/SpinBotFeature.h"
-#include "features/progression/loyalty/LoyaltyFeature.h"
-#include "features/progression/specialspins/SpecialSpinsFeature.h"
 #include "foundation/assets/SkinManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -90,32 +76,12 @@ void BuildAppScene(platform::engine::Scene& scene) {
     priorities.barTeaser.push_back(
         {std::string(features::lobby::BottomBarSlotName), {}, true, true});
 
-    // One child per feature, in the order the start-up initialises them.
+    // One child per feature, in the order the start-up initialises them: the screens', then
+    // every registered feature's in its start order.
     AddChild<services::deeplinks::AppCmdActions::Feature>(root, "AppCmdActions").featureName =
         "app-cmd-actions";
     AddChild<services::account::Login::Feature>(root, "Login").featureName = "login";
-    AddChild<features::progression::Loyalty::Feature>(root, "Loyalty").featureName = "loyalty";
-    AddChild<features::progression::SpecialSpins::Feature>(root, "SpecialSpins").featureName =
-        "special-spins";
-    AddChild<features::lobby::Favorites::Feature>(root, "Favorites").featureName = "favorites";
-    AddChild<features::lobby::GoldenSlot::Feature>(root, "GoldenSlot").featureName = "goldenslot";
-    AddChild<features::competitions::Highroller::Feature>(root, "Highroller").featureName =
-        "highroller";
-    AddChild<features::lobby::RemoteTeaser::Feature>(root, "RemoteTeaser").featureName =
-        "remote-teaser";
-    AddChild<features::lobby::JokerRudevav::Feature>(root, "JokerRudevav").featureName =
-        "joker-rudevav";
-    AddChild<features::lobby::JumboRudevav::Feature>(root, "JumboRudevav").featureName =
-        "jumbo-rudevav";
-    AddChild<features::lobby::FeatureBar::Feature>(root, "FeatureBar").featureName = "featurebar";
-    AddChild<features::lobby::MegaFlashWin::Event>(root, "MegaFlashWin").featureName =
-        "mega-flash-win";
-    AddChild<features::lobby::RudevavWheel::Feature>(root, "RudevavWheel").featureName =
-        "rudevav-wheel";
-    AddChild<features::lobby::MegaRudevav::Event>(root, "MegaRudevav").featureName = "mega-rudevav";
-    AddChild<features::lobby::ExtraBets::Event>(root, "ExtraBets").featureName = "extra-bets";
-    AddChild<features::lobby::DropSlot::Event>(root, "DropSlot").featureName = "drop-slot";
-    AddChild<features::lobby::SpinBot::Feature>(root, "SpinBot").featureName = "spinbot";
+    FeatureRegistrations().AddComponents(root);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/DevelopmentPurchase.h"
+#include "app/FeatureRegistrations.h"
 #include "foundation/LogChannels.h"
 
 namespace app {
@@ -44,10 +45,11 @@ namespace {
 
 // The known channels, listed under --log-channels and wrapped at the help's width.
 std::string ChannelList() {
+    FeatureRegistrations();
     constexpr std::string_view indent = "                           ";
     std::string text;
     std::string line = std::string(indent) + "channels:";
-    for (const auto channel : foundation::LogChannel::All) {
+    for (const auto channel : foundation::LogChannel::Known()) {
         if (line.size() + 1 + channel.size() > 96) {
             text += line + "\n";
             line = indent;

@@ -12,6 +12,7 @@
 #include "app/AppScene.h"
 #include "app/ClientDisplay.h"
 #include "app/DevelopmentPurchase.h"
+#include "app/FeatureRegistrations.h"
 #include "app/Main.h"
 #include "app/PlayerView.h"
 #include "app/ScriptedPlayer.h"
@@ -84,13 +85,14 @@ bool IsStoppedAtPopup() {
 // Without --log-channels every channel shows but "mapi", whose request and answer bodies fill
 // the terminal.
 foundation::LogSettings LogSettingsOf(const ClientOptions& options) {
+    FeatureRegistrations();
     foundation::LogSettings settings;
     settings.forceShowAll = options.logAllChannels;
     settings.showUntaggedLogs = true;
     if (!options.logChannels.empty()) {
         settings.tags = options.logChannels;
     } else {
-        for (const auto channel : foundation::LogChannel::All) {
+        for (const auto channel : foundation::LogChannel::Known()) {
             if (channel != foundation::LogChannel::Mapi) {
                 settings.tags.emplace_back(channel);
             }

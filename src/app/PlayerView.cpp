@@ -3,20 +3,12 @@
 #include <utility>
 
 #include "app/App.h"
+#include "app/FeatureRegistrations.h"
 #include "app/player/DevBarLine.h"
-#include "app/player/DropLine.h"
-#include "app/player/ExtraBetsLine.h"
-#include "app/player/FeatureBarLine.h"
-#include "app/player/GamePageLine.h"
-#include "app/player/JumboRudevavLine.h"
 #include "app/player/LoadingLines.h"
 #include "app/player/LobbyLines.h"
 #include "app/player/LockedTilesLine.h"
-#include "app/player/RudevavBarLine.h"
-#include "app/player/RudevavWheelLine.h"
 #include "app/player/SceneLines.h"
-#include "app/player/SearchLine.h"
-#include "app/player/SpinBotLine.h"
 #include "app/player/ToastLine.h"
 #include "app/player/TopBarLine.h"
 #include "platform/engine/Object.h"
@@ -25,25 +17,18 @@ namespace app {
 
 // In the order they run each frame.
 struct PlayerView::Followers {
-    explicit Followers(player::Write writer) : write(std::move(writer)) {}
+    explicit Followers(ui::player::Write writer) : write(std::move(writer)) {}
 
-    player::Write write;
+    ui::player::Write write;
     player::LoadingLines loading{write};
     player::SceneLines scenes{write};
     player::ToastLine toast{write};
     player::LobbyLines lobby{write};
-    player::GamePageLine gamePage{write};
-    player::SearchLine search{write};
-    player::RudevavBarLine rudevavBar{write};
-    player::FeatureBarLine featureBar{write};
     player::LockedTilesLine lockedTiles{write};
+    // The features' own lines, in the order of their registrations.
+    std::vector<std::function<void()>> features = FeatureRegistrations().MakePlayerLines(write);
     player::TopBarLine topBar{write};
-    player::RudevavWheelLine rudevavWheel{write};
-    player::ExtraBetsLine extraBets{write};
-    player::DropLine drop{write};
-    player::SpinBotLine spinBot{write};
     player::DevBarLine devBar{write};
-    player::JumboRudevavLine jumboRudevav{write};
 };
 
 PlayerView::PlayerView()
@@ -75,18 +60,12 @@ void PlayerView::LateUpdate() {
     followers.loading.Update();
     followers.toast.Update();
     followers.lobby.Update();
-    followers.gamePage.Update();
-    followers.search.Update();
-    followers.rudevavBar.Update();
-    followers.featureBar.Update();
     followers.lockedTiles.Update(followers.lobby.LobbyScene());
+    for (const auto& update : followers.features) {
+        update();
+    }
     followers.topBar.Update();
-    followers.rudevavWheel.Update();
-    followers.extraBets.Update();
-    followers.drop.Update();
-    followers.spinBot.Update();
     followers.devBar.Update();
-    followers.jumboRudevav.Update();
 }
 
 }  // namespace app

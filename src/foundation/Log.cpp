@@ -136,7 +136,7 @@ void Log::SetLogTags(std::vector<LogTag> logTags) {
 
 void Log::RegisterAllChannels() {
     std::vector<LogTag> tags;
-    for (const auto channel : LogChannel::All) {
+    for (const auto channel : LogChannel::Known()) {
         LogTag tag;
         tag.name = std::string(channel);
         tags.push_back(std::move(tag));

@@ -5,10 +5,12 @@
 //
 //   Log::Print("Loading Config", LogChannel::Startup);
 //
-// A new channel is added here and to All, never spelled out at the call.
+// A channel of the core layers is added here and to All; a feature's channel is a constant of
+// the feature, registered by its registration. A channel is never spelled out at the call.
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace foundation::LogChannel {
 
@@ -36,25 +38,18 @@ inline constexpr std::string_view EventSystem = "eventsystem";
 inline constexpr std::string_view AdUnit = "adunit";
 inline constexpr std::string_view Consent = "telmoraads";
 inline constexpr std::string_view Render = "render";
-inline constexpr std::string_view GoldenSlot = "GoldenSlot";
 inline constexpr std::string_view Subviews = "subviews";
 inline constexpr std::string_view WebView = "webview";
-inline constexpr std::string_view BetSelect = "BetSelectScene";
-inline constexpr std::string_view RudevavBar = "rudevavbar";
-inline constexpr std::string_view JokerRudevav = "JokerRudevav";
-inline constexpr std::string_view MegaFlashWin = "MegaFlashWin";
-inline constexpr std::string_view RudevavWheel = "RudevavWheel";
-inline constexpr std::string_view ExtraBets = "extra-bets";
-inline constexpr std::string_view DropSlot = "dropSlot";
-inline constexpr std::string_view SpinBot = "spinbot";
-inline constexpr std::string_view JumboRudevav = "JumboRudevav";
 
 inline constexpr std::array All = {
-    Startup,      Session,      Login,       Sso,          Mapi,         MainSocket,
-    Overlay,      Config,       L10n,        Offer,        Kpi,          Rewards,
-    Payment,      Inventory,    Lobby,       TeaserSystem, AssetManager, DlcManager,
-    RemoteAsset,  Skinables,    EventSystem, AdUnit,       Consent,      Render,
-    GoldenSlot,   Subviews,     WebView,     BetSelect,    RudevavBar,   JokerRudevav,
-    MegaFlashWin, RudevavWheel, ExtraBets,   DropSlot,     SpinBot,      JumboRudevav};
+    Startup, Session,      Login,        Sso,        Mapi,        MainSocket, Overlay,
+    Config,  L10n,         Offer,        Kpi,        Rewards,     Payment,    Inventory,
+    Lobby,   TeaserSystem, AssetManager, DlcManager, RemoteAsset, Skinables,  EventSystem,
+    AdUnit,  Consent,      Render,       Subviews,   WebView};
+
+// All, then every channel a feature registered (in the order registered).
+std::vector<std::string_view> Known();
+// A feature's own channel; registering one twice keeps one.
+void Register(std::string_view channel);
 
 }  // namespace foundation::LogChannel

@@ -1,11 +1,13 @@
 #include "app/player/BannerLine.h"
 
-#include "app/player/TeaserName.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "platform/engine/Object.h"
+#include "ui/player/TeaserName.h"
 #include "ui/teasers/TeaserHolder.h"
 
 namespace app::player {
+
+using ui::player::TeaserName;
 
 std::string BannerLine(const features::lobby::RotationTeaserList& banner, int page) {
     const auto& holders = banner.SortedHolders();

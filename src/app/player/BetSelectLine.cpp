@@ -1,12 +1,14 @@
 #include "app/player/BetSelectLine.h"
 
-#include "app/player/Join.h"
 #include "features/lobby/betselect/BetOption.h"
 #include "features/lobby/betselect/BetSelect.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Text.h"
+#include "ui/player/Join.h"
 
 namespace app::player {
+
+using ui::player::Append;
 
 void BetSelectLine::Follow(const std::string& address, features::lobby::BetSelect& select) {
     const platform::engine::Ref<features::lobby::BetSelect> ref(select);

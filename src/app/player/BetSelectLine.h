@@ -5,14 +5,16 @@
 #include <string>
 #include <utility>
 
-#include "app/player/Write.h"
 #include "platform/engine/Event.h"
+#include "ui/player/Write.h"
 
 namespace features::lobby {
 class BetSelect;
 }
 
 namespace app::player {
+
+using ui::player::Write;
 
 class BetSelectLine {
 public:

@@ -4,9 +4,11 @@
 
 #include <utility>
 
-#include "app/player/Write.h"
+#include "ui/player/Write.h"
 
 namespace app::player {
+
+using ui::player::Write;
 
 class DevBarLine {
 public:

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/player/LastLine.h"
-#include "app/player/Write.h"
 #include "platform/engine/Event.h"
+#include "ui/player/LastLine.h"
+#include "ui/player/Write.h"
 
 namespace core::scenes {
 class LoadingProgress;
@@ -18,6 +18,9 @@ class App;
 }
 
 namespace app::player {
+
+using ui::player::LastLine;
+using ui::player::Write;
 
 class LoadingLines {
 public:

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "app/player/BannerLine.h"
-#include "app/player/Join.h"
-#include "app/player/RunningScene.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
@@ -13,8 +11,13 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/ScrollSnap.h"
+#include "ui/player/Join.h"
+#include "ui/player/RunningScene.h"
 
 namespace app::player {
+
+using ui::player::Append;
+using ui::player::RunningScene;
 
 void LobbyLines::Update() {
     auto* scene = RunningScene(core::scenes::ScenesManager::LobbySceneAddress);

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/player/LastLine.h"
-#include "app/player/Write.h"
 #include "platform/engine/Event.h"
+#include "ui/player/LastLine.h"
+#include "ui/player/Write.h"
 
 namespace platform::engine {
 class Scene;
@@ -19,6 +19,9 @@ class GameList;
 }
 
 namespace app::player {
+
+using ui::player::LastLine;
+using ui::player::Write;
 
 class LobbyLines {
 public:

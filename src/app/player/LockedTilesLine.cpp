@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/player/Join.h"
 #include "core/data/Game.h"
 #include "features/lobby/gameicons/GameIcon.h"
 #include "features/lobby/gameicons/GameIconOverlayBase.h"
@@ -12,8 +11,11 @@
 #include "features/lobby/locks/LoyaltyLockOverlay.h"
 #include "features/lobby/megaflashwin/MegaFlashWinGameIconOverlay.h"
 #include "platform/engine/Scene.h"
+#include "ui/player/Join.h"
 
 namespace app::player {
+
+using ui::player::Append;
 
 namespace {
 

@@ -5,14 +5,17 @@
 
 #include <utility>
 
-#include "app/player/LastLine.h"
-#include "app/player/Write.h"
+#include "ui/player/LastLine.h"
+#include "ui/player/Write.h"
 
 namespace platform::engine {
 class Scene;
 }
 
 namespace app::player {
+
+using ui::player::LastLine;
+using ui::player::Write;
 
 class LockedTilesLine {
 public:

@@ -1,7 +1,6 @@
 #include "app/player/SceneLines.h"
 
 #include "app/App.h"
-#include "app/player/Join.h"
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/betselect/BetSelectScene.h"
@@ -9,8 +8,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Text.h"
+#include "ui/player/Join.h"
 
 namespace app::player {
+
+using ui::player::JoinTexts;
 
 namespace {
 

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "app/player/BetSelectLine.h"
-#include "app/player/Write.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "ui/player/Write.h"
 
 namespace app {
 class App;
 }
 
 namespace app::player {
+
+using ui::player::Write;
 
 class SceneLines {
 public:

@@ -1,14 +1,17 @@
 #include "app/player/ToastLine.h"
 
-#include "app/player/Join.h"
-#include "app/player/RunningScene.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/NotificationScene.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Text.h"
+#include "ui/player/Join.h"
+#include "ui/player/RunningScene.h"
 
 namespace app::player {
+
+using ui::player::JoinTexts;
+using ui::player::RunningScene;
 
 void ToastLine::Update() {
     const auto* scene = RunningScene(core::scenes::Notification::SceneAddress);

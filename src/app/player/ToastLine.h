@@ -3,14 +3,16 @@
 
 #include <utility>
 
-#include "app/player/Write.h"
 #include "platform/engine/Ref.h"
+#include "ui/player/Write.h"
 
 namespace core::scenes {
 class DefaultNotificationPrefab;
 }
 
 namespace app::player {
+
+using ui::player::Write;
 
 class ToastLine {
 public:

@@ -5,10 +5,13 @@
 
 #include <utility>
 
-#include "app/player/LastLine.h"
-#include "app/player/Write.h"
+#include "ui/player/LastLine.h"
+#include "ui/player/Write.h"
 
 namespace app::player {
+
+using ui::player::LastLine;
+using ui::player::Write;
 
 class TopBarLine {
 public:

@@ -71,7 +71,12 @@ core::feature::TeaserActionServices TeaserActions() {
 }  // namespace
 
 void InstallFeatures() {
-    core::feature::SetServices(core::feature::BoundToRunningApp(&Features));
+    auto features = core::feature::BoundToRunningApp(&Features);
+    features.mainSocket = []() -> core::network::CasinoSocket* {
+        auto* app = Running();
+        return app ? app->Socket() : nullptr;
+    };
+    core::feature::SetServices(std::move(features));
     core::feature::TeaserActionsManager::SetServices(TeaserActions());
     core::Teasers::Teaser::SetViewLoader(core::Teasers::Teaser::AssetLayerViewLoader());
     core::Teasers::Teaser::SetViewInitializer(&ui::DefaultTeaser::InitializeView);

@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "app/FeatureRegistrations.h"
 #include "core/feature/TeaserActionsManager.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/scenes/DevBarScene.h"
 #include "core/scenes/ScenesManager.h"
-#include "features/lobby/dropslot/DropSlotEvent.h"
-#include "features/lobby/extrabets/ExtraBetsEvent.h"
-#include "features/lobby/goldenslot/GoldenSlotFeature.h"
-#include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
-#include "features/lobby/jumborudevav/JumboRudevavFeature.h"
-#include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
-#include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
-#include "features/lobby/spinbot/SpinBotFeature.h"
 #include "foundation/Log.h"
 #include "services/frameworks/FrameworkManager.h"
 #include "ui/ButtonServices.h"
@@ -62,16 +55,9 @@ std::vector<std::string> UnsetHooks() {
     add(core::scenes::ScenesManager::Services().Unset());
     add(core::l10n::CoreExtensionMethods::Services().Unset());
     add(services::frameworks::FrameworkManager::Factories().Unset());
-    add(features::lobby::GoldenSlot::Feature::GetServices().Unset());
-    add(features::lobby::JokerRudevav::Feature::GetServices().Unset());
-    add(features::lobby::JumboRudevav::Feature::GetServices().Unset());
-    add(features::lobby::MegaFlashWin::Event::GetServices().Unset());
-    add(features::lobby::RudevavWheel::Feature::GetServices().Unset());
-    add(features::lobby::ExtraBets::Event::GetServices().Unset());
-    add(features::lobby::DropSlot::Event::GetServices().Unset());
-    add(features::lobby::SpinBot::Feature::GetServices().Unset());
     add(ui::ButtonServices::Get().Unset());
     add(core::scenes::DevBarScene::Services().Unset());
+    add(FeatureRegistrations().UnsetHooks());
     std::sort(unset.begin(), unset.end());
     return unset;
 }

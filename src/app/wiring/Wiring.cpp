@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "app/FeatureRegistrations.h"
 
 namespace app {
 
@@ -10,7 +11,7 @@ void InstallStaticServices() {
     wiring::InstallScenes();
     wiring::InstallData();
     wiring::InstallFeatures();
-    wiring::InstallLobbyFeatures();
+    FeatureRegistrations().InstallHooks();
     wiring::InstallLocalization();
     wiring::InstallConfig();
     wiring::InstallNetwork();

@@ -38,21 +38,20 @@ core::payment::PaymentManager::Services PaymentServices(App& app);         // Pa
 
 namespace wiring {
 
-void InstallScreens();        // ScreensWiring.cpp: loading scene, login popup, deep-link commands
-void InstallAds();            // ServicesWiring.cpp: video ads, consent
-void InstallFrameworks();     // ServicesWiring.cpp: the wrappers' factories
-void InstallButtons();        // ServicesWiring.cpp: the support and video-ad buttons
-void InstallScenes();         // ScenesWiring.cpp: the scenes manager
-void InstallData();           // DataWiring.cpp: the data store, games, content control
-void InstallFeatures();       // FeatureWiring.cpp: features, teaser actions, rewards
-void InstallLobbyFeatures();  // LobbyFeaturesWiring.cpp: golden slots
-void InstallLocalization();   // LocalizationWiring.cpp: localisation, core extensions
-void InstallConfig();         // ConfigWiring.cpp: device, config, remote images
-void InstallNetwork();        // NetworkWiring.cpp: request context, socket user id
-void InstallLegacyImport();   // SessionWiring.cpp: the legacy user import
-void InstallAppReadings();    // ServicesWiring.cpp: what the wrappers read of the app
-void InstallPayment();        // PaymentWiring.cpp: the payment's KPI events
-void InstallDevBar();         // DevBarWiring.cpp: the developer bar's buttons
+void InstallScreens();       // ScreensWiring.cpp: loading scene, login popup, deep-link commands
+void InstallAds();           // ServicesWiring.cpp: video ads, consent
+void InstallFrameworks();    // ServicesWiring.cpp: the wrappers' factories
+void InstallButtons();       // ServicesWiring.cpp: the support and video-ad buttons
+void InstallScenes();        // ScenesWiring.cpp: the scenes manager
+void InstallData();          // DataWiring.cpp: the data store, games, content control
+void InstallFeatures();      // FeatureWiring.cpp: features, teaser actions, rewards
+void InstallLocalization();  // LocalizationWiring.cpp: localisation, core extensions
+void InstallConfig();        // ConfigWiring.cpp: device, config, remote images
+void InstallNetwork();       // NetworkWiring.cpp: request context, socket user id
+void InstallLegacyImport();  // SessionWiring.cpp: the legacy user import
+void InstallAppReadings();   // ServicesWiring.cpp: what the wrappers read of the app
+void InstallPayment();       // PaymentWiring.cpp: the payment's KPI events
+void InstallDevBar();        // DevBarWiring.cpp: the developer bar's buttons
 
 }  // namespace wiring
 }  // namespace app

@@ -19,17 +19,26 @@
 //   unlocked (the teaser is refreshed) at start-up or at the first level change reaching the
 //   level.
 // - SetDirty publishes Updated at most once per frame, in the frame's late step.
+// - ListenToPush(key, handler) routes the main socket's messages of one key to the feature
+//   while it lives; the listener is removed with the feature, and a message that arrives
+//   after that reaches nobody.
 //
 // Rules: main thread only. Overrides of Awake, LateUpdate and OnDestroy call the base. The
 // level subscription ends with the component.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/feature/BaseTeaserable.h"
 #include "core/feature/IFeature.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
+
+namespace foundation::json {
+class Value;
+}
 
 namespace core::feature {
 
@@ -78,6 +87,16 @@ public:
     std::optional<TeaserList> GetTeaser(TeaserType type) override;
 
 protected:
+    using PushHandler = std::function<void(const foundation::json::Value& message)>;
+
+    // --- Pushes
+    // The main socket's messages of `key` reach the handler until the feature is destroyed.
+    // Listening again to a key replaces its handler.
+    void ListenToPush(const std::string& key, PushHandler handler);
+    // Ends the listening to `key` before the feature goes (an event that deactivates).
+    void StopListeningToPush(const std::string& key);
+    void OnDestroy() override;
+
     virtual bool HasUserNotification() const { return false; }
     virtual platform::engine::Task<void> InitializeAsync() = 0;
     platform::engine::Task<void> InitializeInternalAsync();
@@ -90,6 +109,7 @@ private:
     template <class V>
     V RemoteSetting(V defaultValue, const char* key) const;
 
+    std::vector<std::string> _pushKeys;
     bool _isDirty = false;
     bool _initialized = false;
     bool _wasActivated = false;

@@ -24,8 +24,9 @@ namespace core::data {
 class RemoteConfig;
 }
 namespace core::network {
+class CasinoSocket;
 struct HeartbeatResponse;
-}
+}  // namespace core::network
 
 namespace core::feature {
 
@@ -49,6 +50,9 @@ struct FeatureServices {
     std::function<platform::engine::Subscription(HeartbeatHandler)> subscribeHeartbeatReceived;
     // App::Features in hierarchy order. Empty: none.
     std::function<std::vector<IFeature*>()> features;
+    // App::Socket, the one main socket every feature's ListenToPush goes through. Empty or
+    // null: no pushes reach the features.
+    std::function<network::CasinoSocket*()> mainSocket;
 };
 
 void SetServices(FeatureServices services);

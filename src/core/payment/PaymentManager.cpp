@@ -377,6 +377,22 @@ void PaymentManager::CheckNextLoadProductsItem() {
                  std::move(item.LoadFailedCallback));
 }
 
+void PaymentManager::LoadPriceText(std::int32_t pricePoint, bool isOffer,
+                                   std::function<void(const std::string& priceText)> onLoaded,
+                                   std::function<void()> onFailed) {
+    auto* payment = Current();
+    if (!payment) {
+        onFailed();
+        return;
+    }
+    payment->LoadProduct(
+        pricePoint, isOffer,
+        [onLoaded = std::move(onLoaded)](StoreProduct& product) {
+            onLoaded(product.metadata.localizedPriceString);
+        },
+        std::move(onFailed));
+}
+
 void PaymentManager::LoadProduct(std::int32_t pricePoint, bool isOffer,
                                  ProductLoadedFn onProductLoaded,
                                  LoadFailedFn onProductLoadFailed) {

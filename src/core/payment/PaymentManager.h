@@ -125,6 +125,11 @@ public:
     // point (subscriptions, the backend's own ids) load their price too.
     void LoadProduct(const std::string& productIdentifier, ProductLoadedFn onProductLoaded,
                      LoadFailedFn onProductLoadFailed, bool isSubscriptionProduct = false);
+    // LoadProduct of the current manager, handing on the store's localised price text;
+    // onFailed without a manager.
+    static void LoadPriceText(std::int32_t pricePoint, bool isOffer,
+                              std::function<void(const std::string& priceText)> onLoaded,
+                              std::function<void()> onFailed);
     // An available product of that store-specific id, or nullptr.
     StoreProduct* GetProduct(std::string_view identifier) const;
 

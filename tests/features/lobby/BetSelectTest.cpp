@@ -18,6 +18,7 @@
 #include "features/lobby/betselect/BetOption.h"
 #include "features/lobby/betselect/BetSelect.h"
 #include "features/lobby/betselect/BetSelectContent.h"
+#include "features/lobby/betselect/BetSelectLogChannel.h"
 #include "features/lobby/betselect/BetSelectScene.h"
 #include "features/lobby/betselect/JokerRudevavBetSelect.h"
 #include "features/lobby/betselect/RudevavAmountDisplay.h"
@@ -83,7 +84,7 @@ protected:
     void SetUp() override {
         ScenesTest::SetUp();
         foundation::Log::SetLogTags(
-            {foundation::LogTag{std::string(foundation::LogChannel::BetSelect)}});
+            {foundation::LogTag{std::string(features::lobby::BetSelectLogChannel)}});
         features::lobby::RegisterBetSelectContent({"skin"});
         UseContent({});
         Start();

@@ -255,7 +255,7 @@ TEST_F(SpinBotTest, APushWithoutAKnownStatusCreatesOne) {
     Initialize(Config, Refused);
     ASSERT_FALSE(Controller().Status().has_value());
     std::vector<std::int64_t> raised;
-    auto listening = SpinBot::SpinBotParser::StatusUpdate().SubscribeScoped(
+    auto listening = Controller().StatusPushed.SubscribeScoped(
         [&](const SpinBot::SpinBotStatusSocket& push) { raised.push_back(push.Won); });
     Receive(R"({"Won": 300, "Spins": 5, "Status": "active", "SpinsRemaining": 20})");
     ASSERT_TRUE(Controller().Status().has_value());
@@ -284,13 +284,23 @@ TEST_F(SpinBotTest, APushWithoutAKnownStatusCreatesOne) {
     EXPECT_EQ(raised.size(), 2U);
 }
 
-TEST_F(SpinBotTest, TheFeatureLeavesTheStatusPushWhenDestroyed) {
-    const auto before = SpinBot::SpinBotParser::StatusUpdate().Count();
+TEST_F(SpinBotTest, StatusPushesAreHeardOnlyWhileTheFeatureLives) {
     Initialize();
-    EXPECT_EQ(SpinBot::SpinBotParser::StatusUpdate().Count(), before + 1);
+    std::vector<std::int64_t> raised;
+    auto listening = SpinBot::Feature::SubscribeStatusPushed(
+        [&](const SpinBot::SpinBotStatusSocket& push) { raised.push_back(push.Won); });
+    EXPECT_TRUE(listening.Active());
+    auto parser = SpinBot::SpinBotParser(feature);
+    Receive(R"({"Won": 300, "Spins": 5, "Status": "active"})");
+
     Object::Destroy(feature->GetObject());
     loop.RunFrames(10);
-    EXPECT_EQ(SpinBot::SpinBotParser::StatusUpdate().Count(), before);
+    parser.ParseMessage(
+        json::Value::Parse(Push(R"({"Won": 400, "Spins": 6, "Status": "active"})")));
+
+    EXPECT_EQ(raised, std::vector<std::int64_t>{300});
+    EXPECT_FALSE(listening.Active());
+    EXPECT_FALSE(SpinBot::Feature::SubscribeStatusPushed([](const auto&) {}).Active());
 }
 
 TEST_F(SpinBotTest, TheTeaserShowsSpinsDoneOfTheTotalOnlyWhileTheFlagIsSet) {

@@ -6,6 +6,7 @@
 
 #include "core/data/Game.h"
 #include "features/lobby/betselect/BetSelect.h"
+#include "features/lobby/betselect/BetSelectLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/extensions/TypedReads.h"
@@ -15,7 +16,7 @@ namespace features::lobby {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::BetSelect;
+constexpr std::string_view LogTag = features::lobby::BetSelectLogChannel;
 
 }  // namespace
 

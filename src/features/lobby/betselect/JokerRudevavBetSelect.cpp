@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/Game.h"
+#include "features/lobby/betselect/BetSelectLogChannel.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -66,7 +67,7 @@ void JokerRudevavBetSelect::BuySpins() {
     if (!feature) {
         foundation::Log::Warning("No joker rudevav feature to buy spins for " +
                                      (Game() ? Game()->Slug() : std::string("no game")),
-                                 foundation::LogChannel::BetSelect);
+                                 features::lobby::BetSelectLogChannel);
         return;
     }
     if (!Game()) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/Game.h"
+#include "features/lobby/betselect/BetSelectLogChannel.h"
 #include "features/lobby/jumborudevav/JumboRudevavFeature.h"
 #include "foundation/Action.h"
 #include "foundation/Log.h"
@@ -18,7 +19,7 @@ namespace features::lobby {
 namespace {
 
 using Feature = JumboRudevav::Feature;
-constexpr std::string_view LogTag = foundation::LogChannel::BetSelect;
+constexpr std::string_view LogTag = features::lobby::BetSelectLogChannel;
 constexpr std::string_view PriceRetryId = "jumbo-price";
 
 }  // namespace

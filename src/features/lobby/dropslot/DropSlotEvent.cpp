@@ -7,33 +7,22 @@
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "core/data/GamesManager.h"
-#include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/ForwardingParser.h"
+#include "core/network/socket/PushEnvelope.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/dropslot/DropSlotLogChannel.h"
 #include "features/lobby/dropslot/DropSlotRequests.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/SceneParameter.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/UnsetHooks.h"
 
 namespace features::lobby::DropSlot {
 
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::DropSlot;
-
-Event::Services& Installed() {
-    static Event::Services services;
-    return services;
-}
-
-core::network::CasinoSocket* Socket() {
-    const auto& socket = Installed().socket;
-    return socket ? socket() : nullptr;
-}
+constexpr std::string_view LogTag = features::lobby::DropSlot::LogChannelName;
 
 std::string LastPlayedSlug() {
     auto* data = core::data::DataManager::Running();
@@ -42,18 +31,6 @@ std::string LastPlayedSlug() {
 }
 
 }  // namespace
-
-std::vector<std::string> Event::Services::Unset() const {
-    return platform::engine::UnsetHooks("DropSlotServices").Check("socket", socket).Names();
-}
-
-void Event::SetServices(Services services) {
-    Installed() = std::move(services);
-}
-
-const Event::Services& Event::GetServices() {
-    return Installed();
-}
 
 bool Event::IsEvent(const Config& config) const {
     return config.EventType == EventType;
@@ -65,13 +42,7 @@ std::optional<core::feature::TeaserList> Event::GetLobbyTeaser() {
 
 void Event::Activate(bool addTeaserable) {
     BaseEvent<Event>::Activate(addTeaserable);
-    if (!_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->AddParser(std::string(SocketKey),
-                              std::make_shared<core::network::ForwardingParser<Event>>(*this));
-            _parserAdded = true;
-        }
-    }
+    ListenToPush(std::string(SocketKey), [this](const auto& message) { ParseMessage(message); });
     const platform::engine::Ref<Event> self(this);
     SendGetAllRequest([self](const ResponseData* data) {
         if (auto* event = self.Get()) {
@@ -101,22 +72,15 @@ void Event::Deactivate() {
 void Event::OnDestroy() {
     _dropReceived.Reset();
     _sceneRemoved.Reset();
-    if (_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->RemoveParser(std::string(SocketKey));
-        }
-    }
     BaseEvent<Event>::OnDestroy();
 }
 
 void Event::ParseMessage(const foundation::json::Value& message) {
     std::optional<DropData> drop;
     try {
-        const auto payload = message.IsObject() ? message.Find("payload") : std::nullopt;
-        if (payload && payload->IsString()) {
-            drop = foundation::json::Read<DropData>(
-                foundation::json::Value::Parse(payload->AsString()), SocketKey);
-        } else if (payload && payload->IsObject()) {
+        const auto envelope = core::network::PushEnvelope::Read(message);
+        const auto& payload = envelope.Payload();
+        if (payload && (payload->IsObject() || payload->IsString())) {
             drop = foundation::json::Read<DropData>(*payload, SocketKey);
         }
     } catch (const std::exception& e) {

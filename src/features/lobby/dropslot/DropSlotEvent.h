@@ -42,9 +42,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 
-namespace core::network {
-class CasinoSocket;
-}
 namespace foundation::json {
 class Value;
 }
@@ -61,17 +58,6 @@ public:
     static constexpr std::string_view CollectSource = "Collect Request";
 
     using DataCallback = std::function<void(const ResponseData* data)>;
-
-    // What the event reaches of the app.
-    struct Services {
-        // App::Socket. Empty or null: no parser registered.
-        std::function<core::network::CasinoSocket*()> socket;
-
-        // "DropSlotServices.<member>" of every empty member.
-        std::vector<std::string> Unset() const;
-    };
-    static void SetServices(Services services);
-    static const Services& GetServices();
 
     // --- State
     const std::map<std::string, DropData>& DropsMap() const { return _dropsMap; }
@@ -119,7 +105,6 @@ private:
     std::string _gameSlug;
     std::optional<std::string> _shownDropId;
     std::vector<DropData> _remembered;
-    bool _parserAdded = false;
     platform::engine::Subscription _dropReceived;
     platform::engine::Subscription _sceneRemoved;
 };

@@ -5,6 +5,7 @@
 #include "core/data/RewardHelper.h"
 #include "features/lobby/dropslot/BagView.h"
 #include "features/lobby/dropslot/DropSlotEvent.h"
+#include "features/lobby/dropslot/DropSlotLogChannel.h"
 #include "features/lobby/dropslot/RewardView.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -16,7 +17,7 @@ namespace features::lobby::DropSlot {
 
 namespace {
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::DropSlot;
+constexpr std::string_view LogTag = features::lobby::DropSlot::LogChannelName;
 }  // namespace
 
 void DropSlotScene::Initialize(const core::scenes::SceneParameter& parameter) {

@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/GamesManager.h"
 #include "features/lobby/dropslot/DropSlotEvent.h"
+#include "features/lobby/dropslot/DropSlotLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 
@@ -13,7 +14,7 @@ void LobbyTeaser::Clicked() {
     auto* data = core::data::DataManager::Running();
     if (!event || event->GameSlug().empty() || !data) {
         foundation::Log::Warning("Drop slot teaser tapped without the event's slot",
-                                 foundation::LogChannel::DropSlot);
+                                 features::lobby::DropSlot::LogChannelName);
         return;
     }
     data->Games().Play(event->GameSlug());

@@ -5,8 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/ForwardingParser.h"
+#include "core/network/socket/PushEnvelope.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/extrabets/ExtraBetsRequests.h"
 #include "foundation/Log.h"
@@ -26,11 +25,6 @@ Event::Services& Installed() {
     return services;
 }
 
-core::network::CasinoSocket* Socket() {
-    const auto& socket = Installed().socket;
-    return socket ? socket() : nullptr;
-}
-
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
@@ -39,7 +33,6 @@ const char* TrueFalse(bool value) {
 
 std::vector<std::string> Event::Services::Unset() const {
     return platform::engine::UnsetHooks("ExtraBetsServices")
-        .Check("socket", socket)
         .Check("walletChips", walletChips)
         .Check("extraBetGames", extraBetGames)
         .Check("runningGameSlug", runningGameSlug)
@@ -143,7 +136,8 @@ void Event::OnSetSettingAnswer(const GetResponse* response) {
 void Event::ParseMessage(const foundation::json::Value& message) {
     SocketRewardsPayload payload;
     try {
-        payload = foundation::json::Read<SocketRewardsPayload>(message["payload"], SocketKey);
+        payload = foundation::json::Read<SocketRewardsPayload>(
+            core::network::PushEnvelope::Read(message).PayloadOrNull(), SocketKey);
     } catch (const std::exception& e) {
         Log::Warning("ExtraBets - Socket update could not be read: " + std::string(e.what()),
                      LogTag);
@@ -171,13 +165,7 @@ bool Event::IsEvent(const Config& config) const {
 
 void Event::Activate(bool /*addTeaserable*/) {
     BaseEvent<Event>::Activate(false);
-    if (!_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->AddParser(std::string(SocketKey),
-                              std::make_shared<core::network::ForwardingParser<Event>>(*this));
-            _parserAdded = true;
-        }
-    }
+    ListenToPush(std::string(SocketKey), [this](const auto& message) { ParseMessage(message); });
     if (auto* scenes = core::scenes::ScenesManager::Running()) {
         _lobbyActivated =
             scenes->LobbySceneActivated.SubscribeScoped([this] { OnLobbySceneActivated(); });
@@ -188,26 +176,15 @@ void Event::Activate(bool /*addTeaserable*/) {
 
 void Event::Deactivate() {
     BaseEvent<Event>::Deactivate();
-    RemoveParser();
+    StopListeningToPush(std::string(SocketKey));
     _lobbyActivated = {};
     _playActivated = {};
 }
 
 void Event::OnDestroy() {
-    RemoveParser();
     _lobbyActivated = {};
     _playActivated = {};
     BaseEvent<Event>::OnDestroy();
-}
-
-void Event::RemoveParser() {
-    if (!_parserAdded) {
-        return;
-    }
-    if (auto* socket = Socket()) {
-        socket->RemoveParser(std::string(SocketKey));
-    }
-    _parserAdded = false;
 }
 
 void Event::OnPlaySceneActivated() {

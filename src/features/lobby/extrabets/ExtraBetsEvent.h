@@ -31,12 +31,10 @@
 #include "core/base/SerializedReward.h"
 #include "core/feature/BaseEvent.h"
 #include "features/lobby/extrabets/ExtraBetsData.h"
+#include "features/lobby/extrabets/ExtraBetsLogChannel.h"
 #include "foundation/LogChannels.h"
 #include "platform/engine/Event.h"
 
-namespace core::network {
-class CasinoSocket;
-}
 namespace foundation::json {
 class Value;
 }
@@ -46,7 +44,7 @@ namespace features::lobby::ExtraBets {
 class Event : public core::feature::BaseEvent<Event> {
 public:
     static constexpr std::string_view EVENT_TYPE = "extra-bets";
-    static constexpr std::string_view LogTag = foundation::LogChannel::ExtraBets;
+    static constexpr std::string_view LogTag = features::lobby::ExtraBets::LogChannelName;
     static constexpr std::string_view SocketKey = "_user_extra-bets";
     static constexpr std::string_view CategoryName = "extra-bet";
     static constexpr std::string_view TabTeaserAddress = "extrabets/teaser/tab teaser";
@@ -57,8 +55,6 @@ public:
 
     // What the event reaches of the app.
     struct Services {
-        // App::Socket. Empty or null: no parser registered.
-        std::function<core::network::CasinoSocket*()> socket;
         // UserData::WalletChips. Empty: 0.
         std::function<std::int64_t()> walletChips;
         // The game slugs of the lobby category "extra-bet"; none without that category.
@@ -118,11 +114,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void RemoveParser();
-
     std::optional<DataResponse> _data;
     std::string _gameSlug;
-    bool _parserAdded = false;
     platform::engine::Subscription _playActivated;
     platform::engine::Subscription _lobbyActivated;
 };

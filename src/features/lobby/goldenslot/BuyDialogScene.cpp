@@ -5,6 +5,7 @@
 #include "core/data/Game.h"
 #include "core/l10n/TextReplacement.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/goldenslot/GoldenSlotLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -21,7 +22,7 @@ namespace features::lobby::GoldenSlot {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::GoldenSlot;
+constexpr std::string_view LogTag = features::lobby::GoldenSlot::LogChannelName;
 
 void SetShown(platform::engine::Component* component, bool shown) {
     if (component) {

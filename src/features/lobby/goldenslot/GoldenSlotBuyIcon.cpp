@@ -5,6 +5,7 @@
 #include "core/data/Game.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/goldenslot/GoldenSlotLogChannel.h"
 #include "foundation/LogChannels.h"
 #include "platform/engine/Object.h"
 #include "ui/DefaultButton.h"
@@ -39,7 +40,8 @@ void GoldenSlotBuyIcon::Show() {
         return;
     }
     if (gameIcon) {
-        gameIcon->LoadUrl(_game->RoundThumbnailUrl()).Forget(foundation::LogChannel::GoldenSlot);
+        gameIcon->LoadUrl(_game->RoundThumbnailUrl())
+            .Forget(features::lobby::GoldenSlot::LogChannelName);
     }
     auto* feature = Feature::Instance();
     const GoldenSlotData* slot = feature ? feature->SlotOf(*_game) : nullptr;

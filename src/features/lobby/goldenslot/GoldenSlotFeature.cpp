@@ -5,9 +5,9 @@
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "core/l10n/CoreExtensionMethods.h"
-#include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/ForwardingParser.h"
+#include "core/network/socket/PushEnvelope.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/goldenslot/GoldenSlotLogChannel.h"
 #include "features/lobby/goldenslot/GoldenSlotRequests.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -22,7 +22,7 @@ namespace features::lobby::GoldenSlot {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::GoldenSlot;
+constexpr std::string_view LogTag = features::lobby::GoldenSlot::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
@@ -39,16 +39,10 @@ Feature::GamePtr CatalogueGame(const std::string& slug) {
     return game && game->IsValid() ? game : nullptr;
 }
 
-core::network::CasinoSocket* Socket() {
-    const auto& socket = Installed().socket;
-    return socket ? socket() : nullptr;
-}
-
 }  // namespace
 
 std::vector<std::string> Feature::Services::Unset() const {
     return platform::engine::UnsetHooks("GoldenSlotServices")
-        .Check("socket", socket)
         .Check("productIdentifier", productIdentifier)
         .Check("purchase", purchase)
         .Check("subscribePurchaseSuccess", subscribePurchaseSuccess)
@@ -80,21 +74,12 @@ std::chrono::seconds Feature::TimeLeft(const GoldenSlotData& slot) {
 }
 
 platform::engine::Task<void> Feature::InitializeAsync() {
-    if (auto* socket = Socket()) {
-        socket->AddParser(std::string(SocketKey),
-                          std::make_shared<core::network::ForwardingParser<Feature>>(*this));
-        _parserAdded = true;
-    }
+    ListenToPush(std::string(SocketKey), [this](const auto& message) { ParseMessage(message); });
     co_await std::make_shared<GetRequest>()->RequestAsync();
 }
 
 void Feature::OnDestroy() {
     _purchaseSuccess.Reset();
-    if (_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->RemoveParser(std::string(SocketKey));
-        }
-    }
     BaseFeature<Feature>::OnDestroy();
 }
 
@@ -131,7 +116,8 @@ void Feature::ApplyGetAnswer(const GetResponse& response) {
 void Feature::ParseMessage(const foundation::json::Value& message) {
     GoldenSlotSocketData push;
     try {
-        push = foundation::json::Read<GoldenSlotSocketData>(message["payload"], SocketKey);
+        push = foundation::json::Read<GoldenSlotSocketData>(
+            core::network::PushEnvelope::Read(message).PayloadOrNull(), SocketKey);
     } catch (const std::exception& e) {
         Log::Warning("GoldenSlot push could not be read: " + std::string(e.what()), LogTag);
         return;

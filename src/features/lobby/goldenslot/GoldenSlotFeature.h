@@ -42,7 +42,6 @@
 #include <vector>
 
 #include "core/feature/BaseFeature.h"
-#include "core/network/socket/IMessageParser.h"
 #include "features/lobby/goldenslot/GoldenSlotData.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
@@ -50,10 +49,6 @@
 namespace core::data::Data {
 class Game;
 }
-namespace core::network {
-class CasinoSocket;
-}
-
 namespace features::lobby::GoldenSlot {
 
 class Feature : public core::feature::BaseFeature<Feature> {
@@ -73,8 +68,6 @@ public:
 
     // What the feature reaches of the app; each hook's empty default is noted.
     struct Services {
-        // App::Socket. Empty or null: no pushes.
-        std::function<core::network::CasinoSocket*()> socket;
         // StoreHelper::GetProductIdentifier(pricePoint, isOffer). Empty: "" (nothing bought).
         std::function<std::string(std::int32_t pricePoint, bool isOffer)> productIdentifier;
         // PaymentManager::Purchase(storeProductId, shopItemSlug "", shoppingCartId, no summary,
@@ -144,7 +137,6 @@ private:
     std::int32_t _mobilePrice = 0;
     bool _hasFreeUnlock = false;
     std::int32_t _freeUnlockDays = 0;
-    bool _parserAdded = false;
     platform::engine::Subscription _purchaseSuccess;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/data/Game.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
+#include "features/lobby/goldenslot/GoldenSlotLogChannel.h"
 #include "foundation/LogChannels.h"
 #include "ui/RemoteImage.h"
 
@@ -15,7 +16,8 @@ void GoldenSlotIcon::Awake() {
     }
     _game = feature->GoldenSlots().front().first;
     if (gameIcon) {
-        gameIcon->LoadUrl(_game->RoundThumbnailUrl()).Forget(foundation::LogChannel::GoldenSlot);
+        gameIcon->LoadUrl(_game->RoundThumbnailUrl())
+            .Forget(features::lobby::GoldenSlot::LogChannelName);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/Game.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/lobby/jokerrudevav/JokerRudevavFeature.h"
+#include "features/lobby/jokerrudevav/JokerRudevavLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/TextIcons.h"
@@ -15,7 +16,7 @@ namespace features::lobby::JokerRudevav {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::JokerRudevav;
+constexpr std::string_view LogTag = features::lobby::JokerRudevav::LogChannelName;
 
 // A whole number stored as any of the usual integer types.
 std::optional<std::int64_t> WholeNumber(const core::scenes::SceneParameter& parameter,

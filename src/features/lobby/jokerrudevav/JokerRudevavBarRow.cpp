@@ -6,6 +6,7 @@
 #include "core/data/Rudevav.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/jokerrudevav/JokerRudevavLogChannel.h"
 #include "features/lobby/rudevavbar/RudevavCatalogue.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -21,7 +22,7 @@ namespace features::lobby::JokerRudevav {
 namespace {
 
 using core::l10n::CoreExtensionMethods;
-constexpr std::string_view LogTag = foundation::LogChannel::JokerRudevav;
+constexpr std::string_view LogTag = features::lobby::JokerRudevav::LogChannelName;
 
 }  // namespace
 

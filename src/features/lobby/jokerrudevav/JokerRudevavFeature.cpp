@@ -9,8 +9,8 @@
 #include "core/data/Rudevav.h"
 #include "core/data/RudevavJoker.h"
 #include "core/data/UserData.h"
-#include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/ForwardingParser.h"
+#include "core/network/socket/PushEnvelope.h"
+#include "features/lobby/jokerrudevav/JokerRudevavLogChannel.h"
 #include "features/lobby/jokerrudevav/JokerRudevavRequests.h"
 #include "features/lobby/rudevavbar/RudevavCatalogue.h"
 #include "foundation/Log.h"
@@ -18,23 +18,17 @@
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/UnsetHooks.h"
 
 namespace features::lobby::JokerRudevav {
 
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::JokerRudevav;
+constexpr std::string_view LogTag = features::lobby::JokerRudevav::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
     return services;
-}
-
-core::network::CasinoSocket* Socket() {
-    const auto& socket = Installed().socket;
-    return socket ? socket() : nullptr;
 }
 
 bool TryJokerBailout(std::int32_t jokersNeeded) {
@@ -56,10 +50,6 @@ std::shared_ptr<core::data::Data::Rudevav> JokerRudevavOf(const core::data::Data
 
 }  // namespace
 
-std::vector<std::string> Feature::Services::Unset() const {
-    return platform::engine::UnsetHooks("JokerRudevavServices").Check("socket", socket).Names();
-}
-
 void Feature::SetServices(Services services) {
     Installed() = std::move(services);
 }
@@ -69,21 +59,8 @@ const Feature::Services& Feature::GetServices() {
 }
 
 platform::engine::Task<void> Feature::InitializeAsync() {
-    if (auto* socket = Socket()) {
-        socket->AddParser(std::string(SocketKey),
-                          std::make_shared<core::network::ForwardingParser<Feature>>(*this));
-        _parserAdded = true;
-    }
+    ListenToPush(std::string(SocketKey), [this](const auto& message) { ParseMessage(message); });
     co_return;
-}
-
-void Feature::OnDestroy() {
-    if (_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->RemoveParser(std::string(SocketKey));
-        }
-    }
-    BaseFeature<Feature>::OnDestroy();
 }
 
 void Feature::BuyJokerRudevavSpins(const GamePtr& game, PurchasedCallback onPurchasedJokerSpins,
@@ -133,7 +110,8 @@ void Feature::BuyJokerRudevavSpins(const GamePtr& game, PurchasedCallback onPurc
 void Feature::ParseMessage(const foundation::json::Value& message) {
     JokerData data;
     try {
-        data = foundation::json::Read<JokerData>(message["payload"], SocketKey);
+        data = foundation::json::Read<JokerData>(
+            core::network::PushEnvelope::Read(message).PayloadOrNull(), SocketKey);
     } catch (const std::exception& e) {
         Log::Warning("Joker rudevav push could not be read: " + std::string(e.what()), LogTag);
         return;

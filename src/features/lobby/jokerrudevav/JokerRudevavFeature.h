@@ -35,9 +35,6 @@
 namespace core::data::Data {
 class Game;
 }
-namespace core::network {
-class CasinoSocket;
-}
 namespace foundation::json {
 class Value;
 }
@@ -55,14 +52,9 @@ public:
 
     // What the feature reaches of the app; each hook's empty default is noted.
     struct Services {
-        // App::Socket. Empty or null: no pushes.
-        std::function<core::network::CasinoSocket*()> socket;
         // UserData::TryJokerBailout(jokersNeeded, no callback): true when the wallet is short
         // and the bail-out popup opened. Empty: the running data manager's user.
         std::function<bool(std::int32_t jokersNeeded)> tryJokerBailout;
-
-        // "JokerRudevavServices.<member>" of every empty member that has no default.
-        std::vector<std::string> Unset() const;
     };
     static void SetServices(Services services);
     static const Services& GetServices();
@@ -74,12 +66,9 @@ public:
 
 protected:
     platform::engine::Task<void> InitializeAsync() override;
-    void OnDestroy() override;
 
 private:
     static void Attach(const JokerData& data);
-
-    bool _parserAdded = false;
 };
 
 }  // namespace features::lobby::JokerRudevav

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/lobby/jumborudevav/JumboRudevavFeature.h"
+#include "features/lobby/jumborudevav/JumboRudevavLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/extensions/TypedReads.h"
@@ -12,7 +13,7 @@ namespace features::lobby::JumboRudevav {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::JumboRudevav;
+constexpr std::string_view LogTag = features::lobby::JumboRudevav::LogChannelName;
 
 }  // namespace
 

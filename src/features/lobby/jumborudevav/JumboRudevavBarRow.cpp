@@ -3,6 +3,7 @@
 #include "core/data/Rudevav.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/lobby/jumborudevav/JumboRudevavFeature.h"
+#include "features/lobby/jumborudevav/JumboRudevavLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "platform/ui/Text.h"
@@ -12,7 +13,7 @@ namespace features::lobby::JumboRudevav {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::JumboRudevav;
+constexpr std::string_view LogTag = features::lobby::JumboRudevav::LogChannelName;
 
 std::int32_t SpinsPerPackage(const JumboRudevavBarRow::JumboData& data) {
     return data.Config ? data.Config->Spins : 0;

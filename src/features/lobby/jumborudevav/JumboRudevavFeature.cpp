@@ -5,10 +5,10 @@
 
 #include "core/data/GamesManager.h"
 #include "core/data/Rudevav.h"
-#include "core/network/socket/CasinoSocket.h"
 #include "core/payment/PaymentManager.h"
 #include "core/payment/StoreHelper.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/jumborudevav/JumboRudevavLogChannel.h"
 #include "features/lobby/jumborudevav/JumboRudevavParser.h"
 #include "features/lobby/jumborudevav/JumboRudevavRequests.h"
 #include "features/lobby/rudevavbar/RudevavCatalogue.h"
@@ -16,23 +16,17 @@
 #include "foundation/LogChannels.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/UnsetHooks.h"
 
 namespace features::lobby::JumboRudevav {
 
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::JumboRudevav;
+constexpr std::string_view LogTag = features::lobby::JumboRudevav::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
     return services;
-}
-
-core::network::CasinoSocket* Socket() {
-    const auto& socket = Installed().socket;
-    return socket ? socket() : nullptr;
 }
 
 std::shared_ptr<core::data::Data::Rudevav> JumboRudevavOf(const std::string& gameSlug) {
@@ -64,10 +58,6 @@ void Purchase(const std::string& productId, const std::string& shopItemSlug,
 
 }  // namespace
 
-std::vector<std::string> Feature::Services::Unset() const {
-    return platform::engine::UnsetHooks("JumboRudevavServices").Check("socket", socket).Names();
-}
-
 void Feature::SetServices(Services services) {
     Installed() = std::move(services);
 }
@@ -77,21 +67,10 @@ const Feature::Services& Feature::GetServices() {
 }
 
 platform::engine::Task<void> Feature::InitializeAsync() {
-    if (auto* socket = Socket()) {
-        socket->AddParser(std::string(SocketKey), std::make_shared<JumboRudevavParser>(
-                                                      platform::engine::Ref<Feature>(this)));
-        _parserAdded = true;
-    }
+    ListenToPush(std::string(SocketKey),
+                 [parser = JumboRudevavParser(platform::engine::Ref<Feature>(this))](
+                     const auto& message) mutable { parser.ParseMessage(message); });
     co_return;
-}
-
-void Feature::OnDestroy() {
-    if (_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->RemoveParser(std::string(SocketKey));
-        }
-    }
-    BaseFeature<Feature>::OnDestroy();
 }
 
 void Feature::UpdateJumboRudevav(JumboData jumboData) {
@@ -158,17 +137,8 @@ void Feature::LoadPrice(std::int32_t pricePoint, std::function<void(const std::s
         hook(pricePoint, true, std::move(onLoaded), std::move(onFailed));
         return;
     }
-    auto* payment = core::payment::PaymentManager::Current();
-    if (!payment) {
-        onFailed();
-        return;
-    }
-    payment->LoadProduct(
-        pricePoint, true,
-        [onLoaded = std::move(onLoaded)](core::payment::PaymentManager::StoreProduct& product) {
-            onLoaded(product.metadata.localizedPriceString);
-        },
-        std::move(onFailed));
+    core::payment::PaymentManager::LoadPriceText(pricePoint, true, std::move(onLoaded),
+                                                 std::move(onFailed));
 }
 
 }  // namespace features::lobby::JumboRudevav

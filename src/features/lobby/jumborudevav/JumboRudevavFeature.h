@@ -34,10 +34,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 
-namespace core::network {
-class CasinoSocket;
-}
-
 namespace features::lobby::JumboRudevav {
 
 class Feature : public core::feature::BaseFeature<Feature> {
@@ -49,8 +45,6 @@ public:
 
     // What the feature reaches of the app; each hook's empty default is noted.
     struct Services {
-        // App::Socket. Empty or null: no pushes.
-        std::function<core::network::CasinoSocket*()> socket;
         // PaymentManager::Purchase(storeProductId, shopItemSlug, shoppingCartId, no summary, no
         // subscription). Empty: the running PaymentManager; without one nothing is bought.
         std::function<void(const std::string& storeProductId, const std::string& shopItemSlug,
@@ -62,9 +56,6 @@ public:
                            std::function<void(const std::string& priceText)> onLoaded,
                            std::function<void()> onFailed)>
             loadProduct;
-
-        // "JumboRudevavServices.<member>" of every empty member that has no default.
-        std::vector<std::string> Unset() const;
     };
     static void SetServices(Services services);
     static const Services& GetServices();
@@ -81,10 +72,8 @@ public:
 
 protected:
     platform::engine::Task<void> InitializeAsync() override;
-    void OnDestroy() override;
 
 private:
-    bool _parserAdded = false;
 };
 
 }  // namespace features::lobby::JumboRudevav

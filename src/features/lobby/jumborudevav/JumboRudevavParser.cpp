@@ -5,7 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/network/socket/PushEnvelope.h"
 #include "features/lobby/jumborudevav/JumboRudevavFeature.h"
+#include "features/lobby/jumborudevav/JumboRudevavLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/internal/Ascii.h"
@@ -17,7 +19,7 @@ namespace features::lobby::JumboRudevav {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::JumboRudevav;
+constexpr std::string_view LogTag = features::lobby::JumboRudevav::LogChannelName;
 
 // Removes every key of the object that matches the name without regard to case, as the
 // mapping would read any of them.
@@ -50,8 +52,8 @@ std::optional<core::network::RudevavConfig::JumboData> JumboRudevavParser::Read(
         Log::Warning("Jumbo rudevav push that is not an object, nothing changed", LogTag);
         return std::nullopt;
     }
-    auto found = message.FindIgnoreCase("payload");
-    if (!found || !found->IsObject()) {
+    const auto found = core::network::PushEnvelope::Read(message).ObjectPayload();
+    if (!found) {
         Log::Warning("Jumbo rudevav push without a payload object, nothing changed", LogTag);
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "features/lobby/megaflashwin/BuyViewBundle.h"
 #include "features/lobby/megaflashwin/BuyViewSingle.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/megaflashwin/MegaFlashWinLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/extensions/TypedReads.h"
@@ -13,7 +14,7 @@
 namespace features::lobby::MegaFlashWin {
 
 namespace {
-constexpr std::string_view LogTag = foundation::LogChannel::MegaFlashWin;
+constexpr std::string_view LogTag = features::lobby::MegaFlashWin::LogChannelName;
 }  // namespace
 
 void BuyLayerScene::Initialize(const core::scenes::SceneParameter& parameter) {

@@ -2,6 +2,7 @@
 
 #include "core/data/Game.h"
 #include "core/l10n/CoreExtensionMethods.h"
+#include "features/lobby/megaflashwin/MegaFlashWinLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "platform/engine/Object.h"
@@ -18,7 +19,7 @@ std::string BuyView::Largest(std::chrono::seconds span) {
 
 void BuyView::Finish(bool success, const std::string& errorLine) {
     if (!success) {
-        foundation::Log::Error(errorLine, foundation::LogChannel::MegaFlashWin);
+        foundation::Log::Error(errorLine, features::lobby::MegaFlashWin::LogChannelName);
     }
     core::scenes::SceneController* layer = _layer.Get();
     if (!layer) {

@@ -5,6 +5,7 @@
 
 #include "core/data/Game.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/megaflashwin/MegaFlashWinLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/TextIcons.h"
@@ -20,7 +21,7 @@ namespace features::lobby::MegaFlashWin {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::MegaFlashWin;
+constexpr std::string_view LogTag = features::lobby::MegaFlashWin::LogChannelName;
 // More games than this run as an endless strip; fewer cannot scroll.
 constexpr std::size_t StillStripGames = 3;
 

@@ -4,6 +4,7 @@
 
 #include "core/data/Game.h"
 #include "features/lobby/megaflashwin/MegaFlashWinEvent.h"
+#include "features/lobby/megaflashwin/MegaFlashWinLogChannel.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/TextIcons.h"
 #include "platform/engine/Ref.h"
@@ -30,7 +31,8 @@ void BuyViewSingle::Setup(GamePtr game) {
         return;
     }
     if (slotIcon) {
-        slotIcon->LoadUrl(Game()->RoundThumbnailUrl()).Forget(foundation::LogChannel::MegaFlashWin);
+        slotIcon->LoadUrl(Game()->RoundThumbnailUrl())
+            .Forget(features::lobby::MegaFlashWin::LogChannelName);
     }
     if (remainingTime) {
         remainingTime->SetSuffix(" " + Largest(event->TimeUntilExpiry()));
@@ -56,11 +58,11 @@ void BuyViewSingle::Setup(GamePtr game) {
 }
 
 void BuyViewSingle::BuySingle() {
-    Buy(UnlockPeriod::Day).Forget(foundation::LogChannel::MegaFlashWin);
+    Buy(UnlockPeriod::Day).Forget(features::lobby::MegaFlashWin::LogChannelName);
 }
 
 void BuyViewSingle::BuyWeek() {
-    Buy(UnlockPeriod::Week).Forget(foundation::LogChannel::MegaFlashWin);
+    Buy(UnlockPeriod::Week).Forget(features::lobby::MegaFlashWin::LogChannelName);
 }
 
 platform::engine::Task<void> BuyViewSingle::Buy(UnlockPeriod period) {

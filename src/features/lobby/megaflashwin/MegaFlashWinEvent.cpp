@@ -5,40 +5,22 @@
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "core/l10n/CoreExtensionMethods.h"
-#include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/IMessageParser.h"
 #include "core/scenes/ILobbyScene.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/megaflashwin/MegaFlashWinLogChannel.h"
 #include "features/lobby/megaflashwin/MegaFlashWinRequests.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/UnsetHooks.h"
 
 namespace features::lobby::MegaFlashWin {
 
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::MegaFlashWin;
+constexpr std::string_view LogTag = features::lobby::MegaFlashWin::LogChannelName;
 constexpr std::chrono::seconds Day{24 * 3600};
-
-Event::Services& Installed() {
-    static Event::Services services;
-    return services;
-}
-
-core::network::CasinoSocket* Socket() {
-    const auto& socket = Installed().socket;
-    return socket ? socket() : nullptr;
-}
-
-// The event's pushes carry nothing the client applies.
-class SocketParser : public core::network::IMessageParser {
-public:
-    void ParseMessage(const foundation::json::Value&) override {}
-};
 
 Event::GamePtr CatalogueGame(const std::string& slug) {
     auto game = core::l10n::CoreExtensionMethods::ToGame(slug);
@@ -57,18 +39,6 @@ std::vector<Event::GamePtr> GamesOf(const Entries& entries) {
 }
 
 }  // namespace
-
-std::vector<std::string> Event::Services::Unset() const {
-    return platform::engine::UnsetHooks("MegaFlashWinServices").Check("socket", socket).Names();
-}
-
-void Event::SetServices(Services services) {
-    Installed() = std::move(services);
-}
-
-const Event::Services& Event::GetServices() {
-    return Installed();
-}
 
 std::vector<Event::GamePtr> Event::AvailableGames() const {
     return GamesOf(_availableSlots);
@@ -181,12 +151,9 @@ void Event::Activate(bool addTeaserable) {
 }
 
 platform::engine::Task<void> Event::ActivateAsync() {
-    if (!_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->AddParser(std::string(SocketKey), std::make_shared<SocketParser>());
-            _parserAdded = true;
-        }
-    }
+    // The event's pushes carry nothing the client applies; taking them keeps them out of the
+    // unhandled-message log.
+    ListenToPush(std::string(SocketKey), [](const auto&) {});
     const platform::engine::Ref<Event> self(this);
     co_await std::make_shared<GetRequest>()->RequestAsync();
     if (!self) {
@@ -198,15 +165,6 @@ platform::engine::Task<void> Event::ActivateAsync() {
 void Event::Deactivate() {
     BaseEvent<Event>::Deactivate();
     RebuildLobby();
-}
-
-void Event::OnDestroy() {
-    if (_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->RemoveParser(std::string(SocketKey));
-        }
-    }
-    BaseEvent<Event>::OnDestroy();
 }
 
 void Event::RebuildLobby() {

@@ -42,10 +42,6 @@
 namespace core::data::Data {
 class Game;
 }
-namespace core::network {
-class CasinoSocket;
-}
-
 namespace features::lobby::MegaFlashWin {
 
 class Event : public core::feature::BaseEvent<Event> {
@@ -56,17 +52,6 @@ public:
     static constexpr std::string_view SocketKey = "_user_mega-flash-win";
     static constexpr std::string_view BuyLayerAddress = "megaflashwin/scenes/BuyLayer";
     static constexpr std::string_view FlashCategory = "flash";
-
-    // What the event reaches of the app.
-    struct Services {
-        // App::Socket. Empty or null: no parser registered.
-        std::function<core::network::CasinoSocket*()> socket;
-
-        // "MegaFlashWinServices.<member>" of every empty member.
-        std::vector<std::string> Unset() const;
-    };
-    static void SetServices(Services services);
-    static const Services& GetServices();
 
     // --- State (replaced by every answer)
     bool HasData() const { return _hasData; }
@@ -107,7 +92,6 @@ protected:
     bool IsEvent(const Config& config) const override;
     void Activate(bool addTeaserable) override;
     void Deactivate() override;
-    void OnDestroy() override;
 
 private:
     platform::engine::Task<void> ActivateAsync();
@@ -119,7 +103,6 @@ private:
     std::optional<std::int32_t> _bundleJokerPrice;
     SlotOffers _availableSlots;
     std::vector<std::pair<std::string, UnlockedSlot>> _unlockedSlots;
-    bool _parserAdded = false;
 };
 
 }  // namespace features::lobby::MegaFlashWin

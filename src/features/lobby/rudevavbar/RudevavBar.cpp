@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/data/Game.h"
+#include "features/lobby/rudevavbar/RudevavBarLogChannel.h"
 #include "features/lobby/rudevavbar/RudevavBarRowBase.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -14,7 +15,7 @@ namespace features::lobby {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::RudevavBar;
+constexpr std::string_view LogTag = features::lobby::RudevavBarLogChannel;
 constexpr std::string_view SwitchTimerId = "rudevav-bar-switch";
 
 void SetShown(RudevavBarRowBase* row, bool shown) {

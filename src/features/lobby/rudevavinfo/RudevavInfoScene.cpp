@@ -6,6 +6,7 @@
 #include "core/data/Game.h"
 #include "core/network/requests/games/RudevavScoreRequest.h"
 #include "features/lobby/rudevavinfo/WinnerRowComponent.h"
+#include "features/lobby/rudevavwheel/RudevavWheelLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/SkinableText.h"
@@ -21,7 +22,7 @@ namespace features::lobby::RudevavInfo {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::RudevavWheel;
+constexpr std::string_view LogTag = features::lobby::RudevavWheel::LogChannelName;
 
 void Show(platform::engine::Object* object, bool shown) {
     if (object) {

@@ -7,6 +7,7 @@
 #include "core/data/Game.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/lobby/rudevavwheel/RudevavNotification.h"
+#include "features/lobby/rudevavwheel/RudevavWheelLogChannel.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/Text.h"
@@ -33,7 +34,8 @@ void RudevavNotificationView::SetupPrefab(const core::scenes::NotificationBase& 
         image &&
         ExtensionMethods::TryGetValueAs(notification.Data, RudevavNotification::GameKey, game) &&
         game) {
-        image->LoadUrl(game->RoundThumbnailUrl()).Forget(foundation::LogChannel::RudevavWheel);
+        image->LoadUrl(game->RoundThumbnailUrl())
+            .Forget(features::lobby::RudevavWheel::LogChannelName);
     }
     if (auto* message = messageText.Get()) {
         if (const auto name = UserNameOf(notification)) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "features/lobby/rudevavwheel/RudevavWheelLogChannel.h"
 #include "features/lobby/rudevavwheel/WheelField.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -19,7 +20,7 @@ namespace features::lobby::RudevavWheel {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::RudevavWheel;
+constexpr std::string_view LogTag = features::lobby::RudevavWheel::LogChannelName;
 
 platform::engine::Routine HighlightRepeatedly(platform::engine::Ref<WheelField> field, int times,
                                               double gap) {

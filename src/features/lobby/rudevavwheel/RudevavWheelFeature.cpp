@@ -6,11 +6,11 @@
 
 #include "core/data/Game.h"
 #include "core/l10n/CoreExtensionMethods.h"
-#include "core/network/socket/CasinoSocket.h"
-#include "core/network/socket/ForwardingParser.h"
+#include "core/network/socket/PushEnvelope.h"
 #include "core/scenes/Notification.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/rudevavwheel/RudevavNotification.h"
+#include "features/lobby/rudevavwheel/RudevavWheelLogChannel.h"
 #include "features/lobby/rudevavwheel/RudevavWheelRequests.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
@@ -24,16 +24,11 @@ namespace features::lobby::RudevavWheel {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::RudevavWheel;
+constexpr std::string_view LogTag = features::lobby::RudevavWheel::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
     return services;
-}
-
-core::network::CasinoSocket* Socket() {
-    const auto& socket = Installed().socket;
-    return socket ? socket() : nullptr;
 }
 
 core::scenes::Notification* Notifications() {
@@ -63,7 +58,6 @@ std::string TextAt(const foundation::json::Value& object, std::string_view key) 
 
 std::vector<std::string> Feature::Services::Unset() const {
     return platform::engine::UnsetHooks("RudevavWheelServices")
-        .Check("socket", socket)
         .Check("reloadSession", reloadSession)
         .Names();
 }
@@ -87,11 +81,7 @@ std::string_view Feature::WheelSceneAddress(std::string_view type) {
 }
 
 platform::engine::Task<void> Feature::InitializeAsync() {
-    if (auto* socket = Socket()) {
-        socket->AddParser(std::string(SocketKey),
-                          std::make_shared<core::network::ForwardingParser<Feature>>(*this));
-        _parserAdded = true;
-    }
+    ListenToPush(std::string(SocketKey), [this](const auto& message) { ParseMessage(message); });
     if (auto* notifications = Notifications()) {
         const platform::engine::Ref<Feature> self(this);
         _notifications = notifications->NotificationReceived.SubscribeScoped(
@@ -107,11 +97,6 @@ platform::engine::Task<void> Feature::InitializeAsync() {
 
 void Feature::OnDestroy() {
     _notifications.Reset();
-    if (_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->RemoveParser(std::string(SocketKey));
-        }
-    }
     BaseFeature<Feature>::OnDestroy();
 }
 
@@ -127,8 +112,8 @@ void Feature::HandleResponse(const std::optional<WheelData>& data) {
 }
 
 void Feature::ParseMessage(const foundation::json::Value& message) {
-    const auto payload = message.IsObject() ? message.Find("payload") : std::nullopt;
-    const auto data = payload && payload->IsObject() ? payload->Find("data") : std::nullopt;
+    const auto payload = core::network::PushEnvelope::Read(message).ObjectPayload();
+    const auto data = payload ? payload->Find("data") : std::nullopt;
     if (!data || data->IsNull()) {
         HandleResponse(std::nullopt);
         return;

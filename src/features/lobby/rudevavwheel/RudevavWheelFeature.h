@@ -31,9 +31,6 @@
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Event.h"
 
-namespace core::network {
-class CasinoSocket;
-}
 namespace core::scenes {
 class Notification;
 class NotificationBase;
@@ -60,8 +57,6 @@ public:
 
     // What the feature reaches of the app; each hook's empty default is noted.
     struct Services {
-        // App::Socket. Empty or null: no pushes.
-        std::function<core::network::CasinoSocket*()> socket;
         // App::Notifications, whose broadcasts the feature follows. Empty:
         // Notification::Running().
         std::function<core::scenes::Notification*()> notifications;
@@ -97,7 +92,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool _parserAdded = false;
     int _collectCount = 0;
     std::int64_t _lastCollected = 0;
     platform::engine::Subscription _notifications;

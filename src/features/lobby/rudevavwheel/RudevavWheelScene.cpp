@@ -10,6 +10,7 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/lobby/rudevavwheel/RudevavWheel.h"
 #include "features/lobby/rudevavwheel/RudevavWheelFeature.h"
+#include "features/lobby/rudevavwheel/RudevavWheelLogChannel.h"
 #include "features/lobby/rudevavwheel/RudevavWheelRequests.h"
 #include "features/lobby/rudevavwheel/WheelField.h"
 #include "foundation/Log.h"
@@ -33,7 +34,7 @@ namespace {
 
 using foundation::Log;
 using platform::engine::WaitForSeconds;
-constexpr std::string_view LogTag = foundation::LogChannel::RudevavWheel;
+constexpr std::string_view LogTag = features::lobby::RudevavWheel::LogChannelName;
 
 RudevavWheelScene::FieldPicker& Picker() {
     static RudevavWheelScene::FieldPicker picker;

@@ -4,7 +4,6 @@
 
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
-#include "features/lobby/spinbot/SpinBotParser.h"
 #include "platform/engine/Object.h"
 #include "ui/ProgressBar.h"
 
@@ -13,13 +12,12 @@ namespace features::lobby::SpinBot {
 void FeatureTeaser::Initialize(core::Teasers::Teaser& teaser) {
     DefaultFeatureTeaser::Initialize(teaser);
     const platform::engine::Ref<FeatureTeaser> self(this);
-    _statusUpdate =
-        SpinBotParser::StatusUpdate().Subscribe([self](const SpinBotStatusSocket& push) {
-            if (auto* view = self.Get()) {
-                // The controller has narrowed (and checked) the push before it is raised.
-                view->ShowProgress(static_cast<int>(push.Spins), push.SpinsRemaining.value_or(0));
-            }
-        });
+    _statusUpdate = Feature::SubscribeStatusPushed([self](const SpinBotStatusSocket& push) {
+        if (auto* view = self.Get()) {
+            // The controller has narrowed (and checked) the push before it is raised.
+            view->ShowProgress(static_cast<int>(push.Spins), push.SpinsRemaining.value_or(0));
+        }
+    });
     auto* feature = Feature::Instance();
     if (!feature) {
         return;
@@ -63,10 +61,7 @@ void FeatureTeaser::HideProgress() {
 
 void FeatureTeaser::OnDestroy() {
     DefaultFeatureTeaser::OnDestroy();
-    if (_statusUpdate != 0) {
-        SpinBotParser::StatusUpdate().Unsubscribe(_statusUpdate);
-        _statusUpdate = 0;
-    }
+    _statusUpdate.Reset();
     _spinBotUpdate.Reset();
 }
 

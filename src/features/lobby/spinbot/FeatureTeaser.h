@@ -26,7 +26,7 @@ protected:
 private:
     void HideProgress();
 
-    platform::engine::EventToken _statusUpdate = 0;
+    platform::engine::Subscription _statusUpdate;
     platform::engine::Subscription _spinBotUpdate;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/lobby/spinbot/SpinBotFeature.h"
+#include "features/lobby/spinbot/SpinBotLogChannel.h"
 #include "features/lobby/spinbot/SpinBotRequests.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
@@ -14,7 +15,7 @@ namespace features::lobby::SpinBot {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::SpinBot;
+constexpr std::string_view LogTag = features::lobby::SpinBot::LogChannelName;
 
 std::string Describe(const Config& config) {
     auto list = [](const std::vector<std::int64_t>& values) {
@@ -138,6 +139,7 @@ void SpinBotDataController::UpdateStatus(const SpinBotStatusSocket& push) {
     if (push.SpinsRemaining) {
         _status->SpinsRemaining = *push.SpinsRemaining;
     }
+    StatusPushed.Raise(push);
 }
 
 }  // namespace features::lobby::SpinBot

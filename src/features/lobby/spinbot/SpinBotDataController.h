@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "features/lobby/spinbot/SpinBotData.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/WeakFactory.h"
 
@@ -52,6 +53,9 @@ public:
     void StopSpinBot();
     // One status push; std::overflow_error (nothing changed) for spins beyond 32 bits.
     void UpdateStatus(const SpinBotStatusSocket& push);
+    // Raised by UpdateStatus once the push has patched the status; the scenes and the teaser
+    // listen here.
+    platform::engine::Event<const SpinBotStatusSocket&> StatusPushed;
 
     // The setting "SpinBotShowSummary" (false when never written).
     static bool ShowSummary();

@@ -6,30 +6,24 @@
 #include "core/data/GamesManager.h"
 #include "core/data/UserData.h"
 #include "core/feature/Teaser.h"
-#include "core/network/socket/CasinoSocket.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/spinbot/SpinBotDataController.h"
+#include "features/lobby/spinbot/SpinBotLogChannel.h"
 #include "features/lobby/spinbot/SpinBotParser.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/UnsetHooks.h"
 
 namespace features::lobby::SpinBot {
 
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::SpinBot;
+constexpr std::string_view LogTag = features::lobby::SpinBot::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
     return services;
-}
-
-core::network::CasinoSocket* Socket() {
-    const auto& socket = Installed().socket;
-    return socket ? socket() : nullptr;
 }
 
 int Level() {
@@ -51,10 +45,6 @@ void ShowPopup(std::string_view address) {
 }
 
 }  // namespace
-
-std::vector<std::string> Feature::Services::Unset() const {
-    return platform::engine::UnsetHooks("SpinBotServices").Check("socket", socket).Names();
-}
 
 void Feature::SetServices(Services services) {
     Installed() = std::move(services);
@@ -89,28 +79,28 @@ platform::engine::Task<void> Feature::InitializeAsync() {
         co_return;
     }
     AddTeaser();
-    auto parser = std::make_shared<SpinBotParser>(self);
-    _statusUpdate = SpinBotParser::StatusUpdate().Subscribe([](const SpinBotStatusSocket& push) {
-        Log::Print("Spin bot push: " + push.Status + ", " + std::to_string(push.Spins) +
-                       " spins, won " + std::to_string(push.Won),
-                   LogTag);
-    });
-    if (auto* socket = Socket()) {
-        socket->AddParser(std::string(SocketKey), std::move(parser));
-        _parserAdded = true;
-    }
+    _statusUpdate =
+        _dataController->StatusPushed.SubscribeScoped([](const SpinBotStatusSocket& push) {
+            Log::Print("Spin bot push: " + push.Status + ", " + std::to_string(push.Spins) +
+                           " spins, won " + std::to_string(push.Won),
+                       LogTag);
+        });
+    ListenToPush(std::string(SocketKey),
+                 [parser = SpinBotParser(self)](const auto& message) mutable {
+                     parser.ParseMessage(message);
+                 });
+}
+
+platform::engine::Subscription Feature::SubscribeStatusPushed(
+    std::function<void(const SpinBotStatusSocket& push)> handler) {
+    auto* feature = Instance();
+    auto* controller = feature ? feature->DataController() : nullptr;
+    return controller ? controller->StatusPushed.SubscribeScoped(std::move(handler))
+                      : platform::engine::Subscription();
 }
 
 void Feature::OnDestroy() {
-    if (_statusUpdate != 0) {
-        SpinBotParser::StatusUpdate().Unsubscribe(_statusUpdate);
-        _statusUpdate = 0;
-    }
-    if (_parserAdded) {
-        if (auto* socket = Socket()) {
-            socket->RemoveParser(std::string(SocketKey));
-        }
-    }
+    _statusUpdate.Reset();
     BaseFeature<Feature>::OnDestroy();
 }
 

@@ -9,9 +9,8 @@
 //   bot->SpinBotUpdate.Subscribe([](const SpinBotStatus& status) { ... });   // start, stop
 //
 // Initialisation: the data controller, the configuration request (not awaited), the get
-// request (awaited, its outcome not looked at), the teasers, then the socket parser for
-// "_user_idle-slot". The feature logs every push; it subscribes to the class-wide
-// SpinBotParser::StatusUpdate while it lives and unsubscribes when destroyed.
+// request (awaited, its outcome not looked at), the teasers, then the listener of
+// "_user_idle-slot". The feature logs every push its controller applies.
 //
 // Scenes: the settings, help and summary popups open past the scene queue. ShowHistory with
 // loadStats waits for "idleslot/stats" and opens nothing when it gets no answer.
@@ -31,10 +30,6 @@
 #include "features/lobby/spinbot/SpinBotData.h"
 #include "platform/engine/Event.h"
 
-namespace core::network {
-class CasinoSocket;
-}
-
 namespace features::lobby::SpinBot {
 
 class SpinBotDataController;
@@ -49,8 +44,6 @@ public:
 
     // What the feature reaches of the app; each hook's empty default is noted.
     struct Services {
-        // App::Socket. Empty or null: no pushes.
-        std::function<core::network::CasinoSocket*()> socket;
         // The player's chips. Empty: the running data manager's user (0 without one).
         std::function<std::int64_t()> walletChips;
         // The player's level. Empty: the running data manager's user (0 without one).
@@ -59,9 +52,6 @@ public:
         std::function<void(const std::string& address)> showPopupScene;
         // GamesManager::LastPlayedGame and its play flow. Empty: the running catalogue's.
         std::function<void()> playLastGame;
-
-        // "SpinBotServices.<member>" of every empty member that has no default.
-        std::vector<std::string> Unset() const;
     };
     static void SetServices(Services services);
     static const Services& GetServices();
@@ -76,6 +66,10 @@ public:
 
     // Null until the feature initialised.
     SpinBotDataController* DataController() const { return _dataController.get(); }
+    // The live feature's SpinBotDataController::StatusPushed; no subscription without a
+    // feature or before its controller exists.
+    static platform::engine::Subscription SubscribeStatusPushed(
+        std::function<void(const SpinBotStatusSocket& push)> handler);
 
     void OpenMainScene(const std::string& parameter) override;
     void ShowSettings();
@@ -95,8 +89,7 @@ private:
     platform::engine::Task<void> ShowHistoryAsync(bool loadStats);
 
     std::unique_ptr<SpinBotDataController> _dataController;
-    platform::engine::EventToken _statusUpdate = 0;
-    bool _parserAdded = false;
+    platform::engine::Subscription _statusUpdate;
 };
 
 }  // namespace features::lobby::SpinBot

@@ -8,7 +8,6 @@
 #include "core/l10n/TextReplacement.h"
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
-#include "features/lobby/spinbot/SpinBotParser.h"
 #include "platform/device/animation/SkeletonAnimation.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
@@ -65,7 +64,7 @@ void SpinBotMainScene::Initialize(const core::scenes::SceneParameter&) {
             }
         });
     }
-    _statusUpdate = SpinBotParser::StatusUpdate().Subscribe([self](const SpinBotStatusSocket& p) {
+    _statusUpdate = Feature::SubscribeStatusPushed([self](const SpinBotStatusSocket& p) {
         if (auto* scene = self.Get()) {
             scene->OnStatusPush(p);
         }
@@ -315,10 +314,7 @@ void SpinBotMainScene::PlayIdleStart() {
 void SpinBotMainScene::StopListening() {
     _spinBotUpdate.Reset();
     _userUpdated.Reset();
-    if (_statusUpdate != 0) {
-        SpinBotParser::StatusUpdate().Unsubscribe(_statusUpdate);
-        _statusUpdate = 0;
-    }
+    _statusUpdate.Reset();
 }
 
 void SpinBotMainScene::OnRequestCloseScene() {

@@ -113,7 +113,7 @@ private:
     platform::engine::Subscription _spinBotUpdate;
     platform::engine::Subscription _userUpdated;
     platform::engine::Subscription _reelsCompleted;
-    platform::engine::EventToken _statusUpdate = 0;
+    platform::engine::Subscription _statusUpdate;
 };
 
 }  // namespace features::lobby::SpinBot

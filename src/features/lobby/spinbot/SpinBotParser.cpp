@@ -4,8 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "core/network/socket/PushEnvelope.h"
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
+#include "features/lobby/spinbot/SpinBotLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/json/JsonMapping.h"
@@ -16,21 +18,16 @@ namespace features::lobby::SpinBot {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = foundation::LogChannel::SpinBot;
+constexpr std::string_view LogTag = features::lobby::SpinBot::LogChannelName;
 
 }  // namespace
 
 SpinBotParser::SpinBotParser(platform::engine::Ref<Feature> feature)
     : _feature(std::move(feature)) {}
 
-platform::engine::Event<const SpinBotStatusSocket&>& SpinBotParser::StatusUpdate() {
-    static platform::engine::Event<const SpinBotStatusSocket&> event;
-    return event;
-}
-
 void SpinBotParser::ParseMessage(const foundation::json::Value& message) {
-    const auto payload = message.Find("payload");
-    const auto event = payload && payload->IsObject() ? payload->Find("event") : std::nullopt;
+    const auto payload = core::network::PushEnvelope::Read(message).ObjectPayload();
+    const auto event = payload ? payload->Find("event") : std::nullopt;
     if (!event || !event->IsString() || event->AsString() != "stats") {
         Log::Print("Spin bot push ignored: not a \"stats\" event", LogTag);
         return;
@@ -52,7 +49,6 @@ void SpinBotParser::ParseMessage(const foundation::json::Value& message) {
             controller->UpdateStatus(push);
         }
     }
-    StatusUpdate().Raise(push);
 }
 
 }  // namespace features::lobby::SpinBot

@@ -6,12 +6,11 @@
 //                                            "SpinsRemaining"}}}
 //
 // Only the event "stats" with a readable "data" counts; anything else is ignored (logged).
-// A push patches the data controller's status (SpinBotDataController::UpdateStatus), then
-// raises the class-wide StatusUpdate, to which the scenes and the teaser subscribe without
-// holding the parser. A spin count beyond 32 bits throws (the socket logs it) and changes
-// nothing.
+// A push patches the data controller's status (SpinBotDataController::UpdateStatus), which
+// raises the controller's StatusPushed. A spin count beyond 32 bits throws (the socket logs
+// it) and changes nothing.
 //
-// Rules: main thread only. Pushes after the feature is gone only raise StatusUpdate.
+// Rules: main thread only. Pushes after the feature is gone change nothing.
 
 #include "core/network/socket/IMessageParser.h"
 #include "features/lobby/spinbot/SpinBotData.h"
@@ -25,8 +24,6 @@ class Feature;
 class SpinBotParser : public core::network::IMessageParser {
 public:
     explicit SpinBotParser(platform::engine::Ref<Feature> feature);
-
-    static platform::engine::Event<const SpinBotStatusSocket&>& StatusUpdate();
 
     void ParseMessage(const foundation::json::Value& message) override;
 

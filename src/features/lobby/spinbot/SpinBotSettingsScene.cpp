@@ -9,6 +9,7 @@
 #include "features/lobby/spinbot/GroupPrefab.h"
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
+#include "features/lobby/spinbot/SpinBotLogChannel.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/ImgFX.h"
 #include "platform/ui/Image.h"
@@ -148,9 +149,9 @@ void SpinBotSettingsScene::StartSpinBot() {
     CloseScene();
     using Channel = ui::Jukebox::Channel;
     ui::Jukebox::PlayOneShot("sounds/sfx/ww_spin_stop", Channel::SFX, 1, 1)
-        .Forget(foundation::LogChannel::SpinBot);
+        .Forget(features::lobby::SpinBot::LogChannelName);
     ui::Jukebox::PlayOneShot("sounds/sfx/slot_pling", Channel::SFX, 1, 1)
-        .Forget(foundation::LogChannel::SpinBot);
+        .Forget(features::lobby::SpinBot::LogChannelName);
 }
 
 void SpinBotSettingsScene::OnRequestCloseScene() {

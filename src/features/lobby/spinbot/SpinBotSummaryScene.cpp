@@ -5,7 +5,6 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
-#include "features/lobby/spinbot/SpinBotParser.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
@@ -38,15 +37,14 @@ void SpinBotSummaryScene::Initialize(const core::scenes::SceneParameter&) {
         ShowAmount(0);
     }
     const platform::engine::Ref<SpinBotSummaryScene> self(this);
-    _statusUpdate =
-        SpinBotParser::StatusUpdate().Subscribe([self](const SpinBotStatusSocket& push) {
-            if (auto* scene = self.Get()) {
-                if (push.Wins) {
-                    scene->ShowWins(*push.Wins);
-                }
-                scene->ShowAmount(push.Won);
+    _statusUpdate = Feature::SubscribeStatusPushed([self](const SpinBotStatusSocket& push) {
+        if (auto* scene = self.Get()) {
+            if (push.Wins) {
+                scene->ShowWins(*push.Wins);
             }
-        });
+            scene->ShowAmount(push.Won);
+        }
+    });
 }
 
 void SpinBotSummaryScene::ShowWins(const Wins& wins) {
@@ -72,17 +70,11 @@ std::string SpinBotSummaryScene::Summary() const {
 
 void SpinBotSummaryScene::OnRequestCloseScene() {
     SceneController::OnRequestCloseScene();
-    if (_statusUpdate != 0) {
-        SpinBotParser::StatusUpdate().Unsubscribe(_statusUpdate);
-        _statusUpdate = 0;
-    }
+    _statusUpdate.Reset();
 }
 
 void SpinBotSummaryScene::OnDestroy() {
-    if (_statusUpdate != 0) {
-        SpinBotParser::StatusUpdate().Unsubscribe(_statusUpdate);
-        _statusUpdate = 0;
-    }
+    _statusUpdate.Reset();
     SceneController::OnDestroy();
 }
 

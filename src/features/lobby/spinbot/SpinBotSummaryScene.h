@@ -41,7 +41,7 @@ private:
     void ShowWins(const Wins& wins);
     void ShowAmount(std::int64_t won);
 
-    platform::engine::EventToken _statusUpdate = 0;
+    platform::engine::Subscription _statusUpdate;
 };
 
 }  // namespace features::lobby::SpinBot

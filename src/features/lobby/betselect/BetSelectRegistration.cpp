@@ -1,0 +1,12 @@
+// The bet-select popups.
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/lobby/betselect/BetSelectContent.h"
+#include "features/lobby/betselect/BetSelectLogChannel.h"
+
+CASINO_FEATURE_REGISTRATION(lobby, betselect) {
+    registration.AddContent([](const core::feature::ContentContext& content) {
+        features::lobby::RegisterBetSelectContent(content.skin);
+    });
+    registration.AddLogChannel(features::lobby::BetSelectLogChannel);
+}

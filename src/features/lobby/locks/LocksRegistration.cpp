@@ -1,0 +1,10 @@
+// The lock overlays of the lobby's tiles.
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/lobby/locks/LocksContent.h"
+
+CASINO_FEATURE_REGISTRATION(lobby, locks) {
+    registration.AddContent([](const core::feature::ContentContext& content) {
+        features::lobby::RegisterLocksContent(content.skin);
+    });
+}

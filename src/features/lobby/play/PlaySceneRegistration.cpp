@@ -1,0 +1,12 @@
+// The play scene that shows a game page.
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/lobby/play/GamePageLine.h"
+#include "features/lobby/play/PlaySceneContent.h"
+
+CASINO_FEATURE_REGISTRATION(lobby, play) {
+    registration.AddContent([](const core::feature::ContentContext& content) {
+        features::lobby::RegisterPlaySceneContent(content.skin);
+    });
+    registration.AddPlayerLine<features::lobby::GamePageLine>();
+}

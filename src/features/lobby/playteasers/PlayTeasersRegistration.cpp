@@ -1,0 +1,10 @@
+// The play scene's teasers.
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/lobby/playteasers/PlayTeasersContent.h"
+
+CASINO_FEATURE_REGISTRATION(lobby, playteasers) {
+    registration.AddContent([](const core::feature::ContentContext& content) {
+        features::lobby::RegisterPlayTeasersContent(content.skin);
+    });
+}

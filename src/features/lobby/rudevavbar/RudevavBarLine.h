@@ -1,0 +1,31 @@
+#pragma once
+// RudevavBarLine: "Rudevav bar: <row> | <row>", the rows of the play scene's rudevav bar once
+// per change; a bar that hides (or goes) is written as "hidden".
+
+#include <utility>
+
+#include "platform/engine/Ref.h"
+#include "ui/player/LastLine.h"
+#include "ui/player/Write.h"
+
+namespace features::lobby {
+class RudevavBar;
+}
+
+namespace features::lobby {
+
+using ui::player::LastLine;
+using ui::player::Write;
+
+class RudevavBarLine {
+public:
+    explicit RudevavBarLine(Write write) : _write(std::move(write)) {}
+    void Update();
+
+private:
+    Write _write;
+    platform::engine::Ref<features::lobby::RudevavBar> _bar;
+    LastLine _lastRows;
+};
+
+}  // namespace features::lobby

@@ -1,0 +1,14 @@
+// The rudevav bar of the play scene.
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/lobby/rudevavbar/RudevavBarContent.h"
+#include "features/lobby/rudevavbar/RudevavBarLine.h"
+#include "features/lobby/rudevavbar/RudevavBarLogChannel.h"
+
+CASINO_FEATURE_REGISTRATION(lobby, rudevavbar) {
+    registration.AddContent([](const core::feature::ContentContext& content) {
+        features::lobby::RegisterRudevavBarContent(content.skin);
+    });
+    registration.AddPlayerLine<features::lobby::RudevavBarLine>();
+    registration.AddLogChannel(features::lobby::RudevavBarLogChannel);
+}

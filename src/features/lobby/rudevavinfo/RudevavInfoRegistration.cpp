@@ -1,0 +1,10 @@
+// The rudevav info popups.
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/lobby/rudevavinfo/RudevavInfoContent.h"
+
+CASINO_FEATURE_REGISTRATION(lobby, rudevavinfo) {
+    registration.AddContent([](const core::feature::ContentContext& content) {
+        features::lobby::RudevavInfo::RegisterRudevavInfoContent(content.skin);
+    });
+}

@@ -1,0 +1,12 @@
+// The lobby's game search.
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/lobby/search/LobbyGameSearchContent.h"
+#include "features/lobby/search/SearchLine.h"
+
+CASINO_FEATURE_REGISTRATION(lobby, search) {
+    registration.AddContent([](const core::feature::ContentContext& content) {
+        features::lobby::RegisterLobbyGameSearchContent(content.skin);
+    });
+    registration.AddPlayerLine<features::lobby::SearchLine>();
+}

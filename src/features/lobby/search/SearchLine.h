@@ -1,0 +1,34 @@
+#pragma once
+// SearchLine: "Search 'ST': Lucky Stars, Star Fruits", the game search's query with the titles
+// it finds, each time its results change.
+
+#include <utility>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "ui/player/LastLine.h"
+#include "ui/player/Write.h"
+
+namespace features::lobby {
+class GameList2;
+}
+
+namespace features::lobby {
+
+using ui::player::LastLine;
+using ui::player::Write;
+
+class SearchLine {
+public:
+    explicit SearchLine(Write write) : _write(std::move(write)) {}
+    // Follows the result list of the search scene open now.
+    void Update();
+
+private:
+    Write _write;
+    platform::engine::Ref<features::lobby::GameList2> _list;
+    platform::engine::Subscription _subscription;
+    LastLine _lastSearch;
+};
+
+}  // namespace features::lobby

@@ -1,0 +1,9 @@
+// The free and special spins per game.
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/progression/specialspins/SpecialSpinsFeature.h"
+
+CASINO_FEATURE_REGISTRATION(progression, specialspins) {
+    registration.AddComponent<features::progression::SpecialSpins::Feature>("SpecialSpins",
+                                                                            "special-spins", 110);
+}

@@ -1,0 +1,10 @@
+// The joker bail-out popup.
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
+
+CASINO_FEATURE_REGISTRATION(shop, jokerbailout) {
+    registration.AddContent([](const core::feature::ContentContext& content) {
+        features::shop::RegisterJokerBailoutContent(content.skin);
+    });
+}

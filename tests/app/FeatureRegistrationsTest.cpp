@@ -1,0 +1,66 @@
+// The registrations the build lists: the features' children of the root object in their
+// start order, and what every registration brings along.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/FeatureRegistrations.h"
+#include "foundation/LogChannels.h"
+
+namespace apptest {
+namespace {
+
+TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
+    struct Entry {
+        std::string object;
+        std::string feature;
+        int startOrder;
+    };
+    const std::vector<Entry> expected = {
+        {"Loyalty", "loyalty", 100},
+        {"SpecialSpins", "special-spins", 110},
+        {"Favorites", "favorites", 200},
+        {"GoldenSlot", "goldenslot", 210},
+        {"Highroller", "highroller", 220},
+        {"RemoteTeaser", "remote-teaser", 230},
+        {"JokerRudevav", "joker-rudevav", 240},
+        {"JumboRudevav", "jumbo-rudevav", 250},
+        {"FeatureBar", "featurebar", 260},
+        {"MegaFlashWin", "mega-flash-win", 270},
+        {"RudevavWheel", "rudevav-wheel", 280},
+        {"MegaRudevav", "mega-rudevav", 290},
+        {"ExtraBets", "extra-bets", 300},
+        {"DropSlot", "drop-slot", 310},
+        {"SpinBot", "spinbot", 320},
+    };
+    const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
+    ASSERT_EQ(components.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(components[i]->objectName, expected[i].object) << i;
+        EXPECT_EQ(components[i]->featureName, expected[i].feature) << i;
+        EXPECT_EQ(components[i]->startOrder, expected[i].startOrder) << i;
+    }
+}
+
+TEST(FeatureRegistrations, ListTheFoldersInFolderOrderAndMakeTheirChannelsKnown) {
+    std::vector<std::string> folders;
+    for (const auto& registration : app::FeatureRegistrations().Registrations()) {
+        folders.push_back(registration->Folder());
+    }
+    auto sorted = folders;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(folders, sorted);
+
+    const auto known = foundation::LogChannel::Known();
+    for (const auto& registration : app::FeatureRegistrations().Registrations()) {
+        for (const auto channel : registration->LogChannels()) {
+            EXPECT_NE(std::find(known.begin(), known.end(), channel), known.end()) << channel;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace apptest
