@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "content/SceneSkeleton.h"
-#include "features/lobby/SearchFixture.h"
 #include "features/lobby/search/LobbyGameSearchScene.h"
 #include "features/lobby/search/Pads.h"
+#include "features/lobby/search/SearchFixture.h"
 #include "features/lobby/search/SearchKey.h"
 #include "features/lobby/search/SearchKeyboard.h"
 #include "foundation/assets/SkinableText.h"

@@ -11,12 +11,12 @@
 
 #include "core/data/ContentControlManager.h"
 #include "core/data/Game.h"
-#include "features/lobby/GameListFixture.h"
 #include "features/lobby/search/GameInfo.h"
 #include "features/lobby/search/GameList2.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
 #include "features/lobby/search/RectGameIcon.h"
 #include "features/lobby/search/SearchGameGrid.h"
+#include "features/lobby/shared/GameListFixture.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

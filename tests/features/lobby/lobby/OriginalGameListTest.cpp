@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "features/lobby/GameListFixture.h"
 #include "features/lobby/gameicons/BigRudevavGameIcon.h"
 #include "features/lobby/gameicons/RectGameIcon.h"
 #include "features/lobby/gameicons/RoundGameIcon.h"
+#include "features/lobby/shared/GameListFixture.h"
 #include "ui/RemoteImage.h"
 
 namespace gamelisttest {

@@ -2,7 +2,7 @@
 // and the pushes, the rudevav toasts, the winning-field draw among filled fields, the prize
 // texts, the spin's landing on the manual clock, and the collect (good and failed).
 
-#include "features/lobby/RudevavWheelFixture.h"
+#include "features/lobby/rudevavwheel/RudevavWheelFixture.h"
 
 #include <cmath>
 #include <optional>

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/data/Game.h"
-#include "features/lobby/SearchFixture.h"
 #include "features/lobby/lobby/LobbySkins.h"
 #include "features/lobby/search/GameMatrix.h"
 #include "features/lobby/search/RectGameIcon.h"
 #include "features/lobby/search/RectIconAnimation.h"
+#include "features/lobby/search/SearchFixture.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/ui/CanvasGroup.h"
 

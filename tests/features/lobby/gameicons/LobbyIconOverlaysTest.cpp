@@ -9,9 +9,9 @@
 
 #include "core/data/ContentControlManager.h"
 #include "core/data/Game.h"
-#include "features/lobby/GameListFixture.h"
 #include "features/lobby/gameicons/RectGameIcon.h"
 #include "features/lobby/gameicons/RoundGameIcon.h"
+#include "features/lobby/shared/GameListFixture.h"
 
 namespace gamelisttest {
 namespace {
