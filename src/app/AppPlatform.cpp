@@ -34,6 +34,7 @@
 #include "features/lobby/rudevavwheel/RudevavWheelContent.h"
 #include "features/lobby/search/LobbyGameSearchContent.h"
 #include "features/lobby/spinbot/SpinBotContent.h"
+#include "features/progression/specialspins/SpecialSpinsContent.h"
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/assets/AssetManager.h"
@@ -259,6 +260,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     features::lobby::ExtraBets::RegisterExtraBetsContent(skin);
     features::lobby::DropSlot::RegisterDropSlotContent(skin);
     features::lobby::SpinBot::RegisterSpinBotContent(skin);
+    features::progression::SpecialSpins::RegisterSpecialSpinsContent();
     features::shop::RegisterJokerBailoutContent(skin);
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);
