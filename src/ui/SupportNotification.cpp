@@ -1,17 +1,17 @@
 #include "ui/SupportNotification.h"
 
-#include <utility>
+#include <memory>
 
 #include "core/app/Session.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
 #include "ui/ButtonServices.h"
 
 namespace ui {
 
 void SupportNotification::Awake() {
-    *_isInit = true;
     if (ButtonServices::Get().unreadSupportMessages) {
         UpdateState();
     }
@@ -22,7 +22,6 @@ void SupportNotification::Awake() {
 }
 
 void SupportNotification::OnDestroy() {
-    *_isInit = false;
     _sessionUpdated.Reset();
 }
 
@@ -32,12 +31,13 @@ void SupportNotification::UpdateState() {
     if (!ask || !loop) {
         return;
     }
-    // The dispatcher lives with the loop, which outlives every marker.
+    // The dispatcher lives with the loop, which outlives every marker. The other thread only
+    // copies the Ref; it is read on the main thread.
     auto* dispatcher = &loop->GetDispatcher();
-    ask([dispatcher, alive = _isInit, self = this](int count) {
-        dispatcher->Post([alive, self, count] {
-            if (*alive) {
-                self->Apply(count);
+    ask([dispatcher, self = platform::engine::Ref<SupportNotification>(this)](int count) {
+        dispatcher->Post([self, count] {
+            if (auto* marker = self.Get()) {
+                marker->Apply(count);
             }
         });
     });

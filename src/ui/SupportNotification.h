@@ -10,9 +10,6 @@
 //
 // Rules: main thread only, but for the count's callback (see above).
 
-#include <functional>
-#include <memory>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 
@@ -34,8 +31,6 @@ private:
     void Apply(int count);
 
     bool _hasMessage = false;
-    // Shared with the callbacks in flight: false once the marker is gone.
-    std::shared_ptr<bool> _isInit = std::make_shared<bool>(false);
     platform::engine::Subscription _sessionUpdated;
 };
 

@@ -18,6 +18,7 @@
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Task.h"
 #include "platform/ui/Camera.h"
 
 namespace core::scenes {
@@ -103,14 +104,14 @@ bool ScenesManager::AreBaseScenesLoaded() const {
 // Opens one base scene and waits until it has shown. The manager only logs a failed load and
 // drops its handle, so the wait watches the handle: once it is gone the scene never shows.
 Task<void> ScenesManager::ShowBaseScene(Ref<ScenesManager> self, std::string address) {
-    auto shown = std::make_shared<bool>(false);
-    SceneCallback onShown = [shown](Scene&) { *shown = true; };
+    platform::engine::TaskCompletionSource<void> shown;
+    SceneCallback onShown = [shown](Scene&) mutable { shown.TrySetResult(); };
     // Also reached after the previous base scene's wait: the manager may have gone meanwhile.
     if (!self) {
         throw std::runtime_error("Base scene '" + address + "' could not be loaded");
     }
     self->ShowScene(SceneType::Base, address, std::nullopt, onShown);
-    while (!*shown) {
+    while (!shown.IsCompleted()) {
         auto* manager = self.Get();
         if (!manager || !manager->IsSceneOpen(address)) {
             throw std::runtime_error("Base scene '" + address + "' could not be loaded");

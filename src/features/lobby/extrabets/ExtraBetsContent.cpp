@@ -1,9 +1,13 @@
 #include "features/lobby/extrabets/ExtraBetsContent.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "content/SceneSkeleton.h"
+#include "core/data/ContentControlManager.h"
+#include "core/data/DataManager.h"
+#include "core/data/Game.h"
 #include "features/lobby/extrabets/ExtraBetsEvent.h"
 #include "features/lobby/extrabets/ExtraBetsGameTeaser.h"
 #include "features/lobby/extrabets/ExtraSwapButton.h"
@@ -11,6 +15,7 @@
 #include "features/lobby/extrabets/InfoScene.h"
 #include "features/lobby/extrabets/PageReward.h"
 #include "features/lobby/extrabets/RewardRow.h"
+#include "features/lobby/gameicons/GameIconRegistry.h"
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
@@ -290,6 +295,16 @@ void BuildInfoLayer(platform::engine::Scene& scene) {
     layer.pages = &scroll.GetObject().AddComponent<platform::ui::ScrollSnap>();
 }
 
+// A game of category "extra-bet" in the running cluster "extra-bet".
+bool IsExtraBet(const core::data::Data::Game& game) {
+    const auto& categories = game.Categories();
+    if (std::find(categories.begin(), categories.end(), "extra-bet") == categories.end()) {
+        return false;
+    }
+    auto* data = core::data::DataManager::Running();
+    return data && data->ContentControl().IsGameInCluster("extra-bet", game.Slug());
+}
+
 }  // namespace
 
 void RegisterExtraBetsContent(std::vector<std::string> skinLabels) {
@@ -302,6 +317,12 @@ void RegisterExtraBetsContent(std::vector<std::string> skinLabels) {
                                   &BuildHistoryLayer);
     BuiltInContent::RegisterScene(content::RegistryAddress(Event::InfoLayerAddress),
                                   std::move(skinLabels), &BuildInfoLayer);
+    using GameIcons::IconShape;
+    GameIcons::GameIconRegistry::RegisterOverlay(
+        "extrabets", 40, std::string(GameIconOverlayAddress),
+        [](const auto& game, IconShape shape) {
+            return shape == IconShape::Round && IsExtraBet(game);
+        });
 }
 
 }  // namespace features::lobby::ExtraBets

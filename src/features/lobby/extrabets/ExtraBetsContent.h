@@ -2,7 +2,9 @@
 // The compiled-in content of the extra bets (namespace features::lobby::ExtraBets): the play
 // scene's tab "extrabets/teaser/tab teaser", the panel "extrabets/prefabs/teaser/GameView
 // Teaser", the history overlay "extrabets/scenes/historyLayer" with its reward rows and the
-// help overlay "extrabets/scenes/infolayer" with its four pages.
+// help overlay "extrabets/scenes/infolayer" with its four pages. The round lobby tiles of the
+// games of category "extra-bet" in the running cluster "extra-bet" show the overlay
+// "extrabets/prefabs/lobby/GameIconOverlay" (registered with the tiles' GameIconRegistry).
 //
 //   ExtraBets::RegisterExtraBetsContent({"default"});   // before the skin index is built
 //
@@ -15,9 +17,13 @@
 // Rules: main thread only; registrations are process-wide.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace features::lobby::ExtraBets {
+
+inline constexpr std::string_view GameIconOverlayAddress =
+    "extrabets/prefabs/lobby/GameIconOverlay";
 
 void RegisterExtraBetsContent(std::vector<std::string> skinLabels);
 

@@ -1,7 +1,9 @@
 #include "features/lobby/favorites/FavoritesContent.h"
 
 #include "content/SceneSkeleton.h"
+#include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/favorites/MakeFavoriteScene.h"
+#include "features/lobby/gameicons/GameIconRegistry.h"
 #include "features/lobby/gameicons/SimpleGameIcon.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -74,6 +76,8 @@ void BuildMakeFavorite(platform::engine::Scene& scene) {
 void RegisterFavoritesContent(std::vector<std::string> skinLabels) {
     platform::content::BuiltInContent::RegisterScene("favorites/makefavorite",
                                                      std::move(skinLabels), &BuildMakeFavorite);
+    GameIcons::GameIconRegistry::RegisterHoldAction(
+        "favorites", [](const auto& game) { Feature::ShowFavoritePopup(game); });
 }
 
 }  // namespace features::lobby::Favorites

@@ -23,8 +23,9 @@
 //
 // A tap: every overlay's OnGameIconClicked in order (all of them, also after one that
 // blocks); unless one blocks the default behaviour, the game plays with the tile's category
-// when the player's level reaches its UnlockLevel and the loyalty tier its UnlockGroup, and
-// nothing happens otherwise (the lock overlays give the feedback).
+// when MayPlay allows it (the player's level reaches its UnlockLevel and every registered play
+// rule agrees, see GameIconRules.h), and nothing happens otherwise (the lock overlays give the
+// feedback).
 //
 // Rules: main thread only. A tile is bound once; the lists make a new tile per game.
 
@@ -86,7 +87,7 @@ public:
     void SetVisibleState(bool visible) { _visible = visible; }
     void Clear();
 
-    // The play rule: level and loyalty tier, then the game with the tile's category.
+    // The play rule (MayPlay), then the game with the tile's category.
     void DefaultClickBehaviour();
 
     // The slot of an overlay's order and position (middle centre for a position outside 0..8).

@@ -2,15 +2,13 @@
 
 #include "core/data/Game.h"
 #include "core/feature/FeatureServices.h"
-#include "features/progression/loyalty/LoyaltyFeature.h"
+#include "features/lobby/gameicons/GameIconRegistry.h"
 
 namespace features::lobby::GameIcons {
 
 bool MayPlay(const core::data::Data::Game& game) {
-    auto* loyalty = progression::Loyalty::Feature::Instance();
-    const int tier = loyalty ? loyalty->Level() : 0;
     return core::feature::internal::PlayerLevel() >= game.UnlockLevel() &&
-           tier >= game.UnlockGroup();
+           GameIconRegistry::AllowsPlay(game);
 }
 
 }  // namespace features::lobby::GameIcons

@@ -1,7 +1,7 @@
 #include "features/lobby/gameicons/RectGameIcon.h"
 
 #include "core/data/Game.h"
-#include "features/lobby/favorites/FavoritesFeature.h"
+#include "features/lobby/gameicons/GameIconRegistry.h"
 #include "features/lobby/gameicons/LobbyIconOverlays.h"
 
 namespace features::lobby::GameIcons {
@@ -18,7 +18,7 @@ std::vector<std::string> RectGameIcon::GetOverlaysTemplateAddresses(
 void RectGameIcon::OnGameHoldDown() {
     GameIcon::OnGameHoldDown();
     if (Game()) {
-        Favorites::Feature::ShowFavoritePopup(Game());
+        GameIconRegistry::Hold(Game());
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // RectGameIcon: the lobby's rectangular game tile (namespace features::lobby::GameIcons). Its
 // artwork is the game's RectThumbnailUrl; its overlays are LobbyIconOverlays' Rect column; holding
-// it opens the favourites popup for its game.
+// it runs the registered hold actions (the favourites popup).
 //
 // Rules: main thread only.
 

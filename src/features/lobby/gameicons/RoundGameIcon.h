@@ -1,7 +1,7 @@
 #pragma once
 // RoundGameIcon: the lobby's round game tile (namespace features::lobby::GameIcons). Its
 // artwork is the game's RoundThumbnailUrl; its overlays are LobbyIconOverlays' Round column;
-// holding it opens the favourites popup for its game.
+// holding it runs the registered hold actions (the favourites popup).
 //
 // Rules: main thread only.
 

@@ -5,8 +5,8 @@
 //   icon.thumbnailType = SimpleGameIcon::Type::Round;   // set in the scene
 //   icon.SetGame(game);                                 // loads "games-live/<slug>/thumbnail.png"
 //
-// A tap applies the tile's level and loyalty-tier rule and then plays the game without a
-// category. Setting the game it already has loads nothing.
+// A tap applies the tiles' play rule (MayPlay: the level and the registered rules) and then
+// plays the game without a category. Setting the game it already has loads nothing.
 //
 // Rules: main thread only.
 

@@ -2,6 +2,7 @@
 
 #include "content/SceneSkeleton.h"
 #include "features/lobby/gameicons/GameIconOverlayBase.h"
+#include "features/lobby/gameicons/GameIconRegistry.h"
 #include "features/lobby/gameicons/SimpleGameIcon.h"
 #include "features/lobby/goldenslot/BuyDialogScene.h"
 #include "features/lobby/goldenslot/GoldenSlotFeature.h"
@@ -110,6 +111,11 @@ void BuildRewardExtension(Object& root) {
     extension.gameIcon = &button;
 }
 
+bool IsGolden(const core::data::Data::Game& game) {
+    auto* golden = Feature::Instance();
+    return golden && golden->IsSlotGolden(game);
+}
+
 }  // namespace
 
 void RegisterGoldenSlotContent(std::vector<std::string> skinLabels) {
@@ -124,6 +130,19 @@ void RegisterGoldenSlotContent(std::vector<std::string> skinLabels) {
         [](Object& root) { BuildOverlay(root, GameIcons::OverlayPosition::Background); });
     BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::RewardExtensionAddress),
                                      std::move(skinLabels), &BuildRewardExtension);
+
+    using GameIcons::GameIconRegistry;
+    using GameIcons::IconShape;
+    GameIconRegistry::RegisterOverlay("goldenslot/frame", 10,
+                                      std::string(Feature::FrameOverlayAddress),
+                                      [](const auto& game, IconShape shape) {
+                                          return shape == IconShape::Rect && IsGolden(game);
+                                      });
+    GameIconRegistry::RegisterOverlay("goldenslot/underlay", 70,
+                                      std::string(Feature::UnderlayAddress),
+                                      [](const auto& game, IconShape shape) {
+                                          return shape == IconShape::Round && IsGolden(game);
+                                      });
 }
 
 }  // namespace features::lobby::GoldenSlot

@@ -2,7 +2,9 @@
 // The compiled-in content of the golden slots (namespace features::lobby::GoldenSlot): the buy
 // dialog "goldenslot/scenes/BuyDialog", the tile decorations "goldenslot/prefabs/
 // GameIconFrameOverlay" (foreground) and "goldenslot/prefabs/GameIconUnderlay" (background),
-// and the reward extension "rewards/Goldenslot Reward Icon Extension".
+// and the reward extension "rewards/Goldenslot Reward Icon Extension". A golden slot's lobby
+// tile shows the frame (rectangular tiles) or the underlay (round ones), registered with the
+// tiles' GameIconRegistry.
 //
 //   GoldenSlot::RegisterGoldenSlotContent({"default"});   // before the skin index is built
 //

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "content/SceneSkeleton.h"
-#include "features/lobby/gameicons/LobbyIconOverlays.h"
+#include "core/data/Game.h"
+#include "features/lobby/gameicons/GameIconRegistry.h"
+#include "features/lobby/lobby/LobbySkins.h"
 #include "features/lobby/locks/LevelLockOverlay.h"
 #include "features/lobby/locks/LoyaltyLockOverlay.h"
 #include "features/lobby/locks/PublisherOverlay.h"
 #include "features/lobby/locks/SlotLevelLockedScene.h"
 #include "features/lobby/locks/SlotLoyaltyLockedScene.h"
+#include "features/progression/loyalty/LoyaltyFeature.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -153,16 +156,32 @@ void BuildLoyaltyLocked(platform::engine::Scene& scene) {
 
 void RegisterLocksContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIcons::LevelLockOverlayAddress),
-                                     skinLabels, &BuildLevelLockOverlay);
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIcons::LoyaltyLockOverlayAddress),
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(LevelLockOverlayAddress), skinLabels,
+                                     &BuildLevelLockOverlay);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(LoyaltyLockOverlayAddress),
                                      skinLabels, &BuildLoyaltyLockOverlay);
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIcons::PublisherOverlayAddress),
-                                     skinLabels, &BuildPublisherOverlay);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(PublisherOverlayAddress), skinLabels,
+                                     &BuildPublisherOverlay);
     BuiltInContent::RegisterScene(content::RegistryAddress(LevelLockOverlay::PopupAddress),
                                   skinLabels, &BuildLevelLocked);
     BuiltInContent::RegisterScene(content::RegistryAddress(LoyaltyLockOverlay::PopupAddress),
                                   std::move(skinLabels), &BuildLoyaltyLocked);
+
+    using GameIcons::GameIconRegistry;
+    using Game = core::data::Data::Game;
+    GameIconRegistry::RegisterOverlay(
+        "locks/level", 50, std::string(LevelLockOverlayAddress),
+        [](const Game& game, GameIcons::IconShape) { return game.UnlockLevel() > 1; });
+    GameIconRegistry::RegisterOverlay(
+        "locks/loyalty", 60, std::string(LoyaltyLockOverlayAddress),
+        [](const Game& game, GameIcons::IconShape) { return game.UnlockGroup() > 0; });
+    GameIconRegistry::RegisterOverlay(
+        "locks/publisher", 80, std::string(PublisherOverlayAddress),
+        [](const Game&, GameIcons::IconShape) { return LobbySkins::UseSingleRow(); });
+    GameIconRegistry::RegisterPlayRule("locks/loyalty", [](const Game& game) {
+        auto* loyalty = progression::Loyalty::Feature::Instance();
+        return (loyalty ? loyalty->Level() : 0) >= game.UnlockGroup();
+    });
 }
 
 }  // namespace features::lobby

@@ -1,7 +1,10 @@
 #include "features/lobby/megaflashwin/MegaFlashWinContent.h"
 
+#include <algorithm>
+
 #include "content/SceneSkeleton.h"
-#include "features/lobby/gameicons/LobbyIconOverlays.h"
+#include "core/data/Game.h"
+#include "features/lobby/gameicons/GameIconRegistry.h"
 #include "features/lobby/megaflashwin/BuyLayerScene.h"
 #include "features/lobby/megaflashwin/BuyViewBundle.h"
 #include "features/lobby/megaflashwin/BuyViewSingle.h"
@@ -203,10 +206,16 @@ void BuildBuyLayer(platform::engine::Scene& scene) {
 
 void RegisterMegaFlashWinContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIcons::FlashOverlayAddress),
-                                     skinLabels, &BuildOverlay);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIconOverlayAddress), skinLabels,
+                                     &BuildOverlay);
     BuiltInContent::RegisterScene(content::RegistryAddress(Event::BuyLayerAddress),
                                   std::move(skinLabels), &BuildBuyLayer);
+    GameIcons::GameIconRegistry::RegisterOverlay(
+        "megaflashwin", 30, std::string(GameIconOverlayAddress),
+        [](const core::data::Data::Game& game, GameIcons::IconShape) {
+            const auto& categories = game.Categories();
+            return std::find(categories.begin(), categories.end(), "flash") != categories.end();
+        });
 }
 
 }  // namespace features::lobby::MegaFlashWin

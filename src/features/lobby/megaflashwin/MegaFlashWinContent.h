@@ -1,7 +1,8 @@
 #pragma once
 // The compiled-in content of the mega flash win (namespace features::lobby::MegaFlashWin): the
 // tile overlay "megaflashwin/prefabs/GameIconOverlay" (a dimmed cover with a lightning badge,
-// blocking the tile's play rule) and the popup "megaflashwin/scenes/BuyLayer".
+// blocking the tile's play rule; on the lobby tiles of the games of category "flash", registered
+// with the tiles' GameIconRegistry) and the popup "megaflashwin/scenes/BuyLayer".
 //
 //   MegaFlashWin::RegisterMegaFlashWinContent({"default"});   // before the skin index is built
 //
@@ -14,9 +15,12 @@
 // Rules: main thread only; registrations are process-wide.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace features::lobby::MegaFlashWin {
+
+inline constexpr std::string_view GameIconOverlayAddress = "megaflashwin/prefabs/GameIconOverlay";
 
 void RegisterMegaFlashWinContent(std::vector<std::string> skinLabels);
 

@@ -1,13 +1,9 @@
 #include "features/lobby/search/RectGameIcon.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "core/data/Game.h"
-#include "features/lobby/favorites/FavoritesFeature.h"
-#include "features/lobby/gameicons/LobbyIconOverlays.h"
-#include "features/lobby/goldenslot/GoldenSlotFeature.h"
-#include "features/lobby/lobby/LobbySkins.h"
-#include "features/progression/specialspins/SpecialSpinsFeature.h"
+#include "features/lobby/gameicons/GameIconRegistry.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/engine/Object.h"
 
@@ -42,7 +38,6 @@ std::string RectGameIcon::IconUrl() const {
 std::vector<std::string> RectGameIcon::GetOverlaysTemplateAddresses(
     const core::data::Data::Game& game) {
     std::vector<std::string> addresses;
-    auto add = [&addresses](std::string_view address) { addresses.emplace_back(address); };
     const auto& rudevavs = game.Rudevavs();
     if (rudevavs.empty()) {
         if (rudevavHeader) {
@@ -50,33 +45,15 @@ std::vector<std::string> RectGameIcon::GetOverlaysTemplateAddresses(
         }
     } else if (rudevavs.size() == 1 && rudevavs.front()) {
         if (auto look = RudevavLookOf(rudevavs.front()->Type())) {
-            add(look->overlay);
+            addresses.emplace_back(look->overlay);
             if (rudevavHeader) {
                 rudevavHeader->SetAddress(std::string(look->header));
                 rudevavHeader->GetObject().SetActive(true);
             }
         }
     }
-    auto* golden = GoldenSlot::Feature::Instance();
-    if (golden && golden->IsSlotGolden(game)) {
-        add(GoldenSlot::Feature::FrameOverlayAddress);
-    }
-    auto* spins = progression::SpecialSpins::Feature::Instance();
-    if (spins && spins->GameHasSpecialSpins(game)) {
-        add(GameIcons::SpecialSpinsOverlayAddress);
-    }
-    const auto& categories = game.Categories();
-    if (std::find(categories.begin(), categories.end(), "flash") != categories.end()) {
-        add(GameIcons::FlashOverlayAddress);
-    }
-    if (game.UnlockLevel() > 1) {
-        add(GameIcons::LevelLockOverlayAddress);
-    }
-    if (game.UnlockGroup() >= 1) {
-        add(GameIcons::LoyaltyLockOverlayAddress);
-    }
-    if (LobbySkins::UseSingleRow()) {
-        add(GameIcons::PublisherOverlayAddress);
+    for (auto& address : GameIcons::GameIconRegistry::Overlays(game, GameIcons::IconShape::Rect)) {
+        addresses.push_back(std::move(address));
     }
     return addresses;
 }
@@ -84,7 +61,7 @@ std::vector<std::string> RectGameIcon::GetOverlaysTemplateAddresses(
 void RectGameIcon::OnGameHoldDown() {
     GameIcon::OnGameHoldDown();
     if (Game()) {
-        Favorites::Feature::ShowFavoritePopup(Game());
+        GameIcons::GameIconRegistry::Hold(Game());
     }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // LobbyGameSearch::RectGameIcon: the game search's own rectangular tile (namespace
 // features::lobby::LobbyGameSearch). Its artwork is the game's RectThumbnailUrl; holding it
-// opens the favourites popup for its game; hiding it stops its animation at once.
+// runs the tiles' registered hold actions (the favourites popup); hiding it stops its
+// animation at once.
 //
 // Overlays, in order: for a game with exactly one rudevav the search variant of its kind's
 // overlay, with rudevavHeader showing that kind's header image (a game without rudevavs hides
-// the header, one with several leaves it as it is and gets no rudevav overlay); the golden-slot
-// frame; open special spins; category "flash"; the level lock (UnlockLevel above 1); the
-// loyalty lock (UnlockGroup 1 or more); the publisher logo in the single-row editions.
+// the header, one with several leaves it as it is and gets no rudevav overlay); then the
+// overlays registered for rectangular tiles (GameIconRegistry: the golden-slot frame, open
+// special spins, category "flash", the level lock, the loyalty lock, the publisher logo).
 //
 // Rules: main thread only. The tile carries a RectIconAnimation on its object.
 

@@ -1,7 +1,8 @@
 // The game tile: the load rule (hidden, then visible twice, inactive), overlays spawned into
 // their slots (unknown positions, a template without the component), the tap table of level
 // and loyalty tier, an overlay that blocks the default behaviour, the category parameter, the
-// simple icon's thumbnail and the rudevav label.
+// simple icon's thumbnail, the rudevav label, and the registry the features fill (rank order,
+// replacement by name, play rules).
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,11 @@
 #include "core/feature/FeatureServices.h"
 #include "features/lobby/gameicons/GameIcon.h"
 #include "features/lobby/gameicons/GameIconOverlayBase.h"
+#include "features/lobby/gameicons/GameIconRegistry.h"
+#include "features/lobby/gameicons/GameIconRules.h"
 #include "features/lobby/gameicons/RudevavLabel.h"
 #include "features/lobby/gameicons/SimpleGameIcon.h"
+#include "features/lobby/locks/LocksContent.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "foundation/assets/AssetTestSupport.h"
 #include "foundation/assets/SkinableText.h"
@@ -130,6 +134,8 @@ protected:
             foundation::json::Parse<std::vector<core::network::GamesResponse::GameListGame>>(
                 "[" + Entry("gold", 10, 2) + "," + Entry("free", 0, 0) + "]", "test"));
 
+        // The locks register the loyalty tier's play rule, as at start-up.
+        features::lobby::RegisterLocksContent({"skin"});
         loyalty = &loop.Scenes()
                        .ActiveScene()
                        .CreateObject("Loyalty")
@@ -347,6 +353,58 @@ TEST_F(GameIconTest, ARudevavLabelAlternatesAmountAndMinimumBet) {
         }
         EXPECT_EQ(showsBet, c.showsBet);
     }
+}
+
+TEST_F(GameIconTest, RegisteredOverlaysComeByRankThenByNameAndANameIsReplaced) {
+    using features::lobby::GameIcons::GameIconRegistry;
+    using features::lobby::GameIcons::IconShape;
+    using Strings = std::vector<std::string>;
+    const auto game = games->GetGame("free");
+    auto always = [](const core::data::Data::Game&, IconShape) { return true; };
+    GameIconRegistry::RegisterOverlay("tests/b", 5, "b", always);
+    GameIconRegistry::RegisterOverlay("tests/a", 5, "a", always);
+    GameIconRegistry::RegisterOverlay("tests/moved", 1, "first", always);
+    GameIconRegistry::RegisterOverlay(
+        "tests/round", 3, "round",
+        [](const core::data::Data::Game&, IconShape shape) { return shape == IconShape::Round; });
+    EXPECT_EQ(GameIconRegistry::Overlays(*game, IconShape::Round),
+              (Strings{"first", "round", "a", "b"}));
+    EXPECT_EQ(GameIconRegistry::Overlays(*game, IconShape::Rect), (Strings{"first", "a", "b"}));
+
+    GameIconRegistry::RegisterOverlay("tests/moved", 9, "last", always);
+    EXPECT_EQ(GameIconRegistry::Overlays(*game, IconShape::Rect), (Strings{"a", "b", "last"}))
+        << "registered again under its name: replaced, not added";
+
+    for (const char* name : {"tests/a", "tests/b", "tests/moved", "tests/round"}) {
+        GameIconRegistry::Remove(name);
+    }
+    EXPECT_EQ(GameIconRegistry::Overlays(*game, IconShape::Round), Strings{});
+}
+
+TEST_F(GameIconTest, EveryRegisteredPlayRuleMustAllowThePlay) {
+    using features::lobby::GameIcons::GameIconRegistry;
+    using features::lobby::GameIcons::MayPlay;
+    const auto game = games->GetGame("free");
+    bool first = true;
+    bool second = true;
+    GameIconRegistry::RegisterPlayRule("tests/first",
+                                       [&first](const core::data::Data::Game&) { return first; });
+    GameIconRegistry::RegisterPlayRule("tests/second",
+                                       [&second](const core::data::Data::Game&) { return second; });
+    struct Case {
+        bool first;
+        bool second;
+        bool plays;
+    };
+    for (const Case& c :
+         {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+        first = c.first;
+        second = c.second;
+        EXPECT_EQ(MayPlay(*game), c.plays) << c.first << c.second;
+    }
+    GameIconRegistry::Remove("tests/first");
+    GameIconRegistry::Remove("tests/second");
+    EXPECT_TRUE(MayPlay(*game)) << "a removed rule no longer counts";
 }
 
 }  // namespace

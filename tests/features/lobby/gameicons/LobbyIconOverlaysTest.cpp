@@ -1,6 +1,7 @@
 // The overlays and artwork of the lobby's round and rectangular tiles: the rudevav overlay by
-// type (only for exactly one rudevav), the category overlays, the extra-bet cluster, the
-// level and loyalty locks, the publisher logo of single-row editions, and their order.
+// type (only for exactly one rudevav), then what the features registered as at start-up: the
+// category overlays, the extra-bet cluster, the level and loyalty locks, the publisher logo of
+// single-row editions, and their order.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,14 @@
 
 #include "core/data/ContentControlManager.h"
 #include "core/data/Game.h"
+#include "features/lobby/extrabets/ExtraBetsContent.h"
 #include "features/lobby/gameicons/RectGameIcon.h"
 #include "features/lobby/gameicons/RoundGameIcon.h"
+#include "features/lobby/goldenslot/GoldenSlotContent.h"
+#include "features/lobby/locks/LocksContent.h"
+#include "features/lobby/megaflashwin/MegaFlashWinContent.h"
 #include "features/lobby/shared/GameListFixture.h"
+#include "features/progression/specialspins/SpecialSpinsContent.h"
 
 namespace gamelisttest {
 namespace {
@@ -26,6 +32,19 @@ public:
     using Tile::IconUrl;
 };
 
+// The features that put overlays on the tiles, registered as the start-up does.
+class LobbyIconOverlaysTest : public GameListTest {
+protected:
+    void SetUp() override {
+        GameListTest::SetUp();
+        features::lobby::GoldenSlot::RegisterGoldenSlotContent({"default"});
+        features::progression::SpecialSpins::RegisterSpecialSpinsContent();
+        features::lobby::RegisterLocksContent({"default"});
+        features::lobby::MegaFlashWin::RegisterMegaFlashWinContent({"default"});
+        features::lobby::ExtraBets::RegisterExtraBetsContent({"default"});
+    }
+};
+
 const std::string Rudevav = "rudevav/prefabs/RudevavOverlay";
 const std::string Flash = "megaflashwin/prefabs/GameIconOverlay";
 const std::string ExtraBet = "extrabets/prefabs/lobby/GameIconOverlay";
@@ -33,7 +52,7 @@ const std::string LevelLock = "lobby/prefabs/Level Lock Overlay";
 const std::string LoyaltyLock = "loyalty/game-icon-overlays/Loyalty Lock Overlay";
 const std::string Publisher = "lobby/prefabs/publisheroverlay";
 
-TEST_F(GameListTest, RoundAndRectTilesAskForTheirOverlaysInOrder) {
+TEST_F(LobbyIconOverlaysTest, RoundAndRectTilesAskForTheirOverlaysInOrder) {
     struct Case {
         const char* name;
         std::string entry;

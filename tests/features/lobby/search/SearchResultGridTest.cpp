@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "core/data/Game.h"
+#include "features/lobby/goldenslot/GoldenSlotContent.h"
 #include "features/lobby/lobby/LobbySkins.h"
+#include "features/lobby/locks/LocksContent.h"
+#include "features/lobby/megaflashwin/MegaFlashWinContent.h"
 #include "features/lobby/search/GameMatrix.h"
 #include "features/lobby/search/RectGameIcon.h"
 #include "features/lobby/search/RectIconAnimation.h"
 #include "features/lobby/search/SearchFixture.h"
+#include "features/progression/specialspins/SpecialSpinsContent.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -251,7 +255,19 @@ TEST_F(AnimationTest, ATileHiddenMidAnimationIsResetAtOnce) {
     EXPECT_EQ(group->Alpha(), 1);
 }
 
-TEST_F(SearchTest, SearchTilesAskForTheSearchOverlays) {
+// The features that put overlays on the rectangular tiles, registered as the start-up does.
+class SearchOverlaysTest : public SearchTest {
+protected:
+    void SetUp() override {
+        SearchTest::SetUp();
+        features::lobby::GoldenSlot::RegisterGoldenSlotContent({"default"});
+        features::progression::SpecialSpins::RegisterSpecialSpinsContent();
+        features::lobby::RegisterLocksContent({"default"});
+        features::lobby::MegaFlashWin::RegisterMegaFlashWinContent({"default"});
+    }
+};
+
+TEST_F(SearchOverlaysTest, SearchTilesAskForTheSearchOverlays) {
     using features::lobby::LobbySkins;
     const std::string LevelLock = "lobby/prefabs/Level Lock Overlay";
     struct Case {
