@@ -6,7 +6,7 @@
 //
 //   CASINO_FEATURE_REGISTRATION(lobby, spinbot) {
 //       registration.AddComponent<Feature>("SpinBot", "spinbot", 320);
-//       registration.AddContent([](const auto& content) { RegisterSpinBotContent(content.skin); });
+//       registration.AddContent(&RegisterSpinBotContent);
 //       registration.AddPlayerLine<SpinBotLine>();
 //       registration.AddLogChannel(LogTag);
 //       registration.AddHooks(&InstallHooks, [] { return Feature::GetServices().Unset(); });
@@ -69,6 +69,12 @@ public:
     }
     void AddContent(std::function<void(const ContentContext&)> registerContent) {
         _contents.push_back(std::move(registerContent));
+    }
+    // The usual content function of a feature, which takes the skin labels only.
+    void AddContent(void (*registerContent)(std::vector<std::string> skinLabels)) {
+        AddContent([registerContent](const ContentContext& content) {
+            registerContent(content.skin);
+        });
     }
     // T(PlayerWrite) with an Update() run once per frame.
     template <class T>

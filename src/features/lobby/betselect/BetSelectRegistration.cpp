@@ -5,8 +5,6 @@
 #include "features/lobby/betselect/BetSelectLogChannel.h"
 
 CASINO_FEATURE_REGISTRATION(lobby, betselect) {
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::RegisterBetSelectContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::RegisterBetSelectContent);
     registration.AddLogChannel(features::lobby::BetSelectLogChannel);
 }

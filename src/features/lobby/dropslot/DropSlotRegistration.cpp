@@ -9,9 +9,7 @@
 CASINO_FEATURE_REGISTRATION(lobby, dropslot) {
     namespace DropSlot = features::lobby::DropSlot;
     registration.AddComponent<DropSlot::Event>("DropSlot", "drop-slot", 310);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        DropSlot::RegisterDropSlotContent(content.skin);
-    });
+    registration.AddContent(&DropSlot::RegisterDropSlotContent);
     registration.AddLogChannel(DropSlot::LogChannelName);
     registration.AddPlayerLine<DropSlot::DropLine>();
 }

@@ -54,9 +54,7 @@ void InstallHooks() {
 CASINO_FEATURE_REGISTRATION(lobby, extrabets) {
     namespace ExtraBets = features::lobby::ExtraBets;
     registration.AddComponent<Event>("ExtraBets", "extra-bets", 300);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        ExtraBets::RegisterExtraBetsContent(content.skin);
-    });
+    registration.AddContent(&ExtraBets::RegisterExtraBetsContent);
     registration.AddLogChannel(ExtraBets::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return Event::GetServices().Unset(); });
     registration.AddPlayerLine<ExtraBets::ExtraBetsLine>();

@@ -6,7 +6,5 @@
 
 CASINO_FEATURE_REGISTRATION(lobby, favorites) {
     registration.AddComponent<features::lobby::Favorites::Feature>("Favorites", "favorites", 200);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::Favorites::RegisterFavoritesContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::Favorites::RegisterFavoritesContent);
 }

@@ -8,8 +8,6 @@
 CASINO_FEATURE_REGISTRATION(lobby, featurebar) {
     registration.AddComponent<features::lobby::FeatureBar::Feature>("FeatureBar", "featurebar",
                                                                     260);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::RegisterFeatureBarContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::RegisterFeatureBarContent);
     registration.AddPlayerLine<features::lobby::FeatureBarLine>();
 }

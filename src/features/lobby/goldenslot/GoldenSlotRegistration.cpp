@@ -40,9 +40,7 @@ void InstallHooks() {
 
 CASINO_FEATURE_REGISTRATION(lobby, goldenslot) {
     registration.AddComponent<Feature>("GoldenSlot", "goldenslot", 210);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::GoldenSlot::RegisterGoldenSlotContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::GoldenSlot::RegisterGoldenSlotContent);
     registration.AddLogChannel(features::lobby::GoldenSlot::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return Feature::GetServices().Unset(); });
 }

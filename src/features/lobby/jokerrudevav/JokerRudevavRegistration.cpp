@@ -8,8 +8,6 @@
 CASINO_FEATURE_REGISTRATION(lobby, jokerrudevav) {
     namespace JokerRudevav = features::lobby::JokerRudevav;
     registration.AddComponent<JokerRudevav::Feature>("JokerRudevav", "joker-rudevav", 240);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        JokerRudevav::RegisterJokerRudevavContent(content.skin);
-    });
+    registration.AddContent(&JokerRudevav::RegisterJokerRudevavContent);
     registration.AddLogChannel(JokerRudevav::LogChannelName);
 }

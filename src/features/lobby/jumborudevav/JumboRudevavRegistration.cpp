@@ -10,9 +10,7 @@
 CASINO_FEATURE_REGISTRATION(lobby, jumborudevav) {
     namespace JumboRudevav = features::lobby::JumboRudevav;
     registration.AddComponent<JumboRudevav::Feature>("JumboRudevav", "jumbo-rudevav", 250);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        JumboRudevav::RegisterJumboRudevavContent(content.skin);
-    });
+    registration.AddContent(&JumboRudevav::RegisterJumboRudevavContent);
     registration.AddLogChannel(JumboRudevav::LogChannelName);
     registration.AddPlayerLine<JumboRudevav::JumboRudevavLine>();
 }

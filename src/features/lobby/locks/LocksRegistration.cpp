@@ -4,7 +4,5 @@
 #include "features/lobby/locks/LocksContent.h"
 
 CASINO_FEATURE_REGISTRATION(lobby, locks) {
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::RegisterLocksContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::RegisterLocksContent);
 }

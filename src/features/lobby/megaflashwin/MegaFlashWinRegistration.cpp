@@ -8,8 +8,6 @@
 CASINO_FEATURE_REGISTRATION(lobby, megaflashwin) {
     namespace MegaFlashWin = features::lobby::MegaFlashWin;
     registration.AddComponent<MegaFlashWin::Event>("MegaFlashWin", "mega-flash-win", 270);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        MegaFlashWin::RegisterMegaFlashWinContent(content.skin);
-    });
+    registration.AddContent(&MegaFlashWin::RegisterMegaFlashWinContent);
     registration.AddLogChannel(MegaFlashWin::LogChannelName);
 }

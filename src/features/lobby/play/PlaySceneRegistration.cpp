@@ -5,8 +5,6 @@
 #include "features/lobby/play/PlaySceneContent.h"
 
 CASINO_FEATURE_REGISTRATION(lobby, play) {
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::RegisterPlaySceneContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::RegisterPlaySceneContent);
     registration.AddPlayerLine<features::lobby::GamePageLine>();
 }

@@ -4,7 +4,5 @@
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 
 CASINO_FEATURE_REGISTRATION(lobby, playteasers) {
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::RegisterPlayTeasersContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::RegisterPlayTeasersContent);
 }

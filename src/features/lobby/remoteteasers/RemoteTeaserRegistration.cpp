@@ -7,7 +7,5 @@
 CASINO_FEATURE_REGISTRATION(lobby, remoteteasers) {
     registration.AddComponent<features::lobby::RemoteTeaser::Feature>("RemoteTeaser",
                                                                       "remote-teaser", 230);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::RemoteTeaser::RegisterRemoteTeaserContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::RemoteTeaser::RegisterRemoteTeaserContent);
 }

@@ -6,9 +6,7 @@
 #include "features/lobby/rudevavbar/RudevavBarLogChannel.h"
 
 CASINO_FEATURE_REGISTRATION(lobby, rudevavbar) {
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::RegisterRudevavBarContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::RegisterRudevavBarContent);
     registration.AddPlayerLine<features::lobby::RudevavBarLine>();
     registration.AddLogChannel(features::lobby::RudevavBarLogChannel);
 }

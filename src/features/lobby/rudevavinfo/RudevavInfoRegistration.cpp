@@ -4,7 +4,5 @@
 #include "features/lobby/rudevavinfo/RudevavInfoContent.h"
 
 CASINO_FEATURE_REGISTRATION(lobby, rudevavinfo) {
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::RudevavInfo::RegisterRudevavInfoContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::RudevavInfo::RegisterRudevavInfoContent);
 }

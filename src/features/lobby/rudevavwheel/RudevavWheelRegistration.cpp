@@ -29,9 +29,7 @@ void InstallHooks() {
 CASINO_FEATURE_REGISTRATION(lobby, rudevavwheel) {
     namespace RudevavWheel = features::lobby::RudevavWheel;
     registration.AddComponent<Feature>("RudevavWheel", "rudevav-wheel", 280);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        RudevavWheel::RegisterRudevavWheelContent(content.skin);
-    });
+    registration.AddContent(&RudevavWheel::RegisterRudevavWheelContent);
     registration.AddLogChannel(RudevavWheel::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return Feature::GetServices().Unset(); });
     registration.AddPlayerLine<RudevavWheel::RudevavWheelLine>();

@@ -5,8 +5,6 @@
 #include "features/lobby/search/SearchLine.h"
 
 CASINO_FEATURE_REGISTRATION(lobby, search) {
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::lobby::RegisterLobbyGameSearchContent(content.skin);
-    });
+    registration.AddContent(&features::lobby::RegisterLobbyGameSearchContent);
     registration.AddPlayerLine<features::lobby::SearchLine>();
 }

@@ -9,9 +9,7 @@
 CASINO_FEATURE_REGISTRATION(lobby, spinbot) {
     namespace SpinBot = features::lobby::SpinBot;
     registration.AddComponent<SpinBot::Feature>("SpinBot", "spinbot", 320);
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        SpinBot::RegisterSpinBotContent(content.skin);
-    });
+    registration.AddContent(&SpinBot::RegisterSpinBotContent);
     registration.AddLogChannel(SpinBot::LogChannelName);
     registration.AddPlayerLine<SpinBot::SpinBotLine>();
 }

@@ -4,7 +4,5 @@
 #include "features/shop/jokerbailout/JokerBailoutSceneContent.h"
 
 CASINO_FEATURE_REGISTRATION(shop, jokerbailout) {
-    registration.AddContent([](const core::feature::ContentContext& content) {
-        features::shop::RegisterJokerBailoutContent(content.skin);
-    });
+    registration.AddContent(&features::shop::RegisterJokerBailoutContent);
 }
