@@ -227,7 +227,7 @@ void AppPlatform::RegisterContent(features::lobby::LobbyVersion lobby) {
     content::RegisterNotificationContent(skin);
     content::RegisterTopBarContent(skin);
     content::RegisterDevBarContent();
-    services::account::RegisterLoginSceneContent(skin);
+    screens::account::RegisterLoginSceneContent(skin);
     RegisterAppScenes();
 }
 

@@ -78,9 +78,9 @@ void BuildAppScene(platform::engine::Scene& scene) {
 
     // One child per feature, in the order the start-up initialises them: the screens', then
     // every registered feature's in its start order.
-    AddChild<services::deeplinks::AppCmdActions::Feature>(root, "AppCmdActions").featureName =
+    AddChild<screens::deeplinks::AppCmdActions::Feature>(root, "AppCmdActions").featureName =
         "app-cmd-actions";
-    AddChild<services::account::Login::Feature>(root, "Login").featureName = "login";
+    AddChild<screens::account::Login::Feature>(root, "Login").featureName = "login";
     FeatureRegistrations().AddComponents(root);
 }
 

@@ -36,11 +36,11 @@ protected:
         scene.logSettings.forceShowAll = true;
     }
 
-    static services::account::LoginScene* Login() {
-        const auto* handle = ShownPopup(services::account::LoginScene::Address);
+    static screens::account::LoginScene* Login() {
+        const auto* handle = ShownPopup(screens::account::LoginScene::Address);
         return handle
-                   ? const_cast<services::account::LoginScene*>(
-                         dynamic_cast<const services::account::LoginScene*>(handle->Controller()))
+                   ? const_cast<screens::account::LoginScene*>(
+                         dynamic_cast<const screens::account::LoginScene*>(handle->Controller()))
                    : nullptr;
     }
 };

@@ -208,7 +208,7 @@ TEST_P(SessionOutcomeTest, EndsInItsPopup) {
     EXPECT_FALSE(loop.Scenes().IsLoaded("Loading"));
     if (c.textSlug.empty()) {
         const auto* login =
-            dynamic_cast<const services::account::LoginScene*>(ShownPopup(c.popup)->Controller());
+            dynamic_cast<const screens::account::LoginScene*>(ShownPopup(c.popup)->Controller());
         ASSERT_NE(login, nullptr);
         EXPECT_TRUE(login->ReloadOnClose());
         EXPECT_TRUE(login->guestButton->ActiveSelf());

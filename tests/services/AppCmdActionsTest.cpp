@@ -19,7 +19,7 @@ namespace {
 
 using core::app::DeepLinkManager;
 using core::data::GamesManager;
-using services::deeplinks::AppCmdActions::Feature;
+using screens::deeplinks::AppCmdActions::Feature;
 
 class AppCmdActionsTest : public ServiceScenesTest {
 protected:
@@ -43,7 +43,7 @@ protected:
                 {"id": "g-2", "slug": "lucky-seven", "title": "Seven"}])",
             "test"));
 
-        services::deeplinks::AppCmdActions::Services wiring;
+        screens::deeplinks::AppCmdActions::Services wiring;
         wiring.games = [this] { return games.get(); };
         wiring.showOverlayScene = [this](const std::string& address) {
             calls.push_back("overlay " + address);

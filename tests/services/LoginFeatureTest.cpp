@@ -18,7 +18,7 @@ namespace servicescenes {
 namespace {
 
 using core::app::DeepLinkManager;
-using services::account::Login::Feature;
+using screens::account::Login::Feature;
 
 const std::string kHash = "0123456789abcdef0123456789abcdef01234567";
 

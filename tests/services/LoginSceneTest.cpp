@@ -16,7 +16,7 @@ namespace servicescenes {
 namespace {
 
 using core::scenes::SceneParameter;
-using services::account::LoginScene;
+using screens::account::LoginScene;
 
 const std::string kLogin(LoginScene::Address);
 

@@ -62,7 +62,7 @@ protected:
         assettest::SetSkins("skin", "skin");
         foundation::LocalStorage::Initialize(store, files.Data());
         content::RegisterCommonScenesContent({"skin"});
-        services::account::RegisterLoginSceneContent({"skin"});
+        screens::account::RegisterLoginSceneContent({"skin"});
         UseContent({});
         Start();
 
@@ -92,7 +92,7 @@ protected:
         };
         apiManager = std::make_unique<core::network::ApiManager>(std::move(api));
 
-        services::account::LoginScene::SetReloadHook(
+        screens::account::LoginScene::SetReloadHook(
             [this](const std::string& reason) { appReloads.push_back(reason); });
         log.Take();
     }
@@ -100,7 +100,7 @@ protected:
     void TearDown() override {
         session.reset();
         apiManager.reset();
-        services::account::LoginScene::SetReloadHook({});
+        screens::account::LoginScene::SetReloadHook({});
         core::app::LegacyUserImporter::SetServices({});
         core::app::DeepLinkManager::ResetForTesting();
         core::network::RequestContext::SetDeviceIdProvider({});

@@ -40,11 +40,11 @@ void InstallScreens() {
     loading.subscribeProgress = &SubscribeStartUpProgress;
     ui::LoadingScene::SetServices(std::move(loading));
 
-    services::account::LoginScene::SetReloadHook(&Reload);
+    screens::account::LoginScene::SetReloadHook(&Reload);
 
-    services::deeplinks::AppCmdActions::Services commands;
+    screens::deeplinks::AppCmdActions::Services commands;
     commands.triggerOffer = &TriggerCommandOffer;
-    services::deeplinks::AppCmdActions::Feature::SetServices(std::move(commands));
+    screens::deeplinks::AppCmdActions::Feature::SetServices(std::move(commands));
 }
 
 }  // namespace app::wiring

@@ -12,7 +12,7 @@
 #include "foundation/LogChannels.h"
 #include "screens/account/LoginScene.h"
 
-namespace services::account::Login {
+namespace screens::account::Login {
 
 platform::engine::Task<void> Feature::InitializeAsync() {
     _deepLink = core::app::DeepLinkManager::DeepLinkActivated.SubscribeScoped(
@@ -59,4 +59,4 @@ void Feature::DirectLogin(const std::string& hash) {
         });
 }
 
-}  // namespace services::account::Login
+}  // namespace screens::account::Login

@@ -22,7 +22,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 
-namespace services::account::Login {
+namespace screens::account::Login {
 
 class Feature : public core::feature::BaseFeature<Feature> {
 public:
@@ -49,4 +49,4 @@ private:
     platform::engine::Subscription _deepLink;
 };
 
-}  // namespace services::account::Login
+}  // namespace screens::account::Login

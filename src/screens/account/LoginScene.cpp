@@ -17,7 +17,7 @@
 #include "services/frameworks/FrameworkManager.h"
 #include "services/signin/GoogleSignIn.h"
 
-namespace services::account {
+namespace screens::account {
 
 namespace {
 
@@ -174,4 +174,4 @@ void LoginScene::OnLoginError(const core::network::RequestError& error) {
     }
 }
 
-}  // namespace services::account
+}  // namespace screens::account

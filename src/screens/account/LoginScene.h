@@ -48,7 +48,7 @@ namespace core::network {
 struct RequestError;
 }
 
-namespace services::account {
+namespace screens::account {
 
 class LoginScene : public core::scenes::SceneController {
 public:
@@ -97,4 +97,4 @@ private:
     bool _reloadOnClose = false;
 };
 
-}  // namespace services::account
+}  // namespace screens::account

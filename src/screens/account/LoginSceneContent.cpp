@@ -15,7 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/account/LoginScene.h"
 
-namespace services::account {
+namespace screens::account {
 
 namespace {
 
@@ -161,4 +161,4 @@ void RegisterLoginSceneContent(std::vector<std::string> skinLabels) {
                                                      std::move(skinLabels), &BuildLoginScene);
 }
 
-}  // namespace services::account
+}  // namespace screens::account

@@ -1,8 +1,8 @@
 #pragma once
-// The compiled-in login popup "login/loginscene" (namespace services::account). It lives with
+// The compiled-in login popup "login/loginscene" (namespace screens::account). It lives with
 // its controller because the content layer cannot reach the services.
 //
-//   services::account::RegisterLoginSceneContent({"default"});   // before the skin index
+//   screens::account::RegisterLoginSceneContent({"default"});   // before the skin index
 //
 // The scene: a dimmed backdrop and a window with a headline, the e-mail field (EmailInput),
 // the password field (PasswordInput, shown as stars), the error text (ErrorText), the login
@@ -24,9 +24,9 @@ namespace platform::engine {
 class Scene;
 }
 
-namespace services::account {
+namespace screens::account {
 
 void RegisterLoginSceneContent(std::vector<std::string> skinLabels);
 void BuildLoginScene(platform::engine::Scene& scene);
 
-}  // namespace services::account
+}  // namespace screens::account

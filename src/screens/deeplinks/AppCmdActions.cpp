@@ -10,7 +10,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
 
-namespace services::deeplinks::AppCmdActions {
+namespace screens::deeplinks::AppCmdActions {
 
 namespace {
 
@@ -142,4 +142,4 @@ void Feature::TriggerOffer(const std::string& slug) {
     trigger(slug, false, "teaser", "click");
 }
 
-}  // namespace services::deeplinks::AppCmdActions
+}  // namespace screens::deeplinks::AppCmdActions

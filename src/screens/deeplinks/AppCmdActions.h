@@ -38,7 +38,7 @@ namespace core::data {
 class GamesManager;
 }
 
-namespace services::deeplinks::AppCmdActions {
+namespace screens::deeplinks::AppCmdActions {
 
 struct Services {
     // The game catalogue. Empty: the running DataManager's; null: no game starts (warning).
@@ -88,4 +88,4 @@ private:
     platform::engine::Subscription _deepLink;
 };
 
-}  // namespace services::deeplinks::AppCmdActions
+}  // namespace screens::deeplinks::AppCmdActions
