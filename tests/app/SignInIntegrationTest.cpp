@@ -38,10 +38,9 @@ protected:
 
     static screens::account::LoginScene* Login() {
         const auto* handle = ShownPopup(screens::account::LoginScene::Address);
-        return handle
-                   ? const_cast<screens::account::LoginScene*>(
-                         dynamic_cast<const screens::account::LoginScene*>(handle->Controller()))
-                   : nullptr;
+        return handle ? const_cast<screens::account::LoginScene*>(
+                            dynamic_cast<const screens::account::LoginScene*>(handle->Controller()))
+                      : nullptr;
     }
 };
 
