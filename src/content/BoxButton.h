@@ -16,8 +16,10 @@ namespace content {
 
 template <class Button>
 Button& AddBoxButton(platform::engine::Object& parent, std::string name, double x, double y,
-                     double width, double height, platform::engine::Color color) {
-    platform::engine::Object& object = AddBox(parent, std::move(name), x, y, width, height, color);
+                     double width, double height, platform::engine::Color color,
+                     BoxAnchor anchor = BoxAnchor::Centre) {
+    platform::engine::Object& object =
+        AddBox(parent, std::move(name), x, y, width, height, color, anchor);
     object.AddComponent<ui::RayCastTarget>();
     auto& button = object.AddComponent<Button>();
     button.clickSound = false;

@@ -1,5 +1,6 @@
 #include "content/CommonScenesContent.h"
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/SmallScenes.h"
@@ -8,35 +9,20 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 
 namespace content {
 
 using platform::engine::Object;
-using platform::ui::EnsureRect;
 
 void BuildErrorScene(platform::engine::Scene& scene) {
     SceneSkeleton skeleton = MakeSceneSkeleton(scene, "Error");
     auto& controller = skeleton.root->AddComponent<core::scenes::ErrorScene>();
 
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-
-    Object& window = Object::Create("Window", skeleton.canvas);
-    EnsureRect(window).SetSizeDelta({720, 420});
-    window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.18, 1});
-    AddExitScale(window, 0.2);
-
+    Object& window = *BuildPopup(*skeleton.canvas, {.size = {720, 420}}).window;
     controller.label = &AddLabel(window, "Label", 60, 640, 32);
     controller.errorCodeLabel = &AddLabel(window, "ErrorCode", -20, 640, 22);
 
-    Object& button = Object::Create("ContinueButton", &window);
-    auto& buttonRect = EnsureRect(button);
-    buttonRect.SetAnchoredPosition({0, -140});
-    buttonRect.SetSizeDelta({280, 80});
-    button.AddComponent<platform::ui::Image>().SetColor({0.2, 0.65, 0.3, 1});
+    Object& button = AddBox(window, "ContinueButton", 0, -140, 280, 80, {0.2, 0.65, 0.3, 1});
     auto& click = button.AddComponent<platform::ui::Button>();
     AddLabel(button, "Text", 0, 260, 30).SetText(Translated("div.ok"));
     platform::engine::Ref<core::scenes::ErrorScene> popup(controller);
@@ -51,9 +37,7 @@ void BuildVideoAdScene(platform::engine::Scene& scene) {
     SceneSkeleton skeleton = MakeSceneSkeleton(scene, "VideoAd");
     auto& controller = skeleton.root->AddComponent<core::scenes::VideoAdScene>();
     controller.popupModeSeeThrough = false;
-    Object& curtain = Object::Create("Curtain", skeleton.canvas);
-    EnsureRect(curtain).StretchToParent();
-    curtain.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 1});
+    AddPanel(*skeleton.canvas, "Curtain", {0, 0, 0, 1});
 }
 
 void RegisterCommonScenesContent(std::vector<std::string> skinLabels) {

@@ -1,5 +1,6 @@
 #include "content/ConfirmationContent.h"
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "core/scenes/ConfirmationPopup.h"
 #include "foundation/assets/SkinableImage.h"
@@ -8,7 +9,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace content {
@@ -24,11 +24,7 @@ struct ButtonParts {
 };
 
 ButtonParts AddButton(Object& parent, const char* name, double x, platform::engine::Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, -170});
-    rect.SetSizeDelta({220, 80});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
+    Object& object = AddBox(parent, name, x, -170, 220, 80, color);
     auto& button = object.AddComponent<platform::ui::Button>();
     return {&button, &AddLabel(object, "Text", 0, 200, 28)};
 }
@@ -39,15 +35,7 @@ void BuildConfirmationScene(platform::engine::Scene& scene) {
     SceneSkeleton skeleton = MakeSceneSkeleton(scene, "Confirmation");
     auto& controller = skeleton.root->AddComponent<core::scenes::ConfirmationScene>();
 
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-
-    Object& window = Object::Create("Window", skeleton.canvas);
-    EnsureRect(window).SetSizeDelta({760, 520});
-    window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.18, 1});
-    AddExitScale(window, 0.2);
-
+    Object& window = *BuildPopup(*skeleton.canvas, {.size = {760, 520}}).window;
     Object& icon = Object::Create("Icon", &window);
     auto& iconRect = EnsureRect(icon);
     iconRect.SetAnchoredPosition({0, 150});

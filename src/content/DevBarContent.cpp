@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "content/SceneSkeleton.h"
 #include "core/scenes/DevBarScene.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -20,7 +20,6 @@ namespace {
 using core::scenes::DevBarScene;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
-using platform::ui::RectEdge;
 
 // Above every scene the app opens.
 constexpr int kSortingOrder = 32000;
@@ -61,24 +60,13 @@ platform::ui::Text& AddText(Object& parent, std::string name, double fontSize,
     return text;
 }
 
-// A box anchored to the top left of its parent.
-Object& AddBox(Object& parent, std::string name, double x, double y, double width, double height,
-               platform::engine::Color color) {
-    Object& object = Object::Create(std::move(name), &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetInsetAndSizeFromParentEdge(RectEdge::Left, x, width);
-    rect.SetInsetAndSizeFromParentEdge(RectEdge::Top, y, height);
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
 void AddButtons(Object& panel, DevBarScene& bar) {
     int index = 0;
     for (const auto& spec : kButtons) {
         const double x = kGap + (index % kButtonsPerRow) * (kButtonWidth + kGap);
         const double y = kGap + (index / kButtonsPerRow) * (kButtonHeight + kGap);
-        Object& object =
-            AddBox(panel, spec.name, x, y, kButtonWidth, kButtonHeight, {0.25, 0.25, 0.32, 1});
+        Object& object = AddBox(panel, spec.name, x, y, kButtonWidth, kButtonHeight,
+                                {0.25, 0.25, 0.32, 1}, BoxAnchor::TopLeft);
         auto& button = object.AddComponent<platform::ui::Button>();
         platform::engine::Ref<DevBarScene> target(&bar);
         button.OnClick.Subscribe([target, action = spec.action] {
@@ -98,14 +86,12 @@ void BuildDevBarScene(platform::engine::Scene& scene) {
     EnsureRect(canvasObject);
     canvasObject.AddComponent<platform::ui::Canvas>().SetSortingOrder(kSortingOrder);
 
-    Object& panel = Object::Create("Panel", &canvasObject);
-    EnsureRect(panel).StretchToParent();
-    panel.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.85});
+    Object& panel = AddPanel(canvasObject, "Panel", {0, 0, 0, 0.85});
     AddButtons(panel, bar);
 
     const double top = kGap + 2 * (kButtonHeight + kGap);
     Object& input = AddBox(panel, "LabelInput", kGap, top, 2 * kButtonWidth + kGap, kButtonHeight,
-                           {0.9, 0.9, 0.9, 1});
+                           {0.9, 0.9, 0.9, 1}, BoxAnchor::TopLeft);
     auto& field = input.AddComponent<platform::ui::InputField>();
     auto& typed = AddText(input, "Text", 24, platform::ui::TextAnchor::MiddleLeft);
     typed.SetColor({0, 0, 0, 1});
@@ -114,12 +100,13 @@ void BuildDevBarScene(platform::engine::Scene& scene) {
 
     const double listTop = top + kButtonHeight + kGap;
     Object& list = AddBox(panel, "SceneHandles", kGap, listTop, 2 * kButtonWidth + kGap, 600,
-                          {0.1, 0.1, 0.14, 1});
+                          {0.1, 0.1, 0.14, 1}, BoxAnchor::TopLeft);
     list.AddComponent<platform::ui::RectMask2D>();
     bar.sceneHandles = &AddText(list, "Text", 20, platform::ui::TextAnchor::UpperLeft);
 
-    Object& console = AddBox(panel, "ConsoleOutput", 2 * (kButtonWidth + kGap) + kGap, top,
-                             5 * (kButtonWidth + kGap) - kGap, 700, {0.1, 0.1, 0.14, 1});
+    Object& console =
+        AddBox(panel, "ConsoleOutput", 2 * (kButtonWidth + kGap) + kGap, top,
+               5 * (kButtonWidth + kGap) - kGap, 700, {0.1, 0.1, 0.14, 1}, BoxAnchor::TopLeft);
     // The console grows to 100000 characters; only its newest lines fit.
     console.AddComponent<platform::ui::RectMask2D>();
     bar.consoleOutput = &AddText(console, "Text", 18, platform::ui::TextAnchor::UpperLeft);

@@ -1,19 +1,17 @@
 #include "content/FeatureLoaderContent.h"
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "foundation/assets/FeatureLoaderScene.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 
 namespace content {
 
 using platform::engine::Object;
 using platform::engine::Ref;
-using platform::ui::EnsureRect;
 
 void FeatureLoaderSceneController::Initialize(const core::scenes::SceneParameter& parameter) {
     if (auto* loader = popup.Get()) {
@@ -34,13 +32,8 @@ void BuildFeatureLoaderScene(platform::engine::Scene& scene) {
         }
     };
 
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-
-    Object& window = Object::Create("Window", skeleton.canvas);
-    EnsureRect(window).SetSizeDelta({640, 320});
-    window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.18, 1});
+    // No exit animation: the popup closes itself once the downloads have ended.
+    Object& window = *BuildPopup(*skeleton.canvas, {.size = {640, 320}, .exitSeconds = 0}).window;
     popup.progressPercent = &AddLabel(window, "ProgressPercent", 80, 560, 48);
     popup.progressText = &AddLabel(window, "ProgressText", 0, 560, 32);
     popup.bundlesText = &AddLabel(window, "BundlesText", -80, 560, 24);

@@ -53,12 +53,36 @@ foundation::SkinableText& AddLabel(Object& parent, std::string name, double y, d
     return text;
 }
 
-Object& AddBox(Object& parent, std::string name, double x, double y, double width, double height,
-               platform::engine::Color color) {
+Object& AddRect(Object& parent, std::string name, double x, double y, double width, double height,
+                BoxAnchor anchor) {
+    using platform::ui::RectEdge;
     Object& object = Object::Create(std::move(name), &parent);
     auto& rect = platform::ui::EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
+    switch (anchor) {
+        case BoxAnchor::Centre:
+            rect.SetAnchoredPosition({x, y});
+            rect.SetSizeDelta({width, height});
+            break;
+        case BoxAnchor::TopLeft:
+        case BoxAnchor::TopRight:
+            rect.SetInsetAndSizeFromParentEdge(
+                anchor == BoxAnchor::TopLeft ? RectEdge::Left : RectEdge::Right, x, width);
+            rect.SetInsetAndSizeFromParentEdge(RectEdge::Top, y, height);
+            break;
+    }
+    return object;
+}
+
+Object& AddBox(Object& parent, std::string name, double x, double y, double width, double height,
+               platform::engine::Color color, BoxAnchor anchor) {
+    Object& object = AddRect(parent, std::move(name), x, y, width, height, anchor);
+    object.AddComponent<platform::ui::Image>().SetColor(color);
+    return object;
+}
+
+Object& AddPanel(Object& parent, std::string name, platform::engine::Color color) {
+    Object& object = Object::Create(std::move(name), &parent);
+    platform::ui::EnsureRect(object).StretchToParent();
     object.AddComponent<platform::ui::Image>().SetColor(color);
     return object;
 }

@@ -44,10 +44,30 @@ SceneSkeleton MakeSceneSkeleton(platform::engine::Scene& scene, std::string root
 foundation::SkinableText& AddLabel(platform::engine::Object& parent, std::string name, double y,
                                    double width, double fontSize);
 
-// A coloured box under parent at anchored position (x, y), width x height.
+// Where the (x, y) of a box is measured from.
+enum class BoxAnchor {
+    // The box's centre from the parent's centre (the anchored position).
+    Centre,
+    // The box's left and top edges inset from the parent's left and top edges.
+    TopLeft,
+    // The box's right and top edges inset from the parent's right and top edges.
+    TopRight,
+};
+
+// An object under parent with a rect of width x height at (x, y).
+platform::engine::Object& AddRect(platform::engine::Object& parent, std::string name, double x,
+                                  double y, double width, double height,
+                                  BoxAnchor anchor = BoxAnchor::Centre);
+
+// A coloured box: AddRect with an image of that colour.
 platform::engine::Object& AddBox(platform::engine::Object& parent, std::string name, double x,
                                  double y, double width, double height,
-                                 platform::engine::Color color);
+                                 platform::engine::Color color,
+                                 BoxAnchor anchor = BoxAnchor::Centre);
+
+// A coloured image under parent that fills it.
+platform::engine::Object& AddPanel(platform::engine::Object& parent, std::string name,
+                                   platform::engine::Color color);
 
 // An "exit" tween animation on the object that scales it to 0 over `seconds` (kept after it
 // completed, so a close can play it again).

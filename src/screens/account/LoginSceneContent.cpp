@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -47,11 +48,7 @@ platform::ui::InputField& AddInput(Object& parent, std::string name, double y,
 platform::ui::Button& AddButton(Object& parent, std::string name, double x, double y,
                                 platform::engine::Color color, const std::string& textSlug,
                                 double width = 260) {
-    Object& object = Object::Create(std::move(name), &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, 80});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
+    Object& object = content::AddBox(parent, std::move(name), x, y, width, 80, color);
     auto& button = object.AddComponent<platform::ui::Button>();
     if (!textSlug.empty()) {
         AddLabel(object, "Text", 0, width - 20, 28).SetText(Translated(textSlug));
@@ -66,15 +63,8 @@ void BuildLoginScene(platform::engine::Scene& scene) {
     Object& canvas = *skeleton.canvas;
     auto& controller = skeleton.root->AddComponent<LoginScene>();
 
-    Object& backdrop = Object::Create("Backdrop", &canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-
-    Object& window = Object::Create("Window", &canvas);
-    EnsureRect(window).SetSizeDelta({720, 720});
-    window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.18, 1});
-    content::AddExitScale(window, 0.2);
-
+    // The popup's own close button (below) closes through the popup, not ui::CloseButton.
+    Object& window = *content::BuildPopup(canvas, {.size = {720, 720}}).window;
     AddLabel(window, "Headline", 280, 640, 36).SetText(Translated("login.headline"));
     controller.emailInput = &AddInput(window, "EmailInput", 160, "login.email",
                                       platform::ui::InputContentType::EmailAddress);

@@ -1,7 +1,9 @@
 #include "features/lobby/betselect/BetSelectContent.h"
 
+#include <functional>
 #include <utility>
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/betselect/BetOption.h"
 #include "features/lobby/betselect/BetSelect.h"
@@ -19,9 +21,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RemoteImage.h"
@@ -37,15 +37,6 @@ using platform::ui::EnsureRect;
 constexpr int BetButtonCount = 6;
 constexpr Color BetButtonColor{0.2, 0.45, 0.75, 1};
 
-Object& Box(Object& parent, std::string name, double x, double y, double w, double h, Color color) {
-    Object& object = Object::Create(std::move(name), &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({w, h});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
 ui::LocalizedText& AddLocalizedLabel(Object& parent, const char* name, double y, double width,
                                      double fontSize, const char* slug) {
     auto& label = content::AddLabel(parent, name, y, width, fontSize);
@@ -57,7 +48,7 @@ ui::LocalizedText& AddLocalizedLabel(Object& parent, const char* name, double y,
 template <class Button>
 Button& AddButton(Object& parent, const char* name, double x, double y, const char* slug,
                   Color color) {
-    Object& object = Box(parent, name, x, y, 240, 80, color);
+    Object& object = content::AddBox(parent, name, x, y, 240, 80, color);
     AddLocalizedLabel(object, "Text", 0, 220, 26, slug);
     return object.AddComponent<Button>();
 }
@@ -68,8 +59,8 @@ std::vector<BetOption*> AddBetButtons(Object& parent, double top) {
     for (int i = 0; i < BetButtonCount; ++i) {
         const double x = (i % 3 - 1) * 250.0;
         const double y = top - (i / 3) * 100.0;
-        Object& button =
-            Box(parent, "BetButton" + std::to_string(i + 1), x, y, 230, 80, BetButtonColor);
+        Object& button = content::AddBox(parent, "BetButton" + std::to_string(i + 1), x, y, 230, 80,
+                                         BetButtonColor);
         Object& look = Object::Create("Look", &button);
         EnsureRect(look).StretchToParent();
         auto& image = look.AddComponent<foundation::SkinableImage>();
@@ -83,24 +74,6 @@ std::vector<BetOption*> AddBetButtons(Object& parent, double top) {
         options.push_back(&option);
     }
     return options;
-}
-
-struct Window {
-    Object* root = nullptr;
-    Object* window = nullptr;
-};
-
-Window MakeWindow(platform::engine::Scene& scene, const char* rootName) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, rootName);
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-    Object& window = Box(*skeleton.canvas, "Window", 0, 0, 900, 680, {0.1, 0.1, 0.2, 1});
-    content::AddExitScale(window, 0.2);
-    AddLocalizedLabel(window, "Title", 300, 700, 34, "rudevavbet.title");
-    Box(window, "CloseButton", 400, 290, 60, 60, {0.55, 0.2, 0.2, 1})
-        .AddComponent<ui::CloseButton>();
-    return {skeleton.root, &window};
 }
 
 // The golden-slot offer and, for games without golden slots, the thumbnail in its place.
@@ -163,36 +136,44 @@ void AddRudevavParts(Object& window, RudevavBetSelect& select, int displays) {
     }
 }
 
+// The popup with the game's icons; `fill` adds the select's own parts to the window.
 template <class Select>
-Select& MakeBetSelect(platform::engine::Scene& scene, const char* rootName, Object*& window) {
-    Window made = MakeWindow(scene, rootName);
-    auto& controller = made.root->AddComponent<BetSelectScene>();
-    auto& select = made.root->AddComponent<Select>();
+void BuildBetSelectPopup(platform::engine::Scene& scene, const char* rootName,
+                         const std::function<void(Object& window, Select& select)>& fill) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, rootName);
+    auto& controller = skeleton.root->AddComponent<BetSelectScene>();
+    auto& select = skeleton.root->AddComponent<Select>();
     controller.betSelect = &select;
-    AddGameIcons(*made.window, select);
-    window = made.window;
-    return select;
+    content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {900, 680},
+         .color = {0.1, 0.1, 0.2, 1},
+         .title = content::PopupTitle{.slug = "rudevavbet.title", .y = 300, .width = 700},
+         .close = content::PopupCloseButton{.position = {400, 290}}},
+        [&](Object& window) {
+            AddGameIcons(window, select);
+            fill(window, select);
+        });
 }
 
 void BuildBetSelect(platform::engine::Scene& scene) {
-    Object* window = nullptr;
-    auto& select = MakeBetSelect<BetSelect>(scene, "BetSelect", window);
-    select.betOptions = AddBetButtons(*window, 0);
+    BuildBetSelectPopup<BetSelect>(scene, "BetSelect", [](Object& window, BetSelect& select) {
+        select.betOptions = AddBetButtons(window, 0);
+    });
 }
 
 void BuildRudevavBetSelect(platform::engine::Scene& scene, const char* rootName, int displays) {
-    Object* window = nullptr;
-    auto& select = MakeBetSelect<RudevavBetSelect>(scene, rootName, window);
-    AddRudevavParts(*window, select, displays);
-    select.betOptions = AddBetButtons(*window, -20);
+    BuildBetSelectPopup<RudevavBetSelect>(scene, rootName,
+                                          [displays](Object& window, RudevavBetSelect& select) {
+                                              AddRudevavParts(window, select, displays);
+                                              select.betOptions = AddBetButtons(window, -20);
+                                          });
 }
 
-void BuildJokerRudevavBetSelect(platform::engine::Scene& scene) {
-    Object* window = nullptr;
-    auto& select = MakeBetSelect<JokerRudevavBetSelect>(scene, "JokerRudevavBetSelect", window);
-    AddRudevavParts(*window, select, 1);
+void FillJokerRudevavBetSelect(Object& window, JokerRudevavBetSelect& select) {
+    AddRudevavParts(window, select, 1);
 
-    Object& buy = Object::Create("BuyView", window);
+    Object& buy = Object::Create("BuyView", &window);
     EnsureRect(buy).StretchToParent();
     select.buySpinsText =
         &AddLocalizedLabel(buy, "BuySpinsText", -20, 700, 28, "rudevavbet.joker_buy_spins");
@@ -204,19 +185,17 @@ void BuildJokerRudevavBetSelect(platform::engine::Scene& scene) {
     select.continueButton = &AddButton<ui::DefaultButton>(
         buy, "ContinueButton", 140, -150, "rudevavbet.joker_continue", BetButtonColor);
 
-    Object& active = Object::Create("ActiveView", window);
+    Object& active = Object::Create("ActiveView", &window);
     EnsureRect(active).StretchToParent();
     select.betOptions = AddBetButtons(active, -20);
     select.buyView = &buy;
     select.activeView = &active;
 }
 
-void BuildJumboRudevavBetSelect(platform::engine::Scene& scene) {
-    Object* window = nullptr;
-    auto& select = MakeBetSelect<JumboRudevavBetSelect>(scene, "JumboRudevavBetSelect", window);
-    AddRudevavParts(*window, select, 1);
+void FillJumboRudevavBetSelect(Object& window, JumboRudevavBetSelect& select) {
+    AddRudevavParts(window, select, 1);
 
-    Object& buy = Object::Create("BuyView", window);
+    Object& buy = Object::Create("BuyView", &window);
     EnsureRect(buy).StretchToParent();
     select.buySpinsText =
         &AddLocalizedLabel(buy, "BuySpinsText", -20, 700, 28, "rudevavbet.jumbo_buy_spins");
@@ -233,11 +212,21 @@ void BuildJumboRudevavBetSelect(platform::engine::Scene& scene) {
     select.continueButton = &AddButton<ui::DefaultButton>(
         buy, "ContinueButton", 140, -150, "rudevavbet.jumbo_continue", BetButtonColor);
 
-    Object& active = Object::Create("ActiveView", window);
+    Object& active = Object::Create("ActiveView", &window);
     EnsureRect(active).StretchToParent();
     select.betOptions = AddBetButtons(active, -20);
     select.buyView = &buy;
     select.activeView = &active;
+}
+
+void BuildJokerRudevavBetSelect(platform::engine::Scene& scene) {
+    BuildBetSelectPopup<JokerRudevavBetSelect>(scene, "JokerRudevavBetSelect",
+                                               &FillJokerRudevavBetSelect);
+}
+
+void BuildJumboRudevavBetSelect(platform::engine::Scene& scene) {
+    BuildBetSelectPopup<JumboRudevavBetSelect>(scene, "JumboRudevavBetSelect",
+                                               &FillJumboRudevavBetSelect);
 }
 
 }  // namespace

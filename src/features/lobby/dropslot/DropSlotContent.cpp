@@ -1,5 +1,6 @@
 #include "features/lobby/dropslot/DropSlotContent.h"
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/dropslot/BagView.h"
 #include "features/lobby/dropslot/DropSlotEvent.h"
@@ -126,12 +127,9 @@ void BuildRewardView(Object& window, DropSlotScene& scene) {
 void BuildPopup(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DropSlot");
     auto& controller = skeleton.root->AddComponent<DropSlotScene>();
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
     Object& window =
-        content::AddBox(*skeleton.canvas, "Window", 0, 0, 780, 600, {0.1, 0.08, 0.3, 1});
-    content::AddExitScale(window, 0.2);
+        *content::BuildPopup(*skeleton.canvas, {.size = {780, 600}, .color = {0.1, 0.08, 0.3, 1}})
+             .window;
     BuildBagView(window, controller);
     BuildRewardView(window, controller);
 }

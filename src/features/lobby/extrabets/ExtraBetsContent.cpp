@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "core/data/ContentControlManager.h"
 #include "core/data/DataManager.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RemoteImage.h"
@@ -50,13 +50,6 @@ using platform::ui::EnsureRect;
 constexpr double PanelWidth = GameTeaserLoaderWidth;
 constexpr double RowHeight = 110;
 constexpr double PageWidth = 760;
-
-Object& AddStretched(Object& parent, const char* name, Color color) {
-    Object& object = Object::Create(name, &parent);
-    EnsureRect(object).StretchToParent();
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
 
 ui::LocalizedText& AddLocalized(Object& parent, const char* name, double y, double width,
                                 const char* slug, double fontSize = 26) {
@@ -119,8 +112,8 @@ void BuildPanel(Object& root) {
     auto& columnRect = EnsureRect(column);
     columnRect.SetPivot({0, 0.5});
     columnRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {PanelWidth, 0});
-    panel.backgroundOff = &AddStretched(column, "BackgroundOff", {0.12, 0.1, 0.2, 0.97});
-    panel.backgroundOn = &AddStretched(column, "BackgroundOn", {0.1, 0.35, 0.2, 0.97});
+    panel.backgroundOff = &content::AddPanel(column, "BackgroundOff", {0.12, 0.1, 0.2, 0.97});
+    panel.backgroundOn = &content::AddPanel(column, "BackgroundOn", {0.1, 0.35, 0.2, 0.97});
 
     AddLocalized(column, "Title", 360, PanelWidth - 140, "extrabets.title", 34);
     AddButton(column, "HelpButton", -PanelWidth / 2 + 40, 360, 56, self,
@@ -151,9 +144,9 @@ void BuildPanel(Object& root) {
 
     Object& swap = content::AddBox(column, "SwapButton", 0, -160, 220, 80, {0.2, 0.2, 0.2, 1});
     auto& swapButton = swap.AddComponent<ExtraSwapButton>();
-    Object& on = AddStretched(swap, "On", {0.2, 0.7, 0.3, 1});
+    Object& on = content::AddPanel(swap, "On", {0.2, 0.7, 0.3, 1});
     AddLocalized(on, "Text", 0, 200, "extrabets.on");
-    Object& off = AddStretched(swap, "Off", {0.45, 0.45, 0.45, 1});
+    Object& off = content::AddPanel(swap, "Off", {0.45, 0.45, 0.45, 1});
     AddLocalized(off, "Text", 0, 200, "extrabets.off");
     swapButton.onBackground = &on;
     swapButton.offBackground = &off;
@@ -209,18 +202,16 @@ void BuildRewardRow(Object& root) {
     row.reward = &item;
 }
 
-Object& AddWindow(content::SceneSkeleton& skeleton, const char* titleSlug) {
-    AddStretched(*skeleton.canvas, "Backdrop", {0, 0, 0, 0.7});
-    Object& window = content::AddBox(*skeleton.canvas, "Window", 0, 0, PageWidth + 60, 700,
-                                     {0.08, 0.06, 0.25, 1});
-    content::AddExitScale(window, 0.2);
+// Both layers' frame; a layer without a title slug fills its header itself.
+void BuildLayer(content::SceneSkeleton& skeleton, const char* titleSlug,
+                const std::function<void(Object& window)>& fill) {
+    content::PopupLook look{.size = {PageWidth + 60, 700},
+                            .color = {0.08, 0.06, 0.25, 1},
+                            .close = content::PopupCloseButton{.position = {PageWidth / 2, 310}}};
     if (titleSlug) {
-        AddLocalized(window, "Title", 310, PageWidth - 100, titleSlug, 34);
+        look.title = content::PopupTitle{.slug = titleSlug, .y = 310, .width = PageWidth - 100};
     }
-    Object& close =
-        content::AddBox(window, "CloseButton", PageWidth / 2, 310, 60, 60, {0.55, 0.2, 0.2, 1});
-    close.AddComponent<ui::CloseButton>();
-    return window;
+    content::BuildPopup(*skeleton.canvas, look, fill);
 }
 
 platform::ui::ScrollRect& AddScroll(Object& window, bool horizontal) {
@@ -253,8 +244,8 @@ platform::ui::ScrollRect& AddScroll(Object& window, bool horizontal) {
 void BuildHistoryLayer(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "HistoryLayer");
     auto& layer = skeleton.root->AddComponent<HistoryScene>();
-    Object& window = AddWindow(skeleton, "extrabets.history_header");
-    layer.scrollRect = &AddScroll(window, false);
+    BuildLayer(skeleton, "extrabets.history_header",
+               [&layer](Object& window) { layer.scrollRect = &AddScroll(window, false); });
     layer.rewardRowPrefab = &BuildRewardRow;
 }
 
@@ -284,15 +275,16 @@ void BuildPrizesPage(Object& page) {
 void BuildInfoLayer(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "InfoLayer");
     auto& layer = skeleton.root->AddComponent<InfoScene>();
-    Object& window = AddWindow(skeleton, nullptr);
-    auto& header = content::AddLabel(window, "Header", 310, PageWidth - 100, 34);
-    layer.headerTxt = &header.GetObject().AddComponent<ui::LocalizedText>();
-    auto& scroll = AddScroll(window, true);
-    AddPage(scroll, "ExtraBet", "extrabets.info_extrabet");
-    AddPage(scroll, "Slots", "extrabets.info_slots");
-    AddPage(scroll, "WinBig", "extrabets.info_winbig");
-    BuildPrizesPage(AddPage(scroll, "Prizes", "extrabets.info_prizes"));
-    layer.pages = &scroll.GetObject().AddComponent<platform::ui::ScrollSnap>();
+    BuildLayer(skeleton, nullptr, [&layer](Object& window) {
+        auto& header = content::AddLabel(window, "Header", 310, PageWidth - 100, 34);
+        layer.headerTxt = &header.GetObject().AddComponent<ui::LocalizedText>();
+        auto& scroll = AddScroll(window, true);
+        AddPage(scroll, "ExtraBet", "extrabets.info_extrabet");
+        AddPage(scroll, "Slots", "extrabets.info_slots");
+        AddPage(scroll, "WinBig", "extrabets.info_winbig");
+        BuildPrizesPage(AddPage(scroll, "Prizes", "extrabets.info_prizes"));
+        layer.pages = &scroll.GetObject().AddComponent<platform::ui::ScrollSnap>();
+    });
 }
 
 // A game of category "extra-bet" in the running cluster "extra-bet".

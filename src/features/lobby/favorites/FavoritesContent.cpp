@@ -1,5 +1,6 @@
 #include "features/lobby/favorites/FavoritesContent.h"
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/favorites/FavoritesFeature.h"
 #include "features/lobby/favorites/MakeFavoriteScene.h"
@@ -9,10 +10,8 @@
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
-#include "ui/CloseButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RemoteImage.h"
 
@@ -23,28 +22,7 @@ namespace {
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 
-Object& Box(Object& parent, const char* name, double x, double y, double w, double h,
-            platform::engine::Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({w, h});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
-void BuildMakeFavorite(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "MakeFavorite");
-    auto& popup = skeleton.root->AddComponent<MakeFavoriteScene>();
-
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-    Object& window = Object::Create("Window", skeleton.canvas);
-    EnsureRect(window).SetSizeDelta({600, 520});
-    window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.18, 1});
-    content::AddExitScale(window, 0.2);
-
+void FillMakeFavorite(Object& window, MakeFavoriteScene& popup) {
     Object& icon = Object::Create("GameIcon", &window);
     auto& iconRect = EnsureRect(icon);
     iconRect.SetAnchoredPosition({0, 110});
@@ -58,7 +36,7 @@ void BuildMakeFavorite(platform::engine::Scene& scene) {
     popup.description = &description.GetObject().AddComponent<ui::LocalizedText>();
     popup.description->translationSlug = std::string(MakeFavoriteScene::AddTextSlug);
 
-    Object& heart = Box(window, "Heart", 0, -160, 100, 100, {0.85, 0.2, 0.3, 1});
+    Object& heart = content::AddBox(window, "Heart", 0, -160, 100, 100, {0.85, 0.2, 0.3, 1});
     popup.heartToggle = &heart.AddComponent<platform::ui::Toggle>();
     platform::engine::Ref<MakeFavoriteScene> controller(popup);
     popup.heartToggle->OnValueChanged.Subscribe([controller](bool) {
@@ -66,9 +44,15 @@ void BuildMakeFavorite(platform::engine::Scene& scene) {
             favorite->ToggleFavorite();
         }
     });
+}
 
-    Object& close = Box(window, "CloseButton", 250, 210, 60, 60, {0.55, 0.2, 0.2, 1});
-    close.AddComponent<ui::CloseButton>();
+void BuildMakeFavorite(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "MakeFavorite");
+    auto& popup = skeleton.root->AddComponent<MakeFavoriteScene>();
+    content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {600, 520}, .close = content::PopupCloseButton{.position = {250, 210}}},
+        [&popup](Object& window) { FillMakeFavorite(window, popup); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "core/scenes/SceneHelper.h"
 #include "features/lobby/featurebar/BottomBar.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/teasers/TeaserList.h"
@@ -46,17 +46,11 @@ constexpr Color WindowColor{0.1, 0.08, 0.2, 0.97};
 constexpr Color ButtonColor{0.3, 0.22, 0.55, 1};
 constexpr Color BadgeColor{0.9, 0.15, 0.2, 1};
 
-Object& Panel(Object& parent, const char* name, Color color) {
-    Object& object = Object::Create(name, &parent);
-    EnsureRect(object);
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
-// A small round badge at the upper right corner of its parent, off until news light it.
+// A small round badge over the upper right corner of its parent (2 beyond each edge), off
+// until news light it.
 Object& Badge(Object& parent, const char* name) {
-    Object& badge = Panel(parent, name, BadgeColor);
-    EnsureRect(badge).SetPlacement({1, 1}, {1, 1}, {-12, -12}, {28, 28});
+    Object& badge =
+        content::AddBox(parent, name, -2, -2, 28, 28, BadgeColor, content::BoxAnchor::TopRight);
     badge.AddComponent<platform::ui::LayoutElement>().SetIgnoreLayout(true);
     badge.SetActive(false);
     return badge;
@@ -73,7 +67,7 @@ std::function<void()> Bound(Target& target, void (Target::*operation)()) {
 }
 
 ui::DefaultButton& SortButton(Object& window, const char* name, const char* slug, double x) {
-    Object& object = Panel(window, name, ButtonColor);
+    Object& object = content::AddPanel(window, name, ButtonColor);
     auto& rect = EnsureRect(object);
     rect.SetPivot({0, 1});
     rect.SetPlacement({0, 1}, {0, 1}, {x, -20}, {220, 56});
@@ -100,7 +94,7 @@ Object& LineContainer(Object& window, const char* name, const char* separatorNam
     rect.StretchToParent();
     rect.SetOffsetMin({WindowMargin, WindowMargin});
     rect.SetOffsetMax({-WindowMargin, -top});
-    separator = &Panel(container, separatorName, {1, 1, 1, 0.3});
+    separator = &content::AddPanel(container, separatorName, {1, 1, 1, 0.3});
     auto& line = EnsureRect(*separator);
     line.SetPivot({0.5, 1});
     line.SetPlacement({0, 1}, {1, 1}, {0, 0}, {0, SeparatorHeight});
@@ -113,30 +107,11 @@ void BuildTeaserLoader(Object& root) {
     root.AddComponent<platform::ui::Image>().SetColor({0.2, 0.18, 0.3, 0.8});
 }
 
-}  // namespace
-
-void BuildFeatureBarScene(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FeatureBarScene");
-    BuildFeatureBarLayout(*skeleton.canvas, skeleton.root->AddComponent<FeatureBarScene>());
-}
-
-void BuildFeatureBarLayout(Object& canvas, FeatureBarScene& bar) {
-    Object& backdrop = Panel(canvas, "Backdrop", {0, 0, 0, 0.7});
-    EnsureRect(backdrop).StretchToParent();
-    Object& window = Panel(canvas, "Window", WindowColor);
-    auto& windowRect = EnsureRect(window);
-    windowRect.StretchToParent();
-    windowRect.SetOffsetMin({WindowMargin, WindowMargin});
-    windowRect.SetOffsetMax({-WindowMargin, -WindowMargin});
-    content::AddExitScale(window, 0.2);
-
+void FillFeatureBar(Object& window, FeatureBarScene& bar) {
     SortButton(window, "SortDefaultButton", "featurebar.sort_default", 20)
         .Clicked.Subscribe(Bound(bar, &FeatureBarScene::SortByDefault));
     SortButton(window, "SortAlertButton", "featurebar.sort_alert", 260)
         .Clicked.Subscribe(Bound(bar, &FeatureBarScene::SortByNotification));
-    Object& close = Panel(window, "CloseButton", {0.55, 0.2, 0.2, 1});
-    EnsureRect(close).SetPlacement({1, 1}, {1, 1}, {-50, -50}, {60, 60});
-    close.AddComponent<ui::CloseButton>();
 
     Object& big = Object::Create("BigTeaser", &window);
     auto& bigRect = EnsureRect(big);
@@ -183,8 +158,25 @@ void BuildFeatureBarLayout(Object& canvas, FeatureBarScene& bar) {
     bar.scrollContent = &scroll;
 }
 
+}  // namespace
+
+void BuildFeatureBarScene(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FeatureBarScene");
+    BuildFeatureBarLayout(*skeleton.canvas, skeleton.root->AddComponent<FeatureBarScene>());
+}
+
+void BuildFeatureBarLayout(Object& canvas, FeatureBarScene& bar) {
+    content::BuildPopup(
+        canvas,
+        {.margin = WindowMargin,
+         .color = WindowColor,
+         .close = content::PopupCloseButton{.position = {20, 20},
+                                            .anchor = content::BoxAnchor::TopRight}},
+        [&bar](Object& window) { FillFeatureBar(window, bar); });
+}
+
 BottomBar& BuildBottomBar(Object& parent) {
-    Object& object = Panel(parent, "BottomBar", {0.08, 0.06, 0.14, 0.95});
+    Object& object = content::AddPanel(parent, "BottomBar", {0.08, 0.06, 0.14, 0.95});
     auto& rect = EnsureRect(object);
     rect.SetPivot({0.5, 0});
     rect.SetPlacement({0, 0}, {1, 0}, {0, 0}, {0, PlayBottomBarHeight});
@@ -195,8 +187,10 @@ BottomBar& BuildBottomBar(Object& parent) {
     slotRect.SetPivot({0, 0.5});
     slotRect.SetPlacement({0, 0}, {0, 1}, {20, 0}, {300, -10});
 
-    Object& center = Panel(object, "Center", ButtonColor);
+    // Its centre stays on the bar's pivot (the middle of its bottom edge): no anchored position.
+    Object& center = Object::Create("Center", &object);
     EnsureRect(center).SetSizeDelta({220, PlayBottomBarHeight - 14});
+    center.AddComponent<platform::ui::Image>().SetColor(ButtonColor);
     auto& label = content::AddLabel(center, "Text", 0, 200, 22);
     label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "featurebar.open";
     center.AddComponent<ui::DefaultButton>().Clicked.Subscribe(Bound(bar, &BottomBar::OnTapCenter));
@@ -215,8 +209,7 @@ BottomBar& BuildBottomBar(Object& parent) {
 }
 
 OpenFeatureBarButton& BuildOpenFeatureBarButton(Object& parent) {
-    Object& object = Panel(parent, "OpenFeatureBarButton", ButtonColor);
-    EnsureRect(object).SetSizeDelta({100, 100});
+    Object& object = content::AddBox(parent, "OpenFeatureBarButton", 0, 0, 100, 100, ButtonColor);
     auto& button = object.AddComponent<OpenFeatureBarButton>();
     button.notification = &Badge(object, "Notification");
     return button;

@@ -1,5 +1,6 @@
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/gameicons/GameIconOverlayBase.h"
 #include "features/lobby/gameicons/GameIconRegistry.h"
@@ -29,11 +30,7 @@ using platform::ui::EnsureRect;
 template <class Button>
 Button& AddButton(Object& parent, const char* name, double x, double y,
                   platform::engine::Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({220, 80});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
+    Object& object = content::AddBox(parent, name, x, y, 220, 80, color);
     content::AddLabel(object, "Text", 0, 200, 28);
     return object.AddComponent<Button>();
 }
@@ -45,18 +42,7 @@ ui::LocalizedText& AddLocalizedLabel(Object& parent, const char* name, double y,
     return text;
 }
 
-void BuildBuyDialog(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BuyDialog");
-    auto& dialog = skeleton.root->AddComponent<BuyDialogScene>();
-
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-    Object& window = Object::Create("Window", skeleton.canvas);
-    EnsureRect(window).SetSizeDelta({760, 560});
-    window.AddComponent<platform::ui::Image>().SetColor({0.2, 0.15, 0.05, 1});
-    content::AddExitScale(window, 0.2);
-
+void FillBuyDialog(Object& window, BuyDialogScene& dialog) {
     Object& icon = Object::Create("GameIcon", &window);
     auto& iconRect = EnsureRect(icon);
     iconRect.SetAnchoredPosition({0, 160});
@@ -71,7 +57,6 @@ void BuildBuyDialog(platform::engine::Scene& scene) {
     auto& free = AddButton<ui::ConfirmButton>(window, "FreeButton", 0, -190, {0.2, 0.65, 0.3, 1});
     auto& buy = AddButton<ui::DefaultButton>(window, "BuyButton", 0, -190, {0.85, 0.65, 0.1, 1});
     auto& info = AddButton<ui::DefaultButton>(window, "InfoButton", 300, 220, {0.3, 0.3, 0.5, 1});
-    AddButton<ui::CloseButton>(window, "CloseButton", -300, 220, {0.55, 0.2, 0.2, 1});
     dialog.freeButton = &free;
     dialog.buyButton = &buy;
     platform::engine::Ref<BuyDialogScene> controller(dialog);
@@ -90,6 +75,19 @@ void BuildBuyDialog(platform::engine::Scene& scene) {
             d->ShowInfo();
         }
     });
+}
+
+void BuildBuyDialog(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BuyDialog");
+    auto& dialog = skeleton.root->AddComponent<BuyDialogScene>();
+    const content::PopupFrame frame = content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {760, 560},
+         .color = {0.2, 0.15, 0.05, 1},
+         .close = content::PopupCloseButton{.position = {-300, 220}, .size = {220, 80}}},
+        [&dialog](Object& window) { FillBuyDialog(window, dialog); });
+    // The close button has the dialog buttons' look, their label included.
+    content::AddLabel(frame.close->GetObject(), "Text", 0, 200, 28);
 }
 
 void BuildOverlay(Object& root, GameIcons::OverlayPosition order) {

@@ -1,5 +1,7 @@
 #include "features/lobby/jokerrudevav/JokerRudevavContent.h"
 
+#include "content/BoxButton.h"
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/jokerrudevav/BuyJokerRudevavSpinsScene.h"
 #include "features/lobby/jokerrudevav/JokerRudevavBarRow.h"
@@ -13,7 +15,6 @@
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RayCastTarget.h"
@@ -24,20 +25,6 @@ namespace {
 
 using platform::engine::Object;
 using platform::ui::EnsureRect;
-
-template <class Button>
-Button& AddButton(Object& parent, const char* name, double x, double y, double width, double height,
-                  platform::engine::Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    object.AddComponent<ui::RayCastTarget>();
-    auto& button = object.AddComponent<Button>();
-    button.clickSound = false;
-    return button;
-}
 
 void BuildRow(Object& root) {
     EnsureRect(root).SetSizeDelta({300, 90});
@@ -50,7 +37,8 @@ void BuildRow(Object& root) {
     row.amountLabel = &content::AddLabel(root, "AmountLabel", -5, 220, 28);
     row.spinCountLabel = &content::AddLabel(root, "SpinCountLabel", -32, 220, 18);
 
-    auto& buy = AddButton<ui::DefaultButton>(root, "BuyButton", 120, 0, 50, 50, {0.9, 0.7, 0.1, 1});
+    auto& buy = content::AddBoxButton<ui::DefaultButton>(root, "BuyButton", 120, 0, 50, 50,
+                                                         {0.9, 0.7, 0.1, 1});
     Object& icon = Object::Create("JokerBuyIcon", &buy.GetObject());
     EnsureRect(icon).StretchToParent();
     row.jokerBuyIcon = &icon.AddComponent<foundation::SkinableImage>();
@@ -75,33 +63,32 @@ void BuildRow(Object& root) {
     });
 }
 
-void BuildBuyScene(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BuyJokerRudevavSpins");
-    auto& popup = skeleton.root->AddComponent<BuyJokerRudevavSpinsScene>();
-
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-    Object& window = Object::Create("Window", skeleton.canvas);
-    EnsureRect(window).SetSizeDelta({600, 360});
-    window.AddComponent<platform::ui::Image>().SetColor({0.25, 0.1, 0.3, 1});
-    content::AddExitScale(window, 0.2);
-
+void FillBuyScene(Object& window, BuyJokerRudevavSpinsScene& popup) {
     auto& text = content::AddLabel(window, "Label", 60, 520, 28);
     auto& localized = text.GetObject().AddComponent<ui::LocalizedText>();
     localized.translationSlug = std::string(BuyJokerRudevavSpinsScene::LabelSlug);
     popup.label = &localized;
 
-    auto& purchase = AddButton<ui::DefaultButton>(window, "PurchaseButton", 0, -100, 240, 80,
-                                                  {0.2, 0.65, 0.3, 1});
+    auto& purchase = content::AddBoxButton<ui::DefaultButton>(window, "PurchaseButton", 0, -100,
+                                                              240, 80, {0.2, 0.65, 0.3, 1});
     content::AddLabel(purchase.GetObject(), "Text", 0, 220, 26).SetText("OK");
-    AddButton<ui::CloseButton>(window, "CloseButton", 250, 130, 60, 60, {0.55, 0.2, 0.2, 1});
     platform::engine::Ref<BuyJokerRudevavSpinsScene> controller(popup);
     purchase.Clicked.Subscribe([controller] {
         if (auto* buyScene = controller.Get()) {
             buyScene->OnTapPurchaseButton();
         }
     });
+}
+
+void BuildBuyScene(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BuyJokerRudevavSpins");
+    auto& popup = skeleton.root->AddComponent<BuyJokerRudevavSpinsScene>();
+    content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {600, 360},
+         .color = {0.25, 0.1, 0.3, 1},
+         .close = content::PopupCloseButton{.position = {250, 130}, .silent = true}},
+        [&popup](Object& window) { FillBuyScene(window, popup); });
 }
 
 }  // namespace

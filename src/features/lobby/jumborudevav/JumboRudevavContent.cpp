@@ -1,6 +1,7 @@
 #include "features/lobby/jumborudevav/JumboRudevavContent.h"
 
 #include "content/BoxButton.h"
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/jumborudevav/BuySpinsScene.h"
 #include "features/lobby/jumborudevav/JumboRudevavBarRow.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 
@@ -43,18 +43,7 @@ void BuildRow(Object& root) {
     });
 }
 
-void BuildBuyScene(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BuySpins");
-    auto& popup = skeleton.root->AddComponent<BuySpinsScene>();
-
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-    Object& window = Object::Create("Window", skeleton.canvas);
-    EnsureRect(window).SetSizeDelta({600, 360});
-    window.AddComponent<platform::ui::Image>().SetColor({0.1, 0.2, 0.35, 1});
-    content::AddExitScale(window, 0.2);
-
+void FillBuyScene(Object& window, BuySpinsScene& popup) {
     auto& text = content::AddLabel(window, "BuySpinsText", 60, 520, 28);
     auto& localized = text.GetObject().AddComponent<ui::LocalizedText>();
     localized.translationSlug = std::string(BuySpinsScene::TextSlug);
@@ -63,14 +52,23 @@ void BuildBuyScene(platform::engine::Scene& scene) {
     auto& buy = content::AddBoxButton<ui::DefaultButton>(window, "BuyButton", 0, -100, 240, 80,
                                                          {0.2, 0.65, 0.3, 1});
     content::AddLabel(buy.GetObject(), "Text", 0, 220, 26).SetText("OK");
-    content::AddBoxButton<ui::CloseButton>(window, "CloseButton", 250, 130, 60, 60,
-                                           {0.55, 0.2, 0.2, 1});
     platform::engine::Ref<BuySpinsScene> controller(popup);
     buy.Clicked.Subscribe([controller] {
         if (auto* buyScene = controller.Get()) {
             buyScene->BuySpins();
         }
     });
+}
+
+void BuildBuyScene(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BuySpins");
+    auto& popup = skeleton.root->AddComponent<BuySpinsScene>();
+    content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {600, 360},
+         .color = {0.1, 0.2, 0.35, 1},
+         .close = content::PopupCloseButton{.position = {250, 130}, .silent = true}},
+        [&popup](Object& window) { FillBuyScene(window, popup); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/SceneSkeleton.h"
 #include "core/feature/TeaserType.h"
 #include "features/lobby/lobbyteasers/LobbyTeaserList.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
@@ -26,13 +27,6 @@ using platform::ui::EnsureRect;
 constexpr double DotSize = 18;
 constexpr double DotsBelowBanner = 24;
 
-Object& Look(Object& dot, const char* name, platform::engine::Color color) {
-    Object& look = Object::Create(name, &dot);
-    EnsureRect(look).StretchToParent();
-    look.AddComponent<platform::ui::Image>().SetColor(color);
-    return look;
-}
-
 // A dot shows the page; it takes no taps of its own.
 void BuildPaginationDot(Object& root) {
     EnsureRect(root).SetSizeDelta({DotSize, DotSize});
@@ -41,8 +35,8 @@ void BuildPaginationDot(Object& root) {
     dot.interactable = false;
     dot.clickSound = false;
     dot.animate = false;
-    dot.defaultSwap = &Look(root, "Default", {1, 1, 1, 0.35});
-    dot.activeSwap = &Look(root, "Active", {1, 1, 1, 1});
+    dot.defaultSwap = &content::AddPanel(root, "Default", {1, 1, 1, 0.35});
+    dot.activeSwap = &content::AddPanel(root, "Active", {1, 1, 1, 1});
 }
 
 void BuildRotationTeaserLoader(Object& root) {

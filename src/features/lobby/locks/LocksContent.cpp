@@ -1,7 +1,9 @@
 #include "features/lobby/locks/LocksContent.h"
 
+#include <functional>
 #include <string>
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "core/data/Game.h"
 #include "features/lobby/gameicons/GameIconRegistry.h"
@@ -20,7 +22,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "ui/CloseButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RemoteImage.h"
 
@@ -36,9 +37,7 @@ constexpr int LowerLeft = 6;
 
 // The dimmed cover of a locked tile, off until the overlay's rule shows it.
 Object& AddLockContent(Object& root) {
-    Object& lock = Object::Create("LockContent", &root);
-    EnsureRect(lock).StretchToParent();
-    lock.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.55});
+    Object& lock = content::AddPanel(root, "LockContent", {0, 0, 0, 0.55});
     lock.SetActive(false);
     return lock;
 }
@@ -91,23 +90,8 @@ ui::RemoteImage& AddPicture(Object& parent, const char* name, double x, double y
     return picture.AddComponent<ui::RemoteImage>();
 }
 
-// The frame both popups share; returns the window for the lock's own parts.
-Object& BeginLockedPopup(LockedGameScene& popup, Object& canvas) {
-    Object& backdrop = Object::Create("Backdrop", &canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-    Object& window = Object::Create("Window", &canvas);
-    EnsureRect(window).SetSizeDelta({760, 620});
-    window.AddComponent<platform::ui::Image>().SetColor({0.12, 0.1, 0.2, 1});
-    content::AddExitScale(window, 0.2);
-
-    popup.previewIcon = &AddPicture(window, "PreviewIcon", 0, 170, 260);
-    popup.slotIcon = &AddPicture(window, "SlotIcon", -250, 170, 140);
-    return window;
-}
-
-// The bullet texts and the close button, below the lock's own parts.
-void FinishLockedPopup(LockedGameScene& popup, Object& window, const char* bulletSlug) {
+// The bullet texts below the lock's own parts.
+void AddBulletPoints(LockedGameScene& popup, Object& window, const char* bulletSlug) {
     Object& bullets = Object::Create("BulletPoints", &window);
     auto& bulletsRect = EnsureRect(bullets);
     bulletsRect.SetAnchoredPosition({0, -150});
@@ -119,37 +103,46 @@ void FinishLockedPopup(LockedGameScene& popup, Object& window, const char* bulle
         label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
     }
     popup.bulletPoints = &bullets;
+}
 
-    Object& close = Object::Create("CloseButton", &window);
-    auto& closeRect = EnsureRect(close);
-    closeRect.SetAnchoredPosition({330, 260});
-    closeRect.SetSizeDelta({70, 70});
-    close.AddComponent<platform::ui::Image>().SetColor({0.55, 0.2, 0.2, 1});
-    close.AddComponent<ui::CloseButton>();
+// The popup both locks share: the pictures, the lock's own parts (`fill`), then the bullet
+// texts.
+void BuildLockedPopup(LockedGameScene& popup, Object& canvas, const char* bulletSlug,
+                      const std::function<void(Object& window)>& fill) {
+    content::BuildPopup(
+        canvas,
+        {.size = {760, 620},
+         .color = {0.12, 0.1, 0.2, 1},
+         .close = content::PopupCloseButton{.position = {330, 260}, .size = {70, 70}}},
+        [&](Object& window) {
+            popup.previewIcon = &AddPicture(window, "PreviewIcon", 0, 170, 260);
+            popup.slotIcon = &AddPicture(window, "SlotIcon", -250, 170, 140);
+            fill(window);
+            AddBulletPoints(popup, window, bulletSlug);
+        });
 }
 
 void BuildLevelLocked(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "LevelLocked");
     auto& popup = skeleton.root->AddComponent<SlotLevelLockedScene>();
-    Object& window = BeginLockedPopup(popup, *skeleton.canvas);
-    popup.lockLevel = &content::AddLabel(window, "LockLevel", 20, 200, 48);
-    popup.levelNeeded = &AddLocalizedLabel(window, "LevelNeeded", -40, "lobby.levellocked_needed");
-    FinishLockedPopup(popup, window, "lobby.levellocked_bullet");
+    BuildLockedPopup(popup, *skeleton.canvas, "lobby.levellocked_bullet", [&popup](Object& window) {
+        popup.lockLevel = &content::AddLabel(window, "LockLevel", 20, 200, 48);
+        popup.levelNeeded =
+            &AddLocalizedLabel(window, "LevelNeeded", -40, "lobby.levellocked_needed");
+    });
 }
 
 void BuildLoyaltyLocked(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "LoyaltyLocked");
     auto& popup = skeleton.root->AddComponent<SlotLoyaltyLockedScene>();
-    Object& window = BeginLockedPopup(popup, *skeleton.canvas);
-    Object& icon = Object::Create("LoyaltyIcon", &window);
-    auto& iconRect = EnsureRect(icon);
-    iconRect.SetAnchoredPosition({0, 20});
-    iconRect.SetSizeDelta({90, 90});
-    popup.loyaltyIcon = &icon.AddComponent<foundation::SkinableImage>();
-    popup.loyaltyIcon->autoSetNativeSize = false;
-    popup.statusNeeded =
-        &AddLocalizedLabel(window, "StatusNeeded", -40, "lobby.loyaltylocked_needed");
-    FinishLockedPopup(popup, window, "lobby.loyaltylocked_bullet");
+    BuildLockedPopup(
+        popup, *skeleton.canvas, "lobby.loyaltylocked_bullet", [&popup](Object& window) {
+            Object& icon = content::AddRect(window, "LoyaltyIcon", 0, 20, 90, 90);
+            popup.loyaltyIcon = &icon.AddComponent<foundation::SkinableImage>();
+            popup.loyaltyIcon->autoSetNativeSize = false;
+            popup.statusNeeded =
+                &AddLocalizedLabel(window, "StatusNeeded", -40, "lobby.loyaltylocked_needed");
+        });
 }
 
 }  // namespace

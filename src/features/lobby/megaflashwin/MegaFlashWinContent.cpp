@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "core/data/Game.h"
 #include "features/lobby/gameicons/GameIconRegistry.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RemoteImage.h"
@@ -43,9 +43,7 @@ void BuildOverlay(Object& root) {
     auto& overlay = root.AddComponent<MegaFlashWinGameIconOverlay>();
     overlay.position = MiddleCentre;
     overlay.blocksDefaultClickBehaviour = true;
-    Object& locked = Object::Create("Locked", &root);
-    EnsureRect(locked).StretchToParent();
-    locked.AddComponent<platform::ui::Image>().SetColor({0.05, 0.05, 0.2, 0.55});
+    Object& locked = content::AddPanel(root, "Locked", {0.05, 0.05, 0.2, 0.55});
     Object& badge = Object::Create("Lightning", &locked);
     EnsureRect(badge).SetSizeDelta({56, 56});
     badge.AddComponent<platform::ui::Image>().SetColor({1, 0.85, 0.1, 1});
@@ -69,11 +67,7 @@ platform::ui::Text& AddPrice(Object& parent, const char* name, double x, double 
 template <class Button = ui::DefaultButton>
 Button& AddButton(Object& parent, const char* name, double x, double y, const char* slug,
                   platform::engine::Color color) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({220, 70});
-    object.AddComponent<platform::ui::Image>().SetColor(color);
+    Object& object = content::AddBox(parent, name, x, y, 220, 70, color);
     content::AddLabel(object, "Text", 0, 200, 26)
         .GetObject()
         .AddComponent<ui::LocalizedText>()
@@ -162,18 +156,7 @@ void BuildBundleView(BuyViewBundle& view) {
         });
 }
 
-void BuildBuyLayer(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BuyLayer");
-    auto& layer = skeleton.root->AddComponent<BuyLayerScene>();
-
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-    Object& window = Object::Create("Window", skeleton.canvas);
-    EnsureRect(window).SetSizeDelta({820, 640});
-    window.AddComponent<platform::ui::Image>().SetColor({0.08, 0.06, 0.25, 1});
-    content::AddExitScale(window, 0.2);
-
+void FillBuyLayer(Object& window, BuyLayerScene& layer) {
     Object& views = Object::Create("Views", &window);
     auto& viewsRect = EnsureRect(views);
     viewsRect.SetAnchoredPosition({0, -30});
@@ -193,13 +176,16 @@ void BuildBuyLayer(platform::engine::Scene& scene) {
     AddButton<ui::SwitchViewButton>(window, "BundleTab", 130, 285, "megaflashwin.tab_bundle",
                                     {0.3, 0.25, 0.6, 1})
         .SetSwitchViewToActivate(&bundle);
+}
 
-    Object& close = Object::Create("CloseButton", &window);
-    auto& closeRect = EnsureRect(close);
-    closeRect.SetAnchoredPosition({370, 285});
-    closeRect.SetSizeDelta({60, 60});
-    close.AddComponent<platform::ui::Image>().SetColor({0.55, 0.2, 0.2, 1});
-    close.AddComponent<ui::CloseButton>();
+void BuildBuyLayer(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BuyLayer");
+    auto& layer = skeleton.root->AddComponent<BuyLayerScene>();
+    content::BuildPopup(*skeleton.canvas,
+                        {.size = {820, 640},
+                         .color = {0.08, 0.06, 0.25, 1},
+                         .close = content::PopupCloseButton{.position = {370, 285}}},
+                        [&layer](Object& window) { FillBuyLayer(window, layer); });
 }
 
 }  // namespace

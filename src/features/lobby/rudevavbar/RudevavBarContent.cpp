@@ -22,13 +22,6 @@ using platform::ui::EnsureRect;
 constexpr double RowWidth = 300;
 constexpr double RowHeight = 90;
 
-Object& AddPanel(Object& parent, const char* name, platform::engine::Color color) {
-    Object& object = Object::Create(name, &parent);
-    EnsureRect(object).StretchToParent();
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
 void BuildTemplateRow(Object& root, std::string_view title, platform::engine::Color color) {
     BuildRudevavBarRow(root, title);
     if (auto* background = root.GetComponent<platform::ui::Image>()) {
@@ -49,8 +42,8 @@ RudevavBarRow& BuildRudevavBarRow(Object& root, std::string_view title) {
 
     content::AddLabel(root, "Title", 25, RowWidth, 20).SetText(std::string(title));
     row.amountLabel = &content::AddLabel(root, "AmountLabel", -10, RowWidth, 30);
-    row.lockedBackground = &AddPanel(root, "LockedBackground", {0, 0, 0, 0.6});
-    row.lockedContent = &AddPanel(root, "LockedContent", {0.4, 0.4, 0.4, 0.5});
+    row.lockedBackground = &content::AddPanel(root, "LockedBackground", {0, 0, 0, 0.6});
+    row.lockedContent = &content::AddPanel(root, "LockedContent", {0.4, 0.4, 0.4, 0.5});
     row.lockedLabel = &content::AddLabel(root, "LockedLabel", -10, RowWidth, 22);
     row.lockedBackground->SetActive(false);
     row.lockedContent->SetActive(false);

@@ -1,6 +1,7 @@
 #include "features/lobby/rudevavinfo/RudevavInfoContent.h"
 
 #include "content/BoxButton.h"
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/rudevavinfo/RudevavInfoScene.h"
 #include "features/lobby/rudevavinfo/WinnerRowComponent.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Avatar.h"
-#include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/RemoteImage.h"
 
@@ -39,25 +39,7 @@ void FillRow(Object& root, WinnerRowComponent& row) {
     EnsureRect(row.winDate->GetObject()).SetAnchoredPosition({210, 0});
 }
 
-void BuildScene(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "RudevavInfo");
-    auto& controller = skeleton.root->AddComponent<RudevavInfoScene>();
-    BuildRudevavInfoLayout(*skeleton.canvas, controller);
-}
-
-}  // namespace
-
-void BuildWinnerRow(Object& root) {
-    EnsureRect(root).SetSizeDelta({560, 70});
-    root.AddComponent<platform::ui::Image>().SetColor({0.2, 0.12, 0.3, 1});
-    FillRow(root, root.AddComponent<WinnerRowComponent>());
-}
-
-void BuildRudevavInfoLayout(Object& parent, RudevavInfoScene& scene) {
-    Object& backdrop = content::AddBox(parent, "Backdrop", 0, 0, 0, 0, {0, 0, 0, 0.7});
-    EnsureRect(backdrop).StretchToParent();
-    Object& window = content::AddBox(parent, "Window", 0, 0, 640, 820, {0.15, 0.08, 0.22, 1});
-    content::AddExitScale(window, 0.2);
+void FillRudevavInfo(Object& window, RudevavInfoScene& scene) {
     scene.jokerThemeBg =
         &content::AddBox(window, "JokerThemeBg", 0, 330, 620, 140, {0.45, 0.1, 0.4, 1});
     scene.rudevavThemeBg =
@@ -90,14 +72,35 @@ void BuildRudevavInfoLayout(Object& parent, RudevavInfoScene& scene) {
     scene.showMoreButton = &content::AddBoxButton<ui::DefaultButton>(
         window, "ShowMoreButton", 0, -370, 240, 60, {0.3, 0.3, 0.6, 1});
     content::AddLabel(scene.showMoreButton->GetObject(), "Text", 0, 220, 22).SetText("SHOW MORE");
-    content::AddBoxButton<ui::CloseButton>(window, "CloseButton", 280, 380, 60, 60,
-                                           {0.55, 0.2, 0.2, 1});
     const platform::engine::Ref<RudevavInfoScene> controller(scene);
     scene.showMoreButton->Clicked.Subscribe([controller] {
         if (auto* target = controller.Get()) {
             target->OnTapExpandButton();
         }
     });
+}
+
+void BuildScene(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "RudevavInfo");
+    auto& controller = skeleton.root->AddComponent<RudevavInfoScene>();
+    BuildRudevavInfoLayout(*skeleton.canvas, controller);
+}
+
+}  // namespace
+
+void BuildWinnerRow(Object& root) {
+    EnsureRect(root).SetSizeDelta({560, 70});
+    root.AddComponent<platform::ui::Image>().SetColor({0.2, 0.12, 0.3, 1});
+    FillRow(root, root.AddComponent<WinnerRowComponent>());
+}
+
+void BuildRudevavInfoLayout(Object& parent, RudevavInfoScene& scene) {
+    content::BuildPopup(
+        parent,
+        {.size = {640, 820},
+         .color = {0.15, 0.08, 0.22, 1},
+         .close = content::PopupCloseButton{.position = {280, 380}, .silent = true}},
+        [&scene](Object& window) { FillRudevavInfo(window, scene); });
 }
 
 void RegisterRudevavInfoContent(std::vector<std::string> skinLabels) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/spinbot/FeatureTeaser.h"
 #include "features/lobby/spinbot/GroupPrefab.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
@@ -41,14 +41,6 @@ constexpr const char* ReelsSkeleton = R"({"skeleton": "spinbot-reels", "animatio
     "slot-idle3": {"duration": 1.2}, "slot-win": {"duration": 1.5},
     "slot-end": {"duration": 0.6}, "slot-idle-start": {"duration": 0.8}}})";
 
-Object& Box(Object& parent, const char* name, double x, double y, double width, double height) {
-    Object& object = Object::Create(name, &parent);
-    auto& rect = EnsureRect(object);
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
-    return object;
-}
-
 platform::ui::Text& AddText(Object& parent, const char* name, double x, double y, double width,
                             double fontSize = 28) {
     auto& label = content::AddLabel(parent, name, y, width, fontSize);
@@ -65,8 +57,7 @@ ui::LocalizedText& AddLocalized(Object& parent, const char* name, double y, cons
 template <class Button = ui::DefaultButton>
 Button& AddButton(Object& parent, const char* name, double x, double y, double width,
                   const char* slug, Color color, std::function<void()> onClick = {}) {
-    Object& object = Box(parent, name, x, y, width, 64);
-    object.AddComponent<platform::ui::Image>().SetColor(color);
+    Object& object = content::AddBox(parent, name, x, y, width, 64, color);
     if (slug) {
         auto& label = content::AddLabel(object, "Text", 0, width - 10, 24);
         label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
@@ -78,20 +69,17 @@ Button& AddButton(Object& parent, const char* name, double x, double y, double w
     return button;
 }
 
-void AddCloseButton(Object& window, double x, double y) {
-    Object& close = Box(window, "CloseButton", x, y, 60, 60);
-    close.AddComponent<platform::ui::Image>().SetColor({0.55, 0.2, 0.2, 1});
-    close.AddComponent<ui::CloseButton>();
-}
-
-Object& AddWindow(const content::SceneSkeleton& skeleton, double width, double height) {
-    Object& backdrop = Object::Create("Backdrop", skeleton.canvas);
-    EnsureRect(backdrop).StretchToParent();
-    backdrop.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0.7});
-    Object& window = Box(*skeleton.canvas, "Window", 0, 0, width, height);
-    window.AddComponent<platform::ui::Image>().SetColor({0.1, 0.08, 0.22, 1});
-    content::AddExitScale(window, 0.2);
-    return window;
+// The spin bot's popups share their colour; each has a close button, most a title.
+content::PopupLook Look(platform::engine::Vector2 size, platform::engine::Vector2 close,
+                        const char* titleSlug = nullptr, double titleY = 0) {
+    content::PopupLook look{.size = size,
+                            .color = {0.1, 0.08, 0.22, 1},
+                            .close = content::PopupCloseButton{.position = close}};
+    if (titleSlug) {
+        look.title =
+            content::PopupTitle{.slug = titleSlug, .y = titleY, .width = 640, .fontSize = 28};
+    }
+    return look;
 }
 
 // A call of a scene operation that does nothing once the scene is gone.
@@ -106,8 +94,7 @@ std::function<void()> Call(Scene& scene, void (Scene::*operation)()) {
 }
 
 ui::ToggleSlider& AddToggle(Object& parent, const char* name, double x, double y, bool on) {
-    Object& object = Box(parent, name, x, y, 70, 34);
-    object.AddComponent<platform::ui::Image>().SetColor({0.25, 0.25, 0.3, 1});
+    Object& object = content::AddBox(parent, name, x, y, 70, 34, {0.25, 0.25, 0.3, 1});
     Object& background = Object::Create("Background", &object);
     EnsureRect(background).StretchToParent();
     auto& fill = background.AddComponent<platform::ui::Image>();
@@ -127,7 +114,7 @@ ui::ToggleSlider& AddToggle(Object& parent, const char* name, double x, double y
 
 GroupPrefab& AddGroup(Object& window, const char* name, double y, const char* slug,
                       bool withToggle) {
-    Object& object = Box(window, name, 0, y, 700, 90);
+    Object& object = content::AddRect(window, name, 0, y, 700, 90);
     AddText(object, "Title", -220, 0, 220, 24)
         .GetObject()
         .AddComponent<ui::LocalizedText>()
@@ -161,17 +148,15 @@ void BuildTeaser(Object& root) {
     auto& view = root.AddComponent<FeatureTeaser>();
     view.teaserAction = "open_popup_scene";
     view.teaserParam = std::string(MainSceneAddress);
-    Object& content = Box(root, "SpinBotTeaser", 0, 0, 220, 160);
     // Takes the touch for the view's button above it.
-    content.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 0});
+    Object& content = content::AddBox(root, "SpinBotTeaser", 0, 0, 220, 160, {0, 0, 0, 0});
     view.unlockedContent = &content;
     AddText(content, "Title", 0, 40, 200, 24)
         .GetObject()
         .AddComponent<ui::LocalizedText>()
         .translationSlug = "spinbot.feature_name";
-    Object& barObject = Box(content, "ProgressBar", 0, -50, 200, 28);
-    Object& filler = Box(barObject, "Filler", 0, 0, 200, 28);
-    filler.AddComponent<platform::ui::Image>().SetColor({0.95, 0.75, 0.15, 1});
+    Object& barObject = content::AddRect(content, "ProgressBar", 0, -50, 200, 28);
+    Object& filler = content::AddBox(barObject, "Filler", 0, 0, 200, 28, {0.95, 0.75, 0.15, 1});
     auto& bar = barObject.AddComponent<ui::ProgressBar>();
     bar.showPercent = false;
     bar.filler = &filler;
@@ -180,32 +165,28 @@ void BuildTeaser(Object& root) {
     view.progressBar = &bar;
 }
 
-void BuildMainScene(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SpinBotMainScene");
-    auto& main = skeleton.root->AddComponent<SpinBotMainScene>();
-    Object& window = AddWindow(skeleton, 900, 680);
-    Object& inactive = Box(window, "BackgroundInActive", 0, 0, 900, 680);
-    main.backgroundInActive = &inactive.AddComponent<platform::ui::Image>();
-    main.backgroundInActive->SetColor({0.2, 0.2, 0.25, 1});
-    Object& active = Box(window, "BackgroundActive", 0, 0, 900, 680);
-    main.backgroundActive = &active.AddComponent<platform::ui::Image>();
-    main.backgroundActive->SetColor({0.1, 0.4, 0.2, 1});
+void FillMainScene(Object& window, SpinBotMainScene& main, Object& root) {
+    main.backgroundInActive =
+        content::AddBox(window, "BackgroundInActive", 0, 0, 900, 680, {0.2, 0.2, 0.25, 1})
+            .GetComponent<platform::ui::Image>();
+    main.backgroundActive =
+        content::AddBox(window, "BackgroundActive", 0, 0, 900, 680, {0.1, 0.4, 0.2, 1})
+            .GetComponent<platform::ui::Image>();
     main.backgroundActive->SetAlpha(0);
 
-    Object& hint = Box(window, "TitleHint", 0, 280, 800, 60);
+    Object& hint = content::AddRect(window, "TitleHint", 0, 280, 800, 60);
     main.hintText = &AddLocalized(hint, "HintText", 0, "spinbot.header_inactive_greeting1");
     main.titleHint = &hint;
-    Object& won = Box(window, "TitleWon", 0, 280, 800, 60);
+    Object& won = content::AddRect(window, "TitleWon", 0, 280, 800, 60);
     won.AddComponent<platform::ui::CanvasGroup>().SetAlpha(0);
     main.wonText = &AddLocalized(won, "WonText", 0, "spinbot.feature_name");
     main.titleWon = &won;
     won.SetActive(false);
 
-    Object& reels = Box(window, "Reels", 0, 80, 600, 280);
-    reels.AddComponent<platform::ui::Image>().SetColor({0.05, 0.05, 0.1, 1});
+    Object& reels = content::AddBox(window, "Reels", 0, 80, 600, 280, {0.05, 0.05, 0.1, 1});
     main.reelsAnimations = &reels.AddComponent<platform::device::SkeletonAnimation>(
         platform::device::SkeletonData::Parse(ReelsSkeleton));
-    main.jukebox = &skeleton.root->AddComponent<ui::Jukebox>();
+    main.jukebox = &root.AddComponent<ui::Jukebox>();
 
     main.walletText = &AddText(window, "Wallet", -300, -120, 260);
     main.betAmountText = &AddText(window, "BetAmount", 0, -120, 260);
@@ -228,21 +209,21 @@ void BuildMainScene(platform::engine::Scene& scene) {
                       s->ShowHistory(true);
                   }
               });
-    AddCloseButton(window, 410, 300);
 }
 
-void BuildSettingsScene(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SpinBotSettingsScene");
-    auto& settings = skeleton.root->AddComponent<SpinBotSettingsScene>();
-    Object& window = AddWindow(skeleton, 820, 660);
-    AddLocalized(window, "Title", 280, "spinbot.settings_title");
-    Object& wallet = Box(window, "WalletBox", 0, 200, 400, 60);
-    settings.walletTextBackground = &wallet.AddComponent<platform::ui::Image>();
-    settings.walletTextBackground->SetColor({0.05, 0.05, 0.1, 1});
+void BuildMainScene(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SpinBotMainScene");
+    auto& main = skeleton.root->AddComponent<SpinBotMainScene>();
+    content::BuildPopup(*skeleton.canvas, Look({900, 680}, {410, 300}),
+                        [&](Object& window) { FillMainScene(window, main, *skeleton.root); });
+}
+
+void FillSettingsScene(Object& window, SpinBotSettingsScene& settings) {
+    Object& wallet = content::AddBox(window, "WalletBox", 0, 200, 400, 60, {0.05, 0.05, 0.1, 1});
+    settings.walletTextBackground = wallet.GetComponent<platform::ui::Image>();
     settings.walletText = &AddText(wallet, "WalletText", 20, 0, 340);
-    Object& coin = Box(wallet, "Coin", -170, 0, 40, 40);
-    settings.coin = &coin.AddComponent<platform::ui::Image>();
-    settings.coin->SetColor({0.95, 0.75, 0.15, 1});
+    settings.coin = content::AddBox(wallet, "Coin", -170, 0, 40, 40, {0.95, 0.75, 0.15, 1})
+                        .GetComponent<platform::ui::Image>();
 
     settings.betGroup = &AddGroup(window, "BetGroup", 110, "spinbot.bet", false);
     settings.spinGroup = &AddGroup(window, "SpinGroup", 10, "spinbot.spins", false);
@@ -263,29 +244,36 @@ void BuildSettingsScene(platform::engine::Scene& scene) {
     settings.boosterToggle = &AddToggle(window, "BoosterToggle", 120, -180, false);
     AddButton(window, "StartButton", 0, -270, 300, "spinbot.start", {0.2, 0.6, 0.3, 1},
               Call(settings, &SpinBotSettingsScene::StartSpinBot));
-    AddCloseButton(window, 380, 300);
+}
+
+void BuildSettingsScene(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SpinBotSettingsScene");
+    auto& settings = skeleton.root->AddComponent<SpinBotSettingsScene>();
+    content::BuildPopup(*skeleton.canvas,
+                        Look({820, 660}, {380, 300}, "spinbot.settings_title", 280),
+                        [&settings](Object& window) { FillSettingsScene(window, settings); });
 }
 
 void BuildSummaryScene(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SpinBotSummaryScene");
     auto& summary = skeleton.root->AddComponent<SpinBotSummaryScene>();
-    Object& window = AddWindow(skeleton, 700, 560);
-    AddLocalized(window, "Title", 220, "spinbot.summary_title");
-    summary.legendaryWinsText = &AddText(window, "LegendaryWins", 0, 130, 400);
-    summary.megaWinsText = &AddText(window, "MegaWins", 0, 60, 400);
-    summary.bigWinsText = &AddText(window, "BigWins", 0, -10, 400);
-    summary.winsText = &AddText(window, "Wins", 0, -80, 400);
-    summary.amountText = &AddText(window, "Amount", 0, -170, 400, 34);
-    AddCloseButton(window, 320, 250);
+    content::BuildPopup(
+        *skeleton.canvas, Look({700, 560}, {320, 250}, "spinbot.summary_title", 220),
+        [&summary](Object& window) {
+            summary.legendaryWinsText = &AddText(window, "LegendaryWins", 0, 130, 400);
+            summary.megaWinsText = &AddText(window, "MegaWins", 0, 60, 400);
+            summary.bigWinsText = &AddText(window, "BigWins", 0, -10, 400);
+            summary.winsText = &AddText(window, "Wins", 0, -80, 400);
+            summary.amountText = &AddText(window, "Amount", 0, -170, 400, 34);
+        });
 }
 
 void BuildHelpScene(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SpinBotHelpScene");
     skeleton.root->AddComponent<SpinBotHelpScene>();
-    Object& window = AddWindow(skeleton, 700, 560);
-    AddLocalized(window, "Title", 220, "spinbot.help_title");
-    AddLocalized(window, "Text", 0, "spinbot.help_text");
-    AddCloseButton(window, 320, 250);
+    content::BuildPopup(
+        *skeleton.canvas, Look({700, 560}, {320, 250}, "spinbot.help_title", 220),
+        [](Object& window) { AddLocalized(window, "Text", 0, "spinbot.help_text"); });
 }
 
 }  // namespace
