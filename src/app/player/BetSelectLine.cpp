@@ -27,7 +27,7 @@ void BetSelectLine::Follow(const std::string& address, features::lobby::BetSelec
                 bets += " (rudevav)";
             }
         }
-        _write("Bet select: " + address + " | " + (bets.empty() ? "none" : bets));
+        WriteLine("Bet select: " + address + " | " + (bets.empty() ? "none" : bets));
     };
     _betsShown = select.BetsShown.SubscribeScoped(write);
     if (select.ShowsBets()) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/engine/Event.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby {
 class BetSelect;
@@ -14,17 +14,16 @@ class BetSelect;
 
 namespace app::player {
 
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class BetSelectLine {
+class BetSelectLine : public PlayerLine {
 public:
-    explicit BetSelectLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     // Now when the popup filled its buttons already, else when it does (the joker popup after
     // a purchase); a newer popup replaces the one followed.
     void Follow(const std::string& address, features::lobby::BetSelect& select);
 
 private:
-    Write _write;
     platform::engine::Subscription _betsShown;
 };
 

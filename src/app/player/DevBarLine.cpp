@@ -14,7 +14,7 @@ void DevBarLine::Update() {
         return;
     }
     _open = open;
-    _write(open ? "Dev bar opened" : "Dev bar closed");
+    WriteLine(open ? "Dev bar opened" : "Dev bar closed");
 }
 
 }  // namespace app::player

@@ -4,19 +4,18 @@
 
 #include <utility>
 
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace app::player {
 
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class DevBarLine {
+class DevBarLine : public PlayerLine {
 public:
-    explicit DevBarLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     void Update();
 
 private:
-    Write _write;
     bool _open = false;
 };
 

@@ -23,7 +23,7 @@ void LoadingLines::Update() {
     const bool loading = platform::engine::Loop::Current()->Scenes().IsLoaded("Loading");
     if (loading != _loadingShown) {
         _loadingShown = loading;
-        _write(loading ? "Loading screen shown" : "Loading screen gone");
+        WriteLine(loading ? "Loading screen shown" : "Loading screen gone");
     }
 }
 
@@ -31,7 +31,7 @@ void LoadingLines::OnProgress(const core::scenes::LoadingProgress& progress) {
     const int percent = static_cast<int>(std::lround(progress.Progress() * 100));
     if (_lastProgress.Changed("Loading bar " + std::to_string(percent) + "% | " +
                               progress.Message())) {
-        _write(_lastProgress.Last());
+        WriteLine(_lastProgress.Last());
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Event.h"
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace core::scenes {
 class LoadingProgress;
@@ -20,11 +20,11 @@ class App;
 namespace app::player {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class LoadingLines {
+class LoadingLines : public PlayerLine {
 public:
-    explicit LoadingLines(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     // Follows the bar of a new app (after a reload the bar starts again).
     void Attach(App& app);
     void Update();
@@ -32,7 +32,6 @@ public:
 private:
     void OnProgress(const core::scenes::LoadingProgress& progress);
 
-    Write _write;
     std::vector<platform::engine::Subscription> _subscriptions;
     bool _loadingShown = false;
     LastLine _lastProgress;

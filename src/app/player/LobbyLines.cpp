@@ -52,7 +52,7 @@ void LobbyLines::Update() {
             const auto* shown = ref.Get();
             if (const std::string line = shown ? BannerLine(*shown, page) : std::string();
                 !line.empty()) {
-                _write(line);
+                WriteLine(line);
             }
         }));
     }
@@ -75,7 +75,7 @@ void LobbyLines::WriteLobby(const features::lobby::GameList& list) {
     }
     for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
          start = end + 1) {
-        _write(lines.substr(start, end - start));
+        WriteLine(lines.substr(start, end - start));
     }
 }
 

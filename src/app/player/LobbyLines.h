@@ -8,7 +8,7 @@
 
 #include "platform/engine/Event.h"
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace platform::engine {
 class Scene;
@@ -21,11 +21,11 @@ class GameList;
 namespace app::player {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class LobbyLines {
+class LobbyLines : public PlayerLine {
 public:
-    explicit LobbyLines(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     // The lobby loads once per app; its lists are followed from the first frame it exists.
     void Update();
     // The lobby scene followed (null while none).
@@ -34,7 +34,6 @@ public:
 private:
     void WriteLobby(const features::lobby::GameList& list);
 
-    Write _write;
     platform::engine::Scene* _lobbyScene = nullptr;
     std::vector<platform::engine::Subscription> _subscriptions;
     LastLine _lastLobby;

@@ -70,7 +70,7 @@ void LockedTilesLine::Scan(const platform::engine::Scene& lobby) {
         Append(line, entry, ", ");
     }
     if (_lastLocks.Changed(line)) {
-        _write("Locked tiles: " + (line.empty() ? std::string("none") : line));
+        WriteLine("Locked tiles: " + (line.empty() ? std::string("none") : line));
     }
 }
 

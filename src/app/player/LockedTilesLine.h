@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace platform::engine {
 class Scene;
@@ -15,11 +15,11 @@ class Scene;
 namespace app::player {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class LockedTilesLine {
+class LockedTilesLine : public PlayerLine {
 public:
-    explicit LockedTilesLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     // Looks at the tiles of lobby every ScanFrames calls.
     void Update(const platform::engine::Scene* lobby);
 
@@ -27,7 +27,6 @@ private:
     void Scan(const platform::engine::Scene& lobby);
 
     static constexpr int ScanFrames = 30;
-    Write _write;
     int _framesToScan = 0;
     LastLine _lastLocks;
 };

@@ -23,8 +23,8 @@ void ToastLine::Update() {
             continue;
         }
         _lastView = view;
-        _write("Toast: " +
-               JoinTexts(view->GetObject().GetComponentsInChildren<platform::ui::Text>(true)));
+        WriteLine("Toast: " +
+                  JoinTexts(view->GetObject().GetComponentsInChildren<platform::ui::Text>(true)));
     }
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Ref.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace core::scenes {
 class DefaultNotificationPrefab;
@@ -12,16 +12,15 @@ class DefaultNotificationPrefab;
 
 namespace app::player {
 
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class ToastLine {
+class ToastLine : public PlayerLine {
 public:
-    explicit ToastLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     // The toast view is made after its popup opened, so its text is looked for every frame.
     void Update();
 
 private:
-    Write _write;
     // The toast view written last (each showing of a toast has a view of its own).
     platform::engine::Ref<core::scenes::DefaultNotificationPrefab> _lastView;
 };

@@ -7,7 +7,7 @@ namespace app::player {
 void TopBarLine::Update() {
     const auto bars = ui::TopBar::Enabled();
     if (!bars.empty() && _lastBar.Changed(bars.front()->Summary())) {
-        _write("Top bar: " + _lastBar.Last());
+        WriteLine("Top bar: " + _lastBar.Last());
     }
 }
 

@@ -28,7 +28,7 @@ void DropLine::OnDropUpdated(const DropData& drop) {
     if (drop.Status != DropStatus::Collected || !_collected.insert(drop.Id).second) {
         return;
     }
-    _write("Drop collected: " + RewardText(drop));
+    WriteLine("Drop collected: " + RewardText(drop));
 }
 
 void DropLine::Update() {
@@ -44,7 +44,7 @@ void DropLine::Update() {
         return;
     }
     _lastPopup = popup;
-    _write("Drop: " + RewardText(*popup->Drop()));
+    WriteLine("Drop: " + RewardText(*popup->Drop()));
 }
 
 }  // namespace features::lobby::DropSlot

@@ -8,7 +8,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby::DropSlot {
 class DropSlotScene;
@@ -18,11 +18,11 @@ struct DropData;
 
 namespace features::lobby::DropSlot {
 
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class DropLine {
+class DropLine : public PlayerLine {
 public:
-    explicit DropLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     // The popup is initialised some frames after it opened, so it is looked for every frame.
     void Update();
 
@@ -32,7 +32,6 @@ public:
 private:
     void OnDropUpdated(const features::lobby::DropSlot::DropData& drop);
 
-    Write _write;
     platform::engine::Ref<features::lobby::DropSlot::Event> _event;
     platform::engine::Subscription _updated;
     platform::engine::Ref<features::lobby::DropSlot::DropSlotScene> _lastPopup;

@@ -26,11 +26,11 @@ void ExtraBetsLine::Update() {
     _subscriptions.push_back(
         event->WinUpdate.SubscribeScoped([this](const core::data::SerializedReward& won) {
             const auto reward = core::data::RewardHelper::ToReward(won);
-            _write("Extra bets: won " + platform::ui::RichText::Strip(reward.AmountText()) + " " +
-                   reward.Key());
+            WriteLine("Extra bets: won " + platform::ui::RichText::Strip(reward.AmountText()) +
+                      " " + reward.Key());
         }));
     _subscriptions.push_back(
-        event->LossUpdate.SubscribeScoped([this] { _write("Extra bets: missed"); }));
+        event->LossUpdate.SubscribeScoped([this] { WriteLine("Extra bets: missed"); }));
 }
 
 void ExtraBetsLine::WriteState() {
@@ -41,7 +41,7 @@ void ExtraBetsLine::WriteState() {
     const std::string text = "Extra bets: " + std::to_string(event->ShownBetSize()) + " " +
                              (event->GetUserBetActive() ? "on" : "off");
     if (_lastState.Changed(text)) {
-        _write(text);
+        WriteLine(text);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby::ExtraBets {
 class Event;
@@ -18,18 +18,17 @@ class Event;
 namespace features::lobby::ExtraBets {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class ExtraBetsLine {
+class ExtraBetsLine : public PlayerLine {
 public:
-    explicit ExtraBetsLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     // Follows the running event (a new one after a reload).
     void Update();
 
 private:
     void WriteState();
 
-    Write _write;
     LastLine _lastState;
     platform::engine::Ref<features::lobby::ExtraBets::Event> _event;
     std::vector<platform::engine::Subscription> _subscriptions;

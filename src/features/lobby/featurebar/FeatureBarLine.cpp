@@ -39,7 +39,7 @@ void FeatureBarLine::Update() {
         line += " | big teaser";
     }
     if (_lastBar.Changed(std::move(line))) {
-        _write(_lastBar.Last());
+        WriteLine(_lastBar.Last());
     }
 }
 

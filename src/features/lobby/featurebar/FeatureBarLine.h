@@ -5,20 +5,19 @@
 #include <utility>
 
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class FeatureBarLine {
+class FeatureBarLine : public PlayerLine {
 public:
-    explicit FeatureBarLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     void Update();
 
 private:
-    Write _write;
     // Empty while the bar is closed.
     LastLine _lastBar;
 };

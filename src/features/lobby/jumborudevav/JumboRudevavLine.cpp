@@ -50,7 +50,7 @@ void JumboRudevavLine::Update() {
                        std::to_string(record.Config ? record.Config->Spins : 0) +
                        (buyOffered ? ", buy offered" : "");
     if (_last.Changed(line)) {
-        _write(line);
+        WriteLine(line);
     }
 }
 

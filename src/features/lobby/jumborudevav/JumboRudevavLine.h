@@ -5,20 +5,19 @@
 #include <utility>
 
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby::JumboRudevav {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class JumboRudevavLine {
+class JumboRudevavLine : public PlayerLine {
 public:
-    explicit JumboRudevavLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     void Update();
 
 private:
-    Write _write;
     LastLine _last;
 };
 

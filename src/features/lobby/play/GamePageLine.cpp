@@ -22,7 +22,7 @@ void GamePageLine::Update() {
         page = ui::NativeWebView::PageAddress(native->CurrentUrl());
     }
     if (_lastPage.Changed(page) && !page.empty()) {
-        _write("Game page: " + page);
+        WriteLine("Game page: " + page);
     }
 }
 

@@ -5,20 +5,19 @@
 #include <utility>
 
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class GamePageLine {
+class GamePageLine : public PlayerLine {
 public:
-    explicit GamePageLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     void Update();
 
 private:
-    Write _write;
     // Empty while no page shows.
     LastLine _lastPage;
 };

@@ -40,7 +40,7 @@ void RudevavBarLine::Update() {
         rows = _lastRows.Last().empty() ? std::string() : "hidden";
     }
     if (_lastRows.Changed(rows)) {
-        _write("Rudevav bar: " + rows);
+        WriteLine("Rudevav bar: " + rows);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Ref.h"
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby {
 class RudevavBar;
@@ -15,15 +15,14 @@ class RudevavBar;
 namespace features::lobby {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class RudevavBarLine {
+class RudevavBarLine : public PlayerLine {
 public:
-    explicit RudevavBarLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     void Update();
 
 private:
-    Write _write;
     platform::engine::Ref<features::lobby::RudevavBar> _bar;
     LastLine _lastRows;
 };

@@ -16,14 +16,14 @@ void RudevavWheelLine::Update() {
         if (wheel && wheel != _lastWheel.Get() && wheel->Data() && wheel->WinningField() >= 0) {
             _lastWheel = wheel;
             const auto& data = *wheel->Data();
-            _write("Rudevav wheel: " + data.Type + " | won " + std::to_string(data.Amount) +
-                   " | field " + std::to_string(wheel->WinningField()));
+            WriteLine("Rudevav wheel: " + data.Type + " | won " + std::to_string(data.Amount) +
+                      " | field " + std::to_string(wheel->WinningField()));
         }
     }
     if (const auto* feature = Feature::Instance();
         feature && feature->CollectCount() != _collects) {
         _collects = feature->CollectCount();
-        _write("Rudevav wheel collected: " + std::to_string(feature->LastCollectedAmount()));
+        WriteLine("Rudevav wheel collected: " + std::to_string(feature->LastCollectedAmount()));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Ref.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby::RudevavWheel {
 class RudevavWheelScene;
@@ -13,15 +13,14 @@ class RudevavWheelScene;
 
 namespace features::lobby::RudevavWheel {
 
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class RudevavWheelLine {
+class RudevavWheelLine : public PlayerLine {
 public:
-    explicit RudevavWheelLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     void Update();
 
 private:
-    Write _write;
     // The wheel written last (each wheel overlay is a scene of its own).
     platform::engine::Ref<features::lobby::RudevavWheel::RudevavWheelScene> _lastWheel;
     int _collects = 0;

@@ -44,7 +44,7 @@ void SearchLine::Update() {
             }
             if (_lastSearch.Changed("Search '" + query +
                                     "': " + (titles.empty() ? std::string("no games") : titles))) {
-                _write(_lastSearch.Last());
+                WriteLine(_lastSearch.Last());
             }
         });
 }

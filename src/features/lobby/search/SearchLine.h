@@ -7,7 +7,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby {
 class GameList2;
@@ -16,16 +16,15 @@ class GameList2;
 namespace features::lobby {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class SearchLine {
+class SearchLine : public PlayerLine {
 public:
-    explicit SearchLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     // Follows the result list of the search scene open now.
     void Update();
 
 private:
-    Write _write;
     platform::engine::Ref<features::lobby::GameList2> _list;
     platform::engine::Subscription _subscription;
     LastLine _lastSearch;

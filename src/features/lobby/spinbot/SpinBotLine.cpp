@@ -60,9 +60,9 @@ void SpinBotLine::UpdateTeaser() {
         return;
     }
     if (_lastProgress.Changed(progress)) {
-        _write("Spin bot: " + progress + " spins | won " +
-               platform::ui::RichText::Strip(
-                   core::l10n::CoreExtensionMethods::ToChipString(ChipsWon())));
+        WriteLine("Spin bot: " + progress + " spins | won " +
+                  platform::ui::RichText::Strip(
+                      core::l10n::CoreExtensionMethods::ToChipString(ChipsWon())));
     }
 }
 
@@ -76,7 +76,7 @@ void SpinBotLine::UpdateSummary() {
     }
     const std::string summary = summaries.front()->Summary();
     if (!summary.empty() && _lastSummary.Changed(summary)) {
-        _write("Spin bot summary: " + _lastSummary.Last());
+        WriteLine("Spin bot summary: " + _lastSummary.Last());
     }
 }
 

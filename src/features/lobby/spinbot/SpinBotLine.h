@@ -6,23 +6,22 @@
 #include <utility>
 
 #include "ui/player/LastLine.h"
-#include "ui/player/Write.h"
+#include "ui/player/PlayerLine.h"
 
 namespace features::lobby::SpinBot {
 
 using ui::player::LastLine;
-using ui::player::Write;
+using ui::player::PlayerLine;
 
-class SpinBotLine {
+class SpinBotLine : public PlayerLine {
 public:
-    explicit SpinBotLine(Write write) : _write(std::move(write)) {}
+    using PlayerLine::PlayerLine;
     void Update();
 
 private:
     void UpdateTeaser();
     void UpdateSummary();
 
-    Write _write;
     // The teaser's progress text last written; empty while no teaser shows progress.
     LastLine _lastProgress;
     // Empty while no summary is open.
