@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/config/BuildSettings.h"
+#include "core/data/BetSelectRegistry.h"
 #include "core/network/transport/ApiManager.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
@@ -315,11 +316,14 @@ void GamesManager::OnStartSession(const std::shared_ptr<Data::Game>& game,
     try {
         std::string address;
         if (!session->HasSuggestedBetSizes() || game->DisableBetSizeLayer()) {
-            if (!session->HasJokerRudevav()) {
+            auto joker = session->HasJokerRudevav()
+                             ? BetSelectRegistry::Find(RudevavType::JokerRudevav)
+                             : std::nullopt;
+            if (!joker) {
                 ContinueToPlay(game, 0, parameters);
                 return;
             }
-            address = "rudevavbet-joker/scenes/JokerRudevavBetSelect";
+            address = std::move(*joker);
         } else {
             address = BetSelectSceneFor(*session);
         }
@@ -367,25 +371,12 @@ void GamesManager::ContinueToPlay(const std::shared_ptr<Data::Game>& game, std::
 
 std::string GamesManager::BetSelectSceneFor(const PlaySessionData& session) {
     if (session.Rudevavs.empty()) {
-        return "rudevavbet/scenes/BetSelect";
+        return std::string(BetSelectRegistry::NoRudevavAddress);
     }
     if (session.Rudevavs.size() == 3) {
-        return "rudevavbet/scenes/TripleRudevavBetSelect";
+        return std::string(BetSelectRegistry::TripleRudevavAddress);
     }
-    switch (Data::Rudevav::First(session.Rudevavs)->Type()) {
-        case RudevavType::JokerRudevav:
-            return "rudevavbet-joker/scenes/JokerRudevavBetSelect";
-        case RudevavType::ClubRudevav:
-            return "clubs/scenes/ClubRudevavBetSelect";
-        case RudevavType::MegaRudevav:
-            return "megarudevav/scenes/MegaRudevavBetSelect";
-        case RudevavType::JumboRudevav:
-            return "jumborudevav/scenes/JumboRudevavBetSelect";
-        case RudevavType::Rudevav:
-        case RudevavType::HighrollerRudevav:
-            break;
-    }
-    return "rudevavbet/scenes/RudevavBetSelect";
+    return BetSelectRegistry::AddressFor(Data::Rudevav::First(session.Rudevavs)->Type());
 }
 
 void GamesManager::Play(const std::string& slug) {

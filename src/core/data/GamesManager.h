@@ -21,11 +21,12 @@
 // ends the start too, so a game can always be started again.
 //
 // Bet-select popups (opened with "game", "session" and "onSelectBet", a callback taking the
-// chosen 64-bit bet that continues to the play scene):
-//   no bet to choose, first rudevav a joker    "rudevavbet-joker/scenes/JokerRudevavBetSelect"
-//   no rudevav                                 "rudevavbet/scenes/BetSelect"
-//   exactly three rudevavs                     "rudevavbet/scenes/TripleRudevavBetSelect"
-//   otherwise by the first rudevav's type      (BetSelectSceneFor)
+// chosen 64-bit bet that continues to the play scene), from BetSelectRegistry:
+//   no bet to choose, first rudevav a joker    the joker kind's registered popup (none
+//                                              registered: the play scene with bet 0)
+//   no rudevav                                 NoRudevavAddress
+//   exactly three rudevavs                     TripleRudevavAddress
+//   otherwise by the first rudevav's type      AddressFor(type) (BetSelectSceneFor)
 //
 // Stored values (settings store, JSON texts): "played_games_history" (at most 6 slugs, most
 // recent first) and "played_games_favorites" (the lobby's favourites, a set of slugs). A value

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/base/FeatureAddresses.h"
 #include "core/config/BuildSettings.h"
 #include "core/data/DataManager.h"
 #include "core/network/requests/user/UserResponseData.h"
@@ -23,13 +24,18 @@ UserStatus StatusFrom(const std::string& status) {
     return UserStatus::Active;
 }
 
-void ShowPopup(std::string_view address, foundation::SceneParameter parameters) {
-    const auto& show = DataManager::Services().showPopupScene;
-    if (!show) {
-        foundation::Log::Warning("No scene manager to open " + std::string(address));
+void ShowPopup(const scenes::FeatureAddress& role, foundation::SceneParameter parameters) {
+    auto address = scenes::FeatureAddresses::Get(role);
+    if (address.empty()) {
+        foundation::Log::Warning("No scene registered for " + std::string(role.role));
         return;
     }
-    show(std::string(address), std::move(parameters));
+    const auto& show = DataManager::Services().showPopupScene;
+    if (!show) {
+        foundation::Log::Warning("No scene manager to open " + address);
+        return;
+    }
+    show(address, std::move(parameters));
 }
 
 void Track(std::string_view event, const DataServices::TrackingParameters& parameters) {
@@ -129,7 +135,8 @@ void UserData::Set(const network::UserResponseData& user) {
     Dirty();
 
     if (user.PurgeDate) {
-        ShowPopup(DeleteAccountAddress, foundation::SceneParameter("revisit", true));
+        ShowPopup(scenes::FeatureAddresses::DeleteAccount,
+                  foundation::SceneParameter("revisit", true));
     }
 }
 
@@ -175,7 +182,7 @@ bool UserData::TryJokerBailout(std::int32_t jokersNeeded,
     if (_walletJoker >= jokersNeeded) {
         return false;
     }
-    ShowPopup(JokerBailoutAddress,
+    ShowPopup(scenes::FeatureAddresses::JokerBailout,
               foundation::SceneParameter("callback", std::move(okButtonClickedCallback)));
     return true;
 }

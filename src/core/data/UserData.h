@@ -69,8 +69,6 @@ public:
 
     static constexpr std::string_view PublisherId = "userdata-update";
     static constexpr double PublishInterval = 0.2;  // seconds
-    static constexpr std::string_view JokerBailoutAddress = "jokerbailout/scenes/JokerBailout";
-    static constexpr std::string_view DeleteAccountAddress = "support/scenes/DeleteAccount";
 
     UserData();
     ~UserData() override;
@@ -111,7 +109,8 @@ public:
     // Sets and marks only when the name differs.
     void UpdateUsername(const std::string& userName);
     // False (and nothing happens) when the jokers suffice; otherwise opens the joker bail-out
-    // popup with the parameter "callback" = the callback and returns true.
+    // popup (FeatureAddresses::JokerBailout; none registered: a warning) with the parameter
+    // "callback" = the callback and returns true.
     bool TryJokerBailout(std::int32_t jokersNeeded, std::function<void()> okButtonClickedCallback);
 
     // --- Profile

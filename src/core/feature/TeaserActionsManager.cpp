@@ -1,6 +1,8 @@
 #include "core/feature/TeaserActionsManager.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/data/Game.h"
 #include "core/data/GamesManager.h"
@@ -43,6 +45,20 @@ void TriggerOffer(const std::string& slug, const char* zone) {
 }
 
 using Table = std::vector<std::pair<std::string, TeaserActionsManager::Action>>;
+
+const TeaserActionsManager::Action* Find(const Table& table, std::string_view key) {
+    for (const auto& [name, action] : table) {
+        if (name == key) {
+            return &action;
+        }
+    }
+    return nullptr;
+}
+
+Table& Registered() {
+    static Table table;
+    return table;
+}
 
 const Table& Actions() {
     static const Table table = [] {
@@ -124,11 +140,28 @@ const TeaserActionServices& TeaserActionsManager::Services() {
     return CurrentServices();
 }
 
-TeaserActionsManager::Action TeaserActionsManager::GetAction(const std::string& key) {
-    for (const auto& [name, action] : Actions()) {
-        if (name == key) {
-            return action;
+void TeaserActionsManager::RegisterAction(std::string key, Action action) {
+    auto& registered = Registered();
+    for (auto& entry : registered) {
+        if (entry.first == key) {
+            entry.second = std::move(action);
+            return;
         }
+    }
+    registered.emplace_back(std::move(key), std::move(action));
+}
+
+void TeaserActionsManager::RemoveAction(std::string_view key) {
+    auto& registered = Registered();
+    std::erase_if(registered, [key](const auto& entry) { return entry.first == key; });
+}
+
+TeaserActionsManager::Action TeaserActionsManager::GetAction(const std::string& key) {
+    if (const auto* action = Find(Registered(), key)) {
+        return *action;
+    }
+    if (const auto* action = Find(Actions(), key)) {
+        return *action;
     }
     foundation::Log::Warning("Teaser action (" + key + ") not defined, binding to default action",
                              foundation::LogChannel::EventSystem);
@@ -139,6 +172,11 @@ std::vector<std::string> TeaserActionsManager::AllActionKeys() {
     std::vector<std::string> keys;
     for (const auto& entry : Actions()) {
         keys.push_back(entry.first);
+    }
+    for (const auto& entry : Registered()) {
+        if (!Find(Actions(), entry.first)) {
+            keys.push_back(entry.first);
+        }
     }
     return keys;
 }

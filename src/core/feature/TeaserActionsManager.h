@@ -6,8 +6,17 @@
 //   TeaserActionsManager::GetAction("open_feature")("clubs");
 //   TeaserActionsManager::GetAction("trigger_offer")("spring-sale");
 //
-// The table is fixed: built on first use, never changed. An unknown key runs "no_action"
-// after a warning. Names and slugs that match nothing do nothing.
+// The table is core's own actions, built on first use, and the actions features register
+// (RegisterAction, in their registration at start-up). A feature's action under a key of core's
+// replaces core's; RemoveAction brings core's back. An unknown key runs "no_action" after a
+// warning. Names and slugs that match nothing do nothing.
+//
+//   TeaserActionsManager::RegisterAction("symbols_open_goto", [](const std::string& goTo) {...});
+//
+// Core's actions that open a feature's scene keep that scene's address until its feature
+// registers its own action: "symbols_open_goto" ("symbols/scenes/Symbols" with "goto"),
+// "open_trophyshop_goto" ("premiumshop/TrophyShop" with "goto") and "openmatch3deluxe"
+// ("threeluckysymbolsdeluxe/scenes/threeluckysymbolsdeluxebuyscene").
 //
 // What the actions reach of the scenes, the game catalogue, the offers and the adverts comes
 // through SetServices; an empty function does nothing (a start of a game logs a warning).
@@ -20,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/SceneParameter.h"
@@ -80,8 +90,14 @@ public:
     static void SetServices(TeaserActionServices services);
     static const TeaserActionServices& Services();
 
+    // --- Filled by the features
+    // Registering a key again replaces the feature's action.
+    static void RegisterAction(std::string key, Action action);
+    static void RemoveAction(std::string_view key);
+
     // The key's action; an unknown key warns and answers the "no_action" action.
     static Action GetAction(const std::string& key);
+    // Core's keys in table order, then the keys only features have, in registration order.
     static std::vector<std::string> AllActionKeys();
 
     static void OpenFeature(const std::string& parameter);

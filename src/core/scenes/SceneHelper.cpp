@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/base/FeatureAddresses.h"
 #include "core/data/RewardHelper.h"
 #include "core/network/requests/purchase/ClosePurchaseResponse.h"
 #include "core/scenes/ScenesManager.h"
@@ -38,18 +39,18 @@ void SceneHelper::ShowShop(const std::string& goTo) const {
 
 void SceneHelper::ShowShopPurchaseResult(const network::ClosePurchaseResponse& finalResponse,
                                          bool /*wasSubscription*/) const {
-    std::string_view subscriptionAddress;
+    std::string subscriptionAddress;
     if (HasGoodsOfType(finalResponse, JokerSubscriptionType)) {
-        subscriptionAddress = JokersSubscriptionPurchasedAddress;
+        subscriptionAddress = FeatureAddresses::Get(FeatureAddresses::JokersSubscriptionPurchased);
     } else if (HasGoodsOfType(finalResponse, ChipsSubscriptionType)) {
-        subscriptionAddress = ChipsSubscriptionPurchasedAddress;
+        subscriptionAddress = FeatureAddresses::Get(FeatureAddresses::ChipsSubscriptionPurchased);
     }
     if (!subscriptionAddress.empty()) {
         auto* scenes = RunningOrWarn(subscriptionAddress);
         if (!scenes) {
             return;
         }
-        scenes->ShowPopupScene(std::string(subscriptionAddress));
+        scenes->ShowPopupScene(subscriptionAddress);
         SubscriptionPurchasedLayerDisplayed.Raise();
         return;
     }

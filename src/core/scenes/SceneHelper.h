@@ -34,15 +34,8 @@ public:
     static constexpr std::string_view ShopFeatureName = "shopv2";
     static constexpr std::string_view FeatureBarSceneAddress = "featurebar/Scenes/FeatureBarScene";
     static constexpr std::string_view PurchasedSceneAddress = "shop/Scenes/Purchased/Purchased";
-    static constexpr std::string_view JokersSubscriptionPurchasedAddress =
-        "shop/scenes/subscription/jokers dbl purchased";
-    static constexpr std::string_view ChipsSubscriptionPurchasedAddress =
-        "shop/scenes/subscription/chips dbl purchased";
     static constexpr std::string_view PaymentBarBonusSceneAddress =
         "shop/Scenes/PaymentBarBonus/PaymentBarBonus";
-    // The daily-login subscription popup; its parameter "type" is "chips" or "jokers".
-    static constexpr std::string_view SubscriptionSceneAddress =
-        "shop/scenes/subscription/subscription scene";
 
     // Goods types of the two daily-login subscriptions.
     static constexpr std::string_view JokerSubscriptionType = "dlbJokerSubscription";
@@ -61,8 +54,9 @@ public:
 
     // Opens the shop's main scene on the page goTo ("chips", "joker" ...; empty: the default).
     void ShowShop(const std::string& goTo = {}) const;
-    // The jokers subscription popup when the goods hold a jokers subscription, else the chips
-    // one for a chips subscription, else the general popup with the whole answer. wasSubscription
+    // The jokers subscription popup (FeatureAddresses::JokersSubscriptionPurchased) when the
+    // goods hold a jokers subscription, else the chips one (ChipsSubscriptionPurchased) for a
+    // chips subscription, else the general popup with the whole answer. wasSubscription
     // is accepted for the callers' sake and changes nothing: the goods decide.
     void ShowShopPurchaseResult(const network::ClosePurchaseResponse& finalResponse,
                                 bool wasSubscription = false) const;

@@ -4,9 +4,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataFixture.h"
+#include "core/base/FeatureAddresses.h"
 #include "core/network/requests/user/UserResponseData.h"
 #include "foundation/UnixTime.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -20,6 +22,7 @@ using core::data::UserStatus;
 using core::data::Data::UserData;
 using core::network::AvatarCosmeticData;
 using core::network::UserResponseData;
+using core::scenes::FeatureAddresses;
 using datatest::DataApp;
 namespace engine = platform::engine;
 namespace json = foundation::json;
@@ -40,6 +43,16 @@ constexpr const char* kUserBlock = R"({
 UserResponseData Block(const std::string& text = kUserBlock) {
     return json::Parse<UserResponseData>(text, "user");
 }
+
+// A role's address registered for one test.
+struct RegisteredAddress {
+    RegisteredAddress(const core::scenes::FeatureAddress& registered, std::string address)
+        : role(registered) {
+        FeatureAddresses::Register(role, std::move(address));
+    }
+    ~RegisteredAddress() { FeatureAddresses::Unregister(role); }
+    const core::scenes::FeatureAddress& role;
+};
 
 class UserDataTest : public ::testing::Test {
 protected:
@@ -320,6 +333,8 @@ TEST_F(UserDataTest, SubscriptionsMarkTheRecord) {
 }
 
 TEST_F(UserDataTest, JokerBailoutOnlyWhenTheJokersDoNotSuffice) {
+    const RegisteredAddress bailout(FeatureAddresses::JokerBailout,
+                                    "jokerbailout/scenes/JokerBailout");
     user->SetWalletJoker(5);
     bool called = false;
     EXPECT_FALSE(user->TryJokerBailout(5, [&] { called = true; }));
@@ -332,6 +347,15 @@ TEST_F(UserDataTest, JokerBailoutOnlyWhenTheJokersDoNotSuffice) {
     ASSERT_TRUE(callback);
     callback();
     EXPECT_TRUE(called);
+}
+
+TEST_F(UserDataTest, JokerBailoutWithoutARegisteredPopupWarnsAndOpensNothing) {
+    user->SetWalletJoker(5);
+    log.Take();
+    EXPECT_TRUE(user->TryJokerBailout(6, [] {})) << "the wallet is still short";
+    EXPECT_TRUE(app.opened.empty());
+    EXPECT_EQ(log.Texts(coretest::LogLevel::Warning),
+              (std::vector<std::string>{"No scene registered for JokerBailout"}));
 }
 
 // --- Daily shop bonuses

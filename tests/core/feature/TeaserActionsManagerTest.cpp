@@ -166,6 +166,35 @@ TEST_F(ActionTest, KeysInTableOrder) {
     EXPECT_EQ(keys.back(), "openmatch3deluxe");
 }
 
+TEST_F(ActionTest, AFeaturesActionsJoinTheTableAndReplaceCoresUntilRemoved) {
+    TeaserActionsManager::RegisterAction("open_symbols_shop", [this](const std::string& p) {
+        journal.push_back("symbols shop " + p);
+    });
+    TeaserActionsManager::RegisterAction(
+        "symbols_open_goto", [this](const std::string& p) { journal.push_back("symbols " + p); });
+    TeaserActionsManager::RegisterAction("open_symbols_shop", [this](const std::string& p) {
+        journal.push_back("symbols shop again " + p);
+    });
+    const auto keys = TeaserActionsManager::AllActionKeys();
+    EXPECT_EQ(keys.size(), 19u) << "a key of core's is listed once";
+    EXPECT_EQ(keys.back(), "open_symbols_shop");
+    EXPECT_EQ(keys[15], "symbols_open_goto") << "in core's place";
+
+    TeaserActionsManager::GetAction("open_symbols_shop")("a");
+    TeaserActionsManager::GetAction("symbols_open_goto")("b");
+    TeaserActionsManager::RemoveAction("open_symbols_shop");
+    TeaserActionsManager::RemoveAction("symbols_open_goto");
+    TeaserActionsManager::GetAction("symbols_open_goto")("c");
+    EXPECT_EQ(journal, (std::vector<std::string>{"symbols shop again a", "symbols b",
+                                                 "overlay symbols/scenes/Symbols goto=c"}));
+    EXPECT_EQ(TeaserActionsManager::AllActionKeys().size(), 18u);
+    log.Take();
+    TeaserActionsManager::GetAction("open_symbols_shop")("d");
+    EXPECT_EQ(log.Texts(coretest::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "Teaser action (open_symbols_shop) not defined, binding to default action"}));
+}
+
 TEST_F(ActionTest, DestroyedFeatureIsNotOpened) {
     engine::Object::Destroy(race->GetObject());
     loop.RunFrames(1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ScenesFixture.h"
+#include "core/base/FeatureAddresses.h"
 #include "core/data/RewardHelper.h"
 #include "core/network/requests/purchase/ClosePurchaseResponse.h"
 #include "core/scenes/SceneHelper.h"
@@ -16,11 +17,12 @@ namespace scenestest {
 namespace {
 
 using core::network::ClosePurchaseResponse;
+using core::scenes::FeatureAddresses;
 using core::scenes::SceneHelper;
 using platform::engine::LogLevel;
 
-const std::string Jokers(SceneHelper::JokersSubscriptionPurchasedAddress);
-const std::string Chips(SceneHelper::ChipsSubscriptionPurchasedAddress);
+const std::string Jokers(FeatureAddresses::JokersSubscriptionPurchased.defaultAddress);
+const std::string Chips(FeatureAddresses::ChipsSubscriptionPurchased.defaultAddress);
 const std::string Purchased(SceneHelper::PurchasedSceneAddress);
 const std::string Bonus(SceneHelper::PaymentBarBonusSceneAddress);
 const std::string FeatureBar(SceneHelper::FeatureBarSceneAddress);

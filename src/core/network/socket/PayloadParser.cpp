@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/FeatureAddresses.h"
 #include "core/base/LevelUpRewardParams.h"
 #include "core/network/requests/games/IGamesSink.h"
 #include "core/network/requests/user/IUserDataSink.h"
@@ -121,9 +122,10 @@ void PayloadParser::ParseMessage(const json::Value& message) {
         }
         foundation::SceneParameter parameters("level", newLevel);
         parameters.Add("rewardParams", std::move(rewardParams));
-        _services.showPopupScene(
-            std::string(userData.IsMaxLevel() ? kMaxLevelScene : kLevelUpScene),
-            std::move(parameters));
+        _services.showPopupScene(scenes::FeatureAddresses::Get(
+                                     userData.IsMaxLevel() ? scenes::FeatureAddresses::MaxLevel
+                                                           : scenes::FeatureAddresses::LevelUp),
+                                 std::move(parameters));
     }
 
     if (Member(*payload, "round")) {

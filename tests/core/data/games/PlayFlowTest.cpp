@@ -1,4 +1,5 @@
 #include "GamesFixture.h"
+#include "RegisteredBetSelectPopups.h"
 
 namespace gamestest {
 namespace {
@@ -17,6 +18,7 @@ public:
     }
 
     platform::engine::Subscription rudevavListener;
+    RegisteredBetSelectPopups betSelectPopups;
     using GamesTest::freeSpins;
     using GamesTest::throwOnPlayScene;
     using GamesTest::throwOnPopup;

@@ -17,6 +17,7 @@
 #include "core/data/ContentControlManager.h"
 #include "core/data/GamesManager.h"
 #include "core/data/OfferManager.h"
+#include "core/data/games/RegisteredBetSelectPopups.h"
 #include "core/network/requests/purchase/PurchaseCloseRequests.h"
 #include "core/network/requests/purchase/PurchaseOpenRequests.h"
 #include "core/network/transport/ApiManager.h"
@@ -132,6 +133,7 @@ protected:
     std::unique_ptr<GamesManager> games;
     std::unique_ptr<ContentControlManager> clusters;
     std::vector<std::string> opened;
+    gamestest::RegisteredBetSelectPopups betSelectPopups;
 };
 
 TEST_F(GamesAgainstEmulator, StartUpDataThenEveryKindOfStart) {
