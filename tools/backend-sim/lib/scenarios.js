@@ -131,6 +131,18 @@ const SCENARIOS = {
         about: 'every "rudevav-wheel/collect" answers HTTP 500',
         answers: { '/rudevav-wheel/collect': { always: SERVER_FAILURE } },
     },
+    subscriber: {
+        about: 'new players carry the daily subscriptions "dlb-chips" (active) and "dlb-joker" (stopped)',
+        player: { subscriber: true },
+    },
+    'happy-hour': {
+        about: 'new players see the chips sale with the chips booster (the happy-hour popup)',
+        player: { happyHour: true },
+    },
+    'shop-data-fails': {
+        about: 'every "shop/v2/initData" answers HTTP 500',
+        answers: { '/shop/v2/initData': { always: SERVER_FAILURE } },
+    },
     'extra-bets-set-fails': {
         about: 'every "extra-bets/event/settings/set" answers HTTP 500',
         answers: { '/extra-bets/event/settings/set': { always: SERVER_FAILURE } },
