@@ -36,6 +36,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"DropSlot", "drop-slot", 310},
         {"SpinBot", "spinbot", 320},
         {"ShopV2", "shopv2", 400},
+        {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

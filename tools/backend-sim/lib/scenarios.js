@@ -147,6 +147,29 @@ const SCENARIOS = {
         about: 'every "extra-bets/event/settings/set" answers HTTP 500',
         answers: { '/extra-bets/event/settings/set': { always: SERVER_FAILURE } },
     },
+    'daily-bonus': {
+        about: 'every player made after it has the second daily login bonus\'s day 3 collectable',
+        player: { dailyBonus: 'v2' },
+    },
+    'daily-bonus-v1': {
+        about: 'every player made after it has the first daily login bonus\'s day 2 collectable, with subscribers\' extras on day 3',
+        player: { dailyBonus: 'v1' },
+    },
+    'daily-bonus-v1-missed': {
+        about: 'every player made after it missed day 3 of the first daily login bonus (unlocking costs 5 jokers)',
+        player: { dailyBonus: 'v1-missed' },
+    },
+    'daily-bonus-v1-broken': {
+        about: 'every player made after it has a broken first daily login bonus chain, day 1 collectable',
+        player: { dailyBonus: 'v1-broken' },
+    },
+    'daily-bonus-fails': {
+        about: 'every "daily-login-bonus/userLogin" and "login-bonus/get" answers HTTP 500',
+        answers: {
+            '/daily-login-bonus/userLogin': { always: SERVER_FAILURE },
+            '/login-bonus/get': { always: SERVER_FAILURE },
+        },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);
