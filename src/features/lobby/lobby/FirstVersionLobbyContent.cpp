@@ -1,6 +1,7 @@
 #include "features/lobby/lobby/FirstVersionLobbyContent.h"
 
 #include "content/BaseSceneFrame.h"
+#include "content/LobbyBarButtons.h"
 #include "content/SceneSkeleton.h"
 #include "content/TopBarContent.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
@@ -45,6 +46,8 @@ RectTransform& BuildTopBar(LobbyScene& lobby, Object& parent, const char* name) 
             scene->OnHomeButtonClicked();
     });
     content::BuildTopBar(bar);
+    // Clear of the side menu's tab strip.
+    content::BuildLobbyBarButtons(bar, MenuStripWidth + 10);
     auto& rect = EnsureRect(bar);
     rect.SetAnchoredPosition({0, LobbyScene::TopBarHiddenY});
     return rect;

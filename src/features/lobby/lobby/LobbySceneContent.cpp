@@ -1,6 +1,7 @@
 #include "features/lobby/lobby/LobbySceneContent.h"
 
 #include "content/BaseSceneFrame.h"
+#include "content/LobbyBarButtons.h"
 #include "content/SceneSkeleton.h"
 #include "content/TopBarContent.h"
 #include "features/lobby/gameicons/GameIconContent.h"
@@ -125,6 +126,7 @@ void BuildLobbyView(LobbySceneV2& lobby, ui::SwitchViewController& view,
         AddButton<ui::SwitchViewButton>(top, "HighrollerButton", {1, 0.5}, {-150, 0},
                                         "lobby.category_highroller", {0.55, 0.4, 0.1, 1});
     highroller.SetSwitchViewToActivate(&highrollerView);
+    content::BuildLobbyBarButtons(top, 10);
 
     Object& bottom = Bar("BottomBar", contentObject, false, BottomBarHeight, {0.12, 0.08, 0.25, 1});
     BuildTeaserRow(bottom);

@@ -6,6 +6,7 @@
 #include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
+#include "foundation/assets/AssetManager.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -15,9 +16,15 @@ namespace features::shop::ShopV2 {
 
 namespace {
 
+// A skin without the sale pictures or the outline keeps the button's own look: loading an
+// address the catalogue lacks would only fail.
+bool InSkin(const std::string& address) {
+    return foundation::AssetManager::DoesAddressableExist(address);
+}
+
 void SetAddress(const platform::engine::Ref<foundation::SkinableImage>& image,
                 const std::string& address) {
-    if (auto* target = image.Get()) {
+    if (auto* target = image.Get(); target && InSkin(address)) {
         target->SetAddress(address);
     }
 }
@@ -149,9 +156,15 @@ void ShopButton::SetButtonStyle(PaymentMultipliers style) {
     SetAddress(extraIcon, "shop/button/booster_icon_" + name);
     SetAddress(arrow, "shop/button/booster_arrow_" + name + suffix);
     if (auto* text = multi.Get()) {
-        text->SetColorAddress(suffix.empty() ? "colors/shop/salearrowcolor"
-                                             : "colors/shop/salearrowcolor2");
-        text->SetMaterialAddress("shop/materials/MultiOutline" + DeclaredName(style));
+        const std::string color =
+            suffix.empty() ? "colors/shop/salearrowcolor" : "colors/shop/salearrowcolor2";
+        if (InSkin(color)) {
+            text->SetColorAddress(color);
+        }
+        const std::string material = "shop/materials/MultiOutline" + DeclaredName(style);
+        if (InSkin(material)) {
+            text->SetMaterialAddress(material);
+        }
         text->SetText("x" + valueText);
     }
     _look = name + " x" + valueText;

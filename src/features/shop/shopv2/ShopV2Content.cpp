@@ -1,9 +1,11 @@
 #include "features/shop/shopv2/ShopV2Content.h"
 
+#include "content/LobbyBarButtons.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/shop/shopv2/HappyHourScene.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
+#include "features/shop/shopv2/ShopButton.h"
 #include "features/shop/shopv2/ShopScene.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "features/shop/shopv2/SubscriptionScene.h"
@@ -13,9 +15,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "ui/LocalizedText.h"
+#include "ui/SwitchViewController.h"
 
 namespace features::shop::ShopV2 {
 
@@ -140,10 +144,33 @@ void BuildHappyHourScene(platform::engine::Scene& scene, ShopCategory category,
         });
 }
 
+ui::SwitchViewController& AddLook(Object& parent, std::string name, platform::engine::Color color) {
+    Object& look = content::AddPanel(parent, std::move(name), color);
+    look.AddComponent<platform::ui::CanvasGroup>();
+    return look.AddComponent<ui::SwitchViewController>();
+}
+
+// The lobby bars' shop button: a normal look, and a sale look whose multiplier text the
+// rotation fills.
+void BuildShopButton(Object& slot) {
+    auto& button = slot.AddComponent<ShopButton>();
+    // No compiled-in sounds.
+    button.clickSound = false;
+    auto& normal = AddLook(slot, "DefaultView", ButtonColor);
+    AddText(normal.GetObject(), "Text", 0, 90, 26, "shop.button");
+    button.defaultView = &normal;
+    auto& sale = AddLook(slot, "SaleView", {0.85, 0.2, 0.35, 1});
+    AddText(sale.GetObject(), "Text", 18, 90, 20, "shop.button");
+    button.multi = &content::AddLabel(sale.GetObject(), "Multi", -16, 90, 26);
+    button.saleView = &sale;
+    sale.GetObject().SetActive(false);
+}
+
 }  // namespace
 
 void RegisterShopV2Content(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
+    content::RegisterLobbyBarButton("ShopButton", &BuildShopButton);
     BuiltInContent::RegisterScene(std::string(Feature::ShopSceneAddress), skinLabels,
                                   &BuildShopScene);
     BuiltInContent::RegisterScene(std::string(Feature::CouponSceneAddress), skinLabels,
