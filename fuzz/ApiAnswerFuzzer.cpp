@@ -1,9 +1,10 @@
 // Feeds arbitrary answers to the backend connection: the manager's evaluation of the envelope,
 // the typed mapping and each request's finalisation, for a few real requests (heartbeat with
 // its event, feature, inventory and wallet blocks, init, login, games, the shop bonus, account
-// deletion). Besides crashes it checks what the manager promises: every call ends in exactly
-// one outcome, a success with a mapped response or a failure with a RequestError (after the
-// error popup's button where one shows), or the session-expiry popup's reload.
+// deletion, the shop's data with its unescape, the coupon with its empty-list rewrite, the
+// shop's daily bonus). Besides crashes it checks what the manager promises: every call ends in
+// exactly one outcome, a success with a mapped response or a failure with a RequestError
+// (after the error popup's button where one shows), or the session-expiry popup's reload.
 //
 // Input: [request kind][HTTP status][answer body...].
 
@@ -24,6 +25,9 @@
 #include "core/network/requests/session/HeartbeatRequest.h"
 #include "core/network/requests/session/InitRequest.h"
 #include "core/network/requests/session/LoginRequests.h"
+#include "core/network/requests/shop/BonusesTriggerDailyShopBonusV2Request.h"
+#include "core/network/requests/shop/PaymentRedeemCouponRequest.h"
+#include "core/network/requests/shop/ShopInitDataRequest.h"
 #include "core/network/requests/user/BonusesTriggerDailyShopBonusRequest.h"
 #include "core/network/transport/ApiManager.h"
 #include "core/network/transport/BaseRequest.h"
@@ -60,7 +64,7 @@ void Send(const std::shared_ptr<Request>& request, Outcomes& outcomes) {
 }
 
 void SendKind(std::uint8_t kind, Outcomes& outcomes) {
-    switch (kind % 8) {
+    switch (kind % 11) {
         case 0:
             Send(std::make_shared<HeartbeatRequest>(
                      std::nullopt, HeartbeatFacts{core::Configuration::Version{3, 70, 0, -1}, 4}),
@@ -96,8 +100,17 @@ void SendKind(std::uint8_t kind, Outcomes& outcomes) {
         case 6:
             Send(std::make_shared<BonusesTriggerDailyShopBonusRequest>(), outcomes);
             break;
-        default:
+        case 7:
             Send(std::make_shared<UserDeleteAccountRequest>(), outcomes);
+            break;
+        case 8:
+            Send(std::make_shared<ShopInitDataRequest>(), outcomes);
+            break;
+        case 9:
+            Send(std::make_shared<PaymentRedeemCouponRequest>("WELCOME"), outcomes);
+            break;
+        default:
+            Send(std::make_shared<BonusesTriggerDailyShopBonusV2Request>("daily-chips"), outcomes);
             break;
     }
 }

@@ -52,7 +52,7 @@ async function post(url, body) {
 const STATUS_BYTE = { 200: 0, 400: 3, 401: 4, 403: 5, 404: 6, 500: 7, 502: 8, 503: 9 };
 
 // Request kinds of ApiAnswerFuzzer.
-const KIND = { heartbeat: 0, init: 1, quickSignup: 2, login: 3, games: 4, clusters: 5, shopBonus: 6, deleteAccount: 7 };
+const KIND = { heartbeat: 0, init: 1, quickSignup: 2, login: 3, games: 4, clusters: 5, shopBonus: 6, deleteAccount: 7, shopData: 8, coupon: 9, shopBonusV2: 10 };
 
 async function apiAnswers() {
     const { child, url } = await startEmulator('default');
@@ -68,6 +68,11 @@ async function apiAnswers() {
             ['clusters', await post(`${url}/games/lobbyClusters`, { deviceId, sessionId })],
             ['shopBonus', await post(`${url}/bonuses/triggerDailyShopBonus`, { deviceId, sessionId })],
             ['login', await post(`${url}/login`, { deviceId, email: 'nobody@example.org', password: 'wrong' })],
+            ['shopData', await post(`${url}/shop/v2/initData`, { deviceId, sessionId })],
+            ['coupon', await post(`${url}/payment/redeemCoupon`, { deviceId, sessionId, code: 'WELCOME' })],
+            ['coupon-empty', await post(`${url}/payment/redeemCoupon`, { deviceId, sessionId, code: 'EMPTY' })],
+            ['shopBonusV2', await post(`${url}/bonuses/v2/triggerDailyShopBonus`, { deviceId, sessionId, itemSlug: 'daily-chips' })],
+            ['shopBonusV2-not-due', await post(`${url}/bonuses/v2/triggerDailyShopBonus`, { deviceId, sessionId, itemSlug: 'daily-chips' })],
             ['deleteAccount', await post(`${url}/user/deleteAccount`, { deviceId, sessionId })],
             ['heartbeat-no-session', await post(`${url}/heartbeat`, { deviceId, sessionId: 'unknown' })],
         ];

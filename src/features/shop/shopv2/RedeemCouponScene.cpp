@@ -11,6 +11,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RichText.h"
 #include "ui/LocalizedText.h"
 
 namespace features::shop::ShopV2 {
@@ -141,7 +142,7 @@ void RedeemCouponScene::ShowClaimedReward(const std::vector<core::data::Serializ
             },
             RewardStep * static_cast<double>(i));
     }
-    _outcome = "redeemed | " + goods;
+    _outcome = "redeemed | " + platform::ui::RichText::Strip(goods);
     platform::engine::Ref<RedeemCouponScene> self(this);
     foundation::ExtensionMethods::DelayAction(
         *this,

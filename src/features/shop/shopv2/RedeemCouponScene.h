@@ -54,7 +54,7 @@ public:
     void ShowClaimedReward(const std::vector<core::data::SerializedReward>& items);
 
     // What the popup shows: "" while the form is open, else the result line
-    // ("redeemed | 100 000 Chips, 2 Jokers" or the error slug).
+    // as plain text ("redeemed | 100 000 Chips, 2 Jokers") or the error slug.
     const std::string& Outcome() const { return _outcome; }
 
 protected:
