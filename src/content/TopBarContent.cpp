@@ -44,6 +44,7 @@ void AddWallet(Object& strip, double x, double width) {
     animation.animateOnAwake = false;
     animation.SetIsLooping(false);
     auto& wallet = object.AddComponent<ui::Wallet>();
+    wallet.clickSound = false;  // no compiled-in sounds
     wallet.amountLabel = &AddLabel(object, "Amount", 0, width - 90, 36);
     wallet.chipsIcon = &icon;
     wallet.spriteAnimation = &animation;
@@ -53,6 +54,7 @@ void AddJokers(Object& strip, double x, double width) {
     Object& object = Box(strip, "WalletJoker", x, width, 80);
     object.AddComponent<platform::ui::Image>().SetColor({0.10, 0.10, 0.12, 0.9});
     auto& jokers = object.AddComponent<ui::WalletJoker>();
+    jokers.clickSound = false;
     jokers.amountLabel = &AddLabel(object, "Amount", 0, width - 20, 36);
 }
 

@@ -6,7 +6,7 @@
 #include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
-#include "foundation/assets/AssetManager.h"
+#include "features/shop/shopv2/SkinAddress.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -15,19 +15,6 @@
 namespace features::shop::ShopV2 {
 
 namespace {
-
-// A skin without the sale pictures or the outline keeps the button's own look: loading an
-// address the catalogue lacks would only fail.
-bool InSkin(const std::string& address) {
-    return foundation::AssetManager::DoesAddressableExist(address);
-}
-
-void SetAddress(const platform::engine::Ref<foundation::SkinableImage>& image,
-                const std::string& address) {
-    if (auto* target = image.Get(); target && InSkin(address)) {
-        target->SetAddress(address);
-    }
-}
 
 // The style's name as declared ("Chips"), for the outline material.
 std::string DeclaredName(PaymentMultipliers style) {
@@ -150,11 +137,11 @@ void ShopButton::SetButtonStyle(PaymentMultipliers style) {
         view->Activate(false);
     }
     if (!suffix.empty()) {
-        SetAddress(saleButtonGraphic, "shop/button/sale" + suffix);
+        SetIfInSkin(saleButtonGraphic, "shop/button/sale" + suffix);
     }
-    SetAddress(extraIconShadow, "shop/button/booster_icon_" + name + "_shadow");
-    SetAddress(extraIcon, "shop/button/booster_icon_" + name);
-    SetAddress(arrow, "shop/button/booster_arrow_" + name + suffix);
+    SetIfInSkin(extraIconShadow, "shop/button/booster_icon_" + name + "_shadow");
+    SetIfInSkin(extraIcon, "shop/button/booster_icon_" + name);
+    SetIfInSkin(arrow, "shop/button/booster_arrow_" + name + suffix);
     if (auto* text = multi.Get()) {
         const std::string color =
             suffix.empty() ? "colors/shop/salearrowcolor" : "colors/shop/salearrowcolor2";

@@ -102,10 +102,15 @@ void BuildSubscriptionScene(platform::engine::Scene& scene) {
         [&popup](Object& window) {
             Object& main = content::AddRect(window, "Main", 0, 0, 800, 600);
             popup.main = &main;
-            popup.background = &content::AddRect(main, "Background", 0, 0, 760, 560)
-                                    .AddComponent<foundation::SkinableImage>();
-            popup.headline = &content::AddRect(main, "Headline", 0, 200, 600, 100)
-                                  .AddComponent<foundation::SkinableImage>();
+            // Coloured until a skin brings the pictures of the subscription's kind.
+            auto& background = content::AddRect(main, "Background", 0, 0, 760, 560)
+                                   .AddComponent<foundation::SkinableImage>();
+            background.SetColor({0.16, 0.12, 0.32, 1});
+            popup.background = &background;
+            auto& headline = content::AddRect(main, "Headline", 0, 200, 600, 100)
+                                 .AddComponent<foundation::SkinableImage>();
+            headline.SetColor({0.85, 0.6, 0.1, 1});
+            popup.headline = &headline;
             popup.statusTxt = &content::AddLabel(main, "Status", 80, 700, 30);
             popup.price = &AddText(main, "Price", 20, 700, 28, "subscription.price");
             popup.billing = &AddText(main, "Billing", -40, 700, 28, "subscription.billing");

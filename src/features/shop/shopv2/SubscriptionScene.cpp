@@ -4,6 +4,7 @@
 #include "core/data/UserData.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/l10n/LocalizationManager.h"
+#include "features/shop/shopv2/SkinAddress.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/TypedReads.h"
@@ -17,13 +18,6 @@ namespace {
 void Show(const platform::engine::Ref<platform::engine::Object>& object, bool active) {
     if (auto* target = object.Get()) {
         target->SetActive(active);
-    }
-}
-
-void SetAddress(const platform::engine::Ref<foundation::SkinableImage>& image,
-                std::string_view address) {
-    if (auto* target = image.Get()) {
-        target->SetAddress(std::string(address));
     }
 }
 
@@ -60,16 +54,16 @@ void SubscriptionScene::BackToMain() {
 }
 
 void SubscriptionScene::UpdateViewAsChipsSubs() {
-    SetAddress(background, ChipsBgAddress);
-    SetAddress(headline, ChipsHeadlineAddress);
+    SetIfInSkin(background, std::string(ChipsBgAddress));
+    SetIfInSkin(headline, std::string(ChipsHeadlineAddress));
     if (const auto* user = User(); user && user->Subscriptions().ChipsSubscription()) {
         Fill(*user->Subscriptions().ChipsSubscription());
     }
 }
 
 void SubscriptionScene::UpdateViewAsJokersSubs() {
-    SetAddress(background, JokersBgAddress);
-    SetAddress(headline, JokersHeadlineAddress);
+    SetIfInSkin(background, std::string(JokersBgAddress));
+    SetIfInSkin(headline, std::string(JokersHeadlineAddress));
     if (const auto* user = User(); user && user->Subscriptions().JokersSubscription()) {
         Fill(*user->Subscriptions().JokersSubscription());
     }
