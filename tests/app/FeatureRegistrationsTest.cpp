@@ -22,6 +22,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
     const std::vector<Entry> expected = {
         {"Loyalty", "loyalty", 100},
         {"SpecialSpins", "special-spins", 110},
+        {"TrophyShop", "trophy-shop", 120},
         {"Favorites", "favorites", 200},
         {"GoldenSlot", "goldenslot", 210},
         {"Highroller", "highroller", 220},
@@ -35,6 +36,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ExtraBets", "extra-bets", 300},
         {"DropSlot", "drop-slot", 310},
         {"SpinBot", "spinbot", 320},
+        {"Achievements", "achievements", 400},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());
