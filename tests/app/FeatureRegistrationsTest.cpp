@@ -36,7 +36,9 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ExtraBets", "extra-bets", 300},
         {"DropSlot", "drop-slot", 310},
         {"SpinBot", "spinbot", 320},
-        {"Achievements", "achievements", 400},
+        {"ShopV2", "shopv2", 400},
+        {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
+        {"Achievements", "achievements", 500},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

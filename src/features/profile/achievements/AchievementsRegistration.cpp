@@ -9,7 +9,7 @@
 
 CASINO_FEATURE_REGISTRATION(profile, achievements) {
     namespace Achievements = features::profile::Achievements;
-    registration.AddComponent<Achievements::Feature>("Achievements", "achievements", 400);
+    registration.AddComponent<Achievements::Feature>("Achievements", "achievements", 500);
     registration.AddContent(&Achievements::RegisterAchievementsContent);
     registration.AddLogChannel(Achievements::LogChannelName);
     registration.AddPlayerLine<Achievements::AchievementsLine>();
