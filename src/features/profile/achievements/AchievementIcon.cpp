@@ -1,20 +1,16 @@
 #include "features/profile/achievements/AchievementIcon.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
+#include "ui/layout/ImageFX.h"
 
 namespace features::profile::Achievements {
 
 std::string AchievementIcon::BadgeAddress(const Achievement& achievement) {
-    std::string slug = achievement.AchievementSlug;
-    std::transform(slug.begin(), slug.end(), slug.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return "achievements/Images/icons/achievements/ico-" + slug;
+    return "achievements/Images/icons/achievements/ico-" + LowerSlug(achievement.AchievementSlug);
 }
 
 void AchievementIcon::SetAchievementData(AchievementPtr achievement) {
@@ -45,7 +41,11 @@ void AchievementIcon::UpdateView() {
 }
 
 void AchievementIcon::PlayShineEffect() {
-    ++_shines;
+    for (auto* effect : {iconEffect.Get(), stageEffect.Get()}) {
+        if (effect) {
+            effect->Play();
+        }
+    }
 }
 
 }  // namespace features::profile::Achievements

@@ -22,6 +22,9 @@ class SkinableText;
 namespace platform::engine {
 class Object;
 }
+namespace ui {
+class ImageFX;
+}
 
 namespace features::profile::Achievements {
 
@@ -32,23 +35,22 @@ public:
     platform::engine::Ref<foundation::SkinableImage> lockIcon;
     platform::engine::Ref<platform::engine::Object> stageTextGroup;
     platform::engine::Ref<foundation::SkinableText> stageTxt;
+    // The effects of the badge and of the stage count; either may be missing.
+    platform::engine::Ref<ui::ImageFX> iconEffect;
+    platform::engine::Ref<ui::ImageFX> stageEffect;
 
     static std::string BadgeAddress(const Achievement& achievement);
 
     const AchievementPtr& AchievementData() const { return _achievementData; }
+    // None is stored and leaves the view as it is.
     void SetAchievementData(AchievementPtr achievement);
-    // The image effects of the badge and of the stage count (no effect player exists yet: the
-    // count is what shows).
     void PlayShineEffect();
-    // How often PlayShineEffect ran.
-    int ShinesPlayed() const { return _shines; }
 
 private:
     void UpdateView();
 
     AchievementPtr _achievementData;
     bool _isViewInit = false;
-    int _shines = 0;
 };
 
 }  // namespace features::profile::Achievements

@@ -17,13 +17,17 @@ Reward Sum(std::string_view type, std::int64_t amount) {
     return core::data::RewardHelper::ToReward(reward);
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
+}  // namespace
+
+std::string LowerSlug(std::string slug) {
+    std::transform(slug.begin(), slug.end(), slug.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+    return slug;
 }
 
-}  // namespace
+std::string AchievementTextKey(const std::string& achievementSlug, std::string_view part) {
+    return "achievements.achievement_" + LowerSlug(achievementSlug) + "_" + std::string(part);
+}
 
 std::string ContentSlug(std::string slug) {
     std::replace(slug.begin(), slug.end(), ':', '_');
@@ -45,7 +49,7 @@ std::string Achievement::AchievementTranslation() const {
         return {};
     }
     auto* localization = core::l10n::LocalizationManager::Running();
-    const std::string key = "achievements.achievement_" + Lower(AchievementSlug) + "_name";
+    const std::string key = AchievementTextKey(AchievementSlug, "name");
     if (!localization || !localization->KeyExists(key)) {
         return {};
     }
@@ -63,8 +67,7 @@ float Achievement::ProgressPercent() const {
     return static_cast<float>(Progress) / static_cast<float>(Goal) * 100.0f;
 }
 
-std::vector<Reward> Achievement::OpenRewards() const {
-    std::vector<Reward> rewards;
+std::pair<std::int64_t, std::int64_t> Achievement::OpenStageSums() const {
     std::int64_t gems = 0;
     std::int64_t points = 0;
     if (OpenStages && Stages) {
@@ -77,6 +80,17 @@ std::vector<Reward> Achievement::OpenRewards() const {
             }
         }
     }
+    return {gems, points};
+}
+
+bool Achievement::HasOpenRewards() const {
+    const auto [gems, points] = OpenStageSums();
+    return gems != 0 || points != 0 || !_openRewards.empty();
+}
+
+std::vector<Reward> Achievement::OpenRewards() const {
+    std::vector<Reward> rewards;
+    const auto [gems, points] = OpenStageSums();
     if (gems != 0) {
         rewards.push_back(Sum(GemsRewardType, gems));
     }

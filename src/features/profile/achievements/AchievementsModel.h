@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/base/SerializedReward.h"
@@ -79,11 +81,16 @@ struct Achievement {
     float ProgressPercent() const;
     // Gems, then points of the open stages, then every entry of _openRewards.
     std::vector<Reward> OpenRewards() const;
-    bool HasOpenRewards() const { return !OpenRewards().empty(); }
+    // Whether OpenRewards would be non-empty, without building the rewards.
+    bool HasOpenRewards() const;
     // Slug, category slug and game slug, each when not empty, without separator.
     std::string AchievementDictId() const;
 
     static void Map(foundation::json::Mapper<Achievement>& m);
+
+private:
+    // Gems and points of the open stages.
+    std::pair<std::int64_t, std::int64_t> OpenStageSums() const;
 };
 
 struct Category {
@@ -178,5 +185,9 @@ struct ShopInitData {
 
 // A category slug as content addresses and text keys use it: every ":" becomes "_".
 std::string ContentSlug(std::string slug);
+// ASCII letters in lower case, as slugs enter addresses and text keys.
+std::string LowerSlug(std::string slug);
+// "achievements.achievement_<slug in lower case>_<part>" ("name", "stage").
+std::string AchievementTextKey(const std::string& achievementSlug, std::string_view part);
 
 }  // namespace features::profile::Achievements
