@@ -46,8 +46,9 @@ void BuildUnlockAchievementNotification(Object& root) {
     auto& layout = row.AddComponent<platform::ui::HorizontalLayoutGroup>();
     layout.SetSpacing(20);
     view.layoutGroup = &layout;
-    view.achievementIcon = &BuildIcon(row);
+    // The name leads the row, the badge follows it.
     view.stageNameText = &content::AddLabel(row, "Name", 0, 420, 30);
+    view.achievementIcon = &BuildIcon(row);
     auto& showMore = content::AddBoxButton<ui::DefaultButton>(root, "ShowMore", 290, 0, 110, 70,
                                                               {0.2, 0.55, 0.3, 1});
     content::AddLabel(showMore.GetObject(), "Text", 0, 110, 22).SetText("MORE");

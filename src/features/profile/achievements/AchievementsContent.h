@@ -1,8 +1,8 @@
 #pragma once
 // The compiled-in content of the achievements (namespace features::profile::Achievements): the
 // unlock toast "achievements/Prefabs/UnlockAchievementNotification". Its root carries the
-// view; a row ("Row", a horizontal layout) holds the badge ("Icon": AchievementIcon with its
-// "StageGroup" count) and the achievement's name ("Name"); "ShowMore" opens the overlay.
+// view; a row ("Row", a horizontal layout) holds the achievement's name ("Name") and its badge
+// ("Icon": AchievementIcon with its "StageGroup" count); "ShowMore" opens the overlay.
 //
 //   Achievements::RegisterAchievementsContent({"default"});   // before the skin index is built
 //
