@@ -207,11 +207,49 @@ function deviceFiles() {
     write('secret_mask', 'form', byte(0x81), 'secret-token-1234\nemail=player@example.org&sessionId=s-0123456789&dl=abc');
 }
 
+// Kinds of FeatureAnswersFuzzer.
+const FEATURE_KIND = { overview: 0, category: 1, search: 2, summary: 3, collect: 4, shop: 5, purchase: 6, push: 7 };
+
+async function featureAnswers() {
+    const { child, url } = await startEmulator('default');
+    try {
+        const deviceId = 'fuzz-device-2';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/${p}`, { deviceId, sessionId, ...fields });
+        const answers = [
+            ['overview', await call('achievements/user/overview')],
+            ['category', await call('achievements/user/category', { slug: 'features' })],
+            ['category-games', await call('achievements/user/category', { slug: 'games-specific' })],
+            ['category-general', await call('achievements/user/category', { slug: 'games-general' })],
+            ['search', await call('achievements/user/search', { phrase: 'vantaro' })],
+            ['summary', await call('achievements/user/summary')],
+            ['collect', await call('achievements/user/stages/collect', { achievementSlug: 'daily-collector' })],
+            ['collect-refused', await call('achievements/user/stages/collect', { achievementSlug: 'daily-collector' })],
+            ['shop', await call('premiumshop/items', { currency: 'achievement-gems' })],
+            ['purchase', await call('premiumshop/bookItem', { itemId: 501 })],
+        ];
+        for (const [name, answer] of answers) {
+            const kind = FEATURE_KIND[name.split('-')[0]];
+            write('feature_answers', `achievements-${name}`, byte(kind), byte(answer.status === 200 ? 0 : 5), answer.text);
+        }
+        await post(`${url}/__sim/scenario`, { name: 'achievements-overview-403' });
+        const refused = await call('achievements/user/overview');
+        write('feature_answers', 'achievements-overview-403', byte(FEATURE_KIND.overview), byte(3), refused.text);
+        const pushed = JSON.parse((await post(`${url}/__sim/achievement`, { event: 'achievement-finished' })).text).r;
+        const message = { s: '', target: 'user', type: 'achievements', payload: { achievement: pushed.achievement, event: pushed.event } };
+        write('feature_answers', 'achievements-push', byte(FEATURE_KIND.push), byte(0), JSON.stringify(message));
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 (async () => {
     deviceFiles();
     cdnFiles();
     settingsStore();
     await apiAnswers();
+    await featureAnswers();
 })().catch((error) => {
     console.error(error);
     process.exit(1);

@@ -22,6 +22,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
     const std::vector<Entry> expected = {
         {"Loyalty", "loyalty", 100},
         {"SpecialSpins", "special-spins", 110},
+        {"TrophyShop", "trophy-shop", 120},
         {"Favorites", "favorites", 200},
         {"GoldenSlot", "goldenslot", 210},
         {"Highroller", "highroller", 220},
@@ -37,6 +38,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"SpinBot", "spinbot", 320},
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
+        {"Achievements", "achievements", 500},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

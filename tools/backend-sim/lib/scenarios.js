@@ -170,6 +170,10 @@ const SCENARIOS = {
             '/login-bonus/get': { always: SERVER_FAILURE },
         },
     },
+    'achievements-overview-403': {
+        about: 'every "achievements/user/overview" answers {"status": 403, "errors": [{"code": 403}]}',
+        answers: { '/achievements/user/overview': { always: { status: 403, errors: [{ code: 403 }] } } },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);

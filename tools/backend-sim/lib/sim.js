@@ -9,6 +9,7 @@
 const http = require('node:http');
 const path = require('node:path');
 
+const achievements = require('./achievements');
 const { buildCdnContent } = require('./cdnContent');
 const { endedSlugs } = require('./remoteTeasers');
 const envelope = require('./envelope');
@@ -196,6 +197,7 @@ class Sim {
             'POST /__sim/rudevav-win': async (json) => envelope.ok(await rudevavWheel.win(this.state, this.sockets, json ?? {})),
             'POST /__sim/rudevav-broadcast': async (json) => envelope.ok(await rudevavWheel.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
+            'POST /__sim/achievement': async (json) => envelope.ok(await achievements.push(this.state, this.sockets, json ?? {})),
         };
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
     }
