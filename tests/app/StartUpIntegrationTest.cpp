@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,11 +54,14 @@ TEST_F(StartUpTest, CompletesWithTheLobbyAndSendsTheStartOfferTenSecondsAfterThe
 
     // The store comes up now: the offer follows ten seconds later, not before.
     ASSERT_FALSE(core::payment::PaymentManager::IsInitialized());
+    // Taken when the store's readiness is raised, where the offer's delay starts: a slow frame
+    // after it would shorten the measured wait.
+    std::optional<Steady::time_point> storeUp;
+    App()->Payment()->Initialized.SubscribeOnce([&] { storeUp = Steady::now(); });
     platform->Store().FinishInitialization();
-    ASSERT_TRUE(RunUntil([] { return core::payment::PaymentManager::IsInitialized(); }));
-    const auto storeUp = Steady::now();
+    ASSERT_TRUE(RunUntil([&] { return storeUp.has_value(); }));
     ASSERT_TRUE(RunUntil([&] { return CountRequests("/offers/trigger") > 0; }, 15));
-    const double waited = std::chrono::duration<double>(Steady::now() - storeUp).count();
+    const double waited = std::chrono::duration<double>(Steady::now() - *storeUp).count();
     EXPECT_GE(waited, 9.9);
     EXPECT_LT(waited, 12.0);
     const auto log = foundation::json::Value::Parse(sim.Log());
