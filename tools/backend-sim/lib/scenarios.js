@@ -131,6 +131,14 @@ const SCENARIOS = {
         about: 'every "rudevav-wheel/collect" answers HTTP 500',
         answers: { '/rudevav-wheel/collect': { always: SERVER_FAILURE } },
     },
+    'club-member': {
+        about: 'every player made after it starts as a member of the public club "Sim Club"',
+        player: { clubMember: true },
+    },
+    'clubs-load-fails': {
+        about: 'every "clubs/user/get" answers HTTP 500',
+        answers: { '/clubs/user/get': { always: SERVER_FAILURE } },
+    },
     'extra-bets-set-fails': {
         about: 'every "extra-bets/event/settings/set" answers HTTP 500',
         answers: { '/extra-bets/event/settings/set': { always: SERVER_FAILURE } },
