@@ -21,7 +21,7 @@ void InstallHooks() {
 
 CASINO_FEATURE_REGISTRATION(social, clubs) {
     namespace Clubs = features::social::Clubs;
-    registration.AddComponent<Feature>("Clubs", "clubs", 400);
+    registration.AddComponent<Feature>("Clubs", "clubs", 700);
     registration.AddLogChannel(Clubs::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return std::vector<std::string>{}; });
     registration.AddPlayerLine<Clubs::ClubsLine>();
