@@ -201,16 +201,6 @@ void LocalStorage::WritePref(std::string_view key, const std::string& jsonText) 
     store.Save();
 }
 
-bool LocalStorage::HasPlayerPref(std::string_view key) {
-    return Bound().store->HasKey(key);
-}
-
-void LocalStorage::DeletePlayerPref(std::string_view key) {
-    auto& store = *Bound().store;
-    store.DeleteKey(key);
-    store.Save();
-}
-
 std::string LocalStorage::ReadPref(std::string_view key) {
     return Bound().store->GetString(key, "");
 }

@@ -109,10 +109,6 @@ public:
     static std::string GetPlayerPref(std::string_view key, const char* defaultValue) {
         return GetPlayerPref<std::string>(key, defaultValue);
     }
-    // Whether the store holds the key, whatever its value.
-    static bool HasPlayerPref(std::string_view key);
-    // Removes the key; it is gone from disk when the call returns. A missing key is fine.
-    static void DeletePlayerPref(std::string_view key);
 
     // --- Saved texts and JSON documents (SaveFolder)
     // With overwrite false an existing file is kept and an error logged.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/data/AvatarDataCache.h"
 #include "core/data/DataManager.h"
+#include "core/data/Game.h"
 #include "core/data/GamesManager.h"
+#include "core/data/RewardHelper.h"
 #include "core/data/UserData.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/l10n/LocalizationManager.h"
@@ -36,12 +39,31 @@ std::string ShortChips(std::int64_t amount) {
     return core::l10n::CoreExtensionMethods::ToChipString(amount, false, true);
 }
 
+std::optional<DateTime> OptionalTime(const std::optional<std::int64_t>& seconds) {
+    return seconds ? std::optional<DateTime>(foundation::UnixTime::ToDateTime(*seconds))
+                   : std::nullopt;
+}
+
+GamePtr GameOf(const std::string& slug) {
+    auto* data = core::data::DataManager::Running();
+    return data && !slug.empty() ? data->Games().GetGame(slug) : nullptr;
+}
+
 // Numbers as the float fraction of the challenge; no tasks count as none finished.
 float Fraction(int finished, int total) {
     return total == 0 ? 0.0f : static_cast<float>(finished) / static_cast<float>(total);
 }
 
 }  // namespace
+
+std::vector<core::data::RewardHelper::Reward> ShownRewards(const Rewards& rewards) {
+    std::vector<core::data::RewardHelper::Reward> shown;
+    shown.reserve(rewards.size());
+    for (const auto& reward : rewards) {
+        shown.push_back(core::data::RewardHelper::ToReward(reward));
+    }
+    return shown;
+}
 
 bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -263,6 +285,10 @@ std::string UnlockFeature::RewardIconAddress() const {
                : std::string();
 }
 
+std::optional<DateTime> ClubRank::Achieved() const {
+    return OptionalTime(_achievedTimestamp);
+}
+
 std::string ClubRank::RankName() const {
     const std::string number = rank < 1 ? "0" : foundation::ExtensionMethods::ToRoman(rank);
     return Translate("clubs.rank_title", core::l10n::TextReplacement("number", number));
@@ -276,6 +302,14 @@ ClubRank::Status ClubRank::RankStatus() const {
     const auto* feature = Feature::Instance();
     const int current = feature && feature->MyClub() ? feature->MyClub()->rank : 0;
     return rank < current ? Status::Past : rank > current ? Status::Future : Status::Current;
+}
+
+std::shared_ptr<const platform::device::CultureInfo> Club::Language() const {
+    return core::l10n::LocalizationManager::LocaleLongToCulturalInfo(locale);
+}
+
+void Club::SetLanguage(const platform::device::CultureInfo& culture) {
+    locale = core::l10n::LocalizationManager::CulturalInfoToLocaleLong(culture);
 }
 
 std::string Club::LogoSlug() const {
@@ -315,6 +349,24 @@ Member::OnlineStatus Member::OnlineState() const {
                                                               : OnlineStatus::Offline;
 }
 
+std::optional<DateTime> Member::Joined() const {
+    return OptionalTime(joined);
+}
+
+std::optional<DateTime> Member::BannedUntil() const {
+    return OptionalTime(bannedUntil);
+}
+
+std::shared_ptr<core::data::Avatar::AvatarData> Member::AvatarData() const {
+    core::data::AvatarDataCache::AvatarPtr avatar;
+    core::data::AvatarDataCache::TryGet(userId, avatar);
+    return avatar;
+}
+
+GamePtr Member::LastGame() const {
+    return _gameSlug ? GameOf(*_gameSlug) : nullptr;
+}
+
 bool Member::IsBestContributor() const {
     const auto* feature = Feature::Instance();
     const auto challenge = feature ? feature->Challenge() : nullptr;
@@ -332,6 +384,14 @@ Task::Task(int taskId, int position, TaskTypes type, std::string gameSlug,
       _conditions(std::move(conditions)),
       _goal(goal) {}
 
+std::vector<core::data::RewardHelper::Reward> Task::Rewards() const {
+    return ShownRewards(_serializedRewards);
+}
+
+GamePtr Task::Game() const {
+    return GameOf(gameSlug);
+}
+
 std::string Task::Description() const {
     std::string slug = "clubs.task_type_desc_" + Lower(MemberName(type));
     const auto* goldenSlot = lobby::GoldenSlot::Feature::Instance();
@@ -339,10 +399,8 @@ std::string Task::Description() const {
         slug += "_goldenslot";
     }
     core::l10n::TextReplacement replacement("goal", ShortChips(_goal));
-    if (auto* data = core::data::DataManager::Running(); data && !gameSlug.empty()) {
-        if (const auto game = data->Games().GetGame(gameSlug)) {
-            replacement.AddOrReplace("game", game->Name());
-        }
+    if (const auto game = Game()) {
+        replacement.AddOrReplace("game", game->Name());
     }
     if (_conditions && _conditions->MinBet) {
         replacement.AddOrReplace("minbetAmount", ShortChips(*_conditions->MinBet));
@@ -367,11 +425,7 @@ std::int64_t Vault::ChipsReward() const {
     }
     for (const auto& reward : *_serializedRewards) {
         if (Lower(reward.Type) == "chips") {
-            try {
-                return std::stoll(reward.Amount);
-            } catch (const std::exception&) {
-                return 0;
-            }
+            return core::data::RewardHelper::ToReward(reward).Amount();
         }
     }
     Log::Breadcrumb(foundation::json::Write(*_serializedRewards).Dump());
@@ -442,6 +496,26 @@ std::optional<std::string> Message::Slug() const {
     std::string result = *slug;
     std::replace(result.begin(), result.end(), '-', '_');
     return result;
+}
+
+std::vector<core::data::RewardHelper::Reward> Message::Rewards() const {
+    return ShownRewards(rewards);
+}
+
+std::optional<DateTime> Message::RewardExpired() const {
+    return OptionalTime(_rewardExpired);
+}
+
+std::optional<DateTime> Message::RewardBlocked() const {
+    return OptionalTime(_rewardBlocked);
+}
+
+GamePtr Rudevav::Game() const {
+    return GameOf(gameSlug);
+}
+
+std::optional<DateTime> Rudevav::BlockedUntil() const {
+    return OptionalTime(_blockedUntil);
 }
 
 std::vector<Rudevav::UserShare> Rudevav::Payout::UserShares() const {

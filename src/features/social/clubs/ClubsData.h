@@ -24,13 +24,30 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Avatar.h"
 #include "core/base/SerializedReward.h"
 #include "features/social/clubs/WireEnum.h"
+#include "foundation/UnixTime.h"
 #include "foundation/json/JsonMapping.h"
+
+namespace core::data::Data {
+class Game;
+}
+namespace core::data::RewardHelper {
+class Reward;
+}
+namespace platform::device {
+class CultureInfo;
+}
 
 namespace features::social::Clubs {
 
 using Rewards = std::vector<core::data::SerializedReward>;
+using GamePtr = std::shared_ptr<core::data::Data::Game>;
+using DateTime = foundation::DateTime;
+
+// The rewards as shown (RewardHelper::ToReward of each, in wire order); the records stay.
+std::vector<core::data::RewardHelper::Reward> ShownRewards(const Rewards& rewards);
 
 struct ClubsConfig {
     int userActiveOffset = 0;
@@ -39,6 +56,9 @@ struct ClubsConfig {
     int clubCreateLevelMin = 0;
     std::string clubInviteLinkBase;
     static constexpr int ClubNameMinCharacters = 4;
+    static constexpr int ClubNameMaxCharacters = 20;
+    static constexpr int ClubDescriptionMaxCharacters = 100;
+    static constexpr int ChatMaxCharacters = 300;
 
     static void Map(foundation::json::Mapper<ClubsConfig>& m);
 };
@@ -71,6 +91,7 @@ struct ClubRank {
     std::optional<std::int64_t> _achievedTimestamp;
     std::vector<UnlockFeature> unlockFeatures;
 
+    std::optional<DateTime> Achieved() const;
     // "clubs.rank_title" with the number in Roman numerals ("0" below 1).
     std::string RankName() const;
     std::string RankIconAddress() const;
@@ -102,6 +123,10 @@ struct Club {
     int _rankLevelProgress = 0;
     std::optional<UnlockFeature> rankUnlockNext;
 
+    DateTime Created() const { return foundation::UnixTime::ToDateTime(_created); }
+    // The club's language as a culture (none for a code that names no culture).
+    std::shared_ptr<const platform::device::CultureInfo> Language() const;
+    void SetLanguage(const platform::device::CultureInfo& culture);
     const std::string& PureLogoSlug() const { return _logoSlug; }
     // The partner logo when the description names a partner, else the stored logo.
     std::string LogoSlug() const;
@@ -130,6 +155,13 @@ struct Member {
     std::optional<std::string> _gameSlug;
 
     bool LastActiveSet() const { return lastActive != 0; }
+    DateTime LastActive() const { return foundation::UnixTime::ToDateTime(lastActive); }
+    std::optional<DateTime> Joined() const;
+    std::optional<DateTime> BannedUntil() const;
+    // The cached avatar data; null while not cached.
+    std::shared_ptr<core::data::Avatar::AvatarData> AvatarData() const;
+    // The game last played; null without a slug or a known game.
+    GamePtr LastGame() const;
     // Online while the last activity lies less than userActiveOffset seconds before the
     // server time; never Away.
     OnlineStatus OnlineState() const;
@@ -169,12 +201,14 @@ struct Task {
     std::string gameSlug;
     std::optional<Cond> _conditions;
     std::int64_t _goal = 0;
-    Rewards _serializedRewards;
+    Clubs::Rewards _serializedRewards;
 
     Task() = default;
     Task(int taskId, int position, TaskTypes type, std::string gameSlug,
          std::optional<Cond> conditions, std::int64_t goal);
 
+    std::vector<core::data::RewardHelper::Reward> Rewards() const;
+    GamePtr Game() const;
     // The localised "clubs.task_type_desc_<type>[_goldenslot]" with its placeholders.
     std::string Description() const;
 
@@ -194,7 +228,7 @@ struct Vault {
     int incomes = 0;
     int unlockJokerPrice = 0;
     std::vector<Key> _keysCollected;
-    std::optional<Rewards> _serializedRewards;
+    std::optional<Clubs::Rewards> _serializedRewards;
 
     int TotalKeys() const { return _keysTotal; }
     int CollectedKeys() const { return static_cast<int>(_keysCollected.size()); }
@@ -223,6 +257,9 @@ struct ClubChallenge {
     std::vector<std::string> bestContributors;
     int rankLevelPoints = 0;
 
+    DateTime StartAt() const { return foundation::UnixTime::ToDateTime(startAt); }
+    DateTime ExpireAt() const { return foundation::UnixTime::ToDateTime(expireAt); }
+    DateTime CloseAt() const { return foundation::UnixTime::ToDateTime(closeAt); }
     // Seconds to the phase's reference time (negative when past).
     std::int64_t TimeLeft() const;
     std::int64_t NextChallengeIn() const;
@@ -252,7 +289,7 @@ struct Message {
     bool pinned = false;
     bool isNew = false;
     foundation::json::Value ReplaceData;
-    Rewards rewards;
+    Clubs::Rewards rewards;
     std::optional<MessageRewardStatus> RewardStatus;
     std::int64_t created = 0;
     std::optional<std::int64_t> _rewardExpired;
@@ -260,6 +297,10 @@ struct Message {
 
     // The slug with "-" turned into "_"; none stays none.
     std::optional<std::string> Slug() const;
+    std::vector<core::data::RewardHelper::Reward> Rewards() const;
+    DateTime Created() const { return foundation::UnixTime::ToDateTime(created); }
+    std::optional<DateTime> RewardExpired() const;
+    std::optional<DateTime> RewardBlocked() const;
 
     static void Map(foundation::json::Mapper<Message>& m);
 };
@@ -296,6 +337,8 @@ struct Rudevav {
     int minUserLevel = 0;
     int lobbyIncrement = 0;
 
+    GamePtr Game() const;
+    std::optional<DateTime> BlockedUntil() const;
     // The chips of the player's own share; 0 without one.
     std::int64_t MyShare() const;
 

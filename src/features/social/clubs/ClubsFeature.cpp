@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include "core/data/AvatarDataCache.h"
@@ -42,13 +43,23 @@ int Level() {
     return data ? data->User().Level() : 0;
 }
 
+// The settings store offers no removal: a removed key holds the empty text, which reads as
+// absent for the numbers and as no uuid for the club's uuid.
 template <class T>
 std::optional<T> Pref(std::string_view key) {
     if (!LocalStorage::IsInitialized()) {
         return std::nullopt;
     }
     T value{};
-    return LocalStorage::TryGetPlayerPref(key, value) ? std::optional<T>(value) : std::nullopt;
+    if (!LocalStorage::TryGetPlayerPref(key, value)) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (value.empty()) {
+            return std::nullopt;
+        }
+    }
+    return value;
 }
 
 template <class T>
@@ -59,7 +70,7 @@ void SetPref(std::string_view key, const std::optional<T>& value) {
     if (value) {
         LocalStorage::SetPlayerPref(key, *value);
     } else {
-        LocalStorage::DeletePlayerPref(key);
+        LocalStorage::SetPlayerPref(key, std::string());
     }
 }
 
@@ -508,7 +519,7 @@ platform::engine::Task<void> Feature::LoadAll() {
     };
     requests.push_back(wait(state));
     requests.push_back(wait(options));
-    if (LocalStorage::IsInitialized() && LocalStorage::HasPlayerPref(AnonymizePaymentsKey)) {
+    if (AnonymizePayments()) {
         requests.push_back(wait(std::make_shared<GetUserSettingsRequest>()));
     }
     co_await platform::engine::WhenAll(std::move(requests));

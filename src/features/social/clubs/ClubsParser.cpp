@@ -70,9 +70,11 @@ void Apply(Feature& feature, const std::string& event, const Value& payload) {
         if (!challenge || !contributors || !contributors->IsObject() || !task) {
             return;
         }
-        challenge->bestContributors =
-            foundation::json::Read<ClubChallenge>(*contributors, Feature::SocketKey)
-                .bestContributors;
+        if (contributors->Find("bestContributors")) {
+            challenge->bestContributors =
+                foundation::json::Read<ClubChallenge>(*contributors, Feature::SocketKey)
+                    .bestContributors;
+        }
         if (const auto held = challenge->GetTaskById(task->taskId)) {
             held->progress = task->progress;
         }
