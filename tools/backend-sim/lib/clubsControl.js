@@ -39,6 +39,11 @@ function challengeOf(entry) {
     return entry.challenge;
 }
 
+// A whole challenge as the player sees it: with their own vault.
+function withVault(state, userId, challenge) {
+    return { ...challenge, vault: clubs.vaultOf(clubs.world(state).players.get(userId)) };
+}
+
 function runningTask(challenge) {
     return challenge.tasks.find((t) => t.status === TASK.Running) ?? null;
 }
@@ -145,7 +150,7 @@ const EVENTS = {
         entry.challenge = clubs.makeChallenge();
         entry.challenge.taskFinished = 0;
         entry.challenge.tasks.forEach((t, i) => Object.assign(t, { status: i === 0 ? TASK.Running : TASK.Locked, progress: 0 }));
-        return { challenge: entry.challenge };
+        return { challenge: withVault(state, userId, entry.challenge) };
     },
     'challenge-task-progress': (state, body, userId) => {
         const challenge = challengeOf(requireEntry(state, body, userId));
@@ -171,7 +176,7 @@ const EVENTS = {
         if (next) {
             next.status = TASK.Running;
         }
-        return { challenge };
+        return { challenge: withVault(state, userId, challenge) };
     },
     'challenge-finished': (state, body, userId) => {
         const challenge = challengeOf(requireEntry(state, body, userId));
@@ -181,7 +186,7 @@ const EVENTS = {
             }
         }
         Object.assign(challenge, { status: 3, taskFinished: challenge.taskTotal });
-        return { challenge };
+        return { challenge: withVault(state, userId, challenge) };
     },
     'challenge-vault-updated': (state, body, userId) => {
         challengeOf(requireEntry(state, body, userId));

@@ -204,7 +204,7 @@ test('/__sim/clubs changes the world and pushes each event', async () => {
         ['user-join-request', {}, (p) => p.user.status === 1],
         ['user-left', {}, (p) => typeof p.user.userId === 'string'],
         ['challenge-task-progress', { progress: 5 }, (p) => p.task.progress === 15 && p.challenge.bestContributors.includes(user.id)],
-        ['challenge-task-finished', {}, (p) => p.challenge.taskFinished === 3],
+        ['challenge-task-finished', {}, (p) => p.challenge.taskFinished === 3 && p.challenge.vault.symbolTotal === 4],
         ['challenge-vault-updated', {}, (p) => p.challenge.vault.symbolCollected.length === 2],
         ['club-level-progress', { rankProgress: 70, rankLevelProgress: 80 }, (p) => p.club.rankProgress === 70],
         ['club-rank-achieved', {}, (p) => p.club.rank === 3 && p.rankPath.length === 5],
