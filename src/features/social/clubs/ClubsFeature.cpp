@@ -8,6 +8,7 @@
 #include "core/data/AvatarDataCache.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
+#include "core/feature/Teaser.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/payment/PaymentManager.h"
 #include "core/scenes/ScenesManager.h"
@@ -500,6 +501,14 @@ void Feature::OnPaymentSuccess(const platform::device::StoreProduct& product) {
     };
     ShowPopup(PopupLayouts::ShowPurchase([post] { post(false); }, [post] { post(true); },
                                          [choice](bool ticked) { choice->remember = ticked; }));
+}
+
+std::optional<core::feature::TeaserList> Feature::GetBarTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Bar, std::string(BarTeaserAddress));
+}
+
+std::optional<core::feature::TeaserList> Feature::GetFeatureTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Feature, std::string(FeatureTeaserAddress));
 }
 
 // --- Loading

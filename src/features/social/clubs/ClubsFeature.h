@@ -46,6 +46,8 @@ public:
     static constexpr std::string_view MainSceneAddress = "clubs/scenes/Clubs";
     static constexpr std::string_view PopupSceneAddress = "clubs/scenes/ClubsPopup";
     static constexpr std::string_view InviteSceneAddress = "clubs/scenes/invitefriend";
+    static constexpr std::string_view BarTeaserAddress = "clubs/teaser/Bar Teaser";
+    static constexpr std::string_view FeatureTeaserAddress = "clubs/teaser/Feature Teaser";
     static constexpr std::string_view AnonymizePaymentsKey = "clubs.anonymizePayments";
     static constexpr std::string_view LastLevelKey = "clubs.lastLevel";
     static constexpr std::string_view LastRankKey = "clubs.lastRank";
@@ -135,6 +137,8 @@ public:
     void JoinClub();
     void LeaveClub(bool noConfirm);
     void OnPaymentSuccess(const platform::device::StoreProduct& product);
+    std::optional<core::feature::TeaserList> GetBarTeaser() override;
+    std::optional<core::feature::TeaserList> GetFeatureTeaser() override;
 
 protected:
     platform::engine::Task<void> InitializeAsync() override;

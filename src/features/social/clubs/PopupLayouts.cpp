@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/data/AvatarDataCache.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/network/transport/MapiResponse.h"
+#include "features/social/clubs/ClubsFeature.h"
 #include "foundation/UnixTime.h"
 
 namespace features::social::Clubs {
@@ -47,14 +47,11 @@ void Buttons(Data& data, PopupLayouts::Action confirm, std::string confirmSlug,
     data.DeclineButtonTranslationSlug = std::move(declineSlug);
 }
 
-// The member's avatar name; the user id while the avatar is not cached.
+// The member's avatar name; "someone" while the avatar is not cached (a user id means nothing
+// to the player).
 std::string AvatarName(const std::shared_ptr<Member>& member) {
-    if (!member) {
-        return {};
-    }
-    core::data::AvatarDataCache::AvatarPtr avatar;
-    core::data::AvatarDataCache::TryGet(member->userId, avatar);
-    return avatar ? avatar->Name : member->userId;
+    const auto avatar = member ? member->AvatarData() : nullptr;
+    return avatar && !avatar->Name.empty() ? avatar->Name : Feature::SomeoneString();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/feature/Teaser.h"
 #include "features/social/clubs/ClubsFixture.h"
 #include "features/social/clubs/ClubsRequests.h"
 #include "foundation/LocalStorage.h"
@@ -379,6 +380,15 @@ TEST_F(ClubsFeatureTest, TheLoadAsksForSettingsOnlyWithAStoredChoiceAndNeedsStat
         EXPECT_EQ(feature->IsLoaded(), c.loaded) << c.name;
         EXPECT_EQ(feature->AvailableLogos(), std::vector<std::string>{"l1"}) << c.name;
         EXPECT_EQ(feature->Me() != nullptr, c.stateStatus == 200) << c.name;
+    }
+    struct Teaser {
+        std::optional<core::feature::TeaserList> list;
+        const char* address;
+    };
+    for (const auto& t : {Teaser{feature->GetBarTeaser(), "clubs/teaser/Bar Teaser"},
+                          Teaser{feature->GetFeatureTeaser(), "clubs/teaser/Feature Teaser"}}) {
+        ASSERT_TRUE(t.list && t.list->size() == 1u) << t.address;
+        EXPECT_EQ(t.list->front()->AssetAddress(), t.address);
     }
 }
 
