@@ -301,6 +301,97 @@ TEST_F(ClubsFeatureTest, APurchaseIsSharedByTheRememberedChoiceOrByThePlayersAns
     EXPECT_TRUE(post["remember"].AsBool());
 }
 
+TEST_F(ClubsFeatureTest, MessagePagesReplaceOrPutOlderMessagesInFront) {
+    struct Case {
+        const char* name;
+        bool add;
+        std::string page;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {"replace", false, R"([{"messageId": 1}])", {1}},
+        {"replace with none", false, "[]", {}},
+        {"older in front", true, R"([{"messageId": 1}, {"messageId": 2}])", {1, 2, 8, 9}},
+        {"nothing older", true, "[]", {8, 9}},
+    };
+    for (const auto& c : cases) {
+        Take(StateJson(0, "a", "[]"));
+        for (int id : {8, 9}) {
+            Clubs::Message message;
+            message.messageId = id;
+            feature->AddMessage(message);
+        }
+        std::make_shared<Clubs::GetMessagesRequest>(Now, c.add)->Request();
+        const auto body = SentTo("clubs/user/messages/get").back();
+        EXPECT_EQ(body["createdBefore"].AsInt64(), Now);
+        EXPECT_EQ(body["limit"].AsInt64(), 20);
+        EXPECT_FALSE(body.Has("typeFilters"));
+        AnswerAll({{DataAnswer(c.page), 200}});
+        std::vector<int> ids;
+        const auto messages = feature->Messages();
+        for (const auto& m : *messages) {
+            ids.push_back(m.messageId);
+        }
+        EXPECT_EQ(ids, c.ids) << c.name;
+    }
+    std::make_shared<Clubs::GetMessagesRequest>(Now, true, std::vector<std::string>{"system"})
+        ->Request();
+    EXPECT_EQ(SentTo("clubs/user/messages/get").back()["typeFilters"].At(0).AsString(), "system");
+}
+
+TEST_F(ClubsFeatureTest, ARefuseKeepsTheOrderedListWithoutTheNamedMember) {
+    const std::string users = "[" + MemberJson("m-old", 0, 1, Now - 900) + "," +
+                              MemberJson("req", 1, 1) + "," + MemberJson("gone", 4, 1) + "," +
+                              MemberJson(Me, 0, 0) + "," + MemberJson("m-new", 0, 1, Now - 10) +
+                              "]";
+    Take(StateJson(0, "a", users));
+    std::make_shared<Clubs::MemberRefuseRequest>("req")->Request();
+    EXPECT_EQ(SentTo("clubs/club/member/refuse").back()["userId"].AsString(), "req");
+    AnswerAll({{DataAnswer(MemberJson("req", 3, 1)), 200}});
+    EXPECT_EQ(MemberIds(), (std::vector<std::string>{Me, "m-new", "m-old"}));
+    EXPECT_EQ(feature->GetClubMember("gone"), nullptr);  // not in the ordered list
+    EXPECT_EQ(popups.back().Message, "clubs.popup_notification_user_kicked");
+
+    std::make_shared<Clubs::MemberConfirmRequest>("m-old")->Request();
+    AnswerAll({{DataAnswer(MemberJson("m-old", 0, 1, Now)), 200}});
+    EXPECT_EQ(MemberIds(), (std::vector<std::string>{Me, "m-old", "m-new"}));
+
+    // A member who is no leader sends no user id and gets the error line.
+    Take(StateJson(0, "a", "[" + MemberJson("lead", 0, 0) + "," + MemberJson(Me) + "]"));
+    std::make_shared<Clubs::MemberConfirmRequest>("x")->Request();
+    EXPECT_FALSE(SentTo("clubs/club/member/confirm").back().Has("userId"));
+    EXPECT_TRUE(Logged("Only the Club Leader can accept new Members!"));
+}
+
+TEST_F(ClubsFeatureTest, TaskAndVaultAnswersChangeOnlyWhatTheChallengeHolds) {
+    Take(StateJson(0, "a", "[]",
+                   R"("Challenge": {"tasks": [{"taskId": 1, "status": 2}, {"taskId": 2}],
+                      "vault": {"symbolTotal": 4}})"));
+    const auto held = feature->Challenge()->tasks[0];
+    std::make_shared<Clubs::CollectTaskRewardRequest>(1)->Request();
+    AnswerAll({{DataAnswer(R"({"taskId": 1, "status": 3})"), 200}});
+    EXPECT_EQ(feature->Challenge()->tasks[0]->status, Clubs::Task::TaskStatus::Collected);
+    EXPECT_EQ(held->status, Clubs::Task::TaskStatus::Collectable);  // a view's copy stays valid
+    std::make_shared<Clubs::CollectTaskRewardRequest>(7)->Request();
+    AnswerAll({{DataAnswer(R"({"taskId": 7, "status": 3})"), 200}});
+    EXPECT_EQ(feature->Challenge()->tasks.size(), 2u);
+    EXPECT_EQ(feature->Challenge()->GetTaskById(7), nullptr);
+
+    std::make_shared<Clubs::VaultUnlockRequest>(75)->Request();
+    EXPECT_EQ(SentTo("clubs/user/vault/unlock").back()["unlockJokerPrice"].AsInt64(), 75);
+    AnswerAll({{DataAnswer(R"({"status": 1, "symbolTotal": 4})"), 200}});
+    EXPECT_EQ(feature->Challenge()->vault->status, Clubs::Vault::VaultStatus::Unlocked);
+
+    Take(StateJson(2));
+    std::make_shared<Clubs::VaultCollectRequest>()->Request();
+    AnswerAll({{DataAnswer(R"({"status": 2})"), 200}});
+    EXPECT_EQ(feature->Challenge(), nullptr);
+    std::make_shared<Clubs::CollectRudevavRequest>()->Request();
+    AnswerAll({{DataAnswer(R"({"Rudevav": {"amount": 5}})"), 200}});
+    ASSERT_NE(feature->ClubRudevav(), nullptr);
+    EXPECT_EQ(feature->ClubRudevav()->amount, 5);
+}
+
 TEST_F(ClubsFeatureTest, TheSettingsAnswerTakesTrueFalseOneAndZeroAndKeepsTheChoiceOtherwise) {
     struct Case {
         const char* data;
