@@ -244,12 +244,65 @@ async function featureAnswers() {
     }
 }
 
+// Request kinds of SocialMessagesFuzzer (its first byte; 0 is a "_user_clubs" push).
+const SOCIAL = {
+    'clubs/user/get': 1, 'clubs/club/options/get': 2, 'clubs/user/settings/get': 3, 'clubs/club/join': 4,
+    'clubs/club/member/confirm': 5, 'clubs/club/member/refuse': 6, 'clubs/user/messages/get': 7,
+    'clubs/user/message/pin': 8, 'clubs/user/message/rewards/collect': 9, 'clubs/user/task/rewards/collect': 10,
+    'clubs/user/vault/collect': 11, 'clubs/user/rudevav/collect': 12, 'clubs/clubs/public/get': 0x80,
+};
+
+// The clubs' answers of a club member and the pushes of /__sim/clubs as its socket gets them.
+async function socialMessages() {
+    const { child, url } = await startEmulator('club-member');
+    try {
+        const deviceId = 'fuzz-device-2';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/${p}`, { deviceId, sessionId, ...fields });
+        const state = JSON.parse((await call('clubs/user/get')).text).data;
+        const fields = {
+            'clubs/user/messages/get': { createdBefore: 2000000000, limit: 5 },
+            'clubs/user/message/pin': { messageId: state.Messages[0].messageId },
+            'clubs/club/join': { clubId: 'club-99' },
+            'clubs/clubs/public/get': { clubIds: ['club-1', 'club-2', 'nope'] },
+        };
+        for (const [p, kind] of Object.entries(SOCIAL)) {
+            const answer = await call(p, fields[p] ?? {});
+            write('social_messages', p.replaceAll('/', '-'), byte(kind), answer.text);
+        }
+        const { io } = require(path.join(sim, 'node_modules', 'socket.io-client'));
+        const socket = io(url, { path: '/socket.io/', transports: ['websocket'], query: { userId: state.User.userId }, reconnection: false });
+        await new Promise((resolve, reject) => {
+            socket.once('connect', resolve);
+            socket.once('connect_error', reject);
+        });
+        const pushes = [];
+        socket.on('message', (message) => pushes.push(message));
+        const events = ['message-new', 'user-joined', 'user-join-request', 'user-left', 'challenge-task-progress',
+            'challenge-task-finished', 'challenge-vault-updated', 'club-level-progress', 'club-rank-achieved',
+            'rudevav-updated', 'purchase-message-request', 'user-dismissed'];
+        for (const event of events) {
+            const before = pushes.length;
+            await post(`${url}/__sim/clubs`, { event });
+            while (pushes.length === before) {
+                await new Promise((resolve) => setTimeout(resolve, 10));
+            }
+            write('social_messages', `push-${event}`, byte(0), JSON.stringify(pushes.at(-1)));
+        }
+        socket.close();
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 (async () => {
     deviceFiles();
     cdnFiles();
     settingsStore();
     await apiAnswers();
     await featureAnswers();
+    await socialMessages();
 })().catch((error) => {
     console.error(error);
     process.exit(1);

@@ -39,6 +39,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"Achievements", "achievements", 500},
+        {"Clubs", "clubs", 700},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

@@ -132,7 +132,7 @@ module.exports = {
             xmasGift: { booked: false, goldenSlot: { gameSlug: 'golden-sevens' } },
             featureList: {
                 shop: { unlockLevel: 1, flagLevel: 0 },
-                clubs: { unlockLevel: 15, flagLevel: 12 },
+                clubs: { unlockLevel: 10, flagLevel: 10 },
                 favorites: { unlockLevel: 1, flagLevel: 0 },
             },
             eventList: {

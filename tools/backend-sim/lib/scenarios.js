@@ -131,6 +131,14 @@ const SCENARIOS = {
         about: 'every "rudevav-wheel/collect" answers HTTP 500',
         answers: { '/rudevav-wheel/collect': { always: SERVER_FAILURE } },
     },
+    'club-member': {
+        about: 'every player made after it starts as a member of the public club "Sim Club"',
+        player: { clubMember: true },
+    },
+    'clubs-load-fails': {
+        about: 'every "clubs/user/get" answers HTTP 500',
+        answers: { '/clubs/user/get': { always: SERVER_FAILURE } },
+    },
     subscriber: {
         about: 'new players carry the daily subscriptions "dlb-chips" (active) and "dlb-joker" (stopped)',
         player: { subscriber: true },

@@ -16,6 +16,7 @@ const envelope = require('./envelope');
 const { expireOpenSessions } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
+const clubsControl = require('./clubsControl');
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const rudevavWheel = require('./rudevavWheel');
@@ -198,6 +199,7 @@ class Sim {
             'POST /__sim/rudevav-broadcast': async (json) => envelope.ok(await rudevavWheel.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
             'POST /__sim/achievement': async (json) => envelope.ok(await achievements.push(this.state, this.sockets, json ?? {})),
+            'POST /__sim/clubs': async (json) => envelope.ok(await clubsControl.control(this.state, this.sockets, json ?? {})),
         };
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
     }

@@ -1,0 +1,220 @@
+// Feeds arbitrary social pushes and answers to the features that take them: a "_user_clubs"
+// message to the clubs' push parser, or an answer body to one of the clubs' requests (whose
+// hooks write into the feature) or to the public club-data cache, each over a clubs state of a
+// member. Besides crashes it checks that whatever arrives leaves the state readable: the
+// member list without holes, no progress that is not a number, vault stages 1 to 4.
+//
+// Input: [kind][message or answer body...]; kind 0 is a push, the others pick a request.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/data/AvatarDataCache.h"
+#include "core/network/transport/ApiManager.h"
+#include "features/social/clubs/ClubDataCache.h"
+#include "features/social/clubs/ClubsFeature.h"
+#include "features/social/clubs/ClubsParser.h"
+#include "features/social/clubs/ClubsRequests.h"
+#include "foundation/json/JsonMapping.h"
+#include "foundation/json/JsonValue.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/PlatformLog.h"
+#include "platform/net/http/HttpRequest.h"
+#include "platform/net/http/HttpResponse.h"
+
+namespace Clubs = features::social::Clubs;
+namespace json = foundation::json;
+using core::network::ApiManager;
+using platform::net::HttpResponse;
+
+namespace {
+
+constexpr std::string_view kMemberState = R"({"Config": {"userActiveOffset": 600,
+    "messageReadLimit": 20, "clubCreateLevelMin": 10},
+    "User": {"userId": "u-me", "status": 0, "role": 0},
+    "Club": {"clubId": "c-1", "uuid": "uuid-1", "name": "Club", "rank": 1, "rankProgress": 20},
+    "Users": [{"userId": "u-me", "status": 0, "role": 0}, {"userId": "u-2", "status": 0},
+              {"userId": "u-3", "status": 1}],
+    "Messages": [{"messageId": 1, "text": "hi"}, {"messageId": 2, "type": 1, "slug": "club-create"}],
+    "Challenge": {"taskTotal": 4, "taskFinished": 1, "bestContributors": ["u-2"],
+                  "tasks": [{"taskId": 1, "status": 2}, {"taskId": 2, "status": 1}],
+                  "vault": {"symbolTotal": 4, "rewards": [{"type": "chips", "amount": "10"}]}},
+    "RankPath": [{"rank": 1, "levelMin": 1, "levelMax": 5}],
+    "Rudevav": {"amount": 10, "payout": {"userShares": [{"userId": "u-2", "chipAmount": 3}]}}})";
+
+void Check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+bool Fraction(float f) {
+    return !std::isnan(f) && f >= 0.0f && f <= 1.0f;
+}
+
+// The state as every view reads it.
+void CheckReadable(const Clubs::Feature& clubs) {
+    for (const auto& member : clubs.ClubMembers()) {
+        Check(member != nullptr);
+        (void)member->OnlineState();
+    }
+    if (const auto& club = clubs.MyClub()) {
+        Check(Fraction(club->RankProgress()) && Fraction(club->RankLevelProgress()));
+        (void)club->LogoSlug();
+    }
+    if (const auto& challenge = clubs.Challenge()) {
+        Check(!std::isnan(challenge->ChallengeProgress()));
+        Check(challenge->VaultStyling() >= 1 && challenge->VaultStyling() <= 4);
+        (void)challenge->CurrentTask();
+        if (challenge->vault) {
+            (void)challenge->vault->MissingKeys();
+        }
+    }
+    if (const auto& rudevav = clubs.ClubRudevav()) {
+        Check(rudevav->payout.UserShares().size() == rudevav->payout.userShares.size());
+    }
+    for (const auto& rank : clubs.AllRanks()) {
+        Check(rank != nullptr);
+    }
+}
+
+void SendRequest(std::uint8_t kind) {
+    switch (kind % 13) {
+        case 1:
+            std::make_shared<Clubs::ClubGetRequest>()->Request();
+            break;
+        case 2:
+            std::make_shared<Clubs::GetClubOptionsRequest>()->Request();
+            break;
+        case 3:
+            std::make_shared<Clubs::GetUserSettingsRequest>()->Request();
+            break;
+        case 4:
+            std::make_shared<Clubs::JoinClubRequest>(true, false)->Request();
+            break;
+        case 5:
+            std::make_shared<Clubs::MemberConfirmRequest>("u-3")->Request();
+            break;
+        case 6:
+            std::make_shared<Clubs::MemberRefuseRequest>("u-3")->Request();
+            break;
+        case 7:
+            std::make_shared<Clubs::GetMessagesRequest>(1700000000, (kind & 0x10) != 0)->Request();
+            break;
+        case 8:
+            std::make_shared<Clubs::PinMessageRequest>(1, true)->Request();
+            break;
+        case 9:
+            std::make_shared<Clubs::CollectMessageRewardRequest>(1)->Request();
+            break;
+        case 10:
+            std::make_shared<Clubs::CollectTaskRewardRequest>(1)->Request();
+            break;
+        case 11:
+            std::make_shared<Clubs::VaultCollectRequest>()->Request();
+            break;
+        case 12:
+            std::make_shared<Clubs::CollectRudevavRequest>()->Request();
+            break;
+        default:
+            Clubs::ClubDataCache::Load({"c-1", "c-2"}, [](const Clubs::ClubDataCache::ClubMap& m) {
+                Check(m.size() == 2);
+            });
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        platform::engine::PlatformLog::SetSink([](platform::engine::LogLevel, std::string_view) {});
+        json::SetMemberErrorReporter(
+            [](const std::string&, const std::string&, const std::string&) {});
+        core::network::RequestContext::SetDeviceIdProvider(
+            [] { return std::optional<std::string>("device-1"); });
+        core::network::RequestContext::SetSessionIdProvider(
+            [] { return std::optional<std::string>("session-abcdef123456"); });
+        Clubs::Feature::Services services;
+        services.serverTime = [] { return std::int64_t{1700000000}; };
+        services.userId = [] { return std::string("u-me"); };
+        services.level = [] { return 12; };
+        services.showPopup = [](const Clubs::PopupLayouts::PopupData&) {};
+        Clubs::Feature::SetServices(std::move(services));
+        return true;
+    }();
+    (void)quiet;
+    if (size < 1) {
+        return 0;
+    }
+    const std::uint8_t kind = data[0];
+    const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
+    core::data::AvatarDataCache::ResetForTesting();
+    Clubs::ClubDataCache::ResetForTesting();
+
+    platform::engine::ManualClock clock;
+    platform::engine::Loop loop(clock);
+    std::deque<std::function<void(HttpResponse)>> pending;
+    {
+        ApiManager::Services services;
+        services.apiServiceUrl = [] { return std::string("https://api.test.invalid"); };
+        services.showError = [](const std::string&, std::function<void()>, const std::string&) {};
+        services.translate = [](const std::string& key) { return key; };
+        services.showBadInternetNotification = [] {};
+        services.trackServerConnectionFailed = [](const std::string&, const std::string&) {};
+        services.clearSession = [] {};
+        services.reload = [](const std::string&) {};
+        services.delay = [](double seconds, std::function<void()> action) {
+            platform::engine::Delay(seconds).OnCompleted(std::move(action));
+        };
+        services.transport = [&pending](platform::net::HttpRequest,
+                                        std::function<void(HttpResponse)> done) {
+            pending.push_back(std::move(done));
+        };
+        ApiManager api(std::move(services));
+        auto& clubs = platform::engine::Object::Create("Clubs").AddComponent<Clubs::Feature>();
+        loop.RunFrame();
+        clubs.SetUserClub(json::Parse<Clubs::ClubGetResponse::Root>(kMemberState, "fuzz"));
+
+        if (kind % 13 == 0 && (kind & 0x80) == 0) {
+            std::optional<json::Value> message;
+            try {
+                message = json::Value::Parse(body);
+            } catch (const std::exception&) {
+                message.reset();
+            }
+            if (message) {
+                Clubs::ClubsParser(platform::engine::Ref<Clubs::Feature>(&clubs))
+                    .ParseMessage(*message);
+            }
+        } else {
+            SendRequest(kind);
+        }
+        HttpResponse answer;
+        answer.result = platform::net::HttpResult::Finished;
+        answer.status = 200;
+        answer.body = body;
+        for (int frame = 0; frame < 20; ++frame) {
+            while (!pending.empty()) {
+                auto done = std::move(pending.front());
+                pending.pop_front();
+                loop.GetDispatcher().Post([done, answer]() mutable { done(std::move(answer)); });
+            }
+            loop.RunFrame();
+            clock.Advance(1);
+        }
+        CheckReadable(clubs);
+    }
+    loop.RunFrames(2);
+    return 0;
+}

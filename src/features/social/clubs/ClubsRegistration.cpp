@@ -1,0 +1,28 @@
+// The clubs: the feature, its player-view line, its log channel and its hooks.
+
+#include <string>
+#include <vector>
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/social/clubs/ClubsFeature.h"
+#include "features/social/clubs/ClubsLine.h"
+#include "features/social/clubs/ClubsLogChannel.h"
+
+namespace {
+
+using features::social::Clubs::Feature;
+
+// The feature's hooks all have defaults on the running managers; a new app starts from them.
+void InstallHooks() {
+    Feature::SetServices({});
+}
+
+}  // namespace
+
+CASINO_FEATURE_REGISTRATION(social, clubs) {
+    namespace Clubs = features::social::Clubs;
+    registration.AddComponent<Feature>("Clubs", "clubs", 700);
+    registration.AddLogChannel(Clubs::LogChannelName);
+    registration.AddHooks(&InstallHooks, [] { return std::vector<std::string>{}; });
+    registration.AddPlayerLine<Clubs::ClubsLine>();
+}
