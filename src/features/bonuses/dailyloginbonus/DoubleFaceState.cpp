@@ -36,6 +36,7 @@ void DoubleFaceState::SetVisibility(bool visible) {
 }
 
 void DoubleFaceState::SetFaceView() {
+    _isFace = true;
     if (faceState) {
         faceState->SetActive(true);
     }
@@ -48,6 +49,7 @@ void DoubleFaceState::SetFaceView() {
 }
 
 void DoubleFaceState::SetBackView() {
+    _isFace = false;
     if (faceState) {
         faceState->SetActive(false);
     }

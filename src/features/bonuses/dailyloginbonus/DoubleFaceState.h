@@ -7,7 +7,9 @@
 //   view.FlipBack([this] { Redraw(); }, [this] { Done(); });     // middle, end
 //
 // The view's button (a ui::DefaultButton on its own object) works while the face shows; the
-// today header shows on the current day. Invisible views keep their object inactive.
+// today header shows on the current day. Invisible views keep their object inactive. Showing a
+// side, flipped or not, makes it the side that counts as showing, so a view turned to its back
+// without a flip can flip back to its face.
 //
 // Rules: main thread only. A new scale tween kills the running one.
 
