@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Writes the seed inputs of the fuzz targets from the backend emulator's real answers and CDN
 // files (fuzz/corpus/<target>/emulator-*). Run it again after the emulator changes:
-//   node fuzz/make-corpus.js
+//   node fuzz/make-corpus.js              # every target
+//   node fuzz/make-corpus.js daily_bonus  # one target
 // Hand-written seeds and regression inputs in the same folders are left alone.
 'use strict';
 
@@ -95,6 +96,42 @@ async function apiAnswers() {
             const beat = await post(`${url}/heartbeat`, { deviceId, sessionId });
             write('api_answer', `init-${scenario}`, byte(KIND.init), byte(STATUS_BYTE[init.status] ?? 0), init.text);
             write('api_answer', `heartbeat-${scenario}`, byte(KIND.heartbeat), byte(STATUS_BYTE[beat.status] ?? 0), beat.text);
+        }
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
+// Call kinds of DailyBonusFuzzer.
+const DAILY_KIND = {
+    'daily-login-bonus/userLogin': 0,
+    'daily-login-bonus/collectReward': 1,
+    'daily-login-bonus/refuseUnlock': 2,
+    'daily-login-bonus/unlockDay': 3,
+    'daily-login-bonus/canUnlockDay': 4,
+    'login-bonus/get': 5,
+    'login-bonus/collect': 6,
+};
+
+async function dailyBonusAnswers() {
+    const { child, url } = await startEmulator('default');
+    try {
+        const runs = {
+            'daily-bonus-v1': ['daily-login-bonus/userLogin', 'daily-login-bonus/collectReward'],
+            'daily-bonus-v1-missed': ['daily-login-bonus/userLogin', 'daily-login-bonus/canUnlockDay',
+                'daily-login-bonus/unlockDay', 'daily-login-bonus/refuseUnlock'],
+            'daily-bonus-v1-broken': ['daily-login-bonus/userLogin'],
+            'daily-bonus': ['login-bonus/get', 'login-bonus/collect'],
+        };
+        for (const [scenario, paths] of Object.entries(runs)) {
+            await post(`${url}/__sim/scenario`, { name: scenario });
+            const deviceId = `fuzz-${scenario}`;
+            const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+            const sessionId = JSON.parse(signup.text).session.id;
+            for (const p of paths) {
+                const answer = await post(`${url}/${p}`, { deviceId, sessionId });
+                write('daily_bonus', `${scenario}-${p.split('/')[1]}`, byte(DAILY_KIND[p]), answer.text);
+            }
         }
     } finally {
         child.kill('SIGTERM');
@@ -202,11 +239,17 @@ function deviceFiles() {
     write('secret_mask', 'form', byte(0x81), 'secret-token-1234\nemail=player@example.org&sessionId=s-0123456789&dl=abc');
 }
 
+// With a target's name (node fuzz/make-corpus.js daily_bonus) only that target's seeds.
 (async () => {
+    if (process.argv[2] === 'daily_bonus') {
+        await dailyBonusAnswers();
+        return;
+    }
     deviceFiles();
     cdnFiles();
     settingsStore();
     await apiAnswers();
+    await dailyBonusAnswers();
 })().catch((error) => {
     console.error(error);
     process.exit(1);
