@@ -63,6 +63,13 @@ std::string LowerName(TeaserType type) {
     return "nextreward";
 }
 
+DailyReward WithJokerShownAsRudevavJoker(DailyReward reward) {
+    if (SameIgnoringCase(reward.Reward.Type, "joker")) {
+        reward.Reward.Type = "rudevavjoker";
+    }
+    return reward;
+}
+
 bool DataResponse::HasCollectable() const {
     return std::any_of(Rewards.Entries.begin(), Rewards.Entries.end(), [](const auto& entry) {
         return entry.second.Status == RewardStatus::Collectable;

@@ -42,6 +42,10 @@ struct DailyReward {
     }
 };
 
+// The reward as the cards and the teaser show it: a "joker" (any letter case) as
+// "rudevavjoker".
+DailyReward WithJokerShownAsRudevavJoker(DailyReward reward);
+
 // The calendar: (day number, reward) in the order of the answer.
 using DayRewards = DayMap<DailyReward>;
 

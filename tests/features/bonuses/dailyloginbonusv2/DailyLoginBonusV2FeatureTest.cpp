@@ -13,6 +13,9 @@
 #include "features/bonuses/dailyloginbonusv2/CalendarEntry.h"
 #include "features/bonuses/dailyloginbonusv2/DailyLoginBonusV2Requests.h"
 #include "features/bonuses/dailyloginbonusv2/MainScene.h"
+#include "features/bonuses/dailyloginbonusv2/NextReward.h"
+#include "features/bonuses/dailyloginbonusv2/Teaser.h"
+#include "ui/effects/FountainAnimation.h"
 
 namespace dailyloginbonusv2featuretest {
 namespace {
@@ -102,10 +105,25 @@ TEST_F(DailyBonusTest, TwoTapsSendOneCollectAndTheSceneClosesFiveSecondsAfterIts
     EXPECT_EQ(Sent(Collect), 1u);
     Answer(Collect, V2Answer({"collected", "collected", "collected", "locked"}));
     EXPECT_TRUE(scene->Collected());
+    EXPECT_TRUE(scene->teaser->ShowsComeBack());
+    EXPECT_EQ(scene->teaser->nextReward->GetObject().Name(), "Next Reward 4");
+    EXPECT_TRUE(scene->animationManager->chipsRewardAnimation->GetObject().ActiveSelf());
+    EXPECT_FALSE(scene->animationManager->rewardAnimation->GetObject().ActiveSelf());
     // The collect animation lasts 2 s; the scene stays 5 s after it.
     loop.RunFor(6.5);
     EXPECT_TRUE(Open(Scene));
     EXPECT_TRUE(UntilClosed(Scene, 1));
+}
+
+TEST_F(DailyBonusTest, ACollectBeforeThePanelHasFlownInStillClosesTheScene) {
+    StartV2();
+    Answer(Get, V2Answer({"collected", "collectable"}, 2));
+    auto* scene = Shown<V2::MainScene>(Scene);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->animationManager->IsInitialized());
+    scene->CollectableEntry()->OnTap();
+    Answer(Collect, V2Answer({"collected", "collected"}, 2));
+    EXPECT_TRUE(UntilClosed(Scene, 8));
 }
 
 TEST_F(DailyBonusTest, WithoutACollectableDayTheCardsEnterAndNothingPlays) {
@@ -126,6 +144,35 @@ TEST_F(DailyBonusTest, WithoutACollectableDayTheCardsEnterAndNothingPlays) {
     EXPECT_EQ(Sent(Collect), 0u);
     v2->OpenMainScene();
     EXPECT_EQ(Lines("dailyloginbonusv2/Scenes/MainScene is loaded already"), 1u);
+}
+
+TEST_F(DailyBonusTest, ALastCollectableJokerDayFliesItsPictureAndKeepsTheStreakTeaser) {
+    StartV2();
+    Answer(Get, R"({"status":200,"data":{"currentDay":2,"teaser":"multiplier","rewards":{
+        "1":{"reward":{"type":"chips","amount":"1000"},"status":"collected"},
+        "2":{"reward":{"type":"Joker","amount":"2"},"status":"collectable"}}}})");
+    auto* scene = Shown<V2::MainScene>(Scene);
+    ASSERT_NE(scene, nullptr);
+    loop.RunFor(2);
+    auto* card = scene->CollectableEntry();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Reward().Reward.Type, "rudevavjoker");
+    EXPECT_EQ(card->GetObject().Name(), "Bonus 2");
+    EXPECT_FALSE(scene->NextReward());
+    EXPECT_EQ(scene->teaser->Picture(), "dailyloginbonusv2/images/teaser/multiplier/teaser_en");
+    EXPECT_EQ(scene->animationManager->ParticlePicture(), card->RewardAddress());
+    EXPECT_FALSE(card->RewardAddress().empty());
+    card->OnTap();
+    Answer(Collect, V2Answer({"collected", "collected"}, 2));
+    EXPECT_FALSE(scene->teaser->ShowsComeBack());
+    EXPECT_TRUE(scene->animationManager->rewardAnimation->GetObject().ActiveSelf());
+}
+
+TEST(DailyLoginBonusV2TeaserTest, ThePictureFollowsTheTeaserType) {
+    EXPECT_EQ(V2::Teaser::PictureAddress(V2::TeaserType::NextReward),
+              "dailyloginbonusv2/images/teaser/nextreward/teaser_en");
+    EXPECT_EQ(V2::Teaser::PictureAddress(V2::TeaserType::Preview),
+              "dailyloginbonusv2/images/teaser/preview/teaser_en");
 }
 
 }  // namespace
