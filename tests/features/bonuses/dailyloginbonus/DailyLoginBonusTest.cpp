@@ -14,6 +14,7 @@
 #include "features/bonuses/dailyloginbonus/DailyBonusFixture.h"
 #include "features/bonuses/dailyloginbonus/DailyLoginBonusRequests.h"
 #include "features/bonuses/dailyloginbonus/HomePage.h"
+#include "features/bonuses/dailyloginbonus/MainHeader.h"
 #include "features/bonuses/dailyloginbonus/MainLayer.h"
 #include "features/bonuses/dailyloginbonus/MainLayerBody.h"
 #include "features/bonuses/dailyloginbonus/MissedState.h"
@@ -24,6 +25,8 @@
 #include "foundation/UnixTime.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/LocalizedText.h"
 #include "ui/effects/ParticlesEmitter.h"
 
@@ -217,6 +220,41 @@ TEST_F(DailyLoginBonusTest, TilesShowLockedMissedCollectedAndUnlockedWithTheirAr
               "dailyloginbonus/sprites/tile_unlocked");
     EXPECT_FALSE(tiles[0]->unlockedState->button->Interactable());
     EXPECT_TRUE(tiles[2]->unlockedState->button->Interactable());
+}
+
+TEST_F(DailyLoginBonusTest, TheHeaderFollowsTheDataAndThePagesSlide) {
+    StartWith(
+        {.statuses = {"collected", "locked"}, .currentDay = 2, .dayMissed = true, .price = 5});
+    auto* layer = OpenLayer();
+    ASSERT_NE(layer, nullptr);
+    auto* subtitle = layer->layerHeader->subTitleTxt;
+    EXPECT_EQ(subtitle->TranslationSlug(), std::string(V1::MainHeader::MissedDayMessageSlug));
+    EXPECT_EQ(subtitle->TextField()->GetText(), "Missed! 5 jokers");
+    v1->UpdateFeatureData(V1::ModifiedBy::Testing,
+                          Read(V1Answer{.statuses = {"collected", "collectable"}}.Text()).Data, {});
+    loop.RunFrames(2);
+    EXPECT_EQ(subtitle->TranslationSlug(), std::string(V1::MainHeader::CollectableMessageSlug));
+    v1->UpdateFeatureData(V1::ModifiedBy::Testing,
+                          Read(V1Answer{.statuses = {"collected", "locked"}}.Text()).Data, {});
+    loop.RunFrames(2);
+    EXPECT_EQ(subtitle->TranslationSlug(), std::string(V1::MainHeader::GenericMessageSlug));
+
+    const auto containerX = [&] {
+        return dynamic_cast<platform::ui::RectTransform&>(
+                   layer->layerBody->container->GetTransform())
+            .AnchoredPosition()
+            .x;
+    };
+    layer->OnTapInfo();
+    Settle(1);
+    EXPECT_DOUBLE_EQ(containerX(), -1000);
+    EXPECT_EQ(layer->layerBody->CurrentPage(), layer->layerBody->infoPage);
+    EXPECT_TRUE(layer->layerHeader->backBtnCg->GetObject().ActiveSelf());
+    EXPECT_FALSE(layer->layerHeader->infoBtnCg->GetObject().ActiveSelf());
+    layer->OnTapBackToHome();
+    Settle(1);
+    EXPECT_DOUBLE_EQ(containerX(), 0);
+    EXPECT_TRUE(layer->layerHeader->infoBtnCg->GetObject().ActiveSelf());
 }
 
 TEST_F(DailyLoginBonusTest, TilesBeyondTheRewardsAreLocked) {
