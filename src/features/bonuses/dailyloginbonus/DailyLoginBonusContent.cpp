@@ -110,6 +110,8 @@ void BuildUnlocked(Object& tile, BonusDayItem& item) {
     view.chipsAmountTxt = &TextOf(content::AddLabel(*view.faceState, "Amount", -40, TileWidth, 22));
     view.chipsIcon =
         &content::AddBox(*view.faceState, "ChipsIcon", 0, 20, 50, 50, {0.95, 0.8, 0.2, 1});
+    view.chipsIconFx = &view.chipsIcon->AddComponent<ui::ImageFX>();
+    view.chipsIconFx->tweenOnAwake = false;
     Object& daily = content::AddRect(*view.faceState, "Daily", 0, 0, TileWidth, TileHeight);
     view.dailyHolder = &daily.AddComponent<platform::ui::CanvasGroup>();
     Object& extras = content::AddRect(*view.faceState, "Subscription", 0, 0, TileWidth, TileHeight);

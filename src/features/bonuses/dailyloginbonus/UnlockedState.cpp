@@ -8,6 +8,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/layout/ImageFX.h"
 
 namespace features::bonuses::DailyLoginBonus {
 
@@ -39,12 +40,18 @@ void UnlockedState::ShowAmount(platform::engine::Object* side) {
 }
 
 void UnlockedState::SetFaceView() {
+    if (chipsIconFx && chipsIcon && chipsIcon->ActiveInHierarchy()) {
+        chipsIconFx->Play();
+    }
     ShowAmount(faceState);
     _background = TileArt::Unlocked(Index());
     DoubleFaceState::SetFaceView();
 }
 
 void UnlockedState::SetBackView() {
+    if (chipsIconFx) {
+        chipsIconFx->Stop(false);
+    }
     ShowAmount(backState);
     _background = TileArt::Collected(Index());
     DoubleFaceState::SetBackView();

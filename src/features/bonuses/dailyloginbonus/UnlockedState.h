@@ -22,6 +22,10 @@ class CanvasGroup;
 class Text;
 }  // namespace platform::ui
 
+namespace ui {
+class ImageFX;
+}
+
 namespace features::bonuses::DailyLoginBonus {
 
 enum class SubscriptionRewards { None = 0, Chips = 1, Joker = 2, Both = 3 };
@@ -36,6 +40,8 @@ public:
     // --- Set in the template
     platform::ui::Text* chipsAmountTxt = nullptr;
     platform::engine::Object* chipsIcon = nullptr;
+    // The icon's glow while the face shows.
+    ui::ImageFX* chipsIconFx = nullptr;
     platform::ui::CanvasGroup* dailyHolder = nullptr;
     platform::engine::Object* showSubscriptionBtn = nullptr;
     platform::engine::Object* backBtn = nullptr;
