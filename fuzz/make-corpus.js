@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Writes the seed inputs of the fuzz targets from the backend emulator's real answers and CDN
 // files (fuzz/corpus/<target>/emulator-*). Run it again after the emulator changes:
-//   node fuzz/make-corpus.js
+//   node fuzz/make-corpus.js              # every target
+//   node fuzz/make-corpus.js daily_bonus  # the emulator seeds of one target
 // Hand-written seeds and regression inputs in the same folders are left alone.
 'use strict';
 
@@ -296,13 +297,66 @@ async function socialMessages() {
     }
 }
 
+// Call kinds of DailyBonusFuzzer.
+const DAILY_KIND = {
+    'daily-login-bonus/userLogin': 0,
+    'daily-login-bonus/collectReward': 1,
+    'daily-login-bonus/refuseUnlock': 2,
+    'daily-login-bonus/unlockDay': 3,
+    'daily-login-bonus/canUnlockDay': 4,
+    'login-bonus/get': 5,
+    'login-bonus/collect': 6,
+};
+
+async function dailyBonusAnswers() {
+    const { child, url } = await startEmulator('default');
+    try {
+        const runs = {
+            'daily-bonus-v1': ['daily-login-bonus/userLogin', 'daily-login-bonus/collectReward'],
+            'daily-bonus-v1-missed': ['daily-login-bonus/userLogin', 'daily-login-bonus/canUnlockDay',
+                'daily-login-bonus/unlockDay', 'daily-login-bonus/refuseUnlock'],
+            'daily-bonus-v1-broken': ['daily-login-bonus/userLogin'],
+            'daily-bonus': ['login-bonus/get', 'login-bonus/collect'],
+        };
+        for (const [scenario, paths] of Object.entries(runs)) {
+            await post(`${url}/__sim/scenario`, { name: scenario });
+            const deviceId = `fuzz-${scenario}`;
+            const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+            const sessionId = JSON.parse(signup.text).session.id;
+            for (const p of paths) {
+                const answer = await post(`${url}/${p}`, { deviceId, sessionId });
+                write('daily_bonus', `${scenario}-${p.split('/')[1]}`, byte(DAILY_KIND[p]), answer.text);
+            }
+        }
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
+// The seeds made from a running emulator, by the target they are for (api_answer's also feed
+// secret_mask and net_wire).
+const EMULATOR_SEEDS = {
+    api_answer: apiAnswers,
+    feature_answers: featureAnswers,
+    social_messages: socialMessages,
+    daily_bonus: dailyBonusAnswers,
+};
+
 (async () => {
+    const only = process.argv[2];
+    if (only) {
+        if (!EMULATOR_SEEDS[only]) {
+            throw new Error(`no emulator seeds for "${only}"; known: ${Object.keys(EMULATOR_SEEDS).join(', ')}`);
+        }
+        await EMULATOR_SEEDS[only]();
+        return;
+    }
     deviceFiles();
     cdnFiles();
     settingsStore();
-    await apiAnswers();
-    await featureAnswers();
-    await socialMessages();
+    for (const make of Object.values(EMULATOR_SEEDS)) {
+        await make();
+    }
 })().catch((error) => {
     console.error(error);
     process.exit(1);

@@ -38,6 +38,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"SpinBot", "spinbot", 320},
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
+        {"DailyLoginBonus", "daily-login-bonus", 420},
         {"Achievements", "achievements", 500},
         {"Clubs", "clubs", 700},
     };

@@ -51,6 +51,11 @@ const STARTS = {
         v1: { currentDay: 3, collected: 2, collectable: false, missed: true, price: 5 },
         v2: { currentDay: 1, collected: 1, collectable: false },
     },
+    // The same missed day at 50 jokers, more than a new player holds.
+    'v1-missed-dear': {
+        v1: { currentDay: 3, collected: 2, collectable: false, missed: true, price: 50 },
+        v2: { currentDay: 1, collected: 1, collectable: false },
+    },
     // The first version's chain broke: day 1 is collectable again.
     'v1-broken': {
         v1: { currentDay: 1, collected: 0, collectable: true, broken: true },

@@ -167,6 +167,10 @@ const SCENARIOS = {
         about: 'every player made after it missed day 3 of the first daily login bonus (unlocking costs 5 jokers)',
         player: { dailyBonus: 'v1-missed' },
     },
+    'daily-bonus-v1-missed-dear': {
+        about: 'every player made after it missed day 3 of the first daily login bonus, and unlocking it costs 50 jokers (more than a new player holds)',
+        player: { dailyBonus: 'v1-missed-dear' },
+    },
     'daily-bonus-v1-broken': {
         about: 'every player made after it has a broken first daily login bonus chain, day 1 collectable',
         player: { dailyBonus: 'v1-broken' },

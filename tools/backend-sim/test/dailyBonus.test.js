@@ -68,6 +68,19 @@ test('a missed day unlocks for jokers, or is refused and the chain starts again'
     await post('__sim/scenario', { name: 'default' });
 });
 
+test('a dear missed day cannot be paid with a new player\'s jokers', async () => {
+    await post('__sim/reset', {});
+    await post('__sim/scenario', { name: 'daily-bonus-v1-missed-dear' });
+    const { call, user } = await sim.player('d-dlb-7');
+    const missed = (await call('daily-login-bonus/userLogin')).data;
+    assert.equal(missed.jokerUnlockCosts, 50);
+    assert.ok(user.rudevavJoker < 50);
+    assert.deepEqual((await call('daily-login-bonus/canUnlockDay')).data, { canUnlockDay: true });
+    assert.equal((await call('daily-login-bonus/unlockDay')).status, 400);
+    assert.equal((await call('heartbeat')).user.rudevavJoker, user.rudevavJoker);
+    await post('__sim/scenario', { name: 'default' });
+});
+
 test('the failing scenario answers both gets with HTTP 500', async () => {
     await post('__sim/reset', {});
     const { call } = await sim.player('d-dlb-6');

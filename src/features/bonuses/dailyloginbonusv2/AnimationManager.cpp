@@ -1,5 +1,7 @@
 #include "features/bonuses/dailyloginbonusv2/AnimationManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "features/bonuses/dailyloginbonusv2/CalendarEntry.h"
@@ -9,6 +11,7 @@
 #include "platform/device/animation/SkeletonAnimation.h"
 #include "platform/device/locale/CultureInfo.h"
 #include "platform/engine/Object.h"
+#include "ui/effects/FountainAnimation.h"
 
 namespace features::bonuses::DailyLoginBonusV2 {
 
@@ -20,6 +23,19 @@ void Show(platform::device::SkeletonAnimation* animation, bool shown) {
     }
 }
 
+void Show(ui::FountainAnimation* fountain, bool shown) {
+    if (fountain) {
+        fountain->GetObject().SetActive(shown);
+    }
+}
+
+bool IsChips(const CalendarEntry& card) {
+    std::string type = card.Reward().Reward.Type;
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return type == "chips";
+}
+
 std::string Language() {
     const auto locale = foundation::AssetManager::Locale();
     return locale ? locale->TwoLetterIsoLanguageName() : std::string("en");
@@ -29,8 +45,14 @@ std::string Language() {
 
 void AnimationManager::Initialize(CalendarEntry* card) {
     Show(collectAnimation, false);
+    Show(rewardAnimation, false);
+    Show(chipsRewardAnimation, false);
     _card = card;
     _isInitialized = card != nullptr;
+    _particlePicture.clear();
+    if (_isInitialized && !IsChips(*card)) {
+        _particlePicture = card->RewardAddress();
+    }
 }
 
 void AnimationManager::PlayIntroAnimation() {
@@ -67,6 +89,13 @@ void AnimationManager::PlayCollectAnimation() {
     }
     Show(introAnimation, false);
     Show(collectAnimation, true);
+    auto* card = _card.Get();
+    auto* fountain = card && IsChips(*card) ? chipsRewardAnimation : rewardAnimation;
+    if (fountain) {
+        Show(fountain, true);
+        fountain->ResetAnimator();
+        fountain->Play();
+    }
     auto* entry =
         collectAnimation ? collectAnimation->SetAnimation(0, "animation", false) : nullptr;
     if (!entry) {

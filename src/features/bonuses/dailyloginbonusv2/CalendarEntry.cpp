@@ -1,8 +1,5 @@
 #include "features/bonuses/dailyloginbonusv2/CalendarEntry.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/data/RewardHelper.h"
 #include "features/bonuses/shared/DailyBonusLogChannel.h"
 #include "foundation/Log.h"
@@ -20,12 +17,6 @@ namespace Delayed = foundation::ExtensionMethods;
 
 constexpr std::string_view CollectMe = "collect-me";
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 }  // namespace
 
 platform::engine::Event<CalendarEntry&>& CalendarEntry::CollectBonusRequested() {
@@ -34,10 +25,7 @@ platform::engine::Event<CalendarEntry&>& CalendarEntry::CollectBonusRequested() 
 }
 
 void CalendarEntry::Initialize(const DailyReward& reward) {
-    _reward = reward;
-    if (Lower(_reward.Reward.Type) == "joker") {
-        _reward.Reward.Type = "rudevavjoker";
-    }
+    _reward = WithJokerShownAsRudevavJoker(reward);
     GetObject().SetName("Bonus " + std::to_string(_reward.Index));
     UpdateView();
     if (checkMark) {

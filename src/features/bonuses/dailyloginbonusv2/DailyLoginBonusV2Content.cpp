@@ -10,6 +10,8 @@
 #include "features/bonuses/dailyloginbonusv2/DailyLoginBonusV2Feature.h"
 #include "features/bonuses/dailyloginbonusv2/HelpScene.h"
 #include "features/bonuses/dailyloginbonusv2/MainScene.h"
+#include "features/bonuses/dailyloginbonusv2/NextReward.h"
+#include "features/bonuses/dailyloginbonusv2/Teaser.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/device/animation/SkeletonAnimation.h"
@@ -19,10 +21,13 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RayCastTarget.h"
+#include "ui/effects/AnimationParticle.h"
+#include "ui/effects/FountainAnimation.h"
 
 namespace features::bonuses::DailyLoginBonusV2 {
 
@@ -66,6 +71,49 @@ CalendarEntry& MakeEntry(Object& parent) {
     return entry;
 }
 
+void BuildFlyer(Object& root) {
+    platform::ui::EnsureRect(root).SetSizeDelta({30, 30});
+    root.AddComponent<platform::ui::Image>().SetColor({0.95, 0.8, 0.2, 1});
+    root.AddComponent<platform::ui::CanvasGroup>();
+    root.AddComponent<ui::AnimationParticle>();
+}
+
+ui::FountainAnimation& AddFountain(Object& parent, const char* name) {
+    Object& holder = content::AddRect(parent, name, 0, 0, 400, 300);
+    auto& fountain = holder.AddComponent<ui::FountainAnimation>();
+    fountain.holder = &holder;
+    fountain.targetPrefab = {std::string(name) + "Flyer", &BuildFlyer};
+    fountain.poolSize = 8;
+    fountain.spawnCount = 8;
+    fountain.useTransforms = false;
+    fountain.dimension = {300, 200};
+    holder.SetActive(false);
+    return fountain;
+}
+
+void BuildTeaser(Object& window, MainScene& main) {
+    Object& panel = content::AddRect(window, "Teaser", 330, -180, 280, 160);
+    auto& teaser = panel.AddComponent<Teaser>();
+    teaser.ray = &content::AddBox(panel, "Ray", 0, 0, 120, 120, {0.9, 0.8, 0.3, 0.3});
+    teaser.ray->GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
+    teaser.streakTeaser = &content::AddBox(panel, "Streak", 0, 0, 280, 160, {0.3, 0.2, 0.5, 1});
+    content::AddLabel(*teaser.streakTeaser, "StreakText", 0, 260, 20)
+        .GetObject()
+        .AddComponent<ui::LocalizedText>()
+        .translationSlug = "daily-login-bonus-v2.teaser_streak";
+    teaser.comebackTeaser = &content::AddBox(panel, "ComeBack", 0, 0, 280, 160, {0.2, 0.3, 0.5, 1});
+    Object& next = content::AddRect(*teaser.comebackTeaser, "Next Reward", 0, 0, 280, 160);
+    auto& reward = next.AddComponent<NextReward>();
+    auto& title = content::AddLabel(next, "Title", 50, 260, 20);
+    reward.titleTxt = &title.GetObject().AddComponent<ui::LocalizedText>();
+    reward.titleTxt->translationSlug = "daily-login-bonus-v2.next_reward";
+    reward.amountTxt = &TextOf(content::AddLabel(next, "Amount", 0, 260, 22));
+    reward.nameTxt = &TextOf(content::AddLabel(next, "Name", -40, 260, 16));
+    teaser.nextReward = &reward;
+    teaser.comebackTeaser->SetActive(false);
+    main.teaser = &teaser;
+}
+
 void FillMainScene(Object& window, MainScene& main) {
     main.headerInfo = &TextOf(content::AddLabel(window, "HeaderInfo", 250, 900, 26));
     main.headerInfoNotReachable =
@@ -80,7 +128,12 @@ void FillMainScene(Object& window, MainScene& main) {
     manager.collectAnimation = &content::AddRect(animations, "Collect", 0, 0, 400, 160)
                                     .AddComponent<platform::device::SkeletonAnimation>(
                                         platform::device::SkeletonData::Parse(CollectSkeleton));
+    manager.rewardAnimation = &AddFountain(animations, "RewardFountain");
+    manager.chipsRewardAnimation = &AddFountain(animations, "ChipsFountain");
     main.animationManager = &manager;
+    BuildTeaser(window, main);
+    main.animatedHolder = &window;
+    window.AddComponent<platform::ui::CanvasGroup>();
     const platform::engine::Ref<MainScene> self(main);
     auto& help = content::AddBoxButton<ui::DefaultButton>(window, "HelpButton", -400, -280, 80, 50,
                                                           {0.3, 0.3, 0.6, 1});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 
 namespace features::bonuses::DailyLoginBonusV2 {
@@ -64,6 +63,13 @@ std::string LowerName(TeaserType type) {
     return "nextreward";
 }
 
+DailyReward WithJokerShownAsRudevavJoker(DailyReward reward) {
+    if (SameIgnoringCase(reward.Reward.Type, "joker")) {
+        reward.Reward.Type = "rudevavjoker";
+    }
+    return reward;
+}
+
 bool DataResponse::HasCollectable() const {
     return std::any_of(Rewards.Entries.begin(), Rewards.Entries.end(), [](const auto& entry) {
         return entry.second.Status == RewardStatus::Collectable;
@@ -85,34 +91,6 @@ RewardStatus Codec<RewardStatus>::Read(const Value& v, ReadContext& c) {
 TeaserType Codec<TeaserType>::Read(const Value& v, ReadContext& c) {
     return features::bonuses::DailyLoginBonusV2::ReadEnum(
         v, c, features::bonuses::DailyLoginBonusV2::TeaserNames);
-}
-
-Codec<features::bonuses::DailyLoginBonusV2::DayRewards>::Rewards
-Codec<features::bonuses::DailyLoginBonusV2::DayRewards>::Read(const Value& v, ReadContext& c) {
-    using features::bonuses::DailyLoginBonusV2::DailyReward;
-    Rewards rewards;
-    if (v.IsNull()) {
-        return rewards;
-    }
-    internal::RequireObject(v);
-    v.ForEachMember([&](const std::string& key, const Value& item) {
-        std::int32_t day = 0;
-        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), day);
-        if (error != std::errc() || end != key.data() + key.size()) {
-            throw TypeError("day " + key + " is no whole number");
-        }
-        rewards.Entries.emplace_back(day, Codec<DailyReward>::Read(item, c));
-    });
-    return rewards;
-}
-
-Value Codec<features::bonuses::DailyLoginBonusV2::DayRewards>::Write(const Rewards& rewards) {
-    Value object = Value::Object();
-    for (const auto& [day, reward] : rewards.Entries) {
-        object.Set(std::to_string(day),
-                   Codec<features::bonuses::DailyLoginBonusV2::DailyReward>::Write(reward));
-    }
-    return object;
 }
 
 }  // namespace foundation::json

@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/base/SerializedReward.h"
 #include "core/network/transport/MapiResponse.h"
+#include "features/bonuses/shared/DayMap.h"
 #include "foundation/json/JsonMapping.h"
 
 namespace features::bonuses::DailyLoginBonusV2 {
@@ -42,10 +42,12 @@ struct DailyReward {
     }
 };
 
+// The reward as the cards and the teaser show it: a "joker" (any letter case) as
+// "rudevavjoker".
+DailyReward WithJokerShownAsRudevavJoker(DailyReward reward);
+
 // The calendar: (day number, reward) in the order of the answer.
-struct DayRewards {
-    std::vector<std::pair<std::int32_t, DailyReward>> Entries;
-};
+using DayRewards = DayMap<DailyReward>;
 
 struct DataResponse {
     std::vector<std::int32_t> DaysLoggedIn;
@@ -97,13 +99,6 @@ struct Codec<features::bonuses::DailyLoginBonusV2::TeaserType> {
     using Type = features::bonuses::DailyLoginBonusV2::TeaserType;
     static Type Read(const Value& v, ReadContext& c);
     static Value Write(Type v) { return Value(static_cast<std::int64_t>(v)); }
-};
-
-template <>
-struct Codec<features::bonuses::DailyLoginBonusV2::DayRewards> {
-    using Rewards = features::bonuses::DailyLoginBonusV2::DayRewards;
-    static Rewards Read(const Value& v, ReadContext& c);
-    static Value Write(const Rewards& rewards);
 };
 
 }  // namespace foundation::json

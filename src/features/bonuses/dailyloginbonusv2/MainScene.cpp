@@ -8,11 +8,16 @@
 #include "features/bonuses/dailyloginbonusv2/AnimationManager.h"
 #include "features/bonuses/dailyloginbonusv2/CalendarEntry.h"
 #include "features/bonuses/dailyloginbonusv2/DailyLoginBonusV2Feature.h"
+#include "features/bonuses/dailyloginbonusv2/Teaser.h"
 #include "features/bonuses/shared/DailyBonusLogChannel.h"
 #include "foundation/Log.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace features::bonuses::DailyLoginBonusV2 {
@@ -24,6 +29,8 @@ namespace Delayed = foundation::ExtensionMethods;
 constexpr double EntryDelayStep = 0.1;
 constexpr double EntriesSpeed = 0.25;
 constexpr double ScrollStartDelay = 0.2;
+constexpr double EnterStartY = 800;
+constexpr double EnterStartScale = 0.7;
 
 std::string Formatted(std::int32_t number) {
     std::string text(MainScene::NumberFormat);
@@ -102,8 +109,10 @@ void MainScene::Initialize(const core::scenes::SceneParameter&) {
     _dataResponse = feature->DataResponse();
     FillHeader();
     BuildCalendar();
-    Delayed::DelayActionWithId(
-        *this, "enter", [this] { OnEnterAnimationComplete(); }, enterAnimSpeed);
+    if (teaser) {
+        teaser->Initialize(_dataResponse->Teaser);
+    }
+    PlayEnterAnimation();
     const platform::engine::Ref<MainScene> self(*this);
     _collectRequested =
         CalendarEntry::CollectBonusRequested().SubscribeScoped([self](CalendarEntry& card) {
@@ -155,9 +164,49 @@ void MainScene::BuildCalendar() {
             _nextReward.reset();
         }
     }
+    if (teaser) {
+        teaser->InitializeComeBack(_nextReward);
+    }
+}
+
+void MainScene::PlayEnterAnimation() {
+    const platform::engine::Ref<MainScene> self(*this);
+    const auto completed = [self] {
+        if (auto* scene = self.Get()) {
+            scene->OnEnterAnimationComplete();
+        }
+    };
+    auto* rect = animatedHolder
+                     ? dynamic_cast<platform::ui::RectTransform*>(&animatedHolder->GetTransform())
+                     : nullptr;
+    if (!rect) {
+        Delayed::DelayActionWithId(*this, "enter", completed, enterAnimSpeed);
+        return;
+    }
+    using platform::tween::Tweens;
+    const double x = rect->AnchoredPosition().x;
+    rect->SetAnchoredPosition({x, EnterStartY});
+    if (auto* group = animatedHolder->GetComponent<platform::ui::CanvasGroup>()) {
+        Tweens::Float(0, 1, enterAnimSpeed, [group](double v) {
+            group->SetAlpha(v);
+        }).SetTarget(*group);
+    }
+    rect->SetLocalScale({EnterStartScale, EnterStartScale, 1});
+    platform::tween::Scale(*rect, {1, 1, 1}, enterAnimSpeed / 2);
+    Tweens::Float(EnterStartY, 0, enterAnimSpeed,
+                  [rect, x](double y) {
+                      rect->SetAnchoredPosition({x, y});
+                  })
+        .SetTarget(*rect)
+        .SetEase(platform::tween::Ease::OutElastic)
+        .OnComplete(completed);
 }
 
 void MainScene::OnEnterAnimationComplete() {
+    // A card collected while the panel flew in: its close is scheduled, nothing is left to show.
+    if (_collected) {
+        return;
+    }
     if (animationManager) {
         animationManager->Initialize(_collectableEntry);
         animationManager->PlayIntroAnimation();
@@ -221,6 +270,9 @@ void MainScene::OnCollectBonusRequested(CalendarEntry& card) {
         }
         scene->_dataResponse = data;
         scene->_collected = true;
+        if (scene->teaser) {
+            scene->teaser->ComeBack();
+        }
         if (auto* entry = tapped.Get()) {
             entry->PlayCollectAnimation();
         }

@@ -5,12 +5,13 @@
 //
 // Opening: without the feature's data the error "DailyLoginBonusV2: DataResponse is null. ->
 // Close Scene" and the scene closes. Otherwise the header is filled and the cards are built in
-// the answer's order (the last collectable card is the one to collect); once the enter delay
-// is over the intro plays and the calendar scrolls to the collectable card, the cards entering
+// the answer's order (the last collectable card is the one to collect); once the panel has
+// flown in the intro plays and the calendar scrolls to the collectable card, the cards entering
 // from the last to the first. Without a collectable card the cards enter without a scroll.
-// Collecting: a tap on the collectable card sends "login-bonus/collect"; its answer plays the
-// card's and the scene's collection animations, and the scene closes closeSceneDelay seconds
-// after the latter ends. A failed collect changes nothing; the card can be tapped again.
+// Collecting: a tap on the collectable card sends "login-bonus/collect"; its answer turns the
+// teaser to the next day's reward (when there is one) and plays the card's and the scene's
+// collection animations; the scene closes closeSceneDelay seconds after the latter ends. A
+// failed collect changes nothing; the card can be tapped again.
 //
 // Rules: main thread only. One main scene at a time listens to the cards' tap event.
 
@@ -33,6 +34,7 @@ namespace features::bonuses::DailyLoginBonusV2 {
 
 class AnimationManager;
 class CalendarEntry;
+class Teaser;
 
 class MainScene : public core::scenes::SceneController {
 public:
@@ -44,6 +46,9 @@ public:
     // Makes one day card under the given parent (the scroll view's content).
     std::function<CalendarEntry&(platform::engine::Object& parent)> entryPrefab;
     platform::engine::Object* scrollContent = nullptr;
+    Teaser* teaser = nullptr;
+    // The panel that flies in when the scene opens.
+    platform::engine::Object* animatedHolder = nullptr;
     platform::ui::Text* headerInfo = nullptr;
     platform::ui::Text* headerInfoNotReachable = nullptr;
     double enterAnimSpeed = 0.5;
@@ -80,6 +85,7 @@ private:
     void FillHeader();
     void BuildCalendar();
     void EnterEntries();
+    void PlayEnterAnimation();
     void OnEnterAnimationComplete();
 
     std::optional<Data> _dataResponse;
