@@ -35,6 +35,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ExtraBets", "extra-bets", 300},
         {"DropSlot", "drop-slot", 310},
         {"SpinBot", "spinbot", 320},
+        {"MyRudevav", "my-rudevav", 400},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

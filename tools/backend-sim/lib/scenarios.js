@@ -31,6 +31,10 @@ const SCENARIOS = {
     default: {
         about: 'every call answers normally',
     },
+    'my-rudevav-spin-fails': {
+        about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
+        answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },
+    },
     'init-fails-once': {
         about: 'the first "init" answers HTTP 500, later ones succeed',
         answers: { '/init': { first: [SERVER_FAILURE] } },

@@ -18,6 +18,7 @@ const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const rudevavWheel = require('./rudevavWheel');
+const myRudevav = require('./myRudevav');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
@@ -195,6 +196,8 @@ class Sim {
             'POST /__sim/round': async (json) => envelope.ok(await playRound(this.state, this.sockets, json ?? {})),
             'POST /__sim/rudevav-win': async (json) => envelope.ok(await rudevavWheel.win(this.state, this.sockets, json ?? {})),
             'POST /__sim/rudevav-broadcast': async (json) => envelope.ok(await rudevavWheel.broadcast(this.state, this.sockets, json ?? {})),
+            'POST /__sim/my-rudevav': async (json) => envelope.ok(await myRudevav.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/my-rudevav-broadcast': async (json) => envelope.ok(await myRudevav.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
         };
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
