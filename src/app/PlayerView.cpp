@@ -6,8 +6,6 @@
 #include "app/FeatureRegistrations.h"
 #include "app/player/DevBarLine.h"
 #include "app/player/LoadingLines.h"
-#include "app/player/LobbyLines.h"
-#include "app/player/LockedTilesLine.h"
 #include "app/player/SceneLines.h"
 #include "app/player/ToastLine.h"
 #include "app/player/TopBarLine.h"
@@ -23,8 +21,6 @@ struct PlayerView::Followers {
     player::LoadingLines loading{write};
     player::SceneLines scenes{write};
     player::ToastLine toast{write};
-    player::LobbyLines lobby{write};
-    player::LockedTilesLine lockedTiles{write};
     // The features' own lines, in the order of their registrations.
     std::vector<std::function<void()>> features = FeatureRegistrations().MakePlayerLines(write);
     player::TopBarLine topBar{write};
@@ -59,8 +55,6 @@ void PlayerView::LateUpdate() {
     }
     followers.loading.Update();
     followers.toast.Update();
-    followers.lobby.Update();
-    followers.lockedTiles.Update(followers.lobby.LobbyScene());
     for (const auto& update : followers.features) {
         update();
     }

@@ -35,7 +35,9 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ExtraBets", "extra-bets", 300},
         {"DropSlot", "drop-slot", 310},
         {"SpinBot", "spinbot", 320},
-        {"MyRudevav", "my-rudevav", 400},
+        {"ShopV2", "shopv2", 400},
+        {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
+        {"MyRudevav", "my-rudevav", 600},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

@@ -114,9 +114,10 @@ TEST_F(PurchaseTest, APlayerShortOfJokersGetsTheBailOutWhoseButtonOpensTheJokerS
     ASSERT_NE(scene->button.Get(), nullptr);
     scene->button->OnClick.Raise();
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(CountLogs("ShowShop: no feature 'shopv2'"), shopErrors + 1);
+    EXPECT_EQ(CountLogs("ShowShop: no feature 'shopv2'"), shopErrors);
     ASSERT_TRUE(
         RunUntil([] { return !App()->Scenes()->FindSceneHandle(JokerBailoutScene::Address); }));
+    EXPECT_TRUE(RunUntil([] { return App()->Scenes()->FindSceneHandle("shop/v2/scenes/shopv2"); }));
 }
 
 enum class KillAt { SheetOpen, AfterProcessPurchase, GrantedAnswerLost, AnswerOnItsWay };

@@ -159,9 +159,12 @@ TEST_P(LoginFeatureSwitchTest, ADirectLoginLinkReachesTheBackendOnlyWhileTheFeat
             sim.Post("/init",
                      R"({"locale":"en_GB","type":"android","version":"1.0.0","store":"en"})")
                 .body;
-        const auto features = init.find(R"("features":{})");
+        const std::string key = R"("features":{)";
+        const auto features = init.find(key);
         ASSERT_NE(features, std::string::npos) << init;
-        init.replace(features, 13, R"("features":{"login":{"deactivated":true}})");
+        const auto at = features + key.size();
+        init.insert(at,
+                    std::string(R"("login":{"deactivated":true})") + (init[at] == '}' ? "" : ","));
         sim.Script(R"({"init": [{"body": )" + testsupport::JsonQuote(init) + "}]}");
     }
     Boot();

@@ -126,6 +126,7 @@ protected:
         s.credentials = &credentials;
         s.reload = [this](const std::string& reason) { sessionReloads.push_back(reason); };
         s.provider = std::move(provider);
+        core::app::Session::InstallRequestHooks();
         session = std::make_unique<core::app::Session>(std::move(s));
         return *session;
     }

@@ -38,6 +38,7 @@ std::optional<std::string> RequestDeviceId() {
 
 void InstallNetwork() {
     core::network::RequestContext::SetDeviceIdProvider(&RequestDeviceId);
+    core::app::Session::InstallRequestHooks();
     core::network::BaseSocket::SetUserIdProvider([] {
         auto* app = Running();
         return app ? app->UserId() : std::string();

@@ -74,12 +74,6 @@ Session::Session(SessionServices services)
         throw std::invalid_argument("Session needs the settings store and the credential store");
     }
     Live() = this;
-    network::RequestContext::SetSessionIdProvider([]() -> std::optional<std::string> {
-        Session* session = Session::Current();
-        return session ? session->SessionId() : std::nullopt;
-    });
-    // A purchase shows in wallet, level and features at once.
-    network::PurchaseCloseRequest::SetSessionRefresh([this] { Reload(true); });
     LoadStoredLogin();
     MoveMigrationTokenOutOfSettings();
     _sessionStartedAt = std::chrono::system_clock::now();
@@ -88,12 +82,24 @@ Session::Session(SessionServices services)
 Session::~Session() {
     if (Live() == this) {
         Live() = nullptr;
-        network::PurchaseCloseRequest::SetSessionRefresh({});
     }
 }
 
 Session* Session::Current() {
     return Live();
+}
+
+void Session::InstallRequestHooks() {
+    network::RequestContext::SetSessionIdProvider([]() -> std::optional<std::string> {
+        Session* session = Session::Current();
+        return session ? session->SessionId() : std::nullopt;
+    });
+    // A purchase shows in wallet, level and features at once.
+    network::PurchaseCloseRequest::SetSessionRefresh([] {
+        if (Session* session = Session::Current()) {
+            session->Reload(true);
+        }
+    });
 }
 
 void Session::LoadStoredLogin() {

@@ -136,6 +136,10 @@ public:
 
     // The live session (the one made last), or nullptr.
     static Session* Current();
+    // The request framework's readings of the live session (Current()): the session id every
+    // request carries, and the session refresh after a purchase is closed. Installed once per
+    // process by the app's wiring, and by the tests that run a Session of their own.
+    static void InstallRequestHooks();
 
     // --- State
     app::LastSession& LastSession() { return _lastSession; }

@@ -72,6 +72,15 @@ function allEvents({ start, end }) {
     ];
 }
 
+// The two daily subscriptions of the scenario "subscriber": chips active, jokers stopped.
+function subscriberBlock() {
+    const sub = (type, status) => ({
+        shop_item: `${type}-item`, user_currency: 'EUR', user_price: '4.99', pay_interval: 'month',
+        book_next: now() + 86400, book_expire: now() + 30 * 86400, booking_interval: 'day', status, type, platform: 'android',
+    });
+    return { 'dlb-chips': sub('dlb-chips', 'active'), 'dlb-joker': sub('dlb-joker', 'stopped') };
+}
+
 module.exports = {
     path: 'heartbeat',
     handle(ctx) {
@@ -115,11 +124,11 @@ module.exports = {
             eventPlusLayer: { showOnStart: false, eventType: 'slot-race' },
             highroller: { active: false },
             premiumData: { status: 'inactive', book_next: 0, platform: 'android' },
-            paymentMulti: { value: 1.5, expire: now() + 7200, hasChipsBoosterActive: false },
+            paymentMulti: { value: 1.5, expire: now() + 7200, hasChipsBoosterActive: player.happyHour === true },
             jokerMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
             freespinsMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
             matchThree: { active: false },
-            subscriptions: {},
+            subscriptions: player.subscriber ? subscriberBlock() : {},
             xmasGift: { booked: false, goldenSlot: { gameSlug: 'golden-sevens' } },
             featureList: {
                 shop: { unlockLevel: 1, flagLevel: 0 },

@@ -42,7 +42,7 @@ module.exports = {
             config: {
                 revision: 1,
                 unityRemoteSettings: {
-                    features: {},
+                    features: { shop: { 'allow-coupon-redeem': true } },
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],
                     lobby: { layout: 'horizontal', categoryBlacklist: ['highroller'] },

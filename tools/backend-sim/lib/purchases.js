@@ -248,4 +248,9 @@ function collectBarReward(state, player) {
     return answer({ goods: [{ type: 'chips', amount: String(chips) }] });
 }
 
-module.exports = { open, close, collectBarReward, productOf, grantedCount, PRICE_POINTS };
+// The payment bar of the player as the shop shows it.
+function paymentBarOf(state, player) {
+    return barStatus(state, barOf(state, player), null);
+}
+
+module.exports = { open, close, collectBarReward, productOf, grantedCount, paymentBarOf, PRICE_POINTS };

@@ -135,9 +135,44 @@ const SCENARIOS = {
         about: 'every "rudevav-wheel/collect" answers HTTP 500',
         answers: { '/rudevav-wheel/collect': { always: SERVER_FAILURE } },
     },
+    subscriber: {
+        about: 'new players carry the daily subscriptions "dlb-chips" (active) and "dlb-joker" (stopped)',
+        player: { subscriber: true },
+    },
+    'happy-hour': {
+        about: 'new players see the chips sale with the chips booster (the happy-hour popup)',
+        player: { happyHour: true },
+    },
+    'shop-data-fails': {
+        about: 'every "shop/v2/initData" answers HTTP 500',
+        answers: { '/shop/v2/initData': { always: SERVER_FAILURE } },
+    },
     'extra-bets-set-fails': {
         about: 'every "extra-bets/event/settings/set" answers HTTP 500',
         answers: { '/extra-bets/event/settings/set': { always: SERVER_FAILURE } },
+    },
+    'daily-bonus': {
+        about: 'every player made after it has the second daily login bonus\'s day 3 collectable',
+        player: { dailyBonus: 'v2' },
+    },
+    'daily-bonus-v1': {
+        about: 'every player made after it has the first daily login bonus\'s day 2 collectable, with subscribers\' extras on day 3',
+        player: { dailyBonus: 'v1' },
+    },
+    'daily-bonus-v1-missed': {
+        about: 'every player made after it missed day 3 of the first daily login bonus (unlocking costs 5 jokers)',
+        player: { dailyBonus: 'v1-missed' },
+    },
+    'daily-bonus-v1-broken': {
+        about: 'every player made after it has a broken first daily login bonus chain, day 1 collectable',
+        player: { dailyBonus: 'v1-broken' },
+    },
+    'daily-bonus-fails': {
+        about: 'every "daily-login-bonus/userLogin" and "login-bonus/get" answers HTTP 500',
+        answers: {
+            '/daily-login-bonus/userLogin': { always: SERVER_FAILURE },
+            '/login-bonus/get': { always: SERVER_FAILURE },
+        },
     },
 };
 

@@ -27,7 +27,9 @@ struct ApiEndpoints {
     static constexpr std::string_view VideoBookable = "video/bookable";
     static constexpr std::string_view VideoBookRandom = "video/bookRandom";
     static constexpr std::string_view PaymentBarRewardCollect = "payment-bar/reward/collect";
-    static constexpr std::string_view ShopInitData = "shop/initData";
+    static constexpr std::string_view ShopInitData = "shop/v2/initData";
+    static constexpr std::string_view BonusesTriggerDailyShopBonusV2 =
+        "bonuses/v2/triggerDailyShopBonus";
     static constexpr std::string_view BonusesTriggerDailyShopBonus =
         "bonuses/triggerDailyShopBonus";
     static constexpr std::string_view PaymentRedeemCoupon = "payment/redeemCoupon";

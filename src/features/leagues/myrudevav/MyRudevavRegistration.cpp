@@ -9,7 +9,7 @@
 
 CASINO_FEATURE_REGISTRATION(leagues, myrudevav) {
     namespace MyRudevav = features::leagues::MyRudevav;
-    registration.AddComponent<MyRudevav::Feature>("MyRudevav", "my-rudevav", 400);
+    registration.AddComponent<MyRudevav::Feature>("MyRudevav", "my-rudevav", 600);
     registration.AddContent(&MyRudevav::RegisterMyRudevavContent);
     registration.AddLogChannel(MyRudevav::LogChannelName);
     registration.AddPlayerLine<MyRudevav::MyRudevavLine>();

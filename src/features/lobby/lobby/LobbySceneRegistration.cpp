@@ -1,6 +1,7 @@
 // The lobby scene, in the version the run asks for.
 
 #include "core/feature/FeatureRegistry.h"
+#include "features/lobby/lobby/LobbyLines.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
 
 CASINO_FEATURE_REGISTRATION(lobby, lobby) {
@@ -9,4 +10,5 @@ CASINO_FEATURE_REGISTRATION(lobby, lobby) {
             content.skin, content.lobby == "v1" ? features::lobby::LobbyVersion::FirstVersion
                                                 : features::lobby::LobbyVersion::Current);
     });
+    registration.AddPlayerLine<features::lobby::LobbyLines>();
 }

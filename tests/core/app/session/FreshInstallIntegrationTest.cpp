@@ -104,6 +104,7 @@ protected:
             return HeartbeatFacts{*core::Configuration::Version::Parse("3.2.1"), 1};
         };
         userId.clear();
+        core::app::Session::InstallRequestHooks();
         session = std::make_unique<Session>(std::move(s));
         updates = session->SessionUpdated.SubscribeScoped([this](const auto& request) {
             userId = request->Response()->User->Id;

@@ -156,6 +156,7 @@ protected:
     // A new session, as the root object makes one at every start; the previous one goes.
     Session& Start() {
         session.reset();
+        core::app::Session::InstallRequestHooks();
         session = std::make_unique<Session>(Services());
         updates = session->SessionUpdated.SubscribeScoped(
             [this](const std::shared_ptr<core::network::HeartbeatRequest>& request) {

@@ -12,7 +12,7 @@ namespace platform::engine {
 class Scene;
 }
 
-namespace app::player {
+namespace features::lobby {
 
 using ui::player::LastLine;
 using ui::player::PlayerLine;
@@ -20,8 +20,8 @@ using ui::player::PlayerLine;
 class LockedTilesLine : public PlayerLine {
 public:
     using PlayerLine::PlayerLine;
-    // Looks at the tiles of lobby every ScanFrames calls.
-    void Update(const platform::engine::Scene* lobby);
+    // Looks at the tiles of the running lobby scene every ScanFrames calls.
+    void Update();
 
 private:
     void Scan(const platform::engine::Scene& lobby);
@@ -31,4 +31,4 @@ private:
     LastLine _lastLocks;
 };
 
-}  // namespace app::player
+}  // namespace features::lobby

@@ -8,9 +8,9 @@ namespace features::lobby {
 class RotationTeaserList;
 }
 
-namespace app::player {
+namespace features::lobby {
 
 // Empty for a page the banner does not have, or a banner that is not shown.
 std::string BannerLine(const features::lobby::RotationTeaserList& banner, int page);
 
-}  // namespace app::player
+}  // namespace features::lobby

@@ -1,11 +1,11 @@
-#include "app/player/BannerLine.h"
+#include "features/lobby/lobbyteasers/BannerLine.h"
 
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "platform/engine/Object.h"
 #include "ui/player/TeaserName.h"
 #include "ui/teasers/TeaserHolder.h"
 
-namespace app::player {
+namespace features::lobby {
 
 using ui::player::TeaserName;
 
@@ -19,4 +19,4 @@ std::string BannerLine(const features::lobby::RotationTeaserList& banner, int pa
            ": " + TeaserName(*holders[static_cast<std::size_t>(page)]);
 }
 
-}  // namespace app::player
+}  // namespace features::lobby

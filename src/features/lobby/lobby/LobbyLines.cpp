@@ -1,11 +1,11 @@
-#include "app/player/LobbyLines.h"
+#include "features/lobby/lobby/LobbyLines.h"
 
 #include <algorithm>
 
-#include "app/player/BannerLine.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/lobby/GameList.h"
 #include "features/lobby/lobby/LobbyContent.h"
+#include "features/lobby/lobbyteasers/BannerLine.h"
 #include "features/lobby/lobbyteasers/RotationTeaserList.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -14,7 +14,7 @@
 #include "ui/player/Join.h"
 #include "ui/player/RunningScene.h"
 
-namespace app::player {
+namespace features::lobby {
 
 using ui::player::Append;
 using ui::player::RunningScene;
@@ -79,4 +79,4 @@ void LobbyLines::WriteLobby(const features::lobby::GameList& list) {
     }
 }
 
-}  // namespace app::player
+}  // namespace features::lobby

@@ -15,10 +15,8 @@ class Scene;
 }
 
 namespace features::lobby {
-class GameList;
-}
 
-namespace app::player {
+class GameList;
 
 using ui::player::LastLine;
 using ui::player::PlayerLine;
@@ -39,4 +37,4 @@ private:
     LastLine _lastLobby;
 };
 
-}  // namespace app::player
+}  // namespace features::lobby

@@ -1,10 +1,11 @@
-#include "app/player/LockedTilesLine.h"
+#include "features/lobby/locks/LockedTilesLine.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/data/Game.h"
+#include "core/scenes/ScenesManager.h"
 #include "features/lobby/gameicons/GameIcon.h"
 #include "features/lobby/gameicons/GameIconOverlayBase.h"
 #include "features/lobby/locks/LevelLockOverlay.h"
@@ -12,8 +13,11 @@
 #include "features/lobby/megaflashwin/MegaFlashWinGameIconOverlay.h"
 #include "platform/engine/Scene.h"
 #include "ui/player/Join.h"
+#include "ui/player/RunningScene.h"
 
-namespace app::player {
+namespace features::lobby {
+
+using ui::player::RunningScene;
 
 using ui::player::Append;
 
@@ -41,12 +45,12 @@ std::string LockKind(const features::lobby::GameIcons::GameIcon& tile,
 
 }  // namespace
 
-void LockedTilesLine::Update(const platform::engine::Scene* lobby) {
+void LockedTilesLine::Update() {
     if (--_framesToScan > 0) {
         return;
     }
     _framesToScan = ScanFrames;
-    if (lobby) {
+    if (const auto* lobby = RunningScene(core::scenes::ScenesManager::LobbySceneAddress)) {
         Scan(*lobby);
     }
 }
@@ -74,4 +78,4 @@ void LockedTilesLine::Scan(const platform::engine::Scene& lobby) {
     }
 }
 
-}  // namespace app::player
+}  // namespace features::lobby

@@ -1,0 +1,28 @@
+#include "core/network/requests/shop/PaymentRedeemCouponRequest.h"
+
+#include <string_view>
+
+#include "core/network/transport/ApiEndpoints.h"
+
+namespace core::network {
+
+PaymentRedeemCouponRequest::PaymentRedeemCouponRequest(const std::string& code)
+    : GenericRequest(std::string(ApiEndpoints::PaymentRedeemCoupon), true, true, false) {
+    AddField("code", foundation::json::Value(code));
+}
+
+std::string PaymentRedeemCouponRequest::RewriteEmptyCoupon(std::string text) {
+    constexpr std::string_view kEmptyList = "\"coupon\":[]";
+    constexpr std::string_view kEmptyObject = "\"coupon\":{}";
+    for (auto at = text.find(kEmptyList); at != std::string::npos;
+         at = text.find(kEmptyList, at + kEmptyObject.size())) {
+        text.replace(at, kEmptyList.size(), kEmptyObject);
+    }
+    return text;
+}
+
+std::string PaymentRedeemCouponRequest::PreParseRawJson(std::string text) {
+    return RewriteEmptyCoupon(std::move(text));
+}
+
+}  // namespace core::network

@@ -1,0 +1,118 @@
+#include "features/shop/shopv2/ShopV2Line.h"
+
+#include <string>
+
+#include "core/data/RewardHelper.h"
+#include "core/payment/StoreHelper.h"
+#include "features/shop/shopv2/RedeemCouponScene.h"
+#include "features/shop/shopv2/ShopButton.h"
+#include "features/shop/shopv2/ShopV2Feature.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+
+namespace features::shop::ShopV2 {
+
+namespace {
+
+template <class T>
+T* FirstActive() {
+    auto* loop = platform::engine::Loop::Current();
+    if (!loop) {
+        return nullptr;
+    }
+    for (auto* scene : loop->Scenes().LoadedScenes()) {
+        for (auto* component : scene->FindComponents<T>()) {
+            if (component->GetObject().ActiveInHierarchy()) {
+                return component;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string SaleText(Feature& feature) {
+    const auto& sales = feature.ActivePaymentMultipliers();
+    if (sales.empty()) {
+        return "none";
+    }
+    std::string text;
+    for (const auto& [style, multiplier] : sales) {
+        text += (text.empty() ? "" : ", ") + std::string(ToLowerString(style)) + " x" +
+                core::data::RewardHelper::MultiplierText(multiplier.Value);
+    }
+    return text;
+}
+
+}  // namespace
+
+void ShopV2Line::Update() {
+    auto* feature = Feature::Instance();
+    if (feature != _followed) {
+        _dataLoaded.Reset();
+        _pricesLoaded.Reset();
+        _followed = feature;
+        if (feature) {
+            Follow(*feature);
+        }
+    }
+    UpdateButton();
+    UpdateCoupon();
+}
+
+void ShopV2Line::Follow(Feature& feature) {
+    _dataLoaded = feature.ShopDataLoaded.SubscribeScoped([this](const auto&) {
+        if (_followed) {
+            WriteShopData(*_followed);
+        }
+    });
+    _pricesLoaded = feature.PricePointsLoaded.SubscribeScoped([this](const auto&) {
+        if (_followed) {
+            WriteShopData(*_followed);
+        }
+    });
+}
+
+void ShopV2Line::WriteShopData(Feature& feature) {
+    const auto& data = feature.Data();
+    if (!data) {
+        return;
+    }
+    const std::size_t items =
+        data->HotDeals.size() + data->Chips.size() + data->Jokers.size() + data->Spins.size();
+    const auto pricePoints = Feature::GetPricePoints(*data);
+    std::size_t priced = 0;
+    auto* payment = core::payment::PaymentManager::Current();
+    for (const auto& [tier, isOffer] : pricePoints) {
+        if (payment &&
+            payment->GetProduct(core::payment::StoreHelper::GetProductIdentifier(tier, isOffer))) {
+            ++priced;
+        }
+    }
+    WriteLine("Shop data: " + std::to_string(items) + " items | prices " + std::to_string(priced) +
+              "/" + std::to_string(pricePoints.size()) + " | sale " + SaleText(feature));
+}
+
+void ShopV2Line::UpdateButton() {
+    const auto* button = FirstActive<ShopButton>();
+    if (!button) {
+        _lastButton.Clear();
+        return;
+    }
+    if (_lastButton.Changed(button->Look())) {
+        WriteLine("Shop button: " + button->Look());
+    }
+}
+
+void ShopV2Line::UpdateCoupon() {
+    const auto* popup = FirstActive<RedeemCouponScene>();
+    if (!popup || popup->Outcome().empty()) {
+        _lastCoupon.Clear();
+        return;
+    }
+    if (_lastCoupon.Changed(popup->Outcome())) {
+        WriteLine("Coupon: " + popup->Outcome());
+    }
+}
+
+}  // namespace features::shop::ShopV2

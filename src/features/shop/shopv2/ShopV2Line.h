@@ -1,0 +1,34 @@
+#pragma once
+// ShopV2Line: what the headless player view shows of the shop (namespace
+// features::shop::ShopV2):
+//   "Shop data: 11 items | prices 11/11 | sale chips x1.5"   after each answer and price load
+//   "Shop button: chips x1.5" / "Shop button: normal"        when the first button's look changes
+//   "Coupon: redeemed | 100 000 Chips, 2 Jokers"             when the coupon popup shows a result
+
+#include "platform/engine/Event.h"
+#include "ui/player/LastLine.h"
+#include "ui/player/PlayerLine.h"
+
+namespace features::shop::ShopV2 {
+
+class Feature;
+
+class ShopV2Line : public ui::player::PlayerLine {
+public:
+    using PlayerLine::PlayerLine;
+    void Update();
+
+private:
+    void Follow(Feature& feature);
+    void WriteShopData(Feature& feature);
+    void UpdateButton();
+    void UpdateCoupon();
+
+    Feature* _followed = nullptr;
+    platform::engine::Subscription _dataLoaded;
+    platform::engine::Subscription _pricesLoaded;
+    ui::player::LastLine _lastButton;
+    ui::player::LastLine _lastCoupon;
+};
+
+}  // namespace features::shop::ShopV2

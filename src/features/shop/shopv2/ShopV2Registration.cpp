@@ -1,0 +1,23 @@
+// The shop: the feature "shopv2", its scenes, its player lines and its log channel.
+
+#include <string>
+
+#include "core/base/FeatureAddresses.h"
+#include "core/feature/FeatureRegistry.h"
+#include "features/shop/shopv2/ShopV2Content.h"
+#include "features/shop/shopv2/ShopV2Feature.h"
+#include "features/shop/shopv2/ShopV2Line.h"
+#include "features/shop/shopv2/ShopV2LogChannel.h"
+
+CASINO_FEATURE_REGISTRATION(shop, shopv2) {
+    namespace ShopV2 = features::shop::ShopV2;
+    registration.AddComponent<ShopV2::Feature>("ShopV2", std::string(ShopV2::Feature::Name), 400);
+    registration.AddContent(&ShopV2::RegisterShopV2Content);
+    registration.AddPlayerLine<ShopV2::ShopV2Line>();
+    registration.AddLogChannel(ShopV2::LogChannelName);
+    registration.AddHooks([] {
+        using core::scenes::FeatureAddresses;
+        FeatureAddresses::Register(FeatureAddresses::Subscription,
+                                   std::string(ShopV2::Feature::SubscriptionSceneAddress));
+    });
+}
