@@ -43,7 +43,7 @@ void FeatureTeaser::OnDataUpdate(const Feature& feature) {
                     : static_cast<float>(feature.CollectedCount()) / static_cast<float>(total));
 }
 
-void FeatureTeaser::TeaserActionClicked() {
+void FeatureTeaser::Clicked() {
     const auto* feature = Feature::Instance();
     if (!feature || !feature->IsUnlocked()) {
         return;

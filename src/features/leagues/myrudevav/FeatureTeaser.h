@@ -17,10 +17,10 @@ class Feature;
 class FeatureTeaser : public ui::DefaultFeatureTeaser {
 public:
     void Initialize(core::Teasers::Teaser& teaser) override;
-    void TeaserActionClicked() override;
     void OnDataUpdate(const Feature& feature);
 
 protected:
+    void Clicked() override;
     void OnDestroy() override;
 
 private:

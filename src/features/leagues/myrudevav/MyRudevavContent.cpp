@@ -295,6 +295,8 @@ void BuildWheel(platform::engine::Scene& scene) {
         [&](Object& window) {
             Object& panel = content::AddRect(window, "MainPanel", 0, 0, 1000, 700);
             FillWheelPanel(panel, overlay, *skeleton.root);
+            // Shown once the draw's state has arrived: the spin button waits for it.
+            panel.SetActive(false);
             overlay.mainPanel = &panel;
             Object& summary = content::AddRect(window, "Summary", 0, 0, 1000, 700);
             FillSummary(summary, overlay);

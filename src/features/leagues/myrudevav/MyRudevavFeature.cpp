@@ -295,6 +295,9 @@ platform::engine::Task<void> Feature::InitializeAsync() {
             });
     }
     co_await std::make_shared<GetRequest>()->RequestAsync();
+    if (self) {
+        AddTeaser();
+    }
 }
 
 void Feature::OnDestroy() {
