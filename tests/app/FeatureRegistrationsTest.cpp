@@ -38,6 +38,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"MyRudevav", "my-rudevav", 600},
+        {"MyRudevavLeague", "my-rudevav-league", 610},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

@@ -210,4 +210,4 @@ async function broadcast(state, sockets, request = {}) {
     return { delivered, payload };
 }
 
-module.exports = { TOTAL, START_AMOUNT, rudevavOf, getData, init, spin, collect, control, broadcast, chipText };
+module.exports = { TOTAL, START_AMOUNT, rudevavOf, getData, init, spin, collect, control, broadcast, chipText, playerFor };

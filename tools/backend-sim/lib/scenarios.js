@@ -31,10 +31,6 @@ const SCENARIOS = {
     default: {
         about: 'every call answers normally',
     },
-    'my-rudevav-spin-fails': {
-        about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
-        answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },
-    },
     'init-fails-once': {
         about: 'the first "init" answers HTTP 500, later ones succeed',
         answers: { '/init': { first: [SERVER_FAILURE] } },
@@ -173,6 +169,10 @@ const SCENARIOS = {
             '/daily-login-bonus/userLogin': { always: SERVER_FAILURE },
             '/login-bonus/get': { always: SERVER_FAILURE },
         },
+    },
+    'my-rudevav-spin-fails': {
+        about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
+        answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },
     },
 };
 

@@ -19,6 +19,7 @@ const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const rudevavWheel = require('./rudevavWheel');
 const myRudevav = require('./myRudevav');
+const myRudevavLeague = require('./myRudevavLeague');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
@@ -197,6 +198,7 @@ class Sim {
             'POST /__sim/rudevav-win': async (json) => envelope.ok(await rudevavWheel.win(this.state, this.sockets, json ?? {})),
             'POST /__sim/rudevav-broadcast': async (json) => envelope.ok(await rudevavWheel.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/my-rudevav': async (json) => envelope.ok(await myRudevav.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/my-rudevav-league': async (json) => envelope.ok(await myRudevavLeague.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/my-rudevav-broadcast': async (json) => envelope.ok(await myRudevav.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
         };

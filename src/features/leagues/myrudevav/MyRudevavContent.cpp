@@ -35,6 +35,7 @@
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
 #include "ui/ProgressBar.h"
+#include "ui/teasers/DefaultTeaser.h"
 
 namespace features::leagues::MyRudevav {
 
@@ -108,6 +109,7 @@ void BuildBarTeaser(Object& root) {
     EnsureRect(root).SetSizeDelta({160, 100});
     root.AddComponent<platform::ui::Image>().SetColor({0.1, 0.3, 0.6, 1});
     AddLocalized(root, "Title", 0, "myrudevav.feature_name", 20);
+    root.AddComponent<ui::DefaultTeaser>();
 }
 
 void BuildFeatureTeaser(Object& root) {
