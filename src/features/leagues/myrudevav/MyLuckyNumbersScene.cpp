@@ -74,11 +74,8 @@ void MyLuckyNumbersScene::UpdateTime() {
 
 void MyLuckyNumbersScene::PlayMyRudevav() {
     const auto* feature = Feature::Instance();
-    if (feature && feature->CollectedCount() > 0) {
-        Feature::ShowOverlay(std::string(Feature::WheelAddress));
-    } else {
-        Feature::ShowPopup(std::string(Feature::NotEnoughNumbersAddress));
-    }
+    _nextIsOverlay = feature && feature->CollectedCount() > 0;
+    _next = std::string(_nextIsOverlay ? Feature::WheelAddress : Feature::NotEnoughNumbersAddress);
     CloseScene();
 }
 
@@ -90,6 +87,14 @@ void MyLuckyNumbersScene::ShowInfoPopup() {
 void MyLuckyNumbersScene::OnDestroy() {
     foundation::ExtensionMethods::ClearAllDelayedActions(*this);
     SceneController::OnDestroy();
+    if (_next.empty()) {
+        return;
+    }
+    if (_nextIsOverlay) {
+        Feature::ShowOverlay(_next);
+    } else {
+        Feature::ShowPopup(_next);
+    }
 }
 
 }  // namespace features::leagues::MyRudevav
