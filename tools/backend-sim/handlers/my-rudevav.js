@@ -1,22 +1,27 @@
 'use strict';
 
-// The personal rudevav's state, draw and payout calls (lib/myRudevav.js).
+// The personal rudevav's state, draw and payout calls (lib/myRudevav.js). A payout pushes the
+// credited wallet ("suite_user_wallet").
 
 const { answer, fail } = require('../lib/envelope');
-const { playerOf } = require('../lib/players');
+const { playerOf, pushWallet } = require('../lib/players');
 const myRudevav = require('../lib/myRudevav');
 
 const PATHS = {
     'my-rudevav/rudevav/get': (player) => answer({ Data: myRudevav.getData(myRudevav.rudevavOf(player)) }),
     'my-rudevav/rudevav/draw/init': (player) => answer({ Data: myRudevav.init(player) }),
     'my-rudevav/rudevav/draw/spin': (player) => answer({ Data: myRudevav.spin(player) }),
-    'my-rudevav/payout/collectChips': (player) => payout(player, 'chips'),
-    'my-rudevav/payout/collectSolatium': (player) => payout(player, 'solatium'),
+    'my-rudevav/payout/collectChips': (player, sockets) => payout(player, sockets, 'chips'),
+    'my-rudevav/payout/collectSolatium': (player, sockets) => payout(player, sockets, 'solatium'),
 };
 
-function payout(player, kind) {
+function payout(player, sockets, kind) {
     const { error, amount, chips } = myRudevav.collect(player, kind);
-    return error ? fail(409, 409, error) : answer({ Data: { amount, chips } });
+    if (error) {
+        return fail(409, 409, error);
+    }
+    pushWallet(sockets, player);
+    return answer({ Data: { amount, chips } });
 }
 
 module.exports = {
@@ -26,6 +31,6 @@ module.exports = {
         if (error) {
             return error;
         }
-        return PATHS[ctx.path.replace(/^\//, '')](player);
+        return PATHS[ctx.path.replace(/^\//, '')](player, ctx.sockets);
     },
 };

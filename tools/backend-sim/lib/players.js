@@ -119,6 +119,12 @@ function leagueWinItems(player) {
     return wins > 0 ? { 'league2-leaderboard-reward': Array.from({ length: wins }, (_, i) => ({ id: i + 1 })) } : {};
 }
 
+// Pushes "suite_user_wallet" with the player's chips (a payout credited outside a round).
+function pushWallet(sockets, player) {
+    const message = { s: 'suite', target: 'user', type: 'wallet', payload: { user: { wallet: { chips: player.chips, real: 0 } } } };
+    return sockets.push({ userId: player.id, event: 'message', args: [message] });
+}
+
 function playerOf(state, body, { refusal = false } = {}) {
     const players = store(state);
     const session = players.sessions.get(body?.sessionId);
@@ -218,6 +224,7 @@ module.exports = {
     createPlayer,
     openSession,
     playerOf,
+    pushWallet,
     expireOpenSessions,
     userBlock,
 };

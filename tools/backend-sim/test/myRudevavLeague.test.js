@@ -62,6 +62,7 @@ test('the control pushes "league2" messages; a reached goal and each round win p
         const milestone = await call('league2/leaderboard/milestone/collect');
         assert.deepEqual([milestone.status, milestone.Data.amount], [200, 100000]);
         assert.equal((await call('heartbeat')).user.wallet.chips, chips + 100000);
+        await waitFor(() => messages.some((m) => m.type === 'wallet' && m.payload.user.wallet.chips === chips + 100000));
         assert.equal((await call('league2/leaderboard/milestone/collect')).status, 409);
 
         await post('__sim/my-rudevav-league', { userId: user.id, event: 'round-reward', rank: 3 });
