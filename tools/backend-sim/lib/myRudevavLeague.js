@@ -3,7 +3,7 @@
 // The personal rudevav's leaderboard ("league2/leaderboard/"): a timed event (heartbeat type
 // "personal-rudevavs-leaderboard") with one round running 7987 seconds from the player's first
 // call. Each player meets the same eleven others (ids "league-bot-1".."league-bot-11", avatar
-// data included) and starts with 830 points, rank 4 of 12, and three goals: 500 (paid,
+// data with a name and no picture, as the emulator serves none) and starts with 830 points, rank 4 of 12, and three goals: 500 (paid,
 // "finished"), 1000 and 2000 points, each paying chips. "user/get" answers goals, users, the
 // round end, a RoundReward while a round win is uncollected and "reward-open" while a reached
 // goal waits; each uncollected round win is one "league2-leaderboard-reward" item of the
@@ -66,14 +66,14 @@ function users(player) {
         Level: 20 + i,
         Amount: points,
         AmountText: chipText(points),
-        AvatarData: { _id: `league-bot-${i + 1}`, Name: BOT_NAMES[i], AvatarUrl: `/avatars/default/${i}.png`, Cosmetics: [] },
+        AvatarData: { _id: `league-bot-${i + 1}`, Name: BOT_NAMES[i], AvatarUrl: '', Cosmetics: [] },
     }));
     all.push({
         Id: player.id,
         Level: player.level,
         Amount: league.points,
         AmountText: chipText(league.points),
-        AvatarData: { _id: player.id, Name: player.name ?? 'You', AvatarUrl: '/avatars/default/3.png', Cosmetics: [] },
+        AvatarData: { _id: player.id, Name: player.name ?? 'You', AvatarUrl: '', Cosmetics: [] },
     });
     all.sort((a, b) => b.Amount - a.Amount);
     return all.map((user, i) => ({ Rank: i + 1, ...user }));

@@ -10,6 +10,7 @@
 #include "features/leagues/myrudevav/BallSlot.h"
 #include "features/leagues/myrudevav/FeatureTeaser.h"
 #include "features/leagues/myrudevav/InfoScene.h"
+#include "features/leagues/myrudevav/MiniButton.h"
 #include "features/leagues/myrudevav/MyLuckyNumbersScene.h"
 #include "features/leagues/myrudevav/MyRudevavFeature.h"
 #include "features/leagues/myrudevav/MyRudevavNotification.h"
@@ -108,8 +109,12 @@ content::PopupLook Look(platform::engine::Vector2 size, const char* titleSlug) {
 void BuildBarTeaser(Object& root) {
     EnsureRect(root).SetSizeDelta({160, 100});
     root.AddComponent<platform::ui::Image>().SetColor({0.1, 0.3, 0.6, 1});
-    AddLocalized(root, "Title", 0, "myrudevav.feature_name", 20);
+    AddLocalized(root, "Title", 25, "myrudevav.feature_name", 20);
     root.AddComponent<ui::DefaultTeaser>();
+    Object& mini =
+        content::AddBox(root, "MyRudevavMiniButton", 0, -20, 120, 40, {0.2, 0.5, 0.8, 1});
+    mini.AddComponent<MiniButton>().progressLabel =
+        &content::AddLabel(mini, "Progress", 0, 110, 22);
 }
 
 void BuildFeatureTeaser(Object& root) {

@@ -1,6 +1,7 @@
 // The personal rudevav's state as pushes, answers and reward keys change it, and what its open
 // operations open before and after the state answer.
 
+#include "features/leagues/myrudevav/MiniButton.h"
 #include "features/leagues/myrudevav/MyRudevavFeature.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "content/SceneSkeleton.h"
 #include "core/base/SerializedReward.h"
 #include "foundation/Log.h"
+#include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlatformLog.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/Text.h"
 
 namespace myrudevavtest {
 namespace {
@@ -24,6 +29,7 @@ namespace {
 using features::leagues::MyRudevav::Feature;
 using features::leagues::MyRudevav::GetResponse;
 using features::leagues::MyRudevav::RudevavStatus;
+using platform::engine::Object;
 namespace json = foundation::json;
 
 class MyRudevavFeatureTest : public ::testing::Test {
@@ -259,6 +265,28 @@ TEST_F(MyRudevavFeatureTest, TheMainSceneOpensFromTheActivationLevelOn) {
     level = 25;
     feature->OpenMainScene("ignored");
     EXPECT_EQ(opened, std::vector<std::string>{"overlay myrudevav/scenes/Wheel"});
+}
+
+TEST_F(MyRudevavFeatureTest, TheMiniButtonCountsTheNumbersAndOpensTheLuckyNumbers) {
+    // Wired before it wakes, as its template does.
+    Object& object = loop.Scenes().ActiveScene().CreateObject("Mini");
+    object.SetActive(false);
+    auto& button = object.AddComponent<features::leagues::MyRudevav::MiniButton>();
+    button.clickSound = false;
+    button.progressLabel = &content::AddLabel(object, "Progress", 0, 100, 20);
+    object.SetActive(true);
+    loop.RunFrame();
+    const auto* text = button.progressLabel->GetObject().GetComponent<platform::ui::Text>();
+    EXPECT_EQ(text->GetText(), "0/0") << "before the first answer";
+    Answer({3, 17, 42});
+    loop.RunFrames(2);
+    EXPECT_EQ(text->GetText(), "3/6");
+    Push(R"({"event": "number-collected", "numbersCollected": [3, 17, 42, 8]})");
+    loop.RunFrames(2);
+    EXPECT_EQ(text->GetText(), "4/6");
+    platform::ui::PointerEventData tap;
+    button.OnPointerClick(tap);
+    EXPECT_EQ(opened, std::vector<std::string>{"popup myrudevav/scenes/MyLuckyNumbers"});
 }
 
 }  // namespace
