@@ -2,17 +2,27 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "core/data/RewardHelper.h"
 #include "features/leagues/myrudevavleague/LeaderboardRequests.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/assets/TextIcons.h"
 #include "platform/engine/Object.h"
+#include "ui/LocalizedText.h"
 #include "ui/RewardItem.h"
 
 namespace features::leagues::MyRudevavLeague {
 
 void RewardBlock::Set(const RewardOverviewResponse::PlaceReward& place) {
+    if (auto* text = header.Get()) {
+        const std::string from = std::to_string(place.From);
+        const std::string range = !place.To ? from + "+"
+                                  : *place.To == place.From
+                                      ? from
+                                      : from + "-" + std::to_string(*place.To);
+        text->SetReplacements("place", range, "", "");
+    }
     if (auto* label = amountLabel.Get()) {
         const auto* points = FirstOfType(place.Rewards, "LeaguePoints");
         label->SetText(

@@ -4,7 +4,8 @@
 // the answer, ordered by first place, fills one block per place range (league points with their
 // icon, and the reward proper) and removes the spinner. Without an answer the spinner stays.
 //
-// RewardBlock: one place range, its league points and its first reward of another type.
+// RewardBlock: one place range ("place" of its header: "1", "4-10", "11+"), its league points
+// and its first reward of another type.
 //
 // Rules: main thread only. An answer after the scene has gone does nothing.
 
@@ -22,8 +23,9 @@ namespace platform::engine {
 class Object;
 }
 namespace ui {
+class LocalizedText;
 class RewardItem;
-}
+}  // namespace ui
 
 namespace features::leagues::MyRudevavLeague {
 
@@ -32,6 +34,7 @@ public:
     // --- Set in the scene
     platform::engine::Ref<ui::RewardItem> rewardItem;
     platform::engine::Ref<foundation::SkinableText> amountLabel;
+    platform::engine::Ref<ui::LocalizedText> header;
 
     void Set(const RewardOverviewResponse::PlaceReward& place);
 };

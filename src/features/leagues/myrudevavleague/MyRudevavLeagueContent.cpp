@@ -211,10 +211,9 @@ void BuildInfo(platform::engine::Scene& scene) {
                 Object& blockObject = content::AddBox(window, "RewardBlock" + std::to_string(i), 0,
                                                       140 - 90 * i, 820, 80, {0.2, 0.15, 0.4, 1});
                 auto& block = blockObject.AddComponent<RewardBlock>();
-                auto& header =
-                    AddLocalized(blockObject, "Header", 0, 200, "myrudevavleague.place", 20);
-                header.SetReplacements("place", std::to_string(i + 1), "", "");
-                EnsureRect(header.GetObject()).SetAnchoredPosition({-300, 0});
+                block.header =
+                    &AddLocalized(blockObject, "Header", 0, 200, "myrudevavleague.place", 20);
+                EnsureRect(block.header->GetObject()).SetAnchoredPosition({-300, 0});
                 block.amountLabel = &content::AddLabel(blockObject, "Points", 0, 200, 24);
                 EnsureRect(block.amountLabel->GetObject()).SetAnchoredPosition({-60, 0});
                 Object& reward = content::AddRect(blockObject, "RewardItem", 220, 0, 300, 80);
