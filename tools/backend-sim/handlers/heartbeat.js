@@ -14,6 +14,7 @@ const { eventTimes } = require('../lib/eventTimes');
 const { flashEvent } = require('../lib/megaFlashWin');
 const { extraBetsEvent } = require('../lib/extraBets');
 const { dropEvent } = require('../lib/dropSlot');
+const { leagueEvent } = require('../lib/myRudevavLeague');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -69,6 +70,7 @@ function allEvents({ start, end }) {
         flashEvent({ start, end }),
         extraBetsEvent({ start, end }),
         dropEvent({ start, end }),
+        leagueEvent({ start, end }),
     ];
 }
 

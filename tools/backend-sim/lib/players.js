@@ -112,6 +112,19 @@ function openSession(state, player) {
 // status 403 with API error 6 for an unknown or expired session, 115 for a banned player and
 // 4 for a deleted account. With refusal (the heartbeat's session check), state.accountRefusal
 // ("deleted" or "banned", set by a scenario) refuses every player that way.
+// The uncollected round wins of the personal rudevav leaderboard (lib/myRudevavLeague.js), one
+// "league2-leaderboard-reward" item each.
+function leagueWinItems(player) {
+    const wins = player.leagueWins ?? 0;
+    return wins > 0 ? { 'league2-leaderboard-reward': Array.from({ length: wins }, (_, i) => ({ id: i + 1 })) } : {};
+}
+
+// Pushes "suite_user_wallet" with the player's chips (a payout credited outside a round).
+function pushWallet(sockets, player) {
+    const message = { s: 'suite', target: 'user', type: 'wallet', payload: { user: { wallet: { chips: player.chips, real: 0 } } } };
+    return sockets.push({ userId: player.id, event: 'message', args: [message] });
+}
+
 function playerOf(state, body, { refusal = false } = {}) {
     const players = store(state);
     const session = players.sessions.get(body?.sessionId);
@@ -176,7 +189,7 @@ function userBlock(player) {
         splitTests: player.splitTests,
         inventory: {
             active: { 'xp-booster': { category: 'plus', id: 7, multiplier: 2, end: now() + 3600 } },
-            available: { 'slot-race': 3, 'free-spins': [{ category: 'plus', id: 11, spins: 10 }] },
+            available: { 'slot-race': 3, 'free-spins': [{ category: 'plus', id: 11, spins: 10 }], ...leagueWinItems(player) },
         },
     };
 }
@@ -211,6 +224,7 @@ module.exports = {
     createPlayer,
     openSession,
     playerOf,
+    pushWallet,
     expireOpenSessions,
     userBlock,
 };

@@ -28,6 +28,8 @@ public:
 
     // The player's current tier, 0..8.
     int Level() const { return _level; }
+    // The icon of the current tier.
+    std::string LevelIconAddress() const { return GetLoyaltyLevelIconAddress(_level); }
 
     // The slug of a tier; "none" outside 0..8.
     static std::string_view LoyaltyLevelSlug(int level);

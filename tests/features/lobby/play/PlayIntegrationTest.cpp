@@ -69,6 +69,8 @@ protected:
 };
 
 TEST_F(PlayIntegrationTest, ATileLeadsToTheGamePageAndBackToTheLobby) {
+    // Without the leaderboard's tab beside the game, the page takes the whole screen.
+    sim.Post("/__sim/events", R"({"ended": ["personal-rudevavs-leaderboard-1"]})");
     TapTile("spin-city");
     ASSERT_TRUE(RunUntil(&PageShown)) << ::testing::PrintToString(player);
     EXPECT_EQ(CountRequests("/play"), 2u);
