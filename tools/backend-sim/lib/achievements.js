@@ -307,26 +307,9 @@ function advance(a, event) {
     }
 }
 
-// The player of "userId", else the newest one.
-function playerFor(state, request) {
-    const users = players.store(state).users;
-    if (request.userId !== undefined) {
-        const player = typeof request.userId === 'string' ? users.get(request.userId) : undefined;
-        if (!player) {
-            throw new Error('"userId" names no player');
-        }
-        return player;
-    }
-    const all = [...users.values()];
-    if (all.length === 0) {
-        throw new Error('no player yet');
-    }
-    return all[all.length - 1];
-}
-
 // Pushes a change of the player's achievement; throws for a bad request.
 async function push(state, sockets, request = {}) {
-    const player = playerFor(state, request);
+    const player = players.playerFor(state, request);
     const slug = request.slug ?? 'spin-master';
     if (typeof slug !== 'string') {
         throw new Error('"slug" must be a text');

@@ -79,7 +79,7 @@ function makeClub(state, seed, index) {
     const clubId = `club-${index + 1}`;
     const members = [];
     for (let i = 0; i < seed.members; ++i) {
-        const player = createPlayer(state, { name: `${seed.name.split(' ')[0]} ${i + 1}`, level: 20 + i, clubMember: false });
+        const player = createPlayer(state, { name: `${seed.name.split(' ')[0]} ${i + 1}`, level: 20 + i, clubMember: false, worldMember: true });
         members.push(member(player.id, i === 0 ? ROLE.Leader : ROLE.Member, STATUS.Confirmed, i));
     }
     const club = {

@@ -142,22 +142,6 @@ function collect(player, kind) {
     return { amount, chips: player.chips };
 }
 
-function playerFor(state, request) {
-    const users = players.store(state).users;
-    if (request.userId !== undefined) {
-        const player = typeof request.userId === 'string' ? users.get(request.userId) : undefined;
-        if (!player) {
-            throw new Error('"userId" names no player');
-        }
-        return player;
-    }
-    const all = [...users.values()];
-    if (all.length === 0) {
-        throw new Error('no player yet');
-    }
-    return all[all.length - 1];
-}
-
 function whole(value, name) {
     if (!Number.isSafeInteger(value)) {
         throw new Error(`"${name}" must be a whole number`);
@@ -167,7 +151,7 @@ function whole(value, name) {
 
 // The control: changes the newest (or named) player's rudevav and pushes the matching message.
 async function control(state, sockets, request = {}) {
-    const player = playerFor(state, request);
+    const player = players.playerFor(state, request);
     const r = rudevavOf(player);
     let payload;
     if (request.event === 'rudevav-increased') {
@@ -210,4 +194,4 @@ async function broadcast(state, sockets, request = {}) {
     return { delivered, payload };
 }
 
-module.exports = { TOTAL, START_AMOUNT, rudevavOf, getData, init, spin, collect, control, broadcast, chipText, playerFor };
+module.exports = { TOTAL, START_AMOUNT, rudevavOf, getData, init, spin, collect, control, broadcast, chipText };

@@ -19,7 +19,8 @@
 // "payload"."event" is "leaderboard-" followed by the control's event.
 
 const { now } = require('./players');
-const { chipText, playerFor } = require('./myRudevav');
+const { chipText } = require('./myRudevav');
+const { playerFor } = require('./players');
 
 const ROUND_SECONDS = 7987;
 const START_POINTS = 830;

@@ -101,6 +101,24 @@ function createPlayer(state, fields = {}) {
     return player;
 }
 
+// The player a control names ("userId"), else the newest player who signed up: the members
+// the clubs' world makes for its clubs are not such players.
+function playerFor(state, request) {
+    const users = store(state).users;
+    if (request.userId !== undefined) {
+        const player = typeof request.userId === 'string' ? users.get(request.userId) : undefined;
+        if (!player) {
+            throw new Error('"userId" names no player');
+        }
+        return player;
+    }
+    const signedUp = [...users.values()].filter((player) => !player.worldMember);
+    if (signedUp.length === 0) {
+        throw new Error('no player yet');
+    }
+    return signedUp[signedUp.length - 1];
+}
+
 function openSession(state, player) {
     const sessionId = `s-${crypto.randomBytes(16).toString('hex')}`;
     const validUntil = now() + SESSION_SECONDS;
@@ -224,6 +242,7 @@ module.exports = {
     createPlayer,
     openSession,
     playerOf,
+    playerFor,
     pushWallet,
     expireOpenSessions,
     userBlock,

@@ -71,20 +71,6 @@ function wheelFrom(request) {
     return wheel;
 }
 
-// The user of the request, else the newest player.
-function playerFor(state, request) {
-    const users = players.store(state).users;
-    if (request.userId !== undefined) {
-        const player = typeof request.userId === 'string' ? users.get(request.userId) : undefined;
-        if (!player) {
-            throw new Error('"userId" names no player');
-        }
-        return player;
-    }
-    const all = [...users.values()];
-    return all[all.length - 1];
-}
-
 function pending(player) {
     return player.rudevavWheel ?? null;
 }
@@ -106,7 +92,7 @@ function collect(player, gameId) {
 }
 
 async function win(state, sockets, request = {}) {
-    const player = playerFor(state, request);
+    const player = players.playerFor(state, request);
     const wheel = wheelFrom(request);
     player.rudevavWheel = wheel;
     const message = { s: 'suite', target: 'user', type: 'rudevavWheel', payload: { data: wheel } };

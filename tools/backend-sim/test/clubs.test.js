@@ -228,3 +228,13 @@ test('/__sim/clubs changes the world and pushes each event', async () => {
     assert.equal(unknown.httpStatus, 400);
     socket.close();
 });
+
+test("the clubs' world members are not the newest player the other controls pick", async () => {
+    await fresh('club-member');
+    const { call, user } = await sim.player('d-world');
+    await call('clubs/user/get');
+    const pushed = await post('__sim/my-rudevav', { event: 'progress', progress: 55 });
+    assert.equal(pushed.status, 200);
+    const { Data } = await call('my-rudevav/rudevav/get');
+    assert.equal(Data.Progress, 55, `the control changed ${user.id}'s rudevav`);
+});
