@@ -11,13 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "FuzzBackend.h"
 #include "core/config/Version.h"
 #include "core/network/requests/games/GamesRequest.h"
 #include "core/network/requests/games/LobbyClusterRequest.h"
@@ -29,13 +29,10 @@
 #include "core/network/requests/shop/PaymentRedeemCouponRequest.h"
 #include "core/network/requests/shop/ShopInitDataRequest.h"
 #include "core/network/requests/user/BonusesTriggerDailyShopBonusRequest.h"
-#include "core/network/transport/ApiManager.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/network/transport/MapiResponse.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
-#include "platform/engine/PlatformLog.h"
-#include "platform/net/http/HttpRequest.h"
 #include "platform/net/http/HttpResponse.h"
 
 using namespace core::network;
@@ -121,10 +118,7 @@ constexpr int kStatuses[] = {200, 200, 200, 400, 401, 403, 404, 500, 502, 503, 0
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        platform::engine::PlatformLog::SetSink([](platform::engine::LogLevel, std::string_view) {});
-        RequestContext::SetDeviceIdProvider([] { return std::optional<std::string>("device-1"); });
-        RequestContext::SetSessionIdProvider(
-            [] { return std::optional<std::string>("session-abcdef123456"); });
+        fuzzsupport::QuietProcess();
         return true;
     }();
     (void)quiet;
@@ -145,51 +139,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::engine::ManualClock clock;
     platform::engine::Loop loop(clock);
     Outcomes outcomes;
-    std::deque<std::function<void(HttpResponse)>> pending;
     {
-        ApiManager::Services services;
-        services.apiServiceUrl = [] { return std::string("https://api.test.invalid"); };
-        services.showError = [&outcomes](const std::string&, std::function<void()> onContinue,
-                                         const std::string&) {
-            outcomes.popupButtons.push_back(std::move(onContinue));
-        };
-        services.translate = [](const std::string& key) { return key; };
-        services.showBadInternetNotification = [] {};
-        services.trackServerConnectionFailed = [](const std::string&, const std::string&) {};
-        services.clearSession = [] {};
-        services.reload = [&outcomes](const std::string&) { ++outcomes.reloads; };
-        services.delay = [](double seconds, std::function<void()> action) {
-            platform::engine::Delay(seconds).OnCompleted(std::move(action));
-        };
-        services.transport = [&pending](platform::net::HttpRequest,
-                                        std::function<void(HttpResponse)> done) {
-            pending.push_back(std::move(done));
-        };
-        ApiManager api(std::move(services));
+        fuzzsupport::FuzzBackend backend(
+            loop, clock,
+            {.errorPopup =
+                 [&outcomes](std::function<void()> onContinue) {
+                     outcomes.popupButtons.push_back(std::move(onContinue));
+                 },
+             .reload = [&outcomes] { ++outcomes.reloads; }});
         SendKind(kind, outcomes);
         // Every exchange gets the same answer; bad connections give up after three.
-        for (int frame = 0; frame < 40 && outcomes.successes + outcomes.failures == 0; ++frame) {
-            while (!pending.empty()) {
-                auto done = std::move(pending.front());
-                pending.pop_front();
-                loop.GetDispatcher().Post([done, answer]() mutable { done(std::move(answer)); });
-            }
-            loop.RunFrame();
-            if (!outcomes.popupButtons.empty()) {
+        backend.AnswerEveryExchange(
+            answer, 40, [&outcomes] { return outcomes.successes + outcomes.failures != 0; },
+            [&outcomes] {
                 auto buttons = std::move(outcomes.popupButtons);
                 outcomes.popupButtons.clear();
                 for (auto& button : buttons) {
                     button();
                 }
-            }
-            clock.Advance(1);
-        }
+            });
         loop.RunFrames(2);
         const int ends = outcomes.successes + outcomes.failures;
         if (ends > 1 || (ends == 0 && outcomes.reloads == 0) || (ends == 1 && outcomes.reloads)) {
             std::abort();  // not exactly one outcome
         }
-        if (api.InFlightCount() != 0) {
+        if (backend.Api().InFlightCount() != 0) {
             std::abort();
         }
     }

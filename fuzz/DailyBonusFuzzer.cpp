@@ -12,20 +12,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "core/network/transport/ApiManager.h"
+#include "FuzzBackend.h"
 #include "core/network/transport/BaseRequest.h"
 #include "features/bonuses/dailyloginbonus/DailyLoginBonusRequests.h"
 #include "features/bonuses/dailyloginbonusv2/DailyLoginBonusV2Requests.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
-#include "platform/engine/PlatformLog.h"
-#include "platform/net/http/HttpRequest.h"
 #include "platform/net/http/HttpResponse.h"
 
 using namespace core::network;
@@ -110,10 +107,7 @@ void SendKind(std::uint8_t kind, Outcomes& outcomes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        platform::engine::PlatformLog::SetSink([](platform::engine::LogLevel, std::string_view) {});
-        RequestContext::SetDeviceIdProvider([] { return std::optional<std::string>("device-1"); });
-        RequestContext::SetSessionIdProvider(
-            [] { return std::optional<std::string>("session-abcdef123456"); });
+        fuzzsupport::QuietProcess();
         return true;
     }();
     (void)quiet;
@@ -128,31 +122,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::engine::ManualClock clock;
     platform::engine::Loop loop(clock);
     Outcomes outcomes;
-    std::deque<std::function<void(platform::net::HttpResponse)>> pending;
     {
-        ApiManager::Services services;
-        services.apiServiceUrl = [] { return std::string("https://api.test.invalid"); };
-        services.translate = [](const std::string& key) { return key; };
-        services.delay = [](double seconds, std::function<void()> action) {
-            platform::engine::Delay(seconds).OnCompleted(std::move(action));
-        };
-        services.transport = [&pending](platform::net::HttpRequest,
-                                        std::function<void(platform::net::HttpResponse)> done) {
-            pending.push_back(std::move(done));
-        };
-        ApiManager api(std::move(services));
+        fuzzsupport::FuzzBackend backend(loop, clock);
         SendKind(data[0], outcomes);
-        for (int frame = 0; frame < 20 && outcomes.successes + outcomes.failures == 0; ++frame) {
-            while (!pending.empty()) {
-                auto done = std::move(pending.front());
-                pending.pop_front();
-                loop.GetDispatcher().Post([done, answer]() mutable { done(std::move(answer)); });
-            }
-            loop.RunFrame();
-            clock.Advance(1);
-        }
+        backend.AnswerEveryExchange(
+            answer, 20, [&outcomes] { return outcomes.successes + outcomes.failures != 0; });
         loop.RunFrames(2);
-        if (outcomes.successes + outcomes.failures != 1 || api.InFlightCount() != 0) {
+        if (outcomes.successes + outcomes.failures != 1 || backend.Api().InFlightCount() != 0) {
             std::abort();  // not exactly one outcome
         }
     }

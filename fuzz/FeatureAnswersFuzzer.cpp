@@ -10,15 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "FuzzBackend.h"
 #include "core/network/socket/MessageParser.h"
-#include "core/network/transport/ApiManager.h"
 #include "features/profile/achievements/AchievementsDataController.h"
 #include "features/profile/achievements/AchievementsFeature.h"
 #include "features/profile/achievements/FinishedParser.h"
@@ -27,10 +26,8 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/PlatformLog.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
-#include "platform/net/http/HttpRequest.h"
 #include "platform/net/http/HttpResponse.h"
 
 using namespace core::network;
@@ -107,12 +104,7 @@ void CheckRecords(const AchievementsDataController& controller) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        platform::engine::PlatformLog::SetSink([](platform::engine::LogLevel, std::string_view) {});
-        foundation::json::SetMemberErrorReporter(
-            [](const std::string&, const std::string&, const std::string&) {});
-        RequestContext::SetDeviceIdProvider([] { return std::optional<std::string>("device-1"); });
-        RequestContext::SetSessionIdProvider(
-            [] { return std::optional<std::string>("session-abcdef123456"); });
+        fuzzsupport::QuietProcess();
         Achievements::Feature::Services services;
         services.level = [] { return 0; };
         services.showOverlayScene = [](const std::string&, foundation::SceneParameter) {};
@@ -140,24 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     platform::engine::ManualClock clock;
     platform::engine::Loop loop(clock);
-    std::deque<std::function<void(HttpResponse)>> pending;
     {
-        ApiManager::Services services;
-        services.apiServiceUrl = [] { return std::string("https://api.test.invalid"); };
-        services.showError = [](const std::string&, std::function<void()>, const std::string&) {};
-        services.translate = [](const std::string& key) { return key; };
-        services.showBadInternetNotification = [] {};
-        services.trackServerConnectionFailed = [](const std::string&, const std::string&) {};
-        services.clearSession = [] {};
-        services.reload = [](const std::string&) {};
-        services.delay = [](double seconds, std::function<void()> action) {
-            platform::engine::Delay(seconds).OnCompleted(std::move(action));
-        };
-        services.transport = [&pending](platform::net::HttpRequest,
-                                        std::function<void(HttpResponse)> done) {
-            pending.push_back(std::move(done));
-        };
-        ApiManager api(std::move(services));
+        fuzzsupport::FuzzBackend backend(loop, clock);
         auto& feature = loop.Scenes()
                             .ActiveScene()
                             .CreateObject("Achievements")
@@ -168,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         loop.RunFrames(3);
         auto& controller = *feature.DataController();
         if (kind % 8 == 7) {
-            pending.clear();
+            backend.DropExchanges();
             int events = 0;
             auto counted = controller.AchievementDataUpdateEvent.SubscribeScoped(
                 [&events](AchievementsDataController::DataUpdateActionType,
@@ -185,16 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             Send(kind, controller);
             // Every exchange gets the same answer; bad connections give up after three.
-            for (int frame = 0; frame < 20; ++frame) {
-                while (!pending.empty()) {
-                    auto done = std::move(pending.front());
-                    pending.pop_front();
-                    loop.GetDispatcher().Post(
-                        [done, answer]() mutable { done(std::move(answer)); });
-                }
-                loop.RunFrame();
-                clock.Advance(1);
-            }
+            backend.AnswerEveryExchange(answer, 20);
             Lists(controller, "features");
             controller.HasUpdate();
             controller.HasValidShopData();

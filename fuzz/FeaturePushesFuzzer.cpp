@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/network/transport/ApiManager.h"
+#include "FuzzBackend.h"
 #include "features/leagues/myrudevav/MyRudevavDrawResponse.h"
 #include "features/leagues/myrudevav/MyRudevavFeature.h"
 #include "features/leagues/myrudevavleague/Entry.h"
@@ -29,10 +29,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/PlatformLog.h"
 #include "platform/engine/Scene.h"
-#include "platform/net/http/HttpRequest.h"
-#include "platform/net/http/HttpResponse.h"
 
 namespace json = foundation::json;
 namespace MyRudevav = features::leagues::MyRudevav;
@@ -100,9 +97,7 @@ void Read(std::uint8_t kind, std::string_view text, MyRudevav::Feature& rudevav,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        platform::engine::PlatformLog::SetSink([](platform::engine::LogLevel, std::string_view) {});
-        json::SetMemberErrorReporter(
-            [](const std::string&, const std::string&, const std::string&) {});
+        fuzzsupport::QuietProcess();
         MyRudevav::Feature::Services rudevav;
         rudevav.showNotification = [](auto) {};
         rudevav.showOverlayScene = [](const std::string&) {};
@@ -126,11 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::engine::ManualClock clock;
     platform::engine::Loop loop(clock);
     // The requests the readers send (avatars, collects, refreshes) stay unanswered.
-    core::network::ApiManager::Services api;
-    api.apiServiceUrl = [] { return std::string("https://api.fuzz.invalid"); };
-    api.transport = [](platform::net::HttpRequest,
-                       std::function<void(platform::net::HttpResponse)>) {};
-    core::network::ApiManager manager(std::move(api));
+    fuzzsupport::FuzzBackend backend(loop, clock);
     auto& scene = loop.Scenes().ActiveScene();
     auto& rudevav = scene.CreateObject("MyRudevav").AddComponent<MyRudevav::Feature>();
     auto& league = scene.CreateObject("MyRudevavLeague").AddComponent<MyRudevavLeague::Event>();

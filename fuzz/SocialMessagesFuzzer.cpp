@@ -10,15 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "FuzzBackend.h"
 #include "core/data/AvatarDataCache.h"
-#include "core/network/transport/ApiManager.h"
 #include "features/social/clubs/ClubDataCache.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsParser.h"
@@ -28,13 +27,10 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/PlatformLog.h"
-#include "platform/net/http/HttpRequest.h"
 #include "platform/net/http/HttpResponse.h"
 
 namespace Clubs = features::social::Clubs;
 namespace json = foundation::json;
-using core::network::ApiManager;
 using platform::net::HttpResponse;
 
 namespace {
@@ -138,13 +134,7 @@ void SendRequest(std::uint8_t kind) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        platform::engine::PlatformLog::SetSink([](platform::engine::LogLevel, std::string_view) {});
-        json::SetMemberErrorReporter(
-            [](const std::string&, const std::string&, const std::string&) {});
-        core::network::RequestContext::SetDeviceIdProvider(
-            [] { return std::optional<std::string>("device-1"); });
-        core::network::RequestContext::SetSessionIdProvider(
-            [] { return std::optional<std::string>("session-abcdef123456"); });
+        fuzzsupport::QuietProcess();
         Clubs::Feature::Services services;
         services.serverTime = [] { return std::int64_t{1700000000}; };
         services.userId = [] { return std::string("u-me"); };
@@ -164,24 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     platform::engine::ManualClock clock;
     platform::engine::Loop loop(clock);
-    std::deque<std::function<void(HttpResponse)>> pending;
     {
-        ApiManager::Services services;
-        services.apiServiceUrl = [] { return std::string("https://api.test.invalid"); };
-        services.showError = [](const std::string&, std::function<void()>, const std::string&) {};
-        services.translate = [](const std::string& key) { return key; };
-        services.showBadInternetNotification = [] {};
-        services.trackServerConnectionFailed = [](const std::string&, const std::string&) {};
-        services.clearSession = [] {};
-        services.reload = [](const std::string&) {};
-        services.delay = [](double seconds, std::function<void()> action) {
-            platform::engine::Delay(seconds).OnCompleted(std::move(action));
-        };
-        services.transport = [&pending](platform::net::HttpRequest,
-                                        std::function<void(HttpResponse)> done) {
-            pending.push_back(std::move(done));
-        };
-        ApiManager api(std::move(services));
+        fuzzsupport::FuzzBackend backend(loop, clock);
         auto& clubs = platform::engine::Object::Create("Clubs").AddComponent<Clubs::Feature>();
         loop.RunFrame();
         clubs.SetUserClub(json::Parse<Clubs::ClubGetResponse::Root>(kMemberState, "fuzz"));
@@ -204,15 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answer.result = platform::net::HttpResult::Finished;
         answer.status = 200;
         answer.body = body;
-        for (int frame = 0; frame < 20; ++frame) {
-            while (!pending.empty()) {
-                auto done = std::move(pending.front());
-                pending.pop_front();
-                loop.GetDispatcher().Post([done, answer]() mutable { done(std::move(answer)); });
-            }
-            loop.RunFrame();
-            clock.Advance(1);
-        }
+        backend.AnswerEveryExchange(answer, 20);
         CheckReadable(clubs);
     }
     loop.RunFrames(2);
