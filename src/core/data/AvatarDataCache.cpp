@@ -1,6 +1,5 @@
 #include "core/data/AvatarDataCache.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 
@@ -8,6 +7,7 @@
 #include "core/network/requests/user/GetAvatarDataRequest.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
+#include "foundation/WaitingSets.h"
 
 namespace core::data {
 namespace {
@@ -18,7 +18,7 @@ struct State {
     std::map<std::string, AvatarDataCache::AvatarPtr> cached;
     AvatarDataCache::IdSet loading;
     // In registration order; equal sets share one entry.
-    std::vector<std::pair<AvatarDataCache::IdSet, std::vector<AvatarDataCache::Callback>>> waiting;
+    foundation::WaitingSets<std::string, AvatarDataCache::Callback> waiting;
     std::function<std::string()> webCdn;
     // Bumped by ResetForTesting so that loads in flight leave the fresh state alone.
     std::uint64_t generation = 0;
@@ -101,7 +101,7 @@ const AvatarDataCache::IdSet& AvatarDataCache::LoadingIDs() {
 }
 
 std::size_t AvatarDataCache::WaitingSetCount() {
-    return S().waiting.size();
+    return S().waiting.Size();
 }
 
 void AvatarDataCache::SetWebCdnProvider(std::function<std::string()> provider) {
@@ -112,20 +112,13 @@ void AvatarDataCache::ResetForTesting() {
     auto& s = S();
     s.cached.clear();
     s.loading.clear();
-    s.waiting.clear();
+    s.waiting.Clear();
     s.webCdn = nullptr;
     ++s.generation;
 }
 
 void AvatarDataCache::Register(const IdSet& userIDs, Callback onCached) {
-    auto& waiting = S().waiting;
-    auto it = std::find_if(waiting.begin(), waiting.end(),
-                           [&](const auto& entry) { return entry.first == userIDs; });
-    if (it != waiting.end()) {
-        it->second.push_back(std::move(onCached));
-    } else {
-        waiting.emplace_back(userIDs, std::vector<Callback>{std::move(onCached)});
-    }
+    S().waiting.Register(userIDs, std::move(onCached));
 }
 
 platform::engine::Task<void> AvatarDataCache::LoadAvatarDataAsync(IdSet ids) {
@@ -198,20 +191,8 @@ void AvatarDataCache::RaiseChanged(const std::vector<std::string>& ids) {
 }
 
 void AvatarDataCache::FireWaitingCallbacks() {
-    // Complete sets leave the table before their callbacks run, so that a callback that asks
-    // again gets a registration of its own and nobody is called twice.
-    auto& waiting = S().waiting;
-    std::vector<std::pair<IdSet, std::vector<Callback>>> complete;
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        const bool cached = std::all_of(it->first.begin(), it->first.end(),
-                                        [](const auto& id) { return S().cached.contains(id); });
-        if (cached) {
-            complete.push_back(std::move(*it));
-            it = waiting.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const auto complete =
+        S().waiting.TakeComplete([](const std::string& id) { return S().cached.contains(id); });
     for (const auto& [ids, callbacks] : complete) {
         AvatarMap avatars;
         for (const auto& id : ids) {

@@ -8,6 +8,7 @@
 #include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/ClubsRequests.h"
 #include "foundation/Log.h"
+#include "foundation/WaitingSets.h"
 
 namespace features::social::Clubs {
 
@@ -19,7 +20,7 @@ struct State {
     ClubDataCache::ClubMap cached;
     ClubDataCache::IdSet loading;
     // In registration order; equal sets share one entry.
-    std::vector<std::pair<ClubDataCache::IdSet, std::vector<ClubDataCache::Callback>>> waiting;
+    foundation::WaitingSets<std::string, ClubDataCache::Callback> waiting;
     // Bumped by ResetForTesting so that loads in flight leave the fresh state alone.
     std::uint64_t generation = 0;
 };
@@ -80,26 +81,19 @@ const ClubDataCache::IdSet& ClubDataCache::LoadingIDs() {
 }
 
 std::size_t ClubDataCache::WaitingSetCount() {
-    return S().waiting.size();
+    return S().waiting.Size();
 }
 
 void ClubDataCache::ResetForTesting() {
     auto& s = S();
     s.cached.clear();
     s.loading.clear();
-    s.waiting.clear();
+    s.waiting.Clear();
     ++s.generation;
 }
 
 void ClubDataCache::Register(const IdSet& clubIds, Callback onCached) {
-    auto& waiting = S().waiting;
-    const auto it = std::find_if(waiting.begin(), waiting.end(),
-                                 [&](const auto& entry) { return entry.first == clubIds; });
-    if (it != waiting.end()) {
-        it->second.push_back(std::move(onCached));
-    } else {
-        waiting.emplace_back(clubIds, std::vector<Callback>{std::move(onCached)});
-    }
+    S().waiting.Register(clubIds, std::move(onCached));
 }
 
 platform::engine::Task<void> ClubDataCache::LoadClubDataAsync(IdSet ids) {
@@ -149,20 +143,8 @@ platform::engine::Task<void> ClubDataCache::LoadClubDataAsync(IdSet ids) {
 }
 
 void ClubDataCache::FireWaitingCallbacks() {
-    // Complete sets leave the table before their callbacks run, so a callback that asks again
-    // gets a registration of its own.
-    auto& waiting = S().waiting;
-    std::vector<std::pair<IdSet, std::vector<Callback>>> complete;
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        const bool cached = std::all_of(it->first.begin(), it->first.end(),
-                                        [](const auto& id) { return S().cached.contains(id); });
-        if (cached) {
-            complete.push_back(std::move(*it));
-            it = waiting.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const auto complete =
+        S().waiting.TakeComplete([](const std::string& id) { return S().cached.contains(id); });
     for (const auto& [ids, callbacks] : complete) {
         ClubMap clubs;
         for (const auto& id : ids) {
