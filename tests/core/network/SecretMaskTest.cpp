@@ -136,6 +136,16 @@ INSTANTIATE_TEST_SUITE_P(
             R"("Help":"see ?token=x","Art":"https://cdn.invalid/a.png?__cv=9"}})",
             R"({"gameSession":{"Url":"https://g.invalid/slot?game=b&token=******&sound=1",)"
             R"("Help":"see ?token=x","Art":"https://cdn.invalid/a.png?__cv=9"}})"},
+        AnswerCase{"aSessionOfEveryShape",
+                   R"({"a":{"session":"0123456789abcdef"},"b":{"session":["0123456789abcdef"]},)"
+                   R"("c":{"session":12345678901},"d":{"sessionId":1234567890},)"
+                   R"("e":{"sessionId":{"v":"0123456789abcdef"}},"f":{"session":null}})",
+                   R"({"a":{"session":"******cdef"},"b":{"session":"******"},)"
+                   R"("c":{"session":"******"},"d":{"sessionId":"******"},)"
+                   R"("e":{"sessionId":"******"},"f":{"session":null}})"},
+        AnswerCase{"aSessionInAnErrorBody",
+                   R"({"status":400,"errors":[{"message":"bad","session":"0123456789abcdef"}]})",
+                   R"({"status":400,"errors":[{"message":"bad","session":"******cdef"}]})"},
         AnswerCase{"numbersKeepTheirForm", R"({"big":18446744073709551615,"f":1.5,"e":-2})",
                    R"({"big":18446744073709551615,"f":1.5,"e":-2})"}));
 

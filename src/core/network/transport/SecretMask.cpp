@@ -67,12 +67,16 @@ json::Value MaskTree(const json::Value& node) {
     }
     json::Value copy = json::Value::Object();
     node.ForEachMember([&](const std::string& key, const json::Value& value) {
-        if (IsSessionKey(key) && value.IsString()) {
+        const bool session = EqualsIgnoreCase(key, "session");
+        if (value.IsNull()) {
+            copy.Set(key, value);
+        } else if ((IsSessionKey(key) || session) && value.IsString()) {
             copy.Set(key, json::Value(MaskSession(value.AsString())));
-        } else if (IsSecretKey(key) && !value.IsNull()) {
-            copy.Set(key, json::Value(kMasked));
-        } else if (EqualsIgnoreCase(key, "session") && value.IsObject()) {
+        } else if (session && value.IsObject()) {
             copy.Set(key, MaskSessionObject(value));  // a login answer's new session
+        } else if (IsSecretKey(key) || IsSessionKey(key) || session) {
+            // Whatever its shape: a list or a number under a session key is a secret too.
+            copy.Set(key, json::Value(kMasked));
         } else {
             copy.Set(key, MaskTree(value));
         }

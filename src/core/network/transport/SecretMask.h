@@ -2,10 +2,12 @@
 // Masking of secrets in everything the backend connection logs.
 //
 // Bodies are masked field by field (RequestPostData::ToJsonDataSave); answer texts are masked
-// by key wherever the key stands in the JSON tree, and the "id" of a "session" object (a login
-// answer's new session) as a session id; the query of a URL value ("...?game=b&token=...") is
-// masked by key pattern. A session id keeps its last four characters
-// so that two sessions can be told apart in a log; every other secret reads "******".
+// by key wherever the key stands in the JSON tree, whatever the value's shape: a text under
+// "sessionId" or "session" as a session id, the "id" of a "session" object (a login answer's
+// new session) as one, any other non-null value under a secret or session key as a whole; the query
+// of a URL value ("...?game=b&token=...") is masked by key pattern. A session id keeps its last
+// four characters so that two sessions can be told apart in a log; every other secret reads
+// "******".
 //
 // Text that is no JSON (an almost-JSON answer, an error page, a form) has no tree to walk, so
 // it is masked by key pattern: a secret key, a session key ("sessionId", "session", "id") or
