@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "core/network/transport/BaseRequest.h"
 #include "core/network/transport/SecretMask.h"
 #include "foundation/json/JsonValue.h"
 
@@ -171,6 +173,32 @@ TEST(SecretMaskTest, LoggedBodiesAreCutWithTheirSize) {
 
     const json::Value parsed = json::Value::Parse(R"({"pad":")" + big + R"("})");
     EXPECT_TRUE(SecretMask::ForLog("", &parsed).ends_with("... (10010 bytes)"));
+}
+
+}  // namespace
+}  // namespace core::network
+
+namespace core::network {
+namespace {
+
+TEST(SecretMaskTest, TheHeldSessionIdIsMaskedWhereverItStands) {
+    RequestContext::SetSessionIdProvider(
+        [] { return std::optional<std::string>("s-0123456789abcdef"); });
+    const std::string error =
+        R"({"status":403,"errors":[{"message":"session s-0123456789abcdef expired"}]})";
+    const json::Value parsed = json::Value::Parse(error);
+    const std::string masked =
+        R"({"status":403,"errors":[{"message":"session ******cdef expired"}]})";
+    EXPECT_EQ(SecretMask::ForLog(error, &parsed), masked);
+    EXPECT_EQ(SecretMask::MaskJsonText(error), masked);
+    EXPECT_EQ(SecretMask::ForLog("<p>s-0123456789abcdef, again s-0123456789abcdef</p>", nullptr),
+              "<p>******cdef, again ******cdef</p>")
+        << "a page that is no JSON";
+
+    RequestContext::SetSessionIdProvider([] { return std::optional<std::string>("short"); });
+    EXPECT_EQ(SecretMask::ForLog("a short word", nullptr), "a short word")
+        << "ids too short to tell from words";
+    RequestContext::SetSessionIdProvider({});
 }
 
 }  // namespace

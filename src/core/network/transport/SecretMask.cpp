@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 
+#include "core/network/transport/BaseRequest.h"
 #include "foundation/json/JsonValue.h"
 
 namespace core::network::SecretMask {
@@ -214,6 +215,21 @@ std::optional<MaskedSpan> ValueAfter(std::string_view text, std::size_t keyEnd, 
     return MaskedSpan{at, end, MaskedValue(kind, text.substr(at, end - at))};
 }
 
+// The session id this client holds, wherever it stands (a free text, an error message):
+// shorter ones are not told apart from ordinary words.
+std::string MaskKnownSecrets(std::string text) {
+    const auto session = RequestContext::SessionId();
+    if (!session || session->size() < 8) {
+        return text;
+    }
+    const std::string masked = MaskSession(*session);
+    for (auto at = text.find(*session); at != std::string::npos;
+         at = text.find(*session, at + masked.size())) {
+        text.replace(at, session->size(), masked);
+    }
+    return text;
+}
+
 }  // namespace
 
 bool IsSecretKey(std::string_view key) {
@@ -255,7 +271,7 @@ std::string MaskJsonText(std::string_view text) {
     } catch (const std::exception&) {
         return MaskLooseText(text);
     }
-    return MaskedDump(parsed);
+    return MaskKnownSecrets(MaskedDump(parsed));
 }
 
 std::string MaskedDump(const json::Value& value) {
@@ -302,15 +318,16 @@ std::string CutForLog(std::string_view text) {
 
 std::string ForLog(std::string_view text, const json::Value* parsed) {
     if (parsed) {
-        return CutForLog(MaskedDump(*parsed));
+        return CutForLog(MaskKnownSecrets(MaskedDump(*parsed)));
     }
     if (text.size() <= kLogBodyLimit) {
-        return MaskLooseText(text);
+        return MaskKnownSecrets(MaskLooseText(text));
     }
     // Masking the kept part is enough: a value cut at the end is masked as cut short.
     const std::string kept = CutForLog(text);
     const std::size_t keptBytes = kept.rfind("... (");
-    return MaskLooseText(std::string_view(kept).substr(0, keptBytes)) + kept.substr(keptBytes);
+    return MaskKnownSecrets(MaskLooseText(std::string_view(kept).substr(0, keptBytes))) +
+           kept.substr(keptBytes);
 }
 
 }  // namespace core::network::SecretMask

@@ -15,6 +15,9 @@
 // also when the text ends inside it. That masks more than the tree does (every "id"), which
 // is the safe side for text that cannot be read.
 //
+// Whatever the text, the session id this client holds (RequestContext::SessionId, eight or
+// more characters) is masked wherever it appears, as a session id.
+//
 // Every body that goes into a log line is cut to kLogBodyLimit bytes followed by
 // "... (N bytes)", N being the whole body's size.
 //
@@ -40,6 +43,7 @@ std::string MaskSession(std::string_view sessionId);
 // The e-mail rule of logged bodies: "abcd@x.org" becomes "**bc**@x.org".
 std::string MaskEmail(std::string_view email);
 // A JSON text with every secret value masked; a text that is no JSON is masked by pattern.
+// Both also mask the session id held.
 std::string MaskJsonText(std::string_view text);
 // A parsed JSON value with every secret value masked, written as JSON.
 std::string MaskedDump(const foundation::json::Value& value);
