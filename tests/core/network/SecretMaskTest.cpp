@@ -136,6 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
             R"("Help":"see ?token=x","Art":"https://cdn.invalid/a.png?__cv=9"}})",
             R"({"gameSession":{"Url":"https://g.invalid/slot?game=b&token=******&sound=1",)"
             R"("Help":"see ?token=x","Art":"https://cdn.invalid/a.png?__cv=9"}})"},
+        AnswerCase{"amazonCloseBody",
+                   R"({"receipt":"{\"receiptId\":\"r-1\"}","amazon_user_id":"amzn1.account.AE7)"
+                   R"(","sessionId":"session-abcdef123456"})",
+                   R"({"receipt":"******","amazon_user_id":"******","sessionId":"******3456"})"},
+        AnswerCase{"theEmailOfAUserAnswer",
+                   R"({"status":200,"r":{"user":{"Email":"player-7@example.invalid","n":1}}})",
+                   R"({"status":200,"r":{"user":{"Email":"**layer-**@example.invalid","n":1}}})"},
         AnswerCase{"numbersKeepTheirForm", R"({"big":18446744073709551615,"f":1.5,"e":-2})",
                    R"({"big":18446744073709551615,"f":1.5,"e":-2})"}));
 
