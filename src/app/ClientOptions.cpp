@@ -68,6 +68,7 @@ std::string ClientOptions::Usage() {
         "  --api-url URL          API base URL (primary and fallback host)\n"
         "  --cdn-url URL          CDN base URL (kept even when the backend names another)\n"
         "  --static-url URL       static host of the localisation files\n"
+        "  --web-url URL          web content host (avatar pictures)\n"
         "  --data-dir DIR         persistent data, settings, credentials and caches\n"
         "  --env NAME             environment of the build settings (LIVE, Staging1 ...)\n"
         "  --deep-link URL        the link the app is launched with\n"
@@ -111,6 +112,7 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
         {"--api-url", url(o.apiUrl)},
         {"--cdn-url", url(o.cdnUrl)},
         {"--static-url", url(o.staticUrl)},
+        {"--web-url", url(o.webUrl)},
         {"--data-dir",
          [&o](const std::string& value) {
              o.dataDir = value;

@@ -26,6 +26,8 @@ struct ClientOptions {
     std::optional<std::string> apiUrl;
     std::optional<std::string> cdnUrl;
     std::optional<std::string> staticUrl;
+    // The web content host (avatar pictures and other site paths).
+    std::optional<std::string> webUrl;
     std::filesystem::path dataDir;
     std::optional<std::string> environment;
     std::optional<std::string> deepLink;

@@ -123,6 +123,9 @@ bool ApplyCommandLine(const ClientOptions& options) {
     if (options.staticUrl && !BuildSettings::OverrideStaticUrl(*options.staticUrl)) {
         return false;
     }
+    if (options.webUrl && !BuildSettings::OverrideWebUrl(*options.webUrl)) {
+        return false;
+    }
     foundation::Log::RegisterAllChannels();
     foundation::Log::SetIsBuild(true);
     AppSceneOptions scene;
