@@ -13,8 +13,12 @@
 #include "features/shop/jokerbailout/JokerBailoutScene.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/engine/Object.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/Text.h"
 #include "support/CasePrinter.h"
+#include "ui/CloseButton.h"
+#include "ui/ConfirmButton.h"
 
 namespace apptest {
 namespace {
@@ -97,26 +101,47 @@ TEST_F(PurchaseTest, APlayerShortOfJokersGetsTheBailOutWhoseButtonOpensTheJokerS
     loop.RunFrames(3);
     EXPECT_EQ(ShownPopup(JokerBailoutScene::Address), nullptr);
 
-    // Closed without its button: no shop, no callback.
+    const auto shown = [] {
+        const auto* handle = ShownPopup(JokerBailoutScene::Address);
+        return handle ? dynamic_cast<JokerBailoutScene*>(handle->Controller()) : nullptr;
+    };
+    const auto closed = [] {
+        return !App()->Scenes()->FindSceneHandle(JokerBailoutScene::Address);
+    };
+    const auto tap = [](platform::ui::IPointerClickHandler& target) {
+        platform::ui::PointerEventData data;
+        target.OnPointerClick(data);
+    };
+
+    // Closed with its close button: no shop, no callback.
     ASSERT_TRUE(user.TryJokerBailout(1'000'000'000, [&] { ++callbacks; }));
-    ASSERT_TRUE(RunUntil([] { return ShownPopup(JokerBailoutScene::Address) != nullptr; }));
-    ShownPopup(JokerBailoutScene::Address)->Controller()->CloseScene();
-    ASSERT_TRUE(
-        RunUntil([] { return !App()->Scenes()->FindSceneHandle(JokerBailoutScene::Address); }));
+    ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }));
+    const platform::engine::Object& popup = shown()->GetObject();
+    // The texts come from the emulator's mapping, not their keys.
+    for (const char* slug :
+         {"confirmation.out_jokers", "confirmation.need_jokers", "confirmation.to_shop"}) {
+        const std::string text = Translated(slug);
+        EXPECT_EQ(text.find("###"), std::string::npos) << slug;
+        const auto labels = popup.GetComponentsInChildren<platform::ui::Text>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                [&](const auto* label) { return label->GetText() == text; }))
+            << slug << " shows " << text;
+    }
+    auto* close = popup.GetComponentInChildren<ui::CloseButton>();
+    ASSERT_NE(close, nullptr);
+    tap(*close);
+    ASSERT_TRUE(RunUntil(closed));
     EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(App()->Scenes()->FindSceneHandle("shop/v2/scenes/shopv2"));
     const auto shopErrors = CountLogs("ShowShop: no feature 'shopv2'");
 
     ASSERT_TRUE(user.TryJokerBailout(1'000'000'000, [&] { ++callbacks; }));
-    ASSERT_TRUE(RunUntil([] { return ShownPopup(JokerBailoutScene::Address) != nullptr; }));
-    auto* scene =
-        dynamic_cast<JokerBailoutScene*>(ShownPopup(JokerBailoutScene::Address)->Controller());
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(scene->button.Get(), nullptr);
-    scene->button->OnClick.Raise();
+    ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }));
+    ASSERT_NE(shown()->button.Get(), nullptr);
+    tap(*shown()->button);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(CountLogs("ShowShop: no feature 'shopv2'"), shopErrors);
-    ASSERT_TRUE(
-        RunUntil([] { return !App()->Scenes()->FindSceneHandle(JokerBailoutScene::Address); }));
+    ASSERT_TRUE(RunUntil(closed));
     EXPECT_TRUE(RunUntil([] { return App()->Scenes()->FindSceneHandle("shop/v2/scenes/shopv2"); }));
 }
 
