@@ -200,6 +200,28 @@ TEST(ClientBinaryIntegrationTest, AStartUpThatCompletesExitsZero) {
     EXPECT_NE(sim.Log().find("\"path\":\"/init\""), std::string::npos);
 }
 
+TEST(ClientBinaryIntegrationTest, ADevelopmentRunShowsTheAvatarWithItsHatFromTheEmulator) {
+    testsupport::BackendSim sim;
+    DataDir data;
+    const std::string url = sim.BaseUrl();
+    auto arguments = StartUpArguments(sim, data);
+    arguments.back() = "--run-seconds";
+    arguments.insert(arguments.end(), {"6", "--web-url", url});
+    const ClientRun run = RunClientBinary(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.Summary();
+    EXPECT_TRUE(run.HasLineStarting("Log: [remoteAsset] Loaded from Web: " + url + "/avatars/"))
+        << run.Summary();
+    // The pack of the build's target player, not of a folder this platform has none of.
+    EXPECT_TRUE(
+        run.HasLine("Log: [dlc-manager] Loaded Bundle 'avatar-cosmetics/hat-cowboy' from web or "
+                    "cache (v1-0-0, revision 1)."))
+        << run.Summary();
+    for (const auto& line : run.OutLines()) {
+        EXPECT_EQ(line.find("127.0.0.1:0/"), std::string::npos) << line;
+        EXPECT_EQ(line.find("not supported by the DLCManager"), std::string::npos) << line;
+    }
+}
+
 TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThree) {
     testsupport::BackendSim sim;
     sim.Scenario("maintenance");
