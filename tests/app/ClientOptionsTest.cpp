@@ -71,6 +71,9 @@ std::string Describe(const ClientOptions& o) {
     if (o.buyPricePoint) {
         add("buy=" + std::to_string(*o.buyPricePoint) + "/" + o.storeAnswer);
     }
+    if (o.storeSettle) {
+        add("settle");
+    }
     if (o.help) {
         add("help");
     }
@@ -95,6 +98,7 @@ TEST(ClientOptionsTest, CommandLines) {
          ""},
         {{"--exit-after-startup", "--run-seconds", "2.5", "--headless"}, "exit run=2.500000", ""},
         {{"--help"}, "help", ""},
+        {{"--store-settle"}, "settle", ""},
         {{"-h"}, "help", ""},
         {{"--log-channels", "all"}, "channels=all", ""},
         {{"--log-channels", "startup,,mapi,"}, "channels=startup,mapi", ""},
@@ -178,6 +182,7 @@ TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
                              "--cdn-url URL",
                              "--static-url URL",
                              "--web-url URL",
+                             "--store-settle",
                              "--data-dir DIR",
                              "--env NAME",
                              "--deep-link URL",

@@ -145,6 +145,38 @@ TEST_F(PurchaseTest, APlayerShortOfJokersGetsTheBailOutWhoseButtonOpensTheJokerS
     EXPECT_TRUE(RunUntil([] { return App()->Scenes()->FindSceneHandle("shop/v2/scenes/shopv2"); }));
 }
 
+TEST_F(PurchaseTest, ADeferredPaymentSettledAfterARestartIsClosedAndGrantedOnce) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
+    const std::int64_t before = Chips();
+    App()->Payment()->PurchaseOffer(499, "");
+    ASSERT_TRUE(RunUntil([&] { return Store().IsPaymentSheetOpen(); }));
+    Store().CompletePurchase(true);
+    loop.RunFor(2);
+    // Held at the bank: nothing is closed, the payment stays with the store.
+    EXPECT_EQ(CountRequests("/purchase/playstore/close"), 0u);
+    ASSERT_EQ(Store().PendingTransactionIds().size(), 1u);
+
+    KillAndRestart();
+    ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
+    loop.RunFor(2);
+    EXPECT_EQ(CountRequests("/purchase/playstore/close"), 0u) << "delivered again, still held";
+    ASSERT_TRUE(Store().SettleDeferredPayment());
+    ASSERT_TRUE(RunUntil([&] {
+        return Store().PendingTransactionIds().empty() && Chips() == before + kChips499;
+    })) << "chips "
+        << Chips();
+    EXPECT_EQ(CountRequests("/purchase/playstore/close"), 1u);
+
+    KillAndRestart();
+    ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
+    loop.RunFor(2);
+    EXPECT_EQ(CountRequests("/purchase/playstore/close"), 1u) << "closed once";
+    EXPECT_EQ(Chips(), before + kChips499) << "granted once";
+    EXPECT_EQ(confirmedBefore + Store().ConfirmedTransactions().size(), 1u);
+    ExpectNoSecretInOutput();
+}
+
 enum class KillAt { SheetOpen, AfterProcessPurchase, GrantedAnswerLost, AnswerOnItsWay };
 
 struct KillCase {
