@@ -177,6 +177,63 @@ TEST_F(PurchaseTest, ADeferredPaymentSettledAfterARestartIsClosedAndGrantedOnce)
     ExpectNoSecretInOutput();
 }
 
+struct CloseRow {
+    const char* name;
+    std::string script;  // the emulator's answer to the first close; empty: its own
+    bool confirmed;      // the store is told the payment is settled
+    bool succeeded;      // Success, else Fail
+    std::size_t closes;  // close calls the emulator saw over both starts
+};
+
+class CloseOutcomeAgainstTheEmulator : public PurchaseTest,
+                                       public ::testing::WithParamInterface<CloseRow> {};
+
+// What is not confirmed stays with the store and is closed again at the next start.
+TEST_P(CloseOutcomeAgainstTheEmulator, ConfirmsOnlyWhatTheBackendSettled) {
+    const auto& c = GetParam();
+    Boot();
+    ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
+    const std::int64_t before = Chips();
+    if (!c.script.empty()) {
+        sim.Script(R"({"purchase/playstore/close": [)" + c.script + "]}");
+    }
+    int successes = 0;
+    int fails = 0;
+    App()->Payment()->Success.Subscribe([&](auto&) { ++successes; });
+    App()->Payment()->Fail.Subscribe([&](auto&) { ++fails; });
+    App()->Payment()->PurchaseOffer(499, "");
+    ASSERT_TRUE(RunUntil([&] { return Store().IsPaymentSheetOpen(); }));
+    Store().CompletePurchase();
+    ASSERT_TRUE(RunUntil([&] { return successes + fails == 1; }))
+        << ::testing::PrintToString(player);
+    EXPECT_EQ(successes, c.succeeded ? 1 : 0);
+    EXPECT_EQ(Store().ConfirmedTransactions().size(), c.confirmed ? 1u : 0u);
+    EXPECT_EQ(Store().PendingTransactionIds().size(), c.confirmed ? 0u : 1u);
+
+    KillAndRestart();
+    ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil([&] { return Store().PendingTransactionIds().empty(); }));
+    loop.RunFor(1);
+    EXPECT_EQ(CountRequests("/purchase/playstore/close"), c.closes);
+    // The emulator grants on its own answer only, once.
+    EXPECT_EQ(Chips(), before + (c.script.empty() || !c.confirmed ? kChips499 : 0));
+    EXPECT_EQ(confirmedBefore + Store().ConfirmedTransactions().size(), 1u);
+    ExpectNoSecretInOutput();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseOutcomeAgainstTheEmulator,
+    ::testing::Values(
+        CloseRow{"Paid", "", true, true, 1},
+        CloseRow{"RefusedWithAnErrorEntry",
+                 R"({"status": 400, "errors": [{"code": 999, "message": "used"}]})", true, false,
+                 1},
+        CloseRow{"Http400", R"({"httpStatus": 400, "body": "Bad Request"})", false, false, 2},
+        CloseRow{"Http500", R"({"httpStatus": 500, "status": 500, "errors": [{"code": 500}]})",
+                 false, false, 2},
+        CloseRow{"Unreadable", R"({"body": "<html>oops"})", false, false, 2}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 enum class KillAt { SheetOpen, AfterProcessPurchase, GrantedAnswerLost, AnswerOnItsWay };
 
 struct KillCase {
