@@ -88,7 +88,7 @@ std::string ClientOptions::Usage() {
            "  --buy POINT            buy the offer of a price point once start-up ended\n"
            "  --store-answer ANSWER  the payment sheet's answer: paid (default), cancelled,\n"
            "                         declined, deferred, none (the sheet stays open)\n"
-           "  --store-settle         once the store is ready, a deferred payment is paid\n"
+           "  --store-settle         the bank pays the first deferred payment the store holds\n"
            "  --help                 this text\n"
            "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "
            "error, 4 a scripted step failed (0 also once the play's last step is done).\n";

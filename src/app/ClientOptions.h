@@ -53,8 +53,9 @@ struct ClientOptions {
     // payment sheet answered as storeAnswer (DevelopmentPurchase).
     std::optional<int> buyPricePoint;
     std::string storeAnswer = "paid";
-    // Once the store is ready, the stand-in settles a deferred payment as paid and delivers it
-    // again (--store-settle), as the bank does on a device.
+    // Once the store is ready, the stand-in settles the first deferred payment it holds (one
+    // from an earlier run or this run's --buy) as paid and delivers it again (--store-settle),
+    // as the bank does on a device.
     bool storeSettle = false;
     bool help = false;
 

@@ -252,11 +252,11 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
                     (player->ExitCode() != 0 || !options.runSeconds)) {
                     return true;
                 }
-                if (settlePending && core::payment::PaymentManager::IsInitialized()) {
+                // The first deferred payment the ready store holds, delivered then or later.
+                if (settlePending && core::payment::PaymentManager::IsInitialized() &&
+                    AppPlatform::Current()->Store().SettleDeferredPayment()) {
                     settlePending = false;
-                    WritePlayer(AppPlatform::Current()->Store().SettleDeferredPayment()
-                                    ? "The bank settles the deferred payment: paid"
-                                    : "No deferred payment to settle");
+                    WritePlayer("The bank settles the deferred payment: paid");
                 }
                 if (purchase && !purchase->Finished()) {
                     purchase->Tick(startUpEnded);
