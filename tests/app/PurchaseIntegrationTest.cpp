@@ -11,6 +11,7 @@
 #include "core/data/UserData.h"
 #include "core/payment/PaymentManager.h"
 #include "features/shop/jokerbailout/JokerBailoutScene.h"
+#include "foundation/json/JsonValue.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/EventHandlers.h"
@@ -182,11 +183,24 @@ struct CloseRow {
     std::string script;  // the emulator's answer to the first close; empty: its own
     bool confirmed;      // the store is told the payment is settled
     bool succeeded;      // Success, else Fail
-    std::size_t closes;  // close calls the emulator saw over both starts
+    std::size_t closes;  // close calls the emulator saw over both starts; 0: as many as it took
 };
 
 class CloseOutcomeAgainstTheEmulator : public PurchaseTest,
-                                       public ::testing::WithParamInterface<CloseRow> {};
+                                       public ::testing::WithParamInterface<CloseRow> {
+protected:
+    // Scripted answers still queued for the path.
+    std::int64_t ScriptedLeft(const std::string& path) const {
+        const auto queues = foundation::json::Value::Parse(sim.Get("/__sim/script").body)["r"];
+        std::int64_t left = 0;
+        queues.ForEachMember([&](const std::string& key, const foundation::json::Value& count) {
+            if (key.find(path) != std::string::npos) {
+                left += count.AsInt64();
+            }
+        });
+        return left;
+    }
+};
 
 // What is not confirmed stays with the store and is closed again at the next start.
 TEST_P(CloseOutcomeAgainstTheEmulator, ConfirmsOnlyWhatTheBackendSettled) {
@@ -204,17 +218,35 @@ TEST_P(CloseOutcomeAgainstTheEmulator, ConfirmsOnlyWhatTheBackendSettled) {
     App()->Payment()->PurchaseOffer(499, "");
     ASSERT_TRUE(RunUntil([&] { return Store().IsPaymentSheetOpen(); }));
     Store().CompletePurchase();
-    ASSERT_TRUE(RunUntil([&] { return successes + fails == 1; }))
+    // A connection given up on ends at the connection popup; the player presses its button.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (ShownError()) {
+                PressErrorButton();
+            }
+            return successes + fails == 1;
+        },
+        40))
         << ::testing::PrintToString(player);
     EXPECT_EQ(successes, c.succeeded ? 1 : 0);
     EXPECT_EQ(Store().ConfirmedTransactions().size(), c.confirmed ? 1u : 0u);
     EXPECT_EQ(Store().PendingTransactionIds().size(), c.confirmed ? 0u : 1u);
 
+    // Answers the tries did not take are used up, so that the next start meets the backend.
+    while (ScriptedLeft("purchase/playstore/close") > 0) {
+        sim.Post("/purchase/playstore/close", "{}");
+    }
+    const auto closes = CountRequests("/purchase/playstore/close");
+
     KillAndRestart();
     ASSERT_TRUE(RunUntil(&StoreReady)) << ::testing::PrintToString(player);
     ASSERT_TRUE(RunUntil([&] { return Store().PendingTransactionIds().empty(); }));
     loop.RunFor(1);
-    EXPECT_EQ(CountRequests("/purchase/playstore/close"), c.closes);
+    if (c.closes > 0) {
+        EXPECT_EQ(CountRequests("/purchase/playstore/close"), c.closes);
+    } else {
+        EXPECT_EQ(CountRequests("/purchase/playstore/close"), closes + 1) << "closed once more";
+    }
     // The emulator grants on its own answer only, once.
     EXPECT_EQ(Chips(), before + (c.script.empty() || !c.confirmed ? kChips499 : 0));
     EXPECT_EQ(confirmedBefore + Store().ConfirmedTransactions().size(), 1u);
@@ -231,7 +263,13 @@ INSTANTIATE_TEST_SUITE_P(
         CloseRow{"Http400", R"({"httpStatus": 400, "body": "Bad Request"})", false, false, 2},
         CloseRow{"Http500", R"({"httpStatus": 500, "status": 500, "errors": [{"code": 500}]})",
                  false, false, 2},
-        CloseRow{"Unreadable", R"({"body": "<html>oops"})", false, false, 2}),
+        CloseRow{"Unreadable", R"({"body": "<html>oops"})", false, false, 2},
+        // Reset on every try, the HTTP client's own second try on a kept-alive connection
+        // included; answers left over are used up before the restart.
+        CloseRow{"ConnectionReset",
+                 R"({"drop": "reset"}, {"drop": "reset"}, {"drop": "reset"}, {"drop": "reset"},
+                    {"drop": "reset"}, {"drop": "reset"})",
+                 false, false, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 enum class KillAt { SheetOpen, AfterProcessPurchase, GrantedAnswerLost, AnswerOnItsWay };
