@@ -75,6 +75,24 @@ platform::device::StoreKind StoreKindOf(core::Configuration::VendorStore store) 
     return StoreKind::GooglePlay;
 }
 
+// The player whose packs a development run downloads: the one its build configuration targets,
+// as an editor loads the packs of its active build target.
+platform::device::RuntimePlatform PlayerOf(core::Configuration::CasinoPlatform target) {
+    using core::Configuration::CasinoPlatform;
+    using platform::device::RuntimePlatform;
+    switch (target) {
+        case CasinoPlatform::IOS:
+            return RuntimePlatform::IPhonePlayer;
+        case CasinoPlatform::Windows:
+            return RuntimePlatform::WSAPlayerX64;
+        case CasinoPlatform::Android:
+        case CasinoPlatform::Huawei:
+        case CasinoPlatform::Amazon:
+            break;
+    }
+    return RuntimePlatform::Android;
+}
+
 }  // namespace
 
 AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
@@ -181,7 +199,9 @@ void AppPlatform::BindPlatformServices() {
     foundation::DLCManager::SetHttpClient(_http.get());
     // Game pages are fetched for real, so a page that does not answer shows as failed.
     platform::device::WebView::SetPageClient(_http.get());
-    foundation::DLCManager::SetPlatform(deviceInfo->Platform());
+    foundation::DLCManager::SetPlatform(core::app::Device::RunningOnDevice()
+                                            ? deviceInfo->Platform()
+                                            : PlayerOf(build.Editor().Platform()));
     foundation::DLCManager::SetPlayerVersion(deviceInfo->AppVersion());
 
     if (_options.deepLink) {

@@ -68,6 +68,7 @@ std::string ClientOptions::Usage() {
         "  --api-url URL          API base URL (primary and fallback host)\n"
         "  --cdn-url URL          CDN base URL (kept even when the backend names another)\n"
         "  --static-url URL       static host of the localisation files\n"
+        "  --web-url URL          web content host (avatar pictures)\n"
         "  --data-dir DIR         persistent data, settings, credentials and caches\n"
         "  --env NAME             environment of the build settings (LIVE, Staging1 ...)\n"
         "  --deep-link URL        the link the app is launched with\n"
@@ -87,6 +88,7 @@ std::string ClientOptions::Usage() {
            "  --buy POINT            buy the offer of a price point once start-up ended\n"
            "  --store-answer ANSWER  the payment sheet's answer: paid (default), cancelled,\n"
            "                         declined, deferred, none (the sheet stays open)\n"
+           "  --store-settle         the bank pays the first deferred payment the store holds\n"
            "  --help                 this text\n"
            "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "
            "error, 4 a scripted step failed (0 also once the play's last step is done).\n";
@@ -111,6 +113,7 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
         {"--api-url", url(o.apiUrl)},
         {"--cdn-url", url(o.cdnUrl)},
         {"--static-url", url(o.staticUrl)},
+        {"--web-url", url(o.webUrl)},
         {"--data-dir",
          [&o](const std::string& value) {
              o.dataDir = value;
@@ -220,6 +223,8 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
             o.help = true;
         } else if (flag == "--exit-after-startup") {
             o.exitAfterStartup = true;
+        } else if (flag == "--store-settle") {
+            o.storeSettle = true;
         } else if (flag == "--headless") {
             o.headless = true;
             o.window = false;

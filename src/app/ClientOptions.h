@@ -26,6 +26,8 @@ struct ClientOptions {
     std::optional<std::string> apiUrl;
     std::optional<std::string> cdnUrl;
     std::optional<std::string> staticUrl;
+    // The web content host (avatar pictures and other site paths).
+    std::optional<std::string> webUrl;
     std::filesystem::path dataDir;
     std::optional<std::string> environment;
     std::optional<std::string> deepLink;
@@ -51,6 +53,10 @@ struct ClientOptions {
     // payment sheet answered as storeAnswer (DevelopmentPurchase).
     std::optional<int> buyPricePoint;
     std::string storeAnswer = "paid";
+    // Once the store is ready, the stand-in settles the first deferred payment it holds (one
+    // from an earlier run or this run's --buy) as paid and delivers it again (--store-settle),
+    // as the bank does on a device.
+    bool storeSettle = false;
     bool help = false;
 
     struct Parsed;

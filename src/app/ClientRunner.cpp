@@ -17,12 +17,14 @@
 #include "app/PlayerView.h"
 #include "app/ScriptedPlayer.h"
 #include "core/config/BuildSettings.h"
+#include "core/payment/PaymentManager.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "foundation/assets/AddressableObjectPooler.h"
 #include "platform/content/ContentOptions.h"
 #include "platform/device/links/ApplicationEvents.h"
+#include "platform/device/services/store/StoreStandIn.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -123,6 +125,9 @@ bool ApplyCommandLine(const ClientOptions& options) {
     if (options.staticUrl && !BuildSettings::OverrideStaticUrl(*options.staticUrl)) {
         return false;
     }
+    if (options.webUrl && !BuildSettings::OverrideWebUrl(*options.webUrl)) {
+        return false;
+    }
     foundation::Log::RegisterAllChannels();
     foundation::Log::SetIsBuild(true);
     AppSceneOptions scene;
@@ -216,6 +221,7 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
             purchase = std::make_unique<DevelopmentPurchase>(*options.buyPricePoint,
                                                              options.storeAnswer, WritePlayer);
         }
+        bool settlePending = options.storeSettle;
         const double limit = options.runSeconds.value_or(
             options.exitAfterStartup && !options.scripted ? kStartUpLimitSeconds : 1e9);
         const bool ended = loop.RunUntil(
@@ -245,6 +251,12 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
                 if (player && player->Finished() &&
                     (player->ExitCode() != 0 || !options.runSeconds)) {
                     return true;
+                }
+                // The first deferred payment the ready store holds, delivered then or later.
+                if (settlePending && core::payment::PaymentManager::IsInitialized() &&
+                    AppPlatform::Current()->Store().SettleDeferredPayment()) {
+                    settlePending = false;
+                    WritePlayer("The bank settles the deferred payment: paid");
                 }
                 if (purchase && !purchase->Finished()) {
                     purchase->Tick(startUpEnded);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -199,6 +200,80 @@ TEST(ClientBinaryIntegrationTest, AStartUpThatCompletesExitsZero) {
     // The client reached the emulator it was pointed at.
     EXPECT_NE(sim.Log().find("\"path\":\"/init\""), std::string::npos);
 }
+
+TEST(ClientBinaryIntegrationTest, ADevelopmentRunShowsTheAvatarWithItsHatFromTheEmulator) {
+    testsupport::BackendSim sim;
+    DataDir data;
+    const std::string url = sim.BaseUrl();
+    auto arguments = StartUpArguments(sim, data);
+    arguments.back() = "--run-seconds";
+    arguments.insert(arguments.end(), {"6", "--web-url", url});
+    const ClientRun run = RunClientBinary(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.Summary();
+    EXPECT_TRUE(run.HasLineStarting("Log: [remoteAsset] Loaded from Web: " + url + "/avatars/"))
+        << run.Summary();
+    // The pack of the build's target player, not of a folder this platform has none of.
+    EXPECT_TRUE(
+        run.HasLine("Log: [dlc-manager] Loaded Bundle 'avatar-cosmetics/hat-cowboy' from web or "
+                    "cache (v1-0-0, revision 1)."))
+        << run.Summary();
+    for (const auto& line : run.OutLines()) {
+        EXPECT_EQ(line.find("127.0.0.1:0/"), std::string::npos) << line;
+        EXPECT_EQ(line.find("not supported by the DLCManager"), std::string::npos) << line;
+    }
+}
+
+// Commands of the README with what it says they show: each runs as written there, against
+// the emulator scripts/run starts, and its effect is in the run's output or the emulator's log.
+struct ReadmeCommand {
+    const char* name;
+    const char* scenario;
+    std::vector<std::string> arguments;  // after the hosts and the data folder
+    std::vector<std::string> lines;      // the client prints each
+    const char* request;                 // the emulator saw this path; "" none
+};
+
+void PrintTo(const ReadmeCommand& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReadmeCommands : public ::testing::TestWithParam<ReadmeCommand> {};
+
+TEST_P(ReadmeCommands, ShowWhatTheReadmeSays) {
+    const auto& c = GetParam();
+    testsupport::BackendSim sim({"--scenario", c.scenario});
+    DataDir data;
+    auto arguments = StartUpArguments(sim, data);
+    arguments.pop_back();  // scripts/run drops --exit-after-startup for these
+    arguments.insert(arguments.end(), {"--web-url", sim.BaseUrl()});
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ClientRun run = RunClientBinary(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.Summary();
+    for (const auto& line : c.lines) {
+        EXPECT_TRUE(run.HasLineStarting(line)) << line << "\n" << run.Summary();
+    }
+    if (*c.request != '\0') {
+        EXPECT_NE(sim.Log().find(std::string("\"path\":\"") + c.request + "\""), std::string::npos)
+            << c.request;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readme, ReadmeCommands,
+    ::testing::Values(ReadmeCommand{"newsletter",
+                                    "registered-player",
+                                    {"--lobby", "v1", "--tap", "MenuButton", "--tap",
+                                     "NewsletterSetting", "--run-seconds", "4"},
+                                    {},
+                                    "/user/setNewsletter"},
+                      ReadmeCommand{"settledPayment",
+                                    "default",
+                                    {"--buy", "499", "--store-answer", "deferred", "--store-settle",
+                                     "--run-seconds", "12"},
+                                    {"Log: [player] The bank settles the deferred payment: paid",
+                                     "Log: [player] Purchase succeeded: offer_499_playstore"},
+                                    "/purchase/playstore/close"}),
+    [](const auto& command) { return std::string(command.param.name); });
 
 TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThree) {
     testsupport::BackendSim sim;

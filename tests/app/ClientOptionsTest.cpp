@@ -28,6 +28,7 @@ std::string Describe(const ClientOptions& o) {
     optional("api", o.apiUrl);
     optional("cdn", o.cdnUrl);
     optional("static", o.staticUrl);
+    optional("web", o.webUrl);
     if (o.dataDir != ClientOptions::DefaultDataDir()) {
         add("data=" + o.dataDir.string());
     }
@@ -70,6 +71,9 @@ std::string Describe(const ClientOptions& o) {
     if (o.buyPricePoint) {
         add("buy=" + std::to_string(*o.buyPricePoint) + "/" + o.storeAnswer);
     }
+    if (o.storeSettle) {
+        add("settle");
+    }
     if (o.help) {
         add("help");
     }
@@ -85,14 +89,16 @@ TEST(ClientOptionsTest, CommandLines) {
     const Case cases[] = {
         {{}, "", ""},
         {{"--api-url", "http://127.0.0.1:4100", "--cdn-url", "https://cdn.test/c", "--static-url",
-          "http://127.0.0.1:4100/static/"},
-         "api=http://127.0.0.1:4100 cdn=https://cdn.test/c static=http://127.0.0.1:4100/static/",
+          "http://127.0.0.1:4100/static/", "--web-url", "http://127.0.0.1:4100"},
+         "api=http://127.0.0.1:4100 cdn=https://cdn.test/c static=http://127.0.0.1:4100/static/ "
+         "web=http://127.0.0.1:4100",
          ""},
         {{"--data-dir", "/tmp/casino", "--env", "LIVE", "--deep-link", "casino://lobby?x=1"},
          "data=/tmp/casino env=LIVE link=casino://lobby?x=1",
          ""},
         {{"--exit-after-startup", "--run-seconds", "2.5", "--headless"}, "exit run=2.500000", ""},
         {{"--help"}, "help", ""},
+        {{"--store-settle"}, "settle", ""},
         {{"-h"}, "help", ""},
         {{"--log-channels", "all"}, "channels=all", ""},
         {{"--log-channels", "startup,,mapi,"}, "channels=startup,mapi", ""},
@@ -175,6 +181,8 @@ TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
     for (const char* flag : {"--api-url URL",
                              "--cdn-url URL",
                              "--static-url URL",
+                             "--web-url URL",
+                             "--store-settle",
                              "--data-dir DIR",
                              "--env NAME",
                              "--deep-link URL",

@@ -316,7 +316,7 @@ TEST_P(MisbehaviourTest, EndsInItsPopupOrCompletesInTime) {
         }
         return completes ? Started() : ShownError() != nullptr;
     };
-    ASSERT_TRUE(RunUntil(ended, 45)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil(ended, 60)) << ::testing::PrintToString(player);
     const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
     EXPECT_LT(seconds, c.maxSeconds);
 
@@ -368,12 +368,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Every heartbeat closed unanswered: the resends end in the connection popup.
         Misbehaviour{"heartbeat-held", "connection.check_connection",
                      "Request network error. Aborting with error.", 20},
-        // A silent API host gives nothing after 5 s: "init" on both hosts ends in the service
-        // popup, a later call after both resends in the connection popup.
+        // A silent API host is given 15 s per try: "init" on both hosts ends in the service
+        // popup (with the connection popup of a call beside it) after 30 s, the sign-up after
+        // three tries and the waits of 2 and 5 s, 52 s.
         Misbehaviour{"init-silent", "connection.service_not_available\nconnection.check_connection",
-                     "Request TimedOut (nothing received for 5 s)", 20},
+                     "Request TimedOut (Operation timed out after 15", 35},
         Misbehaviour{"signup-silent", "connection.check_connection",
-                     "Request network error. Aborting with error.", 30},
+                     "Request network error. Aborting with error.", 59},
         // Broken answers of the sign-up: the failure is named, the session id only masked.
         Misbehaviour{"answer-huge", "", "answer too large: ", 15, true, kAnsweredSession, true},
         Misbehaviour{"answer-junk", "", "(Mapi)Response is invalid", 15, true, kAnsweredSession,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/assets/SpriteSheetAnimator.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -83,6 +84,76 @@ protected:
     int completions = 0;
     int starts = 0;
 };
+
+void BuildSheetParticle(Object& root) {
+    BuildParticle(root);
+    root.AddComponent<foundation::SpriteSheetAnimator>();
+    auto& particle = *root.GetComponent<AnimationParticle>();
+    particle.useSpriteSheet = true;
+    particle.fpsRange = {10, 15};
+}
+
+// Records the free particles each new pool hands over.
+class RecordingFalling : public ui::FallingAnimation {
+public:
+    std::vector<std::size_t> filled;
+
+protected:
+    void OnPoolFilled(const std::vector<AnimationParticle*>& particles) override {
+        filled.push_back(particles.size());
+    }
+};
+
+// The sprite-sheet rate a particle starts with: a whole value below the upper bound of its
+// range, and 20 to 29 frames per second for a falling one, whatever its range.
+TEST_F(ParticleAnimatorTest, SpriteSheetParticlesStartAtAWholeRateOfTheirRange) {
+    const auto make = [this]<class Engine>(const char* name) -> Engine& {
+        Object& object = loop.Scenes().ActiveScene().CreateObject(name);
+        platform::ui::EnsureRect(object).SetSizeDelta({400, 600});
+        auto& engine = object.AddComponent<Engine>();
+        engine.holder = &object;
+        engine.targetPrefab = {"Coin", &BuildSheetParticle};
+        engine.poolSize = 3;
+        engine.speedRange = {10, 10};
+        engine.SetRandom([this](double min, double max) { return min + (max - min) * fraction; });
+        return engine;
+    };
+    auto& sheetEmitter = make.operator()<ParticlesEmitter>("Emitter");
+    sheetEmitter.useTransforms = false;
+    sheetEmitter.particleData.interpolatePosition = InterpolationType::Lerp;
+    auto& falling = make.operator()<RecordingFalling>("Falling");
+    loop.RunFrame();
+    EXPECT_EQ(falling.filled, std::vector<std::size_t>{3}) << "told once, with the free ones";
+    falling.FillParticlesPool(true);
+    EXPECT_EQ(falling.filled.size(), 1u) << "a filled pool is not built again";
+
+    struct Case {
+        double fraction;
+        int emitted;
+        int fell;
+    };
+    for (const Case c : {Case{0, 10, 20}, Case{0.5, 12, 25}, Case{0.99, 14, 29}, Case{1, 14, 29}}) {
+        SCOPED_TRACE(c.fraction);
+        fraction = c.fraction;
+        for (ui::AnimatorEngine* engine : {static_cast<ui::AnimatorEngine*>(&sheetEmitter),
+                                           static_cast<ui::AnimatorEngine*>(&falling)}) {
+            engine->Kill();
+            engine->Play();
+            loop.RunFrames(2);
+        }
+        const auto fps = [](ui::AnimatorEngine& engine) {
+            for (auto* child : engine.holder.Get()->Children()) {
+                auto* particle = child->GetComponent<AnimationParticle>();
+                if (particle && particle->IsFlying()) {
+                    return child->GetComponent<foundation::SpriteSheetAnimator>()->Fps();
+                }
+            }
+            return -1;
+        };
+        EXPECT_EQ(fps(sheetEmitter), c.emitted);
+        EXPECT_EQ(fps(falling), c.fell);
+    }
+}
 
 TEST_F(ParticleAnimatorTest, ReleasesAtMostOneParticlePerFrameAtTheDrawnIntervals) {
     struct Case {

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "app/App.h"
 #include "app/FeatureRegistrations.h"
 #include "core/feature/TeaserActionsManager.h"
 #include "core/l10n/CoreExtensionMethods.h"
+#include "core/network/requests/purchase/PurchaseCloseRequests.h"
+#include "core/payment/PaymentManager.h"
+#include "core/payment/PaymentTracking.h"
 #include "core/scenes/DevBarScene.h"
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
@@ -58,6 +62,11 @@ std::vector<std::string> UnsetHooks() {
     add(ui::ButtonServices::Get().Unset());
     add(core::scenes::DevBarScene::Services().Unset());
     add(FeatureRegistrations().UnsetHooks());
+    add(core::payment::PaymentTracking::Unset());
+    add(core::network::PurchaseCloseRequest::Unset());
+    if (auto* app = App::Instance(); app && app->Payment()) {
+        add(app->Payment()->UnsetServices());
+    }
     std::sort(unset.begin(), unset.end());
     return unset;
 }

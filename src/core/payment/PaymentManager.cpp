@@ -15,6 +15,7 @@
 #include "foundation/LogChannels.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/engine/EnumTraits.h"
+#include "platform/engine/UnsetHooks.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace core::payment {
@@ -119,6 +120,18 @@ ForwardingListener& Listener() {
 PaymentManager::ProcessState PaymentManager::_process;
 
 // --- Construction and store initialisation
+
+std::vector<std::string> PaymentManager::Services::Unset() const {
+    return platform::engine::UnsetHooks("PaymentManager.Services")
+        .Check("store", store)
+        .Check("settings", settings)
+        .Check("now", now)
+        .Check("reconnectSocket", reconnectSocket)
+        .Check("showPurchaseResult", showPurchaseResult)
+        .Check("reloadClusters", reloadClusters)
+        .Check("whenSessionReady", whenSessionReady)
+        .Names();
+}
 
 PaymentManager::PaymentManager(Services services) : _services(std::move(services)) {
     _current = this;

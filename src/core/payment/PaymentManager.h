@@ -87,6 +87,9 @@ public:
         // Runs the callback once start-up's session step has finished (at once when it has);
         // empty: at once.
         std::function<void(std::function<void()>)> whenSessionReady;
+
+        // "PaymentManager.Services.<member>" of every empty member.
+        std::vector<std::string> Unset() const;
     };
 
     explicit PaymentManager(Services services = {});
@@ -106,6 +109,8 @@ public:
     static void ForgetStore();
 
     bool InitializeFailed() const { return _initializeFailed; }
+    // The services this manager was made with that were left empty (Services::Unset).
+    std::vector<std::string> UnsetServices() const { return _services.Unset(); }
 
     // --- Events
     platform::engine::Event<> Initialized;

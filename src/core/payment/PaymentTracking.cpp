@@ -1,6 +1,7 @@
 #include "core/payment/PaymentTracking.h"
 
 #include "platform/device/services/store/StoreTypes.h"
+#include "platform/engine/UnsetHooks.h"
 
 namespace core::payment {
 namespace {
@@ -20,6 +21,10 @@ void AddWhenSet(PaymentKpi& kpi, const char* name, const std::string& value) {
 
 void PaymentTracking::SetHook(std::function<void(const PaymentKpi&)> hook) {
     Hook() = std::move(hook);
+}
+
+std::vector<std::string> PaymentTracking::Unset() {
+    return platform::engine::UnsetHooks("PaymentTracking").Check("hook", Hook()).Names();
 }
 
 void PaymentTracking::Track(const PaymentKpi& kpi) {

@@ -41,6 +41,8 @@ struct PaymentKpi {
 class PaymentTracking {
 public:
     static void SetHook(std::function<void(const PaymentKpi&)> hook);
+    // {"PaymentTracking.hook"} while no hook is set.
+    static std::vector<std::string> Unset();
     static void Track(const PaymentKpi& kpi);
     // An event without parameters.
     static void Track(std::string event);

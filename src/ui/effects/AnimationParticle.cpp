@@ -1,9 +1,11 @@
 #include "ui/effects/AnimationParticle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "foundation/assets/SkinableImage.h"
+#include "foundation/assets/SpriteSheetAnimator.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -44,7 +46,22 @@ Vector2 AnimationParticle::ParticleDimension() {
     return {size.width * scale.x, size.height * scale.y};
 }
 
+void AnimationParticle::AssignSpritesheetAnimationFpsRange(int fps) {
+    if (!useSpriteSheet) {
+        return;
+    }
+    if (auto* sheet = GetObject().GetComponent<foundation::SpriteSheetAnimator>()) {
+        sheet->SetFps(fps);
+    }
+}
+
 void AnimationParticle::StartEffects() {
+    if (useSpriteSheet) {
+        // A whole rate below the range's upper bound.
+        const double drawn = std::floor(Random(fpsRange.x, fpsRange.y));
+        AssignSpritesheetAnimationFpsRange(
+            static_cast<int>(std::min(drawn, std::max(fpsRange.x, fpsRange.y - 1))));
+    }
     if (useImageFx) {
         if (auto* fx = GetObject().GetComponent<ImageFX>()) {
             fx->Play();

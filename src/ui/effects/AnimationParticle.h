@@ -44,6 +44,10 @@ public:
     // --- Set in the template
     // Return to the pool on landing; false leaves the particle where it landed.
     bool physicallyDestroy = true;
+    // Set the object's sprite-sheet rate at each start to a whole random value in fpsRange
+    // (x included, y excluded).
+    bool useSpriteSheet = false;
+    platform::engine::Vector2 fpsRange;
     // Play the object's ImageFX at each start.
     bool useImageFx = false;
     // Restart the object's tween animations with tweenId (all when empty) at each start.
@@ -66,6 +70,8 @@ public:
     void Simulate(const ParticleData& data);
     // The Euler z angle becomes a random value in 0..180.
     void RandomRotation();
+    // The frame rate of the object's SpriteSheetAnimator, when useSpriteSheet.
+    void AssignSpritesheetAnimationFpsRange(int fps);
     // Shows the reward image on the particle's skinned image, when it has one.
     void SetGenericReward(const std::string& imageAddress);
 

@@ -45,7 +45,9 @@ platform::engine::Vector2 AnimatorEngine::HolderDimension() const {
     return {size.width * scale.x, size.height * scale.y};
 }
 
-void AnimatorEngine::FillParticlesPool() {
+void AnimatorEngine::OnPoolFilled(const std::vector<AnimationParticle*>&) {}
+
+void AnimatorEngine::FillParticlesPool(bool) {
     if (IsPoolFilled()) {
         return;
     }
@@ -64,6 +66,7 @@ void AnimatorEngine::FillParticlesPool() {
     }
     _pool = std::make_unique<Pool>(std::move(prefab), holder.Get(), poolSize, dynamicPoolSize,
                                    preGeneratedPrefabs);
+    OnPoolFilled(ParticlesBuffer());
 }
 
 void AnimatorEngine::ResetAnimator() {

@@ -85,7 +85,9 @@ public:
     virtual void Kill();
 
     // Builds the pool unless it has free particles; the error line without a template.
-    void FillParticlesPool();
+    // destroyPrefab: drop the template object instantiated to build the pool; templates here
+    // are builders, so none is left over and the flag changes nothing.
+    void FillParticlesPool(bool destroyPrefab = false);
     // Builds the pool if needed, kills the animation and has the pool adopt holder's children.
     void ResetAnimator();
     // Moves the objects under holder (keeping their world positions) and resets the animator.
@@ -107,6 +109,8 @@ public:
 protected:
     virtual void InitializeParticle(AnimationParticle& particle) = 0;
     virtual void SimulateParticle(AnimationParticle& particle) = 0;
+    // The free particles of a pool just built; nothing here and in the three engines.
+    virtual void OnPoolFilled(const std::vector<AnimationParticle*>& particles);
 
     void Start() override;
     void Update() override;

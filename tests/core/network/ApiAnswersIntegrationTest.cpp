@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ApiFixture.h"
 #include "core/config/BuildSettings.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Task.h"
 #include "support/BackendSim.h"
 #include "support/LoopbackPorts.h"
 
@@ -91,7 +93,12 @@ protected:
         };
         services.showBadInternetNotification = [] {};
         services.trackServerConnectionFailed = [](const std::string&, const std::string&) {};
-        services.delay = [this](double, std::function<void()>) { ++resends; };
+        services.delay = [this](double seconds, std::function<void()> action) {
+            ++resends;
+            if (runResends) {
+                platform::engine::Delay(seconds).OnCompleted(std::move(action));
+            }
+        };
         api = std::make_unique<ApiManager>(std::move(services));
     }
 
@@ -112,6 +119,7 @@ protected:
     std::unique_ptr<ApiManager> api;
     int popups = 0;
     int resends = 0;
+    bool runResends = false;
 };
 
 TEST_P(ApiAnswers, EndAsTheirFailureWithoutASecretInTheLog) {
@@ -201,6 +209,47 @@ TEST_F(ApiAnswers, AHugeAnswerStopsNearTheLimit) {
     EXPECT_LT(json::Value::Parse(sim->Log()).At(0)["answeredBytes"].AsInt64(),
               static_cast<std::int64_t>(kPadded / 2))
         << "the client hung up";
+}
+
+// The arrival times (ms) of the requests the emulator logged.
+std::vector<std::int64_t> ArrivalTimes(const testsupport::BackendSim& sim) {
+    const json::Value log = json::Value::Parse(sim.Log());
+    std::vector<std::int64_t> times;
+    for (std::size_t i = 0; i < log.Size(); ++i) {
+        times.push_back(log.At(i)["time"].AsInt64());
+    }
+    return times;
+}
+
+TEST_F(ApiAnswers, ASlowAnswerWithinTheExchangeLimitIsAcceptedWithOneSend) {
+    sim->Script(R"({"/heartbeat": [{"delayMs": 10000, "status": 200, "r": {}}]})");
+    runResends = true;
+    Start(sim->BaseUrl());
+    auto request = std::make_shared<TestRequest>("heartbeat", true, true);
+    bool accepted = false;
+    request->Request([&](const auto&) { accepted = true; },
+                     [](const RequestError& e) { ADD_FAILURE() << e.Message; });
+    ASSERT_TRUE(loop.RunUntil([&] { return accepted; }, 14)) << Text();
+    EXPECT_EQ(resends, 0);
+    EXPECT_EQ(popups, 0);
+    EXPECT_EQ(ArrivalTimes(*sim).size(), 1u);
+}
+
+TEST_F(ApiAnswers, AHeldAnswerTimesOutAfterTheExchangeLimitAndIsResentAfterTwoThenFive) {
+    sim->Script(R"({"/heartbeat": [{"delayMs": 600000, "drop": "close"},
+                                   {"delayMs": 600000, "drop": "close"},
+                                   {"delayMs": 600000, "drop": "close"}]})");
+    runResends = true;
+    Start(sim->BaseUrl());
+    auto request = std::make_shared<TestRequest>("heartbeat", true, false);
+    request->Request([](const auto&) { ADD_FAILURE() << "accepted"; }, {});
+    ASSERT_TRUE(loop.RunUntil([&] { return popups == 1; }, 60)) << Text();
+    EXPECT_EQ(resends, 2);
+    const auto times = ArrivalTimes(*sim);
+    ASSERT_EQ(times.size(), 3u);
+    // Each try waits out the 15 s limit, then the resend's own delay.
+    EXPECT_NEAR(static_cast<double>(times[1] - times[0]), 17'000, 1'500);
+    EXPECT_NEAR(static_cast<double>(times[2] - times[1]), 20'000, 1'500);
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST_F(ApiTest, OutgoingExchangeIsAJsonPostWithBothTimeouts) {
     EXPECT_EQ(sent[0].body,
               R"({"deviceId":"device-1","sessionId":"session-abcdef123456","level":5})");
     EXPECT_DOUBLE_EQ(sent[0].timeoutSeconds, 15);
-    EXPECT_DOUBLE_EQ(sent[0].connectTimeoutSeconds, 5);
-    EXPECT_DOUBLE_EQ(sent[0].idleTimeoutSeconds, 5);
+    EXPECT_DOUBLE_EQ(sent[0].connectTimeoutSeconds, 15);
+    EXPECT_DOUBLE_EQ(sent[0].idleTimeoutSeconds, 0);
     EXPECT_EQ(sent[0].maxBodyBytes,
               core::Configuration::BuildSettings::Current().Limits().apiAnswerBytes);
 }

@@ -148,6 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"aSessionInAnErrorBody",
                    R"({"status":400,"errors":[{"message":"bad","session":"0123456789abcdef"}]})",
                    R"({"status":400,"errors":[{"message":"bad","session":"******cdef"}]})"},
+        AnswerCase{"amazonCloseBody",
+                   R"({"receipt":"{\"receiptId\":\"r-1\"}","amazon_user_id":"amzn1.account.AE7)"
+                   R"(","sessionId":"session-abcdef123456"})",
+                   R"({"receipt":"******","amazon_user_id":"******","sessionId":"******3456"})"},
+        AnswerCase{"theEmailOfAUserAnswer",
+                   R"({"status":200,"r":{"user":{"Email":"player-7@example.invalid","n":1}}})",
+                   R"({"status":200,"r":{"user":{"Email":"**layer-**@example.invalid","n":1}}})"},
         AnswerCase{"numbersKeepTheirForm", R"({"big":18446744073709551615,"f":1.5,"e":-2})",
                    R"({"big":18446744073709551615,"f":1.5,"e":-2})"}));
 

@@ -7,7 +7,9 @@
 #include <time.h>
 #include <stdexcept>
 
+#include "core/network/requests/purchase/PurchaseCloseRequests.h"
 #include "core/payment/PaymentFixture.h"
+#include "core/payment/PaymentTracking.h"
 
 namespace paymenttest {
 namespace {
@@ -28,6 +30,34 @@ std::string Parameter(const PaymentKpi& kpi, const std::string& name) {
         }
     }
     return "<none>";
+}
+
+TEST(PaymentHooksTest, EachHookLeftEmptyIsNamed) {
+    using core::payment::PaymentManager;
+    EXPECT_EQ(
+        PaymentManager::Services{}.Unset(),
+        (std::vector<std::string>{
+            "PaymentManager.Services.store", "PaymentManager.Services.settings",
+            "PaymentManager.Services.now", "PaymentManager.Services.reconnectSocket",
+            "PaymentManager.Services.showPurchaseResult", "PaymentManager.Services.reloadClusters",
+            "PaymentManager.Services.whenSessionReady"}));
+    PaymentManager::Services some;
+    some.now = [] { return std::chrono::system_clock::time_point{}; };
+    some.reloadClusters = [] {};
+    EXPECT_EQ(some.Unset().size(), 5u);
+
+    core::payment::PaymentTracking::SetHook({});
+    core::network::PurchaseCloseRequest::SetSessionRefresh({});
+    EXPECT_EQ(core::payment::PaymentTracking::Unset(),
+              std::vector<std::string>{"PaymentTracking.hook"});
+    EXPECT_EQ(core::network::PurchaseCloseRequest::Unset(),
+              std::vector<std::string>{"PurchaseCloseRequest.sessionRefresh"});
+    core::payment::PaymentTracking::SetHook([](const core::payment::PaymentKpi&) {});
+    core::network::PurchaseCloseRequest::SetSessionRefresh([] {});
+    EXPECT_TRUE(core::payment::PaymentTracking::Unset().empty());
+    EXPECT_TRUE(core::network::PurchaseCloseRequest::Unset().empty());
+    core::payment::PaymentTracking::SetHook({});
+    core::network::PurchaseCloseRequest::SetSessionRefresh({});
 }
 
 TEST_F(PaymentTest, InitialisationRegistersTwoProductsStoresItsTimeAndRestores) {

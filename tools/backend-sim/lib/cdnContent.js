@@ -15,6 +15,7 @@
 //   /cdn/app_production/teasers/<name>/{bg,button}_<locale>.png
 //                                   the pictures of the remote teasers (lib/remoteTeasers.js)
 //   /cdn/app_production/cv.json     the versions of every file above
+//   /avatars/default/<0..11>.png    the web host's stock avatars (one colour each)
 //
 // pack.json: {"entries": [{"address", "type", "file", "labels"}], "versions" (content packs
 // only): [{"version", "revision"}], "address" (optional: the pack's address when it is not the
@@ -34,6 +35,7 @@ const SOURCE_ROOT = path.join(__dirname, '..', 'cdn-src');
 const DLC_PLATFORMS = ['Android', 'iOS', 'WSAPlayer'];
 const CONTENT_FOLDER = '/cdn/content';
 const PRODUCTION_FOLDER = '/cdn/app_production';
+const DEFAULT_AVATARS = 12;
 
 // The artwork files of a game and their sizes, as the client's Data::Game addresses them.
 const ARTWORK = {
@@ -174,6 +176,12 @@ function buildCdnContent() {
     const versions = Object.fromEntries([...files].map(([p, bytes]) => [p.slice(1), version(bytes)]));
     const cv = Buffer.from(`${JSON.stringify(versions, null, 2)}\n`);
     files.set(`${PRODUCTION_FOLDER}/cv.json`, cv);
+    // The web host's stock avatars, which players and winner rows name; not CDN files, so
+    // not in cv.json.
+    for (let i = 0; i < DEFAULT_AVATARS; ++i) {
+        const digest = crypto.createHash('sha256').update(`avatar-${i}`).digest();
+        files.set(`/avatars/default/${i}.png`, png({ width: 96, height: 96, rgba: [digest[0], digest[1], digest[2], 255] }));
+    }
     return { files, cvChecksum: version(cv) };
 }
 

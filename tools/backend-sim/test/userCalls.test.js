@@ -52,6 +52,18 @@ test('avatar data lists known players, an empty result as an empty array', async
     assert.deepEqual(Object.keys(competition.getAvatarData.data), [bo.user.id]);
 });
 
+test('the avatar every player and winner row names is a picture of the web host', async () => {
+    await post('__sim/reset', {});
+    const ada = await player('d-1');
+    const named = (await ada.call('users/avatar-data/get', { userIds: [ada.user.id] })).avatarData[ada.user.id].avatarUrl;
+    for (const p of [named, '/avatars/default/0.png', '/avatars/default/11.png']) {
+        const picture = await sim.get(p.slice(1));
+        assert.equal(picture.httpStatus, 200, p);
+        assert.equal(picture.bytes.subarray(1, 4).toString(), 'PNG', p);
+    }
+    assert.equal((await sim.get('avatars/default/12.png')).httpStatus, 404);
+});
+
 test('cosmetic items are bought with jokers and equipped one per group', async () => {
     await post('__sim/reset', {});
     const { call, user } = await player();

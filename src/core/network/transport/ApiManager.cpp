@@ -21,11 +21,10 @@ using platform::net::HttpResult;
 
 using foundation::Log;
 
-// The whole exchange may take 15 s, but a host that cannot be reached or sends nothing is
-// given up on after 5 s: with the two resends a silent host reaches its popup in 22 s.
+// 15 s to connect and 15 s for the whole exchange, with no earlier cut while the answer is
+// on its way: a slow backend is sent one call, not a resend on top of a pending answer.
 constexpr double kTimeoutSeconds = 15;
-constexpr double kConnectTimeoutSeconds = 5;
-constexpr double kIdleTimeoutSeconds = 5;
+constexpr double kConnectTimeoutSeconds = 15;
 constexpr std::string_view kContentType = "application/json; charset=UTF-8";
 
 ApiManager*& Live() {
@@ -151,7 +150,6 @@ void ApiManager::Send(std::shared_ptr<Call> call) {
     auto http = platform::net::HttpRequest::Post(url, request.PostData().GetBytes(), kContentType);
     http.timeoutSeconds = kTimeoutSeconds;
     http.connectTimeoutSeconds = kConnectTimeoutSeconds;
-    http.idleTimeoutSeconds = kIdleTimeoutSeconds;
     http.maxBodyBytes = core::Configuration::BuildSettings::Current().Limits().apiAnswerBytes;
     if (_services.transport) {
         _services.transport(std::move(http), std::move(finish));

@@ -20,10 +20,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            });
 }
 
-constexpr std::array<std::string_view, 14> kSecretKeys = {
+constexpr std::array<std::string_view, 15> kSecretKeys = {
     "password", "currentPassword", "newPassword",  "newPasswordRepeat", "accessToken",
     "idToken",  "token",           "refreshToken", "migrationToken",    "dl",
-    "hash",     "receipt",         "signature",    "authCode"};
+    "hash",     "receipt",         "signature",    "authCode",          "amazon_user_id"};
 
 json::Value MaskTree(const json::Value& node);
 
@@ -73,6 +73,8 @@ json::Value MaskTree(const json::Value& node) {
             copy.Set(key, value);
         } else if ((IsSessionKey(key) || session) && value.IsString()) {
             copy.Set(key, json::Value(MaskSession(value.AsString())));
+        } else if (EqualsIgnoreCase(key, "email") && value.IsString()) {
+            copy.Set(key, json::Value(MaskEmail(value.AsString())));
         } else if (session && value.IsObject()) {
             copy.Set(key, MaskSessionObject(value));  // a login answer's new session
         } else if (IsSecretKey(key) || IsSessionKey(key) || session) {

@@ -16,6 +16,7 @@
 #include "features/lobby/extrabets/InfoScene.h"
 #include "features/lobby/extrabets/PageReward.h"
 #include "features/lobby/extrabets/RewardRow.h"
+#include "features/lobby/gameicons/GameIconOverlayBase.h"
 #include "features/lobby/gameicons/GameIconRegistry.h"
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "foundation/assets/SkinableImage.h"
@@ -287,6 +288,14 @@ void BuildInfoLayer(platform::engine::Scene& scene) {
     });
 }
 
+// A badge in the tile's upper right corner: the game takes extra bets.
+void BuildGameIconOverlay(Object& root) {
+    EnsureRect(root).SetSizeDelta({64, 64});
+    root.AddComponent<platform::ui::Image>().SetColor({0.15, 0.6, 0.85, 0.95});
+    root.AddComponent<GameIcons::GameIconOverlay>().position = 2;
+    content::AddLabel(root, "Text", 0, 60, 30).SetText("+");
+}
+
 // A game of category "extra-bet" in the running cluster "extra-bet".
 bool IsExtraBet(const core::data::Data::Game& game) {
     const auto& categories = game.Categories();
@@ -307,8 +316,10 @@ void RegisterExtraBetsContent(std::vector<std::string> skinLabels) {
                                      &BuildPanel);
     BuiltInContent::RegisterScene(content::RegistryAddress(Event::HistoryLayerAddress), skinLabels,
                                   &BuildHistoryLayer);
-    BuiltInContent::RegisterScene(content::RegistryAddress(Event::InfoLayerAddress),
-                                  std::move(skinLabels), &BuildInfoLayer);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Event::InfoLayerAddress), skinLabels,
+                                  &BuildInfoLayer);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIconOverlayAddress), skinLabels,
+                                     &BuildGameIconOverlay);
     using GameIcons::IconShape;
     GameIcons::GameIconRegistry::RegisterOverlay(
         "extrabets", 40, std::string(GameIconOverlayAddress),

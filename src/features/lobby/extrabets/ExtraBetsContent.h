@@ -4,7 +4,8 @@
 // Teaser", the history overlay "extrabets/scenes/historyLayer" with its reward rows and the
 // help overlay "extrabets/scenes/infolayer" with its four pages. The round lobby tiles of the
 // games of category "extra-bet" in the running cluster "extra-bet" show the overlay
-// "extrabets/prefabs/lobby/GameIconOverlay" (registered with the tiles' GameIconRegistry).
+// "extrabets/prefabs/lobby/GameIconOverlay", a "+" badge in the upper right corner (registered
+// with the tiles' GameIconRegistry).
 //
 //   ExtraBets::RegisterExtraBetsContent({"default"});   // before the skin index is built
 //

@@ -1,6 +1,9 @@
 #include "features/lobby/gameicons/GameIconContent.h"
 
+#include <utility>
+
 #include "content/SceneSkeleton.h"
+#include "features/lobby/gameicons/LobbyIconOverlays.h"
 #include "features/lobby/gameicons/RudevavLabel.h"
 #include "features/lobby/gameicons/RudevavOverlay.h"
 #include "foundation/assets/SkinableText.h"
@@ -16,9 +19,9 @@ namespace {
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 
-void BuildRudevavOverlay(Object& root) {
+void BuildRudevavOverlay(Object& root, platform::engine::Color color) {
     EnsureRect(root).SetSizeDelta({230, 44});
-    root.AddComponent<platform::ui::Image>().SetColor({0.55, 0.1, 0.1, 0.9});
+    root.AddComponent<platform::ui::Image>().SetColor(color);
     auto& overlay = root.AddComponent<RudevavOverlay>();
     overlay.position = 7;
     auto& text = content::AddLabel(root, "Amount", 0, 220, 26);
@@ -30,8 +33,20 @@ void BuildRudevavOverlay(Object& root) {
 }  // namespace
 
 void RegisterGameIconContent(std::vector<std::string> skinLabels) {
-    platform::content::BuiltInContent::RegisterTemplate(
-        std::string(RudevavOverlayAddress), std::move(skinLabels), &BuildRudevavOverlay);
+    using core::data::RudevavType;
+    // Every rudevav type's tile overlay is the same banner; the colour tells the kinds apart.
+    const std::pair<RudevavType, platform::engine::Color> looks[] = {
+        {RudevavType::Rudevav, {0.55, 0.1, 0.1, 0.9}},
+        {RudevavType::JokerRudevav, {0.4, 0.1, 0.45, 0.9}},
+        {RudevavType::ClubRudevav, {0.1, 0.35, 0.5, 0.9}},
+        {RudevavType::MegaRudevav, {0.6, 0.35, 0.05, 0.9}},
+        {RudevavType::JumboRudevav, {0.1, 0.45, 0.2, 0.9}},
+    };
+    for (const auto& [type, color] : looks) {
+        platform::content::BuiltInContent::RegisterTemplate(
+            content::RegistryAddress(*RudevavOverlayAddress(type)), skinLabels,
+            [color](Object& root) { BuildRudevavOverlay(root, color); });
+    }
 }
 
 }  // namespace features::lobby::GameIcons

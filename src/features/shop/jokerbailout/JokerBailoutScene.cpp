@@ -5,7 +5,7 @@
 
 #include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
-#include "platform/ui/Button.h"
+#include "ui/ConfirmButton.h"
 
 namespace features::shop {
 
@@ -17,7 +17,7 @@ void JokerBailoutScene::Initialize(const core::scenes::SceneParameter& parameter
     }
     if (auto* target = button.Get()) {
         platform::engine::Ref<JokerBailoutScene> self(this);
-        target->OnClick.Subscribe([self] {
+        target->Clicked.Subscribe([self] {
             if (auto* scene = self.Get()) {
                 scene->ButtonOnClick();
             }

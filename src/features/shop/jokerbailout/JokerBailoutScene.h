@@ -2,8 +2,8 @@
 // JokerBailoutScene: the popup "jokerbailout/scenes/JokerBailout" that UserData::TryJokerBailout
 // opens instead of an action the player lacks jokers for. Its one button opens the shop on the
 // joker category, runs the opener's callback (scene parameter "callback", a
-// std::function<void()>, may be absent) and closes the popup. Closing it any other way runs
-// nothing.
+// std::function<void()>, may be absent) and closes the popup. Closing it any other way (its
+// close button, the back action) runs nothing.
 //
 //   user.TryJokerBailout(30, [] { Log::Print("to the shop"); });   // opens this popup
 //
@@ -15,8 +15,8 @@
 #include "core/scenes/SceneController.h"
 #include "platform/engine/Ref.h"
 
-namespace platform::ui {
-class Button;
+namespace ui {
+class ConfirmButton;
 }
 
 namespace features::shop {
@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view ShopCategory = "joker";
 
     // --- Set in the scene template
-    platform::engine::Ref<platform::ui::Button> button;
+    platform::engine::Ref<ui::ConfirmButton> button;
 
     void ButtonOnClick();
 

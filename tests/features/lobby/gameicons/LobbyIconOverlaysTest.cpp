@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/SceneSkeleton.h"
 #include "core/data/ContentControlManager.h"
 #include "core/data/Game.h"
 #include "features/lobby/extrabets/ExtraBetsContent.h"
+#include "features/lobby/gameicons/GameIconContent.h"
 #include "features/lobby/gameicons/RectGameIcon.h"
 #include "features/lobby/gameicons/RoundGameIcon.h"
 #include "features/lobby/goldenslot/GoldenSlotContent.h"
@@ -18,6 +21,7 @@
 #include "features/lobby/megaflashwin/MegaFlashWinContent.h"
 #include "features/lobby/shared/GameListFixture.h"
 #include "features/progression/specialspins/SpecialSpinsContent.h"
+#include "platform/content/BuiltInContent.h"
 
 namespace gamelisttest {
 namespace {
@@ -42,6 +46,15 @@ protected:
         features::lobby::RegisterLocksContent({"default"});
         features::lobby::MegaFlashWin::RegisterMegaFlashWinContent({"default"});
         features::lobby::ExtraBets::RegisterExtraBetsContent({"default"});
+        features::lobby::GameIcons::RegisterGameIconContent({"default"});
+    }
+
+    // A template of this address is compiled in (addresses are listed in lower case).
+    static bool Listed(const std::string& address) {
+        const std::string key = content::RegistryAddress(address);
+        const auto locations = platform::content::BuiltInContent::Locations();
+        return std::any_of(locations.begin(), locations.end(),
+                           [&](const auto& location) { return location->primaryKey == key; });
     }
 };
 
@@ -132,6 +145,10 @@ TEST_F(LobbyIconOverlaysTest, RoundAndRectTilesAskForTheirOverlaysInOrder) {
         const auto game = data->Games().Games()[static_cast<std::size_t>(&c - cases)];
         EXPECT_EQ(round.GetOverlaysTemplateAddresses(*game), c.round);
         EXPECT_EQ(rect.GetOverlaysTemplateAddresses(*game), c.rect);
+        // Each one the tiles ask for exists, or the lobby logs a missing address per tile.
+        for (const auto& address : c.round) {
+            EXPECT_TRUE(Listed(address)) << address;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -136,6 +137,9 @@ TEST_F(StoreTest, PendingPurchaseIsDeliveredAgainAfterARestartUntilConfirmed) {
         EXPECT_EQ(transaction, "GPA.1000-0000-0000-00001");
         EXPECT_TRUE(listener.processed[0]->hasReceipt);
         EXPECT_EQ(store->PendingTransactionIds(), std::vector<std::string>{transaction});
+        // Receipts and signatures: readable by the owner only, whatever the umask.
+        EXPECT_EQ(std::filesystem::status(store->PurchasesFile()).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
     for (int restart = 0; restart < 2; ++restart) {
         listener.processed.clear();

@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
 #include "platform/device/services/store/StoreTypes.h"
+#include "platform/engine/UnsetHooks.h"
 
 namespace core::network {
 namespace {
@@ -64,6 +65,12 @@ std::string MemberText(const json::Value& payload, std::string_view key, std::st
 
 void PurchaseCloseRequest::SetSessionRefresh(std::function<void()> refresh) {
     SessionRefresh() = std::move(refresh);
+}
+
+std::vector<std::string> PurchaseCloseRequest::Unset() {
+    return platform::engine::UnsetHooks("PurchaseCloseRequest")
+        .Check("sessionRefresh", SessionRefresh())
+        .Names();
 }
 
 void PurchaseCloseRequest::HandleResponse(ClosePurchaseResponse&) {

@@ -35,6 +35,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/network/requests/purchase/ClosePurchaseResponse.h"
 #include "core/network/transport/GenericRequest.h"
@@ -74,6 +75,8 @@ public:
 
     // What an accepted close runs before its caller hears of it; empty: nothing (a warning).
     static void SetSessionRefresh(std::function<void()> refresh);
+    // {"PurchaseCloseRequest.sessionRefresh"} while no refresh is set.
+    static std::vector<std::string> Unset();
 
 protected:
     void HandleResponse(ClosePurchaseResponse& response) override;

@@ -144,7 +144,8 @@ void StoreStandIn::Save() {
     const json doc = {
         {"next", _nextTransaction}, {"pending", write(_pending)}, {"owned", write(_owned)}};
     try {
-        storage::Folder(_dataFolder).WriteText(PurchasesFile().filename().string(), doc.dump(1));
+        storage::Folder(_dataFolder, storage::Folder::Access::OwnerOnly)
+            .WriteText(PurchasesFile().filename().string(), doc.dump(1));
     } catch (const storage::FileError& e) {
         PlatformLog::Write(LogLevel::Error,
                            std::string("Store purchases could not be stored: ") + e.what());
