@@ -158,9 +158,9 @@ platform::engine::Task<void> Avatar::LoadCosmetics(std::uint64_t run, Cosmetics 
             co_await InstantiateCosmeticAsync(cosmetic, platform::engine::Ref<Object>(container));
         const std::string address = GetCosmeticAddress(&cosmetic);
         if (!self || self->_run != run) {
-            // Superseded or gone: what this load gave goes again.
-            if (placed) {
-                Object::Destroy(*placed);
+            // Superseded or gone (its objects with it): what this load gave goes again.
+            if (auto* object = placed.Get()) {
+                Object::Destroy(*object);
             }
             if (pack) {
                 ReleasePack(address);
@@ -187,21 +187,21 @@ std::string Avatar::GetCosmeticAddress(const Cosmetic* cosmetic) {
     return address;
 }
 
-platform::engine::Task<std::pair<Avatar::PackRef, Object*>> Avatar::InstantiateCosmeticAsync(
-    Cosmetic cosmetic, platform::engine::Ref<Object> parent) {
+platform::engine::Task<std::pair<Avatar::PackRef, platform::engine::Ref<Object>>>
+Avatar::InstantiateCosmeticAsync(Cosmetic cosmetic, platform::engine::Ref<Object> parent) {
     const std::string address = GetCosmeticAddress(&cosmetic);
     PackRef pack;
     if (!cosmetic.ItemSlug.empty()) {
         pack = co_await LoadPack(address);
     }
     if (!parent) {
-        co_return std::pair<PackRef, Object*>{pack, nullptr};
+        co_return std::pair<PackRef, platform::engine::Ref<Object>>{pack, {}};
     }
     const platform::engine::TemplateBuilder* builder = pack ? TemplateOf(*pack) : nullptr;
     if (builder) {
         Object& placed = platform::engine::Instantiate(*builder, CosmeticName, parent.Get());
         placed.SetName(std::string(CosmeticName));
-        co_return std::pair<PackRef, Object*>{pack, &placed};
+        co_return std::pair<PackRef, platform::engine::Ref<Object>>{pack, placed};
     }
     Object& empty = Object::Create(std::string(CosmeticName), parent.Get());
     platform::ui::EnsureRect(empty);
@@ -209,7 +209,7 @@ platform::engine::Task<std::pair<Avatar::PackRef, Object*>> Avatar::InstantiateC
     if (pack) {
         ReleasePack(address);
     }
-    co_return std::pair<PackRef, Object*>{PackRef(), &empty};
+    co_return std::pair<PackRef, platform::engine::Ref<Object>>{PackRef(), empty};
 }
 
 Avatar::Slot* Avatar::SlotOf(GroupType group) {

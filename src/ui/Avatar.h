@@ -122,8 +122,10 @@ public:
     static std::string GetCosmeticAddress(const Cosmetic* cosmetic);
     // The pack (or a null Ref) and the object placed under parent: a copy of the pack's object
     // template named "cosmetic", or an empty object of that name when there is none. A parent
-    // gone meanwhile gets nothing (null object).
-    static platform::engine::Task<std::pair<PackRef, platform::engine::Object*>>
+    // gone meanwhile gets nothing (null object); the object goes with its parent, so the caller
+    // holds it by Ref.
+    static platform::engine::Task<
+        std::pair<PackRef, platform::engine::Ref<platform::engine::Object>>>
     InstantiateCosmeticAsync(Cosmetic cosmetic,
                              platform::engine::Ref<platform::engine::Object> parent);
 

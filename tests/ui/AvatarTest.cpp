@@ -64,15 +64,16 @@ public:
         }
     }
 
-    // Finishes the oldest waiting load of that slug, with its pack or (missing) none.
-    void Finish(const std::string& slug, bool missing = false) {
+    // Finishes the oldest waiting load of that slug, with its pack or (missing) none, and runs
+    // `frames` frames.
+    void Finish(const std::string& slug, bool missing = false, int frames = 3) {
         for (auto it = pending.begin(); it != pending.end(); ++it) {
             if (it->first == Address(slug)) {
                 auto source = it->second;
                 pending.erase(it);
                 source.TrySetResult(missing ? Avatar::PackRef() : Avatar::PackRef(Pack(slug)));
                 // The loads resume through the main thread's queue, one await a frame.
-                loop->RunFrames(3);
+                loop->RunFrames(frames);
                 return;
             }
         }
@@ -226,6 +227,17 @@ TEST_F(AvatarTest, ALoadEndingAfterTheAvatarIsGoneIsReleased) {
     Object::Destroy(avatar.GetObject());
     loop.RunFrames(1);
     packs.Finish("crown");
+    EXPECT_EQ(packs.releases, std::vector<std::string>{Address("crown")});
+}
+
+TEST_F(AvatarTest, AnAvatarGoneAfterItsCosmeticWasPlacedTakesItAlong) {
+    Avatar& avatar = Make(false);
+    avatar.SetAvatarCosmetics(Avatar::Cosmetics{Item("crown", Group::Hat)});
+    // Placed under the hat, but the load has not stored it yet; a scene unload destroys at once.
+    packs.Finish("crown", false, 1);
+    ASSERT_EQ(avatar.hat->ChildCount(), 1u);
+    Object::DestroyImmediate(avatar.GetObject());
+    loop.RunFrames(3);
     EXPECT_EQ(packs.releases, std::vector<std::string>{Address("crown")});
 }
 
