@@ -39,10 +39,14 @@ TEST_P(ReturnTest, ReloadsOnlyAfterTenMinutesAwayOnADeviceOtherThanWindows) {
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
     const auto& events = platform->ApplicationEvents();
 
+    const double lostAt = clock.Now();
     platform->ApplicationEvents().SetFocus(false);
     loop.RunFrames(2);
     EXPECT_FALSE(core::app::DeepLinkManager::Active());  // links wait while away
-    clock.Jump(GetParam().secondsAway);
+    // The frames take real time too: a return that must stay under the limit is timed from the
+    // loss, one that must pass it may only come later.
+    const double elapsed = GetParam().reloads ? 0 : clock.Now() - lostAt;
+    clock.Jump(GetParam().secondsAway - elapsed);
     platform->ApplicationEvents().SetFocus(true);
     loop.RunFrames(2);
     ASSERT_TRUE(events.HasFocus());
