@@ -45,7 +45,7 @@ void RegisterGameIconContent(std::vector<std::string> skinLabels) {
     for (const auto& [type, color] : looks) {
         platform::content::BuiltInContent::RegisterTemplate(
             content::RegistryAddress(*RudevavOverlayAddress(type)), skinLabels,
-            [color](Object& root) { BuildRudevavOverlay(root, color); });
+            [look = color](Object& root) { BuildRudevavOverlay(root, look); });
     }
 }
 
