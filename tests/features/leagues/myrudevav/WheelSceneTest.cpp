@@ -94,6 +94,16 @@ protected:
         feature->Set(data);
     }
 
+    // A player with all six numbers whose draw has started: its first spin is in flight.
+    TestWheelScene& StartFullDraw() {
+        Numbers({3, 17, 42, 1, 2, 4});
+        auto& scene = Open();
+        Reply(Draw(0, "[]", "null", -1));
+        scene.StartRudevav();
+        loop.RunFor(0.6);
+        return scene;
+    }
+
     // The scene with the parts the draw touches, initialised; its init request is in flight.
     TestWheelScene& Open() {
         Object& root = loop.Scenes().ActiveScene().CreateObject("Wheel");
@@ -174,11 +184,7 @@ TEST_F(WheelSceneTest, AResumedDrawShowsItsNumbersAndSpinsWithoutAsking) {
 }
 
 TEST_F(WheelSceneTest, EachAnswerIsSpunButTheFinalOneWhoseSummaryFollowsASecondLater) {
-    Numbers({3, 17, 42, 1, 2, 4});
-    auto& scene = Open();
-    Reply(Draw(0, "[]", "null", -1));
-    scene.StartRudevav();
-    loop.RunFor(0.6);
+    auto& scene = StartFullDraw();
     Reply(Draw(1, "[3]", "3", 0));
     EXPECT_TRUE(scene.wheel->IsSpinning());
     loop.RunFor(scene.wheel->spinTime + 0.1);
@@ -203,11 +209,7 @@ TEST_F(WheelSceneTest, EachAnswerIsSpunButTheFinalOneWhoseSummaryFollowsASecondL
 }
 
 TEST_F(WheelSceneTest, ADrawWhoseSceneHasGoneSendsNoFurtherSpin) {
-    Numbers({3, 17, 42, 1, 2, 4});
-    auto& scene = Open();
-    Reply(Draw(0, "[]", "null", -1));
-    scene.StartRudevav();
-    loop.RunFor(0.6);
+    auto& scene = StartFullDraw();
     Reply(Draw(1, "[9]", "9", -1));
     ASSERT_TRUE(scene.wheel->IsSpinning());
     Object::Destroy(scene.GetObject());
@@ -216,11 +218,7 @@ TEST_F(WheelSceneTest, ADrawWhoseSceneHasGoneSendsNoFurtherSpin) {
 }
 
 TEST_F(WheelSceneTest, AnAnswerWithoutANumberStopsTheDrawWithAnErrorAndTheButtonBack) {
-    Numbers({3, 17, 42, 1, 2, 4});
-    auto& scene = Open();
-    Reply(Draw(0, "[]", "null", -1));
-    scene.StartRudevav();
-    loop.RunFor(0.6);
+    auto& scene = StartFullDraw();
     Reply(Draw(1, "[]", "null", -1));
     EXPECT_FALSE(scene.IsDrawing());
     EXPECT_FALSE(scene.wheel->spinButton->Hidden());
