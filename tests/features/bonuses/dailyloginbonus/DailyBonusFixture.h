@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +16,6 @@
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
 #include "core/l10n/LocalizationManager.h"
-#include "core/network/transport/ApiManager.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/bonuses/dailyloginbonus/DailyLoginBonusContent.h"
@@ -36,6 +33,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/PointerEventData.h"
+#include "support/HeldExchanges.h"
 #include "ui/DefaultButton.h"
 
 namespace dailybonustest {
@@ -106,22 +104,7 @@ protected:
         Start();
         foundation::LocalStorage::Initialize(store, files.Data());
 
-        core::network::RequestContext::SetDeviceIdProvider(
-            [] { return std::optional<std::string>("device-1"); });
-        core::network::RequestContext::SetSessionIdProvider(
-            [] { return std::optional<std::string>("session-1"); });
-        core::network::ApiManager::Services api;
-        api.apiServiceUrl = [] { return std::string(ApiUrl.substr(0, ApiUrl.size() - 1)); };
-        api.translate = [](const std::string& key) { return key; };
-        api.delay = [](double seconds, std::function<void()> action) {
-            platform::engine::Delay(seconds).OnCompleted(std::move(action));
-        };
-        api.transport = [this](platform::net::HttpRequest request,
-                               std::function<void(platform::net::HttpResponse)> done) {
-            sent.push_back(request);
-            pending.push_back({std::move(request), std::move(done)});
-        };
-        apiManager = std::make_unique<core::network::ApiManager>(std::move(api));
+        backend.emplace(loop, ApiUrl);
         app = std::make_unique<datatest::DataApp>(loop);
         data = &app->Load();
 
@@ -143,9 +126,7 @@ protected:
     void TearDown() override {
         V1::Feature::SetIsAutoCollect(false);
         app.reset();
-        apiManager.reset();
-        core::network::RequestContext::SetDeviceIdProvider({});
-        core::network::RequestContext::SetSessionIdProvider({});
+        backend.reset();
         core::scenes::ScenesManager::SetServices({});
         foundation::Log::SetLogSettings({});
         AssetLayerTest::TearDown();
@@ -167,41 +148,16 @@ protected:
         return *v2;
     }
 
-    struct Exchange {
-        platform::net::HttpRequest request;
-        std::function<void(platform::net::HttpResponse)> done;
-    };
-
-    bool InFlight(const std::string& path) const {
-        return std::any_of(pending.begin(), pending.end(), [&](const Exchange& e) {
-            return e.request.url == std::string(ApiUrl) + path;
-        });
-    }
+    bool InFlight(const std::string& path) const { return backend->InFlight(path); }
     // Answers the oldest exchange of the path in flight (waits a few frames for it).
     void Answer(const std::string& path, const std::string& body, int status = 200) {
-        loop.RunUntil([&] { return InFlight(path); }, 1);
-        auto it = std::find_if(pending.begin(), pending.end(), [&](const Exchange& e) {
-            return e.request.url == std::string(ApiUrl) + path;
-        });
-        ASSERT_NE(it, pending.end()) << "no " << path << " in flight";
-        auto done = std::move(it->done);
-        pending.erase(it);
-        platform::net::HttpResponse response;
-        response.result = platform::net::HttpResult::Finished;
-        response.status = status;
-        response.body = body;
-        loop.GetDispatcher().Post([done, response]() mutable { done(std::move(response)); });
-        loop.RunFrames(5);
+        backend->Answer(path, body, status);
     }
-    std::size_t Sent(const std::string& path) const {
-        return static_cast<std::size_t>(std::count_if(sent.begin(), sent.end(), [&](const auto& r) {
-            return r.url == std::string(ApiUrl) + path;
-        }));
-    }
+    std::size_t Sent(const std::string& path) const { return backend->Sent(path); }
     // The request bodies' keys of every call sent to the path.
     std::vector<std::string> BodyKeys(const std::string& path) const {
         std::vector<std::string> keys;
-        for (const auto& r : sent) {
+        for (const auto& r : backend->sent) {
             if (r.url == std::string(ApiUrl) + path) {
                 const auto body = foundation::json::Value::Parse(r.body);
                 body.ForEachMember([&](const std::string& key, const foundation::json::Value&) {
@@ -247,7 +203,7 @@ protected:
 
     platform::storage::Files files{folder.Path() / "files"};
     platform::storage::SettingsStore store{folder.Path() / "prefs"};
-    std::unique_ptr<core::network::ApiManager> apiManager;
+    std::optional<testsupport::HeldExchanges> backend;
     std::unique_ptr<datatest::DataApp> app;
     core::data::DataManager* data = nullptr;
     core::scenes::ScenesManager* scenes = nullptr;
@@ -255,8 +211,6 @@ protected:
     Object* root = nullptr;
     V1::Feature* v1 = nullptr;
     V2::Feature* v2 = nullptr;
-    std::vector<platform::net::HttpRequest> sent;
-    std::deque<Exchange> pending;
 };
 
 }  // namespace dailybonustest

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +19,6 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/network/requests/session/HeartbeatResponse.h"
-#include "core/network/transport/ApiManager.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/dropslot/DropSlotContent.h"
@@ -43,6 +40,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/HeldExchanges.h"
 #include "ui/DefaultButton.h"
 
 namespace dropslottest {
@@ -91,22 +89,7 @@ protected:
         Start();
         foundation::LocalStorage::Initialize(store, files.Data());
 
-        core::network::RequestContext::SetDeviceIdProvider(
-            [] { return std::optional<std::string>("device-1"); });
-        core::network::RequestContext::SetSessionIdProvider(
-            [] { return std::optional<std::string>("session-1"); });
-        core::network::ApiManager::Services api;
-        api.apiServiceUrl = [] { return std::string(ApiUrl.substr(0, ApiUrl.size() - 1)); };
-        api.translate = [](const std::string& key) { return key; };
-        api.delay = [](double seconds, std::function<void()> action) {
-            platform::engine::Delay(seconds).OnCompleted(std::move(action));
-        };
-        api.transport = [this](platform::net::HttpRequest request,
-                               std::function<void(platform::net::HttpResponse)> done) {
-            sent.push_back(request);
-            pending.push_back({std::move(request), std::move(done)});
-        };
-        apiManager = std::make_unique<core::network::ApiManager>(std::move(api));
+        backend.emplace(loop, ApiUrl);
 
         app = std::make_unique<datatest::DataApp>(loop);
         data = &app->Load();
@@ -152,46 +135,18 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        apiManager.reset();
-        core::network::RequestContext::SetDeviceIdProvider({});
-        core::network::RequestContext::SetSessionIdProvider({});
+        backend.reset();
         core::scenes::ScenesManager::SetServices({});
         foundation::Log::SetLogSettings({});
         AssetLayerTest::TearDown();
     }
 
-    struct Exchange {
-        platform::net::HttpRequest request;
-        std::function<void(platform::net::HttpResponse)> done;
-    };
-
     // Answers the oldest exchange of the path in flight (waits a few frames for it).
-    void Answer(const std::string& path, const std::string& body) {
-        const auto find = [&] {
-            return std::find_if(pending.begin(), pending.end(), [&](const Exchange& e) {
-                return e.request.url == std::string(ApiUrl) + path;
-            });
-        };
-        loop.RunUntil([&] { return find() != pending.end(); }, 1);
-        auto it = find();
-        ASSERT_NE(it, pending.end()) << "no " << path << " in flight";
-        auto done = std::move(it->done);
-        pending.erase(it);
-        platform::net::HttpResponse response;
-        response.result = platform::net::HttpResult::Finished;
-        response.status = 200;
-        response.body = body;
-        loop.GetDispatcher().Post([done, response]() mutable { done(std::move(response)); });
-        loop.RunFrames(5);
-    }
-    std::size_t Sent(const std::string& path) const {
-        return static_cast<std::size_t>(std::count_if(sent.begin(), sent.end(), [&](const auto& r) {
-            return r.url == std::string(ApiUrl) + path;
-        }));
-    }
+    void Answer(const std::string& path, const std::string& body) { backend->Answer(path, body); }
+    std::size_t Sent(const std::string& path) const { return backend->Sent(path); }
     std::vector<std::string> CollectIds() const {
         std::vector<std::string> ids;
-        for (const auto& r : sent) {
+        for (const auto& r : backend->sent) {
             if (r.url == std::string(ApiUrl) + "drop-slot/collect") {
                 ids.push_back(json::Value::Parse(r.body)["dropSlotId"].AsString());
             }
@@ -235,14 +190,12 @@ protected:
 
     platform::storage::Files files{folder.Path() / "files"};
     platform::storage::SettingsStore store{folder.Path() / "prefs"};
-    std::unique_ptr<core::network::ApiManager> apiManager;
+    std::optional<testsupport::HeldExchanges> backend;
     std::unique_ptr<datatest::DataApp> app;
     core::data::DataManager* data = nullptr;
     core::scenes::ScenesManager* scenes = nullptr;
     platform::ui::Camera* camera = nullptr;
     Event* event = nullptr;
-    std::vector<platform::net::HttpRequest> sent;
-    std::deque<Exchange> pending;
     std::vector<std::string> collectable;
     std::vector<std::string> updated;
     int popupsOpened = 0;
