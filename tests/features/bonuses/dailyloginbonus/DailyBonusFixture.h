@@ -16,7 +16,6 @@
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
 #include "core/l10n/LocalizationManager.h"
-#include "core/network/transport/BaseRequest.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/bonuses/dailyloginbonus/DailyLoginBonusContent.h"
 #include "features/bonuses/dailyloginbonus/DailyLoginBonusFeature.h"

@@ -19,7 +19,6 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/network/requests/session/HeartbeatResponse.h"
-#include "core/network/transport/BaseRequest.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/lobby/dropslot/DropSlotContent.h"
 #include "features/lobby/dropslot/DropSlotEvent.h"
