@@ -183,6 +183,10 @@ platform::engine::Task<void> StartUp::Start(std::function<void()> onStartedUpCal
     } catch (...) {
         failure = "unknown failure";
     }
+    // A step that failed because a reload tore its objects down belongs to no one any more.
+    if (!alive) {
+        co_return;
+    }
     if (failure) {
         co_await HandleFailure(*failure);
         if (!alive) {
