@@ -106,6 +106,7 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _http->SetMaxBodyBytes(limits.downloadBytes);
     platform::content::ContentOptions contentOptions;
     contentOptions.maxBodyBytes = limits.downloadBytes;
+    contentOptions.maxCatalogBytes = limits.catalogueBytes;
     if (_options.contentRoot) {
         contentOptions.contentRoot = *_options.contentRoot;
     }
@@ -196,7 +197,7 @@ void AppPlatform::BindPlatformServices() {
         });
 
     foundation::AssetManager::SetContentSystem(_content.get());
-    foundation::DLCManager::SetHttpClient(_http.get());
+    foundation::DLCManager::SetHttpClient(_http.get(), build.Limits().catalogueBytes);
     // Game pages are fetched for real, so a page that does not answer shows as failed.
     platform::device::WebView::SetPageClient(_http.get());
     foundation::DLCManager::SetPlatform(core::app::Device::RunningOnDevice()

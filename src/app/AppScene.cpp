@@ -62,6 +62,7 @@ void BuildAppScene(platform::engine::Scene& scene) {
     auto& app = root.AddComponent<App>();
     app.startupMode = Options().mode;
     app.buildLogSettings = Options().logSettings;
+    app.targetFramerate = Options().targetFramerate;
 
     AddChild<platform::ui::Camera>(root, "Main Camera");
     AddChild<core::Configuration::Config>(root, "Config");

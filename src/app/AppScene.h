@@ -19,6 +19,8 @@ namespace app {
 struct AppSceneOptions {
     StartUp::Mode mode = StartUp::Mode::AutoLoadLobby;
     foundation::LogSettings logSettings;
+    // The loop's pace; 0 runs frames as fast as they come (a test that only waits on work).
+    int targetFramerate = 60;
 };
 
 void SetAppSceneOptions(AppSceneOptions options);

@@ -1,10 +1,12 @@
 #include "app/StartUp.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,6 +95,17 @@ void Check(const platform::engine::Ref<StartUp>& alive) {
     }
 }
 
+// A code the player can read out to support: the same details give the same code.
+std::string ShortCode(std::string_view details) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const unsigned char c : details) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "E-%06X", static_cast<unsigned>(hash & 0xFFFFFFu));
+    return code;
+}
+
 }  // namespace
 
 StartUp::StartUp(App& app) : _app(app) {}
@@ -134,8 +147,12 @@ double StartUp::StageSeconds() const {
     return std::chrono::duration<double>(Clock::now() - _stageStart).count();
 }
 
-void StartUp::ShowReloadingError(const std::string& text, const std::string& code,
+void StartUp::ShowReloadingError(const std::string& text, const std::string& details,
                                  const std::string& reason) {
+    const std::string code = details.empty() ? std::string() : ShortCode(details);
+    if (!code.empty()) {
+        Print("Error code " + code + ": " + details);
+    }
     platform::engine::Ref<App> app(_app);
     _app.ShowError(
         text,

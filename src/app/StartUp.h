@@ -80,7 +80,9 @@ private:
     platform::engine::Task<void> HandleFailure(std::string message);
     platform::engine::Task<void> PrepareContentForPopups(bool onlyWhenUnprepared);
 
-    void ShowReloadingError(const std::string& text, const std::string& code,
+    // The error popup that reloads on close. Details (a parser's message, an address) are
+    // logged; the popup's code line shows only the short code that names them in the log.
+    void ShowReloadingError(const std::string& text, const std::string& details,
                             const std::string& reason);
     void ScheduleStartOffer();
     double StageSeconds() const;

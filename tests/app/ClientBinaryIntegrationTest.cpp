@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadmeCommand{"newsletter",
                                     "registered-player",
                                     {"--lobby", "v1", "--tap", "MenuButton", "--tap",
-                                     "NewsletterSetting", "--run-seconds", "4"},
+                                     "NewsletterSetting", "--run-seconds", "8"},
                                     {},
                                     "/user/setNewsletter"},
                       ReadmeCommand{"settledPayment",

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/device/links/DeepLinkSource.h"
 #include "platform/device/services/store/StoreStandIn.h"
+#include "platform/engine/Time.h"
 #include "screens/account/LoginScene.h"
 
 namespace apptest {
@@ -54,14 +56,14 @@ TEST_F(StartUpTest, CompletesWithTheLobbyAndSendsTheStartOfferTenSecondsAfterThe
 
     // The store comes up now: the offer follows ten seconds later, not before.
     ASSERT_FALSE(core::payment::PaymentManager::IsInitialized());
-    // Taken when the store's readiness is raised, where the offer's delay starts: a slow frame
-    // after it would shorten the measured wait.
-    std::optional<Steady::time_point> storeUp;
-    App()->Payment()->Initialized.SubscribeOnce([&] { storeUp = Steady::now(); });
+    // On the loop's frame time, which the offer's delay counts in: the frame the store's
+    // readiness is raised in starts the delay, a slow frame cannot shorten the measured wait.
+    std::optional<double> storeUp;
+    App()->Payment()->Initialized.SubscribeOnce([&] { storeUp = platform::engine::Time::Now(); });
     platform->Store().FinishInitialization();
     ASSERT_TRUE(RunUntil([&] { return storeUp.has_value(); }));
     ASSERT_TRUE(RunUntil([&] { return CountRequests("/offers/trigger") > 0; }, 15));
-    const double waited = std::chrono::duration<double>(Steady::now() - *storeUp).count();
+    const double waited = platform::engine::Time::Now() - *storeUp;
     EXPECT_GE(waited, 9.9);
     EXPECT_LT(waited, 12.0);
     const auto log = foundation::json::Value::Parse(sim.Log());
@@ -81,7 +83,10 @@ TEST_F(StartUpTest, ASecondStartOfTheSameSequenceShowsTheServerError) {
     App()->StartUp()->Start({}).Forget();
     ASSERT_TRUE(RunUntil([] { return ShownError() != nullptr; }));
     EXPECT_EQ(TextOf(ShownError()->label), Translated("login.server_error_init"));
-    EXPECT_EQ(TextOf(ShownError()->errorCodeLabel), "Startup.Start called twice");
+    // The player reads a short code; the log pairs it with the details.
+    const std::string code = TextOf(ShownError()->errorCodeLabel);
+    EXPECT_TRUE(std::regex_match(code, std::regex("E-[0-9A-F]{6}"))) << code;
+    EXPECT_EQ(CountLogs("Error code " + code + ": Startup.Start called twice"), 1u);
 }
 
 TEST_F(StartUpTest, FirstInitFailureReloadsSilentlyAgainstTheFallbackHost) {
@@ -256,7 +261,8 @@ TEST_F(StartUpTest, AFailingLoadShowsTheServerErrorWithItsMessage) {
     EXPECT_EQ(TextOf(ShownError()->label), Translated("login.server_error_init"));
     const std::string code = TextOf(ShownError()->errorCodeLabel);
     EXPECT_FALSE(code.empty());
-    EXPECT_EQ(CountLogs("Error while app startup: " + code), 1u);
+    EXPECT_EQ(CountLogs("Error code " + code + ": "), 1u);
+    EXPECT_EQ(code.find("http"), std::string::npos) << code;
     EXPECT_FALSE(Started());
 }
 
@@ -360,6 +366,13 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"catalog-wrong-shape", "", "content/catalog.json' cannot be used (Catalog",
                      15},
         Misbehaviour{"catalog-slow", "", "content/catalog.json' cannot be used (GET ", 25},
+        // Each kind of download has a limit of its own: a catalogue, a text or a version file
+        // over it fails as that kind fails, with the limit named; a pack that trickles in ends
+        // at the stall limit instead of holding the start for its minute.
+        Misbehaviour{"catalog-huge", "", "(limit 4194304 bytes)", 15},
+        Misbehaviour{"texts-huge", "", "(limit 4194304 bytes)", 15},
+        Misbehaviour{"versions-huge", "login.server_error_init", "(limit 4194304 bytes)", 15},
+        Misbehaviour{"pack-stalls", "", "Operation too slow", 25},
         // The CDN "init" names refuses: its first file (the content versions) fails the start.
         Misbehaviour{"cdn-refused", "login.server_error_init", "cv.json could not be downloaded",
                      10, false},

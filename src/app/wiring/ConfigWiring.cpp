@@ -81,7 +81,9 @@ namespace app {
 core::Configuration::RemoteAssetsServices RemoteAssetsServices(App& app) {
     core::Configuration::RemoteAssetsServices remote;
     remote.host = platform::engine::Ref<platform::engine::Component>(&app);
-    remote.maxDownloadBytes = core::Configuration::BuildSettings::Current().Limits().downloadBytes;
+    const auto& limits = core::Configuration::BuildSettings::Current().Limits();
+    remote.maxPictureBytes = limits.pictureBytes;
+    remote.maxListBytes = limits.catalogueBytes;
     return remote;
 }
 

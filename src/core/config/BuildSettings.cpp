@@ -524,6 +524,9 @@ void BuildSettings::ReadLimits(const Value& root) {
     };
     read("apiAnswerBytes", _limits.apiAnswerBytes);
     read("downloadBytes", _limits.downloadBytes);
+    read("pictureBytes", _limits.pictureBytes);
+    read("textBytes", _limits.textBytes);
+    read("catalogueBytes", _limits.catalogueBytes);
 }
 
 }  // namespace core::Configuration

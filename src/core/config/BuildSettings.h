@@ -25,9 +25,12 @@
 //                    targetStore, appBundle, useLocalTextMapping, appVersion, useAutoLogin}
 //   "application"    {identifier, productName, version}: what the installed application
 //                    reports where no operating system tells it (platform::device::DeviceInfo)
-//   "httpLimits"     {apiAnswerBytes, downloadBytes}: the most of one answer that is kept;
-//                    a longer answer is a transport error. Defaults 8 MiB for API answers,
-//                    128 MiB for downloads (catalogues, packs, pictures, texts); a value that
+//   "httpLimits"     {apiAnswerBytes, downloadBytes, pictureBytes, textBytes,
+//                    catalogueBytes}: the most of one answer of that kind that is kept; a
+//                    longer answer is a transport error, which each kind handles as its
+//                    failure. Defaults 8 MiB for API answers, 128 MiB for content packs
+//                    ("downloadBytes"), 8 MiB for pictures, 4 MiB for texts (translations,
+//                    text mappings) and 4 MiB for catalogues and version files; a value that
 //                    is not a whole number from 1 KiB to 2 GiB gives an error line and its
 //                    default
 // Other top-level keys are left to their readers (Document()).
@@ -72,8 +75,14 @@ struct DomainRow {
 struct HttpLimits {
     static constexpr std::size_t kDefaultApiAnswerBytes = 8ULL * 1024 * 1024;
     static constexpr std::size_t kDefaultDownloadBytes = 128ULL * 1024 * 1024;
+    static constexpr std::size_t kDefaultPictureBytes = 8ULL * 1024 * 1024;
+    static constexpr std::size_t kDefaultTextBytes = 4ULL * 1024 * 1024;
+    static constexpr std::size_t kDefaultCatalogueBytes = 4ULL * 1024 * 1024;
     std::size_t apiAnswerBytes = kDefaultApiAnswerBytes;
-    std::size_t downloadBytes = kDefaultDownloadBytes;
+    std::size_t downloadBytes = kDefaultDownloadBytes;  // content packs
+    std::size_t pictureBytes = kDefaultPictureBytes;
+    std::size_t textBytes = kDefaultTextBytes;
+    std::size_t catalogueBytes = kDefaultCatalogueBytes;
 };
 
 // One row of the edition table.

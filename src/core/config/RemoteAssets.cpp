@@ -197,6 +197,7 @@ Task<Image> FromWeb(Weak weak, std::string url, std::string contentVersion, int 
         request.followRedirects = false;
         request.connectTimeoutSeconds = kConnectTimeoutSeconds;
         request.timeoutSeconds = kTimeoutSeconds;
+        request.maxBodyBytes = state->services.maxPictureBytes;
         try {
             pending = Utils::GetAwaiter(*state->http, std::move(request));
         } catch (const std::exception& e) {
@@ -290,6 +291,7 @@ Task<void> LoadContentVersions(Weak weak) {
         request.maxRedirects = RemoteAssets::MaxRedirects;
         request.connectTimeoutSeconds = kListConnectTimeoutSeconds;
         request.timeoutSeconds = kListTimeoutSeconds;
+        request.maxBodyBytes = state->services.maxListBytes;
         pending = Utils::GetAwaiter(*state->http, std::move(request));
     }
     HttpResponse response = co_await pending;
@@ -358,7 +360,6 @@ Task<void> LoadRoutine(Weak weak, std::string address,
 RemoteAssets::RemoteAssets(RemoteAssetsServices services) : _state(std::make_shared<State>()) {
     _state->services = std::move(services);
     _state->http = std::make_unique<platform::net::HttpClient>();
-    _state->http->SetMaxBodyBytes(_state->services.maxDownloadBytes);
 }
 
 RemoteAssets::~RemoteAssets() = default;

@@ -64,9 +64,10 @@ struct RemoteAssetsServices {
     platform::engine::Ref<platform::engine::Component> host;
     // The device's network reachability, for time-out breadcrumbs. Unset: "Unknown".
     std::function<std::string()> networkReachability;
-    // The most of one download that is kept (the build settings' download limit). 0: the HTTP
-    // client's default.
-    std::size_t maxDownloadBytes = 0;
+    // The most of one picture, and of one version file, that is kept (the build settings'
+    // limits). 0: the HTTP client's default.
+    std::size_t maxPictureBytes = 0;
+    std::size_t maxListBytes = 0;
 };
 
 class RemoteAssets {

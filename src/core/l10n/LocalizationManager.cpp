@@ -119,6 +119,10 @@ struct LocalizationManager::Download {
     enum class Outcome { Ok, Failed, TimedOut, Abandoned };
     Outcome outcome = Outcome::Failed;
     std::string body;
+    // Why it failed, for the log: the transport's error or the HTTP status.
+    std::string reason;
+
+    std::string ReasonSuffix() const { return reason.empty() ? std::string() : ": " + reason; }
 };
 
 LocalizationManager::LocalizationManager() = default;
@@ -140,7 +144,7 @@ void LocalizationManager::Awake() {
     _root = root;
     _running = this;
     _http = std::make_unique<platform::net::HttpClient>();
-    _http->SetMaxBodyBytes(Configuration::BuildSettings::Current().Limits().downloadBytes);
+    _http->SetMaxBodyBytes(Configuration::BuildSettings::Current().Limits().textBytes);
     if (const auto& subscribe = Services().subscribeUserUpdated) {
         _userUpdated = subscribe([this] { OnUpdateUser(); });
     }
@@ -278,6 +282,11 @@ Task<LocalizationManager::Download> LocalizationManager::Get(std::string url) {
                                    response.result == HttpResult::Timeout) {
                             download.outcome = Download::Outcome::TimedOut;
                         }
+                        if (download.outcome != Download::Outcome::Ok) {
+                            download.reason = !response.error.empty()
+                                                  ? response.error
+                                                  : "HTTP " + std::to_string(response.status);
+                        }
                         source.SetResult(std::move(download));
                     });
     } catch (const std::exception& e) {
@@ -287,7 +296,7 @@ Task<LocalizationManager::Download> LocalizationManager::Get(std::string url) {
     try {
         co_return co_await answer;
     } catch (const BrokenPromise&) {
-        co_return Download{Download::Outcome::Abandoned, {}};
+        co_return Download{Download::Outcome::Abandoned, {}, {}};
     }
 }
 
@@ -320,7 +329,9 @@ Task<void> LocalizationManager::LoadTextMappingAsync() {
 
     // Failed, or an answer without a single entry: the last good copy stays in use.
     if (download.outcome != Download::Outcome::TimedOut) {
-        Log::Error("Textmapping file (" + _currentLocaleLong + ") could not be loaded", kChannel);
+        Log::Error("Textmapping file (" + _currentLocaleLong + ") could not be loaded" +
+                       download.ReasonSuffix(),
+                   kChannel);
     }
     std::optional<TextTable> cached;
     if (std::optional<std::string> copy = ReadCopy(TextMappingCacheName)) {
@@ -355,7 +366,8 @@ Task<void> LocalizationManager::LoadCatalogueAsync(std::string locale) {
     }
 
     if (download.outcome != Download::Outcome::TimedOut) {
-        Log::Error("PO file (" + locale + ") could not be loaded", kChannel);
+        Log::Error("PO file (" + locale + ") could not be loaded" + download.ReasonSuffix(),
+                   kChannel);
     }
     if (std::optional<std::string> copy = ReadCopy(cacheName)) {
         Log::Breadcrumb("Loading PO file '" + locale + "' from cache");

@@ -51,17 +51,6 @@ std::string ClassName(const SceneController& controller) {
     return last == std::string::npos ? name : name.substr(last + 2);
 }
 
-// The cut keeps whole UTF-8 characters: it never ends inside one.
-void CutAtCharacter(std::string& text, std::size_t length) {
-    if (text.size() <= length) {
-        return;
-    }
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
-        --length;
-    }
-    text.resize(length);
-}
-
 std::string RectText(const platform::ui::Rect& rect) {
     char text[128];
     std::snprintf(text, sizeof text, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", rect.x, rect.y,
@@ -89,14 +78,7 @@ void DevBarScene::Logger(std::string_view message, std::string_view stackTrace,
                          platform::engine::LogLevel /*type*/) {
     _output.assign(message);
     _stack.assign(stackTrace);
-    std::string text;
-    text.reserve(message.size() + 1 + _myLog.size());
-    text.append(message).append("\n").append(_myLog);
-    if (text.size() > MaxConsoleLength) {
-        CutAtCharacter(text, CutConsoleLength);
-    }
-    _myLog = std::move(text);
-    ConsoleOutputUpdated.Raise(_myLog);
+    _console.Add(message);
 }
 
 platform::engine::Subscription DevBarScene::SubscribeLogger() {
@@ -130,7 +112,7 @@ std::string DevBarScene::SceneListText() {
 // --- Life
 
 void DevBarScene::Awake() {
-    ShowConsole(_myLog);
+    ShowConsole();
     if (sceneHandles) {
         sceneHandles->SetText(SceneListText());
     }
@@ -138,11 +120,6 @@ void DevBarScene::Awake() {
 
 void DevBarScene::OnEnable() {
     platform::engine::Ref<DevBarScene> self(this);
-    _consoleFollow = ConsoleOutputUpdated.SubscribeScoped([self](const std::string& text) {
-        if (auto* bar = self.Get()) {
-            bar->ShowConsole(text);
-        }
-    });
     _gui = platform::ui::ImmediateGui::Subscribe([self] {
         if (auto* bar = self.Get()) {
             bar->OnGui();
@@ -151,13 +128,19 @@ void DevBarScene::OnEnable() {
 }
 
 void DevBarScene::OnDisable() {
-    _consoleFollow.Reset();
     _gui.Reset();
 }
 
-void DevBarScene::ShowConsole(const std::string& text) {
+void DevBarScene::Update() {
+    if (_shownVersion != _console.Version()) {
+        ShowConsole();
+    }
+}
+
+void DevBarScene::ShowConsole() {
+    _shownVersion = _console.Version();
     if (consoleOutput) {
-        consoleOutput->SetText(text);
+        consoleOutput->SetText(_console.Text());
     }
 }
 
@@ -236,8 +219,8 @@ void DevBarScene::ResetConsent() {
 }
 
 void DevBarScene::ClearConsole() {
-    _myLog.clear();
-    ShowConsole(_myLog);
+    _console.Clear();
+    ShowConsole();
 }
 
 void DevBarScene::CloseScene() {

@@ -10,16 +10,18 @@
 // The console (static, so it survives reloads and reopening the bar): every platform log
 // message is put in front of the text, newest first, with a line break after it; past 100000
 // characters the text is cut to its first 70000 (the newest). While enabled the bar shows
-// each new console text.
+// the console as it stands, refreshed once a frame when it changed.
 //
 // Each immediate-mode GUI pass paints every display cut-out red, and every 60th frame logs
 // "Cutout: (x:.., y:.., width:.., height:..)" for each.
 //
 // Rules: main thread only.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/scenes/ConsoleLog.h"
 #include "core/scenes/DevBarServices.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -51,10 +53,9 @@ public:
     // Logger on every platform log message in a development build; an empty subscription in
     // a release build, whose console then stays empty.
     [[nodiscard]] static platform::engine::Subscription SubscribeLogger();
-    static const std::string& ConsoleText() { return _myLog; }
+    static const std::string& ConsoleText() { return _console.Text(); }
     static const std::string& LastOutput() { return _output; }
     static const std::string& LastStack() { return _stack; }
-    static inline platform::engine::Event<const std::string&> ConsoleOutputUpdated;
 
     // Whether this is a development build (the device information's debug flag).
     static bool IsDevelopmentBuild();
@@ -87,15 +88,16 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void OnGui();
-    void ShowConsole(const std::string& text);
+    void ShowConsole();
 
-    static inline std::string _myLog;
+    static inline ConsoleLog _console{MaxConsoleLength, CutConsoleLength};
     static inline std::string _output;
     static inline std::string _stack;
-    platform::engine::Subscription _consoleFollow;
+    std::uint64_t _shownVersion = 0;
     platform::engine::Subscription _gui;
 };
 

@@ -81,6 +81,11 @@ Task<void> AssetManager::DownloadIfNeeded(std::vector<LocationPtr> locations,
         co_await download.Completion();
     } catch (const platform::engine::BrokenPromise&) {
     }
+    // The packs' own content stays in use; the failure only needs to show in the log.
+    if (download.IsValid() && download.Status() == platform::content::OperationStatus::Failed) {
+        Log::Warning("Downloading " + namesText + " failed: " + download.OperationException(),
+                     LogTag);
+    }
     std::erase(state.activeDownloadHandles, download);
     state.downloadSizes.erase(download.Id());
     std::erase_if(state.currentlyDownloadingBundleNames,

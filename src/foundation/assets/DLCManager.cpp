@@ -25,6 +25,7 @@ constexpr double kCatalogTimeoutSeconds = 5;
 
 struct DlcState {
     platform::net::HttpClient* http = nullptr;
+    std::size_t maxCatalogBytes = 0;
     RuntimePlatform platform = RuntimePlatform::LinuxEditor;
     std::string playerVersion;
     std::string remoteUrl;
@@ -56,8 +57,9 @@ std::string ErrorText(const platform::net::HttpResponse& response) {
 
 // --- Binding
 
-void DLCManager::SetHttpClient(platform::net::HttpClient* http) {
+void DLCManager::SetHttpClient(platform::net::HttpClient* http, std::size_t maxCatalogBytes) {
     State().http = http;
+    State().maxCatalogBytes = maxCatalogBytes;
 }
 
 void DLCManager::SetPlatform(RuntimePlatform platform) {
@@ -148,6 +150,7 @@ Task<void> DLCManager::CheckForUpdatesAsync() {
     auto request = platform::net::HttpRequest::Get(AddContentVersionToUrl(url));
     request.timeoutSeconds = kCatalogTimeoutSeconds;
     request.connectTimeoutSeconds = kCatalogTimeoutSeconds;
+    request.maxBodyBytes = State().maxCatalogBytes;
     platform::net::HttpResponse response;
     try {
         response = co_await Utils::GetAwaiter(*http, std::move(request));

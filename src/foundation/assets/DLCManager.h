@@ -35,6 +35,7 @@
 // manager's content system; the running platform and the app version are set by the root
 // object. Rules: main thread only; process-wide, it outlives reloads of the scene "App".
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -67,7 +68,9 @@ public:
     };
 
     // --- Binding
-    static void SetHttpClient(platform::net::HttpClient* http);
+    // The catalogue is fetched with http and kept up to maxCatalogBytes (0: the client's
+    // limit); a longer one fails as a download failure.
+    static void SetHttpClient(platform::net::HttpClient* http, std::size_t maxCatalogBytes = 0);
     static void SetPlatform(platform::device::RuntimePlatform platform);
     // The app version the builds are chosen for ("3.70.5").
     static void SetPlayerVersion(std::string version);

@@ -9,8 +9,9 @@
 //
 // Defaults: the repository's content/ folder, a "casino-content" folder in the system's
 // temporary directory, no remote catalogues, 60 s per download (15 s to connect), 10 s per
-// catalogue or hash file (5 s to connect; a start waits on them), downloads of at most
-// 128 MiB, entries of at most 64 MB inside packs.
+// catalogue or hash file (5 s to connect; a start waits on them), packs of at most 128 MiB,
+// catalogues and hash files of at most 4 MiB, entries of at most 64 MB inside packs. A pack
+// that comes slower than 1 KiB a second for 10 s ends as a time-out (a stalled download).
 
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +34,12 @@ struct ContentOptions {
     double catalogTimeoutSeconds = 10;
     double catalogConnectTimeoutSeconds = 5;
     std::uint64_t maxEntryBytes = 64ULL * 1024 * 1024;
-    // A longer answer fails as a transport error and is not kept.
+    // A longer answer fails as a transport error and is not kept: packs, then catalogues
+    // and hash files.
     std::size_t maxBodyBytes = 128ULL * 1024 * 1024;
+    std::size_t maxCatalogBytes = 4ULL * 1024 * 1024;
+    long stallBytesPerSecond = 1024;
+    long stallSeconds = 10;
 };
 
 }  // namespace platform::content

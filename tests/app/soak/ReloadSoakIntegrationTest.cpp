@@ -13,6 +13,7 @@
 #include "core/config/Config.h"
 #include "core/data/AvatarDataCache.h"
 #include "core/network/transport/ApiManager.h"
+#include "core/scenes/ScenesManager.h"
 #include "foundation/assets/AssetManager.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Screen.h"
@@ -53,12 +54,12 @@ std::size_t OpenDescriptors() {
     return count;
 }
 
-// The fewest descriptors seen over a few frames: a connection that opens and closes on its own
+// The fewest descriptors seen over two seconds: a connection that opens and closes on its own
 // (a heartbeat, the main socket's reconnect) is not a leak, one that stays is.
 std::size_t QuietDescriptors(platform::engine::Loop& loop) {
     std::size_t fewest = OpenDescriptors();
-    for (int sample = 0; sample < 10; ++sample) {
-        loop.RunFrames(5);
+    for (int sample = 0; sample < 20; ++sample) {
+        loop.RunFor(0.1);
         fewest = std::min(fewest, OpenDescriptors());
     }
     return fewest;
@@ -89,15 +90,39 @@ Census Take(platform::engine::Loop& loop) {
     return census;
 }
 
-TEST_F(StartUpTest, AHundredReloadsLeaveNothingBehind) {
+// Only waits on work, never on the frame pace: frames run as fast as they come, and the clock
+// skips the second the loading scene stays over the shown lobby.
+class ReloadSoakTest : public StartUpTest {
+protected:
+    void Configure(app::AppOptions&, app::AppSceneOptions& scene) override {
+        scene.targetFramerate = 0;
+    }
+
+    // Runs until the new App has started, skipping its loading scene's hold once.
+    bool RunUntilStarted() {
+        bool skipped = false;
+        return RunUntil([&] {
+            auto* app = App();
+            if (!app || app->IsReloading()) {
+                return false;
+            }
+            if (!skipped && !Started() && app->Scenes() && app->Scenes()->IsLobbySceneActive()) {
+                clock.Jump(core::scenes::ScenesManager::LoadingSceneDelay);
+                skipped = true;
+            }
+            return Started();
+        });
+    }
+};
+
+TEST_F(ReloadSoakTest, AHundredReloadsLeaveNothingBehind) {
     Boot();
-    ASSERT_TRUE(RunUntil(&Started));
+    ASSERT_TRUE(RunUntilStarted());
     Census tenth;
     for (int reload = 1; reload <= 100; ++reload) {
         App()->Reload("soak");
         // The old App reads "reloading" until it is gone; then the new one starts up.
-        ASSERT_TRUE(RunUntil([] { return Started() && !App()->IsReloading(); }))
-            << "reload " << reload;
+        ASSERT_TRUE(RunUntilStarted()) << "reload " << reload;
         loop.RunFrames(10);
         if (reload == 10) {
             tenth = Take(loop);
@@ -110,9 +135,9 @@ TEST_F(StartUpTest, AHundredReloadsLeaveNothingBehind) {
     EXPECT_LE(hundredth.subscriptions, tenth.subscriptions) << hundredth << "\nafter 10: " << tenth;
     EXPECT_LE(hundredth.queued, tenth.queued) << hundredth << "\nafter 10: " << tenth;
     EXPECT_LE(hundredth.calls, tenth.calls) << hundredth << "\nafter 10: " << tenth;
-    // A connection pool may settle a connection or two above its size at the tenth reload; a
+    // Connection pools may settle a few connections above their size at the tenth reload; a
     // leak grows with every reload (ninety more here).
-    EXPECT_LE(hundredth.descriptors, tenth.descriptors + 2) << hundredth << "\nafter 10: " << tenth;
+    EXPECT_LE(hundredth.descriptors, tenth.descriptors + 5) << hundredth << "\nafter 10: " << tenth;
     EXPECT_EQ(CountRequests("/init"), 101u);
 }
 

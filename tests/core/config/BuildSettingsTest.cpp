@@ -276,12 +276,19 @@ TEST(BuildSettingsTest, BadFieldsFallBackOneByOne) {
          [](const BuildSettings& s) { EXPECT_FALSE(s.Editor().useAutoLogin); }},
         {"answer limits",
          [](Json& j) {
-             j["httpLimits"] = {{"apiAnswerBytes", 4096}, {"downloadBytes", 65536}};
+             j["httpLimits"] = {{"apiAnswerBytes", 4096},
+                                {"downloadBytes", 65536},
+                                {"pictureBytes", 2048},
+                                {"textBytes", 3072},
+                                {"catalogueBytes", 5120}};
          },
          {},
          [](const BuildSettings& s) {
              EXPECT_EQ(s.Limits().apiAnswerBytes, 4096u);
              EXPECT_EQ(s.Limits().downloadBytes, 65536u);
+             EXPECT_EQ(s.Limits().pictureBytes, 2048u);
+             EXPECT_EQ(s.Limits().textBytes, 3072u);
+             EXPECT_EQ(s.Limits().catalogueBytes, 5120u);
          }},
         {"answer limits absent",
          [](Json& j) { j.erase("httpLimits"); },
@@ -292,15 +299,19 @@ TEST(BuildSettingsTest, BadFieldsFallBackOneByOne) {
          }},
         {"answer limits out of range",
          [](Json& j) {
-             j["httpLimits"] = {{"apiAnswerBytes", 10}, {"downloadBytes", "big"}};
+             j["httpLimits"] = {
+                 {"apiAnswerBytes", 10}, {"downloadBytes", "big"}, {"pictureBytes", 1.5}};
          },
          {error("httpLimits/apiAnswerBytes is not a whole number from 1024 to 2147483648; "
                 "using 8388608"),
           error("httpLimits/downloadBytes is not a whole number from 1024 to 2147483648; "
-                "using 134217728")},
+                "using 134217728"),
+          error("httpLimits/pictureBytes is not a whole number from 1024 to 2147483648; "
+                "using 8388608")},
          [](const BuildSettings& s) {
              EXPECT_EQ(s.Limits().apiAnswerBytes, HttpLimits::kDefaultApiAnswerBytes);
              EXPECT_EQ(s.Limits().downloadBytes, HttpLimits::kDefaultDownloadBytes);
+             EXPECT_EQ(s.Limits().pictureBytes, HttpLimits::kDefaultPictureBytes);
          }},
         {"answer limits not an object",
          [](Json& j) { j["httpLimits"] = 5; },

@@ -152,6 +152,8 @@ TEST_F(LocalizationIntegrationTest, LoadingDataStillLoadsTheMappingAfterAnEarlie
 struct FailureCase {
     const char* name;
     std::string entry;  // the scripted answer of both files
+    // What the error lines name after the file; nullptr: some transport error.
+    const char* reason;
 };
 
 using testsupport::PrintTo;
@@ -176,18 +178,28 @@ TEST_P(DownloadFailureTest, UsesTheLastGoodCopiesAndKeepsThem) {
     EXPECT_EQ(localeChanges, std::vector<std::string>{"de_DE"});
     EXPECT_EQ(breadcrumbs, (std::vector<std::string>{"Loading textmapping2.ini file from cache",
                                                      "Loading PO file 'de_DE' from cache"}));
-    EXPECT_EQ(log.Texts(LogLevel::Error),
-              (std::vector<std::string>{"Textmapping file (de_DE) could not be loaded",
-                                        "PO file (de_DE) could not be loaded"}));
+    const auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    const char* reason = GetParam().reason;
+    for (const auto& [line, file] :
+         {std::pair{errors[0], "Textmapping file (de_DE) could not be loaded"},
+          std::pair{errors[1], "PO file (de_DE) could not be loaded"}}) {
+        if (reason) {
+            EXPECT_EQ(line, std::string(file) + reason);
+        } else {
+            EXPECT_TRUE(line.starts_with(std::string(file) + ": ")) << line;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DownloadFailureTest,
-    ::testing::Values(FailureCase{"server_error", R"({"httpStatus": 500, "body": "oops"})"},
-                      FailureCase{"not_found", R"({"httpStatus": 404, "body": ""})"},
-                      FailureCase{"empty_answer", R"({"httpStatus": 200, "body": ""})"},
-                      FailureCase{"no_entries", R"({"httpStatus": 200, "body": "<html>\n"})"},
-                      FailureCase{"connection_closed", R"({"drop": "close"})"}),
+    ::testing::Values(FailureCase{"server_error", R"({"httpStatus": 500, "body": "oops"})",
+                                  ": HTTP 500"},
+                      FailureCase{"not_found", R"({"httpStatus": 404, "body": ""})", ": HTTP 404"},
+                      FailureCase{"empty_answer", R"({"httpStatus": 200, "body": ""})", ""},
+                      FailureCase{"no_entries", R"({"httpStatus": 200, "body": "<html>\n"})", ""},
+                      FailureCase{"connection_closed", R"({"drop": "close"})", nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LocalizationIntegrationTest, WithoutCopiesTheBuiltInMappingServes) {

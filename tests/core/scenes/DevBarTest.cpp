@@ -259,7 +259,9 @@ TEST_F(DevBarTest, TheOpenBarShowsTheConsoleAndFollowsIt) {
     ASSERT_NE(Bar()->consoleOutput, nullptr);
     EXPECT_EQ(Bar()->consoleOutput->GetText(), "before\n");
     DevBarScene::Logger("while open", "", LogLevel::Log);
-    EXPECT_EQ(Bar()->consoleOutput->GetText(), "while open\nbefore\n");
+    DevBarScene::Logger("and more", "", LogLevel::Log);
+    loop.RunFrames(1);
+    EXPECT_EQ(Bar()->consoleOutput->GetText(), "and more\nwhile open\nbefore\n");
     Bar()->ClearConsole();
     EXPECT_EQ(Bar()->consoleOutput->GetText(), "");
     EXPECT_EQ(DevBarScene::ConsoleText(), "");

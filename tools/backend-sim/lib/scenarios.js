@@ -21,6 +21,9 @@ const MAINTENANCE = { status: 406, errors: [{ code: 406, message: 'Maintenance' 
 const SESSION_EXPIRED = { status: 403, errors: [{ code: 6, message: 'Session expired' }] };
 const CATALOG = '/cdn/content/catalog.json';
 const CATALOG_HASH = '/cdn/content/catalog.hash';
+const PACKS = '/cdn/content/packs/*';
+const VERSIONS = '/cdn/app_production/cv.json';
+const MIB = 1024 * 1024;
 const NOT_FOUND = { httpStatus: 404, body: 'Not found' };
 // Longer than any time-out of the client; the answer never comes in time.
 const SILENT = { delayMs: 600000, drop: 'close' };
@@ -82,6 +85,22 @@ const SCENARIOS = {
     'catalog-slow': {
         about: 'the content catalogue and its hash file answer after 10 minutes',
         answers: { [CATALOG]: { always: SILENT }, [CATALOG_HASH]: { always: SILENT } },
+    },
+    'catalog-huge': {
+        about: 'the content catalogue answers padded to 5 MiB, over the limit of a catalogue',
+        answers: { [CATALOG]: { always: { body: { entries: [], packs: [] }, padBytes: 5 * MIB } } },
+    },
+    'versions-huge': {
+        about: 'the version file cv.json answers padded to 5 MiB, over the limit of a version file',
+        answers: { [VERSIONS]: { always: { body: {}, padBytes: 5 * MIB } } },
+    },
+    'texts-huge': {
+        about: 'every file of /static/ (the texts) answers padded to 5 MiB, over the limit of a text',
+        answers: { '/static/*': { always: { body: '', padBytes: 5 * MIB } } },
+    },
+    'pack-stalls': {
+        about: 'every skin pack trickles in at one byte a second',
+        answers: { [PACKS]: { always: { body: 'x'.repeat(4096), dripBytesPerSecond: 1 } } },
     },
     'cdn-refused': {
         about: '"init" names a CDN on a port that refuses connections (127.0.0.1:1/cdn)',

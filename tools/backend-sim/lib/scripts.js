@@ -6,9 +6,10 @@
 
 const { normalizePath } = require('./router');
 
-const ENTRY_KEYS = new Set(['status', 'r', 'errors', 'error', 'body', 'delayMs', 'drop', 'httpStatus', 'headers', 'padBytes', 'handle']);
+const ENTRY_KEYS = new Set(['status', 'r', 'errors', 'error', 'body', 'delayMs', 'drop', 'httpStatus', 'headers', 'padBytes', 'dripBytesPerSecond', 'handle']);
 const MAX_DELAY_MS = 10 * 60 * 1000;
 const MAX_PAD_BYTES = 1024 * 1024 * 1024;
+const MAX_DRIP_RATE = 1024 * 1024;
 // Content endpoints under /__sim/ answer like any other path; the control ones cannot be scripted.
 const SCRIPTABLE_SIM_PATHS = new Set(['/__sim/redirect', '/__sim/bytes']);
 
@@ -25,6 +26,7 @@ function validateEntry(where, entry) {
         delayMs: 0,
         drop: null,
         padBytes: 0,
+        dripBytesPerSecond: 0,
         httpStatus: 200,
         headers: {},
     };
@@ -45,6 +47,13 @@ function validateEntry(where, entry) {
             throw new Error(`${where}: padBytes must be a whole number up to ${MAX_PAD_BYTES}`);
         }
         out.padBytes = entry.padBytes;
+    }
+    if (entry.dripBytesPerSecond !== undefined && entry.dripBytesPerSecond !== null) {
+        const rate = entry.dripBytesPerSecond;
+        if (!Number.isInteger(rate) || rate < 1 || rate > MAX_DRIP_RATE) {
+            throw new Error(`${where}: dripBytesPerSecond must be a whole number from 1 to ${MAX_DRIP_RATE}`);
+        }
+        out.dripBytesPerSecond = rate;
     }
     if (entry.httpStatus !== undefined && entry.httpStatus !== null) {
         if (!Number.isInteger(entry.httpStatus) || entry.httpStatus < 100 || entry.httpStatus > 599) {
@@ -71,7 +80,7 @@ function validateEntry(where, entry) {
         if (out.drop === null) {
             throw new Error(`${where}: handle needs drop ("close" or "reset")`);
         }
-        for (const key of ['status', 'r', 'errors', 'error', 'body', 'padBytes']) {
+        for (const key of ['status', 'r', 'errors', 'error', 'body', 'padBytes', 'dripBytesPerSecond']) {
             if (entry[key] !== undefined) {
                 throw new Error(`${where}: handle takes no "${key}"`);
             }

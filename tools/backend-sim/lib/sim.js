@@ -121,8 +121,13 @@ async function writeChunks(res, n, source) {
         offset += length;
         if (!res.write(chunk)) {
             await new Promise((resolve) => {
-                res.once('drain', resolve);
-                res.once('close', resolve);
+                const done = () => {
+                    res.off('drain', done);
+                    res.off('close', done);
+                    resolve();
+                };
+                res.once('drain', done);
+                res.once('close', done);
             });
             if (res.destroyed) {
                 return offset;
@@ -154,6 +159,23 @@ async function writePadded(res, entry, logEntry) {
     if (logEntry) {
         logEntry.answeredBytes = body.length + sent;
     }
+}
+
+// The scripted body at its drip rate, one share every 100 ms; stops when the peer goes.
+async function writeDripping(res, entry) {
+    const headers = { 'content-type': 'application/json; charset=utf-8' };
+    for (const [name, value] of Object.entries(entry.headers)) {
+        headers[name.toLowerCase()] = value;
+    }
+    const body = Buffer.from(entry.rawBody, 'utf8');
+    headers['content-length'] = String(body.length);
+    res.writeHead(entry.httpStatus, headers);
+    const share = Math.max(1, Math.round(entry.dripBytesPerSecond / 10));
+    for (let offset = 0; offset < body.length && !res.destroyed; offset += share) {
+        res.write(body.subarray(offset, offset + share));
+        await delay(100);
+    }
+    res.end();
 }
 
 class Sim {
@@ -390,6 +412,10 @@ class Sim {
         }
         if (entry.padBytes > 0) {
             await writePadded(res, entry, logEntry);
+            return;
+        }
+        if (entry.dripBytesPerSecond > 0) {
+            await writeDripping(res, entry);
             return;
         }
         sendRaw(res, entry.httpStatus, entry.rawBody, entry.headers);

@@ -121,6 +121,17 @@ test('a padded answer is its body and blanks, chunked, and logs what was sent', 
     assert.equal((await call('POST', '/__sim/script', { '/echo': [{ padBytes: -1 }] })).status, 400);
 });
 
+test('a dripping answer arrives whole at its rate, with its length', async () => {
+    await call('POST', '/__sim/reset');
+    await call('POST', '/__sim/script', { '/echo': [{ status: 200, r: 'slow', dripBytesPerSecond: 100 }] });
+    const started = Date.now();
+    const dripped = await call('POST', '/echo', {});
+    assert.deepEqual(dripped.json, { status: 200, r: 'slow' });
+    assert.equal(dripped.headers.get('content-length'), String(dripped.text.length));
+    assert.ok(Date.now() - started >= 200, 'about 28 bytes at 100 a second');
+    assert.equal((await call('POST', '/__sim/script', { '/echo': [{ dripBytesPerSecond: 0 }] })).status, 400);
+});
+
 test('drops close or reset the connection without an answer', async () => {
     await call('POST', '/__sim/script', { '/echo': [{ drop: 'close' }, { drop: 'reset', delayMs: 20 }] });
     await assert.rejects(call('POST', '/echo', {}));

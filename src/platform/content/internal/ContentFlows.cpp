@@ -48,8 +48,8 @@ void CheckHttpUrl(const std::string& url) {
     }
 }
 
-// Time-outs of one GET: packs take the download ones, catalogues and hash files the shorter
-// catalogue ones.
+// Time-outs and limits of one GET: packs take the download ones and the stall limit,
+// catalogues and hash files the shorter catalogue ones and their smaller size.
 enum class Kind { Pack, Catalog };
 
 Task<net::HttpResponse> SendGet(StatePtr s, std::string target, Kind kind) {
@@ -62,6 +62,12 @@ Task<net::HttpResponse> SendGet(StatePtr s, std::string target, Kind kind) {
         catalog ? s->options.catalogTimeoutSeconds : s->options.requestTimeoutSeconds;
     request.connectTimeoutSeconds =
         catalog ? s->options.catalogConnectTimeoutSeconds : s->options.connectTimeoutSeconds;
+    if (catalog) {
+        request.maxBodyBytes = s->options.maxCatalogBytes;
+    } else {
+        request.stallBytesPerSecond = s->options.stallBytesPerSecond;
+        request.stallSeconds = s->options.stallSeconds;
+    }
     engine::TaskCompletionSource<net::HttpResponse> source;
     auto task = source.GetTask();
     // Only the callback holds the source: when the client drops the callback, the wait ends

@@ -483,6 +483,10 @@ private:
         set(CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, request.maxRedirects)));
         set(CURLOPT_TIMEOUT_MS, ToMilliseconds(request.timeoutSeconds));
         set(CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(request.connectTimeoutSeconds));
+        if (request.stallBytesPerSecond > 0 && request.stallSeconds > 0) {
+            set(CURLOPT_LOW_SPEED_LIMIT, request.stallBytesPerSecond);
+            set(CURLOPT_LOW_SPEED_TIME, request.stallSeconds);
+        }
         if (IdleLimited(request)) {
             // curl's own low-speed check averages over a window of seconds; upload progress
             // is watched here instead, and the limit applied in Poll.
@@ -555,8 +559,8 @@ private:
             response.result = HttpResult::TransportError;
             response.closedGracefully = false;
             response.body.clear();
-            response.error =
-                "answer too large: " + std::to_string(transfer->tooLargeBytes) + " bytes";
+            response.error = "answer too large: " + std::to_string(transfer->tooLargeBytes) +
+                             " bytes (limit " + std::to_string(transfer->maxBodyBytes) + " bytes)";
         } else if (code != CURLE_OK) {
             const char* detail = transfer->errorBuffer.data();
             response.error = *detail != '\0' ? std::string(detail) : curl_easy_strerror(code);

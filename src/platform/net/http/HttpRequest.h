@@ -7,6 +7,8 @@
 //   request.timeoutSeconds = 15;              // the whole exchange
 //   request.connectTimeoutSeconds = 15;       // name lookup, TCP and TLS handshakes
 //   request.idleTimeoutSeconds = 5;           // connected, but not a byte for this long
+//   request.stallBytesPerSecond = 1024;       // slower than this ...
+//   request.stallSeconds = 10;                // ... for this long
 //
 //   auto form = HttpRequest::PostForm(url, {{"grant_type", "authorization_code"}, {"code", c}});
 //   auto file = HttpRequest::Get(cdnUrl);
@@ -14,7 +16,10 @@
 //
 // Time-outs: a value that is not a positive number means "no limit of our own" (for the
 // connect phase curl's default of 300 seconds still applies). The idle time-out ends a
-// connected exchange as Timeout once no byte has gone either way for that long. Redirects are
+// connected exchange as Timeout once no byte has gone either way for that long; the stall limit
+// once fewer than stallBytesPerSecond have come in a second over stallSeconds (both positive,
+// else no stall limit), so that an answer that trickles in ends long before its total time-out.
+// Redirects are
 // followed by default, at most `maxRedirects` hops (a negative value counts as 0); going over the
 // limit is a transport error. Only http and https URLs are accepted, also as redirect targets. GET
 // and HEAD carry no body; a POST without a "Content-Type" header goes out without one.
@@ -22,7 +27,7 @@
 // Answer size: `maxBodyBytes` bounds the (decoded) body that is kept; 0 means the client's
 // limit (HttpClient::SetMaxBodyBytes). An answer that announces a longer body, or whose body
 // grows past the limit (chunked answers included), ends as a transport error "answer too
-// large: N bytes" and its bytes are dropped.
+// large: N bytes (limit M bytes)" and its bytes are dropped.
 
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +61,8 @@ struct HttpRequest {
     double timeoutSeconds = 0;
     double connectTimeoutSeconds = 0;
     double idleTimeoutSeconds = 0;
+    long stallBytesPerSecond = 0;
+    long stallSeconds = 0;
     bool followRedirects = true;
     int maxRedirects = 10;
     std::size_t maxBodyBytes = 0;

@@ -12,7 +12,7 @@
 //   Finished        a complete answer arrived, whatever its status (4xx and 5xx included).
 //   TransportError  no usable answer: bad URL or request, name lookup failed, connection
 //                   refused or reset, TLS failure, a cut-short body, too many redirects, an
-//                   answer over the size limit ("answer too large: N bytes").
+//                   answer over the size limit ("answer too large: N bytes (limit M bytes)").
 //                   `closedGracefully` is set when the server closed the connection in
 //                   order without sending any answer ("empty reply from server").
 //   Aborted         HttpRequestHandle::Abort ended it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <optional>
+#include <set>
 
 #include "platform/engine/PlatformLog.h"
 #include "platform/engine/Random.h"
@@ -250,6 +251,8 @@ private:
     void ProtocolError(std::string message);
     void Lost(std::string_view reason);
     void ScheduleReconnect();
+    // Counts a connection that ended soon after "connect" and logs a reason not logged yet.
+    void NoteEnded(std::string_view reason);
     void DropConnection();
     void SendFrame(std::string data, bool binary);
     double Backoff(int attempt) const;
@@ -269,6 +272,10 @@ private:
     std::optional<double> _connectDeadline;
     std::optional<double> _reconnectAt;
     int _failedAttempts = 0;
+    // Connections in a row that ended within stableAfter, and the reasons logged meanwhile.
+    int _shortConnections = 0;
+    double _openedAt = 0;
+    std::set<std::string, std::less<>> _loggedReasons;
     std::string _sid;
     std::optional<PendingBinary> _pending;
 
@@ -288,6 +295,7 @@ SocketIoClientImpl::SocketIoClientImpl(SocketIoClient& owner, std::string_view u
     _options.reconnectionDelayMax =
         std::max(_options.reconnectionDelay, _options.reconnectionDelayMax);
     _options.randomizationFactor = std::clamp(_options.randomizationFactor, 0.0, 1.0);
+    _options.stableAfter = std::max(0.0, _options.stableAfter);
     if (!(_options.connectTimeout > 0)) {
         _options.connectTimeout = 20.0;
     }
@@ -582,6 +590,7 @@ void SocketIoClientImpl::OnNamespaceConnected(std::uint64_t connection, std::str
     _sid = std::move(sid);
     _state = SocketIoState::Open;
     _failedAttempts = 0;
+    _openedAt = NetNow();
     _connectDeadline.reset();
     // Queued emits go first, so that what "connect" handlers emit follows them.
     while (!_sendBuffer.empty()) {
@@ -708,6 +717,9 @@ void SocketIoClientImpl::ProtocolError(std::string message) {
 
 void SocketIoClientImpl::Lost(std::string_view reason) {
     const bool wasOpen = _namespaceOpen;
+    if (wasOpen) {
+        NoteEnded(reason);
+    }
     DropConnection();
     const std::uint64_t connection = _connection;
     _state = SocketIoState::Paused;
@@ -731,8 +743,22 @@ void SocketIoClientImpl::ScheduleReconnect() {
         return;
     }
     _state = SocketIoState::Paused;
-    _reconnectAt = NetNow() + Backoff(_failedAttempts);
+    _reconnectAt = NetNow() + Backoff(_failedAttempts + std::max(0, _shortConnections - 1));
     ++_failedAttempts;
+}
+
+void SocketIoClientImpl::NoteEnded(std::string_view reason) {
+    if (NetNow() - _openedAt >= _options.stableAfter) {
+        _shortConnections = 0;
+        _loggedReasons.clear();
+    } else {
+        ++_shortConnections;
+    }
+    if (_loggedReasons.emplace(reason).second) {
+        engine::PlatformLog::Write(engine::LogLevel::Warning, "Socket.IO: the connection ended (" +
+                                                                  std::string(reason) +
+                                                                  "); reconnecting with back-off");
+    }
 }
 
 double SocketIoClientImpl::Backoff(int attempt) const {

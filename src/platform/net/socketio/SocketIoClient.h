@@ -33,7 +33,10 @@
 // disconnect packet) and a failed attempt are retried after a back-off delay: delay * 2^n,
 // at most delayMax, spread by randomizationFactor using platform::engine::Random; after
 // reconnectionAttempts failed attempts in a row the client gives up (state Closed, error
-// Internal "reconnect failed"). A connect error from the server (its middleware refused the
+// Internal "reconnect failed"). Connections that end within stableAfter of their "connect"
+// count on in the back-off, so a server that accepts and drops at once is retried ever more
+// slowly; the reason a connection ended is logged once per reason until one lasts. A connect
+// error from the server (its middleware refused the
 // namespace) is final: error User, state Closed. "disconnect" is raised when an open
 // connection is lost, with the reason as argument ("transport close", "transport error",
 // "ping timeout", "io server disconnect").
@@ -107,6 +110,9 @@ struct SocketIoOptions {
     double reconnectionDelay = 1.0;     // seconds
     double reconnectionDelayMax = 5.0;  // seconds
     double randomizationFactor = 0.5;   // 0 to 1
+    // A connection that ends sooner than this after "connect" does not reset the back-off:
+    // against a server that accepts and drops at once the delays keep growing.
+    double stableAfter = 5.0;  // seconds
     // Seconds from the start of an attempt until "connect"; past it the attempt fails.
     double connectTimeout = 20.0;
     // JSON object text sent with the namespace join (the server's handshake auth); or empty.

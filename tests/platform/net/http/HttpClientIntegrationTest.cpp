@@ -270,6 +270,29 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(item.param.label);
     });
 
+// The stall limit ends an answer that trickles in long before its total time-out, and leaves
+// alone one that comes at a good rate.
+TEST_F(HttpClientIntegrationTest, AnAnswerThatTricklesInIsATimeoutAtTheStallLimit) {
+    struct Case {
+        const char* label;
+        int dripBytesPerSecond;
+        HttpResult result;
+    };
+    for (const auto& c :
+         {Case{"trickles", 10, HttpResult::Timeout}, Case{"flows", 100000, HttpResult::Finished}}) {
+        SCOPED_TRACE(c.label);
+        sim->Script(R"({"/slow": [{"body": ")" + std::string(2000, 'x') +
+                    R"(", "dripBytesPerSecond": )" + std::to_string(c.dripBytesPerSecond) + "}]}");
+        auto request = HttpRequest::Get(Url("/slow"));
+        request.timeoutSeconds = 30;
+        request.stallBytesPerSecond = 1000;
+        request.stallSeconds = 1;
+        const auto response = Fetch(std::move(request));
+        EXPECT_EQ(response.result, c.result) << response.error;
+        EXPECT_LT(response.elapsedSeconds, 5.0);
+    }
+}
+
 struct ConnectTimeoutCase {
     const char* label;
     double connectTimeout;
@@ -523,7 +546,8 @@ TEST_P(HttpClientSizeLimitTest, AnAnswerPastTheLimitIsATransportErrorAndIsNotKep
     EXPECT_FALSE(response.closedGracefully);
     EXPECT_TRUE(response.body.empty());
     ASSERT_TRUE(response.error.starts_with("answer too large: ")) << response.error;
-    ASSERT_TRUE(response.error.ends_with(" bytes")) << response.error;
+    ASSERT_TRUE(response.error.ends_with(" bytes (limit " + std::to_string(limit) + " bytes)"))
+        << response.error;
     const std::uint64_t n = std::stoull(response.error.substr(18));
     if (c.announced > 0) {
         EXPECT_EQ(n, c.announced) << "refused on the announced length";

@@ -250,6 +250,53 @@ TEST_F(SocketIoClientTest, BacksOffExponentiallyUpToTheMaximumWithRandomSpread) 
     }
 }
 
+TEST_F(SocketIoClientTest, AServerThatDropsEachConnectionAtOnceIsRetriedEverMoreSlowly) {
+    SocketIoOptions options;
+    options.randomizationFactor = 0;
+    Make(options);
+    // For a minute the server joins each connection and drops it at once, for two reasons.
+    std::vector<double> delays;
+    while (clock.Now() < 60) {
+        auto& connection = Last();
+        connection.Connect();
+        connection.Text(connections.size() % 2 ? "41" : "1");
+        const double droppedAt = clock.Now();
+        const auto before = connections.size();
+        ASSERT_TRUE(loop.RunUntil([&] { return connections.size() > before; }, 10.0));
+        delays.push_back(Last().openedAt - droppedAt);
+    }
+    ASSERT_GE(delays.size(), 5u);
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+        const double expected = i < 3 ? double(1 << i) : 5.0;
+        EXPECT_NEAR(delays[i], expected, 0.02) << "drop " << i + 1;
+    }
+    std::vector<std::string> ended;
+    for (const auto& line : logLines) {
+        if (line.find("the connection ended") != std::string::npos) {
+            ended.push_back(line);
+        }
+    }
+    EXPECT_EQ(ended, (std::vector<std::string>{
+                         "Socket.IO: the connection ended (io server disconnect); reconnecting "
+                         "with back-off",
+                         "Socket.IO: the connection ended (transport close); reconnecting with "
+                         "back-off"}));
+
+    // A connection that lasts starts the back-off and the reasons anew.
+    Last().Connect();
+    for (int second = 0; second <= options.stableAfter; ++second) {
+        loop.RunFor(1.0);
+        Last().Text("2");
+    }
+    Last().Text("41");
+    const double droppedAt = clock.Now();
+    const auto before = connections.size();
+    ASSERT_TRUE(loop.RunUntil([&] { return connections.size() > before; }, 10.0));
+    EXPECT_NEAR(Last().openedAt - droppedAt, 1.0, 0.02);
+    EXPECT_EQ(logLines.back(),
+              "Socket.IO: the connection ended (io server disconnect); reconnecting with back-off");
+}
+
 TEST_F(SocketIoClientTest, GivesUpAfterTheConfiguredNumberOfAttempts) {
     SocketIoOptions options;
     options.reconnectionAttempts = 2;
