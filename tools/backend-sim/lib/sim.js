@@ -17,6 +17,7 @@ const { expireOpenSessions } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const clubsControl = require('./clubsControl');
+const { Competitions } = require('./competitions');
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const rudevavWheel = require('./rudevavWheel');
@@ -173,6 +174,13 @@ class Sim {
         });
         this.server.keepAliveTimeout = 5000;
         this.sockets = new Sockets(this.server, options);
+        this.competitions = new Competitions(this.server, {
+            sockets: this.sockets,
+            state: this.state,
+            garbage: () => this.scenario.competition === 'garbage',
+            pingInterval: options.pingInterval,
+            pingTimeout: options.pingTimeout,
+        });
         this.garbageSocket = new GarbageSocket();
         this.control = {
             'GET /__sim/log': () => this.requestLog,
@@ -205,6 +213,8 @@ class Sim {
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
             'POST /__sim/achievement': async (json) => envelope.ok(await achievements.push(this.state, this.sockets, json ?? {})),
             'POST /__sim/clubs': async (json) => envelope.ok(await clubsControl.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/competition': (json) => envelope.ok(this.competitions.push(json ?? {})),
+            'POST /__sim/competition/config': (json) => envelope.ok(this.competitions.configure(json ?? {})),
         };
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
     }
@@ -213,6 +223,7 @@ class Sim {
         this.requestLog = [];
         this.scripts.clear();
         this.sockets.clear();
+        this.competitions.reset();
         for (const key of Object.keys(this.state)) {
             delete this.state[key];
         }
@@ -268,9 +279,9 @@ class Sim {
     async close() {
         this.rounds?.stop();
         stopAllSpinBots();
-        const closing = this.sockets.close();
+        const closing = [this.sockets.close(), this.competitions.close()];
         this.server.closeAllConnections();
-        await Promise.all([closing, this.garbageSocket.close()]);
+        await Promise.all([...closing, this.garbageSocket.close()]);
     }
 
     internalError(res, err) {
