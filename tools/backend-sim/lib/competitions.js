@@ -146,6 +146,21 @@ class Competitions {
         return { server: kind, ...timing };
     }
 
+    // The user's connections to every competition server ("all": true: every one) closed by
+    // the server; the number closed.
+    disconnect(request) {
+        let closed = 0;
+        for (const clients of this.clients.values()) {
+            for (const socket of [...clients]) {
+                if (request.all === true || socket.handshake.query.userId === request.userId) {
+                    socket.disconnect(true);
+                    closed += 1;
+                }
+            }
+        }
+        return closed;
+    }
+
     // --- The scripted race
 
     raceOf(kind, userId) {

@@ -198,7 +198,10 @@ class Sim {
                 return envelope.ok(true);
             },
             'POST /__sim/push': async (json) => envelope.ok(await this.sockets.push(json ?? {})),
-            'POST /__sim/disconnect': async (json) => envelope.ok(await this.sockets.disconnect(json ?? {})),
+            'POST /__sim/disconnect': async (json) => {
+                const { disconnected } = await this.sockets.disconnect(json ?? {});
+                return envelope.ok({ disconnected: disconnected + this.competitions.disconnect(json ?? {}) });
+            },
             'POST /__sim/stream': async (json) => envelope.ok(await this.sockets.stream(json ?? {})),
             'POST /__sim/events': (json) => {
                 this.state.endedEvents = endedSlugs(json);

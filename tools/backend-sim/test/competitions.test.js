@@ -104,7 +104,10 @@ test('info answers UNKNOWN with the wager, the duel with its three bet choices',
     assert.deepEqual(read(duel.messages()[0], { duel: true }).amounts, ['500', '250', '100']);
     const log = await (await fetch(`${sim.base()}/__sim/socketlog`)).json();
     const commands = log.filter((e) => e.type === 'event' && e.event === 'command').map((e) => [e.server, e.userId, e.args]);
-    assert.deepEqual(commands, [['slot-race', 'u-info', [{ type: 'info' }]], ['duel', 'u-info', [{ type: 'info' }]]]);
+    assert.deepEqual(commands.sort(), [['duel', 'u-info', [{ type: 'info' }]], ['slot-race', 'u-info', [{ type: 'info' }]]]);
+    const closed = await post('__sim/disconnect', { userId: 'u-info' });
+    assert.equal(closed.r.disconnected, 2);
+    await waitFor(() => race.socket.disconnected && duel.socket.disconnected);
     race.socket.close();
     duel.socket.close();
 });
