@@ -125,7 +125,7 @@ TEST_F(Competition2ServiceTest, EachStatusRaisesItsCallbackAndSetsWagerAndRoundR
     EXPECT_FALSE(log.Has("ClientMessage -> Payload: ClientStatus"));
 }
 
-TEST_F(Competition2ServiceTest, NoneEmptiesThePlayersAndClaimOnlyRaises) {
+TEST_F(Competition2ServiceTest, NoneEmptiesThePlayersClaimOnlyRaisesAndAnUndefinedTagIsLogged) {
     Receive(GameMessage({.teams = {Three()}}));
     Take();
     Receive(ClaimMessage());
@@ -136,6 +136,13 @@ TEST_F(Competition2ServiceTest, NoneEmptiesThePlayersAndClaimOnlyRaises) {
     EXPECT_TRUE(service->Players().empty());
     EXPECT_TRUE(log.Has("Log: [event_slotrace] ClientMessage -> Payload: NONE"));
     EXPECT_TRUE(log.Has("Log: [event_slotrace] ClientMessage -> Payload: ClientClaim"));
+
+    flatbuffers::FlatBufferBuilder fbb;
+    fbb.Finish(wire::CreateClientMessage(fbb, wire::ClientType::GAME,
+                                         static_cast<wire::ClientPayload>(7)));
+    Receive(Bytes(fbb));
+    EXPECT_TRUE(Take().empty()) << "an undefined tag is only logged";
+    EXPECT_TRUE(log.Has("Log: [event_slotrace] ClientMessage -> Payload: 7"));
 }
 
 TEST_F(Competition2ServiceTest, APreparingGameReportsEveryUserAsNewAndLaterOnesAsUpdated) {
