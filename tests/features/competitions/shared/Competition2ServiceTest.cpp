@@ -15,6 +15,8 @@
 
 #include "CompetitionFixture.h"
 #include "TestMessages.h"
+#include "core/config/Config.h"
+#include "features/competitions/shared/CompetitionSocketAddress.h"
 #include "features/competitions/shared/InitDataRequest.h"
 
 namespace competitiontest {
@@ -384,6 +386,24 @@ TEST_F(Competition2ServiceTest, EveryConnectBeginsWithInfoAndCommandsGoOutAsJson
     server.Last().Accept();
     EXPECT_EQ(server.Last().sent,
               (std::vector<std::string>{"40", R"(42["command",{"type":"info"}])"}));
+}
+
+TEST_F(Competition2ServiceTest, TheAddressIsTheLiveOrTheDevelopmentSocketOfTheOutputData) {
+    using core::Configuration::ApiServiceConfig;
+    using features::competitions::Competition2Shared::SocketAddress;
+    const auto output = foundation::json::Value::Parse(
+        R"({"socket":"wss://live/race","socket_dev":"ws://dev/race"})");
+    EXPECT_EQ(SocketAddress(output), "wss://live/race") << "no configuration: live";
+    auto& config = loop.Scenes()
+                       .ActiveScene()
+                       .CreateObject("Config")
+                       .AddComponent<core::Configuration::Config>();
+    config.Initialize();
+    config.apiServiceConfig.SetServerEndpoint(ApiServiceConfig::Server::Staging3);
+    EXPECT_EQ(SocketAddress(output), "ws://dev/race");
+    EXPECT_EQ(SocketAddress(foundation::json::Value::Parse(R"({"socket":"wss://live/race"})")), "");
+    EXPECT_EQ(SocketAddress(foundation::json::Value::Parse(R"({"socket":7})")), "");
+    EXPECT_EQ(SocketAddress(foundation::json::Value::Parse("[]")), "");
 }
 
 class InitDataRequestTest : public CompetitionFixture {};
