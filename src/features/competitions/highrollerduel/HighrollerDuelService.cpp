@@ -20,10 +20,12 @@ using foundation::ExtensionMethods::ToInt;
 using foundation::ExtensionMethods::ToLong;
 using Reading::Text;
 
+// On a copy: the handler may replace its slot or destroy the service.
 template <class F, class... Args>
 void Raise(const F& slot, Args&&... args) {
     if (slot) {
-        slot(std::forward<Args>(args)...);
+        const F handler = slot;
+        handler(std::forward<Args>(args)...);
     }
 }
 
@@ -193,6 +195,8 @@ void Service::HandleStatus(const wire::ClientStatus& status) {
 }
 
 void Service::HandleGame(const wire::ClientGame& game) {
+    // A handler may destroy the service: the dispatch ends there.
+    const auto alive = _weak.GetRef();
     const auto gameStatus = game.status();
     foundation::Log::Print(
         "ClientGame -> status: " + Reading::GameStatusName(static_cast<std::int8_t>(gameStatus)),
@@ -200,78 +204,104 @@ void Service::HandleGame(const wire::ClientGame& game) {
     const auto endSeconds = foundation::UnixTime::FromMilliseconds(ToLong(Text(game.end())));
     _fixedRoundEndTime = foundation::UnixTime::ToDateTime(endSeconds);
     Raise(OnRoundEndTimeReceived, _fixedRoundEndTime);
+    if (!alive) {
+        return;
+    }
     Competition2Shared::Countdown::Schedule(LogTag(), ToLong(Text(game.start())),
-                                            [alive = _weak.GetRef()](int seconds) {
+                                            [alive](int seconds) {
                                                 if (auto* self = alive.Get()) {
                                                     Raise(self->GamePreparing, seconds);
                                                 }
                                             });
-
-    if (const auto* teams = game.teams()) {
-        for (const auto* team : *teams) {
-            if (team == nullptr || team->users() == nullptr) {
-                continue;
-            }
-            for (const auto* user : *team->users()) {
-                if (user == nullptr || user->user_id() == nullptr) {
-                    foundation::Log::Warning("ClientGame -> user without UserId skipped", LogTag());
-                    continue;
-                }
-                auto player = FindPlayer(user->user_id()->str());
-                if (!player) {
-                    player = std::make_shared<Player>(user->user_id()->str());
-                    _players.push_back(player);
-                }
-                Update(*player, *user);
-                if (!player->IsReady()) {
-                    AvatarDataCache::AvatarPtr cached;
-                    if (AvatarDataCache::TryGet(player->UserId, cached)) {
-                        player->Avatar = ReadyAvatar(std::move(cached));
-                        Raise(NewPlayerAdded, player);
-                    }
-                }
-                if (player->IsReady()) {
-                    Raise(PlayerUpdated, player);
-                }
-            }
-        }
+    HandleUsers(game);
+    if (!alive) {
+        return;
     }
 
     auto rewards = Reading::SortedByProgress(Reading::StepRewardsOf(game.additional_rewards()));
     if (AllReady()) {
         RaiseGameUpdated(std::move(rewards));
     } else {
-        AvatarDataCache::IdSet missing;
-        for (const auto& player : _players) {
-            if (!player->IsReady()) {
-                missing.insert(player->UserId);
-            }
-        }
-        AvatarDataCache::Load(std::move(missing),
-                              [alive = _weak.GetRef(), rewards = std::move(rewards)](
-                                  const AvatarDataCache::AvatarMap& avatars) {
-                                  auto* self = alive.Get();
-                                  if (self == nullptr) {
-                                      return;
-                                  }
-                                  for (const auto& [id, data] : avatars) {
-                                      if (auto player = self->FindPlayer(id)) {
-                                          player->Avatar = ReadyAvatar(data);
-                                          Raise(self->NewPlayerAdded, player);
-                                          Raise(self->PlayerUpdated, player);
-                                      }
-                                  }
-                                  if (self->AllReady()) {
-                                      self->RaiseGameUpdated(rewards);
-                                  }
-                              });
+        LoadAvatars(std::move(rewards));
     }
-
+    if (!alive) {
+        return;
+    }
     if (gameStatus == wire::GameStatus::CANCELED) {
         Raise(GameCanceled);
     } else if (gameStatus == wire::GameStatus::FINISHED) {
         Raise(GameFinished);
     }
+}
+
+void Service::HandleUsers(const wire::ClientGame& game) {
+    const auto* teams = game.teams();
+    if (teams == nullptr) {
+        return;
+    }
+    const auto alive = _weak.GetRef();
+    for (const auto* team : *teams) {
+        if (team == nullptr || team->users() == nullptr) {
+            continue;
+        }
+        for (const auto* user : *team->users()) {
+            if (user == nullptr || user->user_id() == nullptr) {
+                foundation::Log::Warning("ClientGame -> user without UserId skipped", LogTag());
+                continue;
+            }
+            auto player = FindPlayer(user->user_id()->str());
+            if (!player) {
+                player = std::make_shared<Player>(user->user_id()->str());
+                _players.push_back(player);
+            }
+            Update(*player, *user);
+            if (!player->IsReady()) {
+                AvatarDataCache::AvatarPtr cached;
+                if (AvatarDataCache::TryGet(player->UserId, cached)) {
+                    player->Avatar = ReadyAvatar(std::move(cached));
+                    Raise(NewPlayerAdded, player);
+                    if (!alive) {
+                        return;
+                    }
+                }
+            }
+            if (player->IsReady()) {
+                Raise(PlayerUpdated, player);
+                if (!alive) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void Service::LoadAvatars(StepRewards sortedRewards) {
+    AvatarDataCache::IdSet missing;
+    for (const auto& player : _players) {
+        if (!player->IsReady()) {
+            missing.insert(player->UserId);
+        }
+    }
+    AvatarDataCache::Load(std::move(missing),
+                          [alive = _weak.GetRef(), rewards = std::move(sortedRewards)](
+                              const AvatarDataCache::AvatarMap& avatars) {
+                              for (const auto& [id, data] : avatars) {
+                                  auto* self = alive.Get();
+                                  if (self == nullptr) {
+                                      return;
+                                  }
+                                  if (auto player = self->FindPlayer(id)) {
+                                      player->Avatar = ReadyAvatar(data);
+                                      Raise(self->NewPlayerAdded, player);
+                                      if (alive) {
+                                          Raise(self->PlayerUpdated, player);
+                                      }
+                                  }
+                              }
+                              if (auto* self = alive.Get(); self && self->AllReady()) {
+                                  self->RaiseGameUpdated(rewards);
+                              }
+                          });
 }
 
 bool Service::AllReady() const {
@@ -280,7 +310,11 @@ bool Service::AllReady() const {
 }
 
 void Service::RaiseGameUpdated(StepRewards sortedRewards) {
+    const auto alive = _weak.GetRef();
     Raise(GameUpdated);
+    if (!alive) {
+        return;
+    }
     _additionalRewards = std::move(sortedRewards);
     Raise(AdditionalRewardsUpdated, _additionalRewards);
 }

@@ -20,8 +20,8 @@
 // Reset empties Players and clears the slots but NewPlayerAdded, OnRoundEndTimeReceived and
 // AdditionalRewardsUpdated; the bet choices, step rewards, round end and connection stay.
 //
-// Rules: main thread only. A load or countdown that completes after the service went raises
-// nothing.
+// Rules: main thread only. A handler may destroy or reset the service (the dispatch ends
+// there); a load or countdown that completes after the service went raises nothing.
 
 #include <cstdint>
 #include <functional>
@@ -108,6 +108,10 @@ protected:
 private:
     void HandleStatus(const Competitions2::ClientStatus& status);
     void HandleGame(const Competitions2::ClientGame& game);
+    void HandleUsers(const Competitions2::ClientGame& game);
+    // Loads the avatar data of every competitor not ready; the game's step rewards follow once
+    // all are.
+    void LoadAvatars(StepRewards sortedRewards);
     bool AllReady() const;
     // GameUpdated, then the step rewards of the game message become AdditionalRewards.
     void RaiseGameUpdated(StepRewards sortedRewards);

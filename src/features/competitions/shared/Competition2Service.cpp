@@ -16,10 +16,12 @@ using foundation::ExtensionMethods::ToInt;
 using foundation::ExtensionMethods::ToLong;
 using Reading::Text;
 
+// On a copy: the handler may replace its slot or destroy the service.
 template <class F, class... Args>
 void Raise(const F& slot, Args&&... args) {
     if (slot) {
-        slot(std::forward<Args>(args)...);
+        const F handler = slot;
+        handler(std::forward<Args>(args)...);
     }
 }
 
@@ -179,14 +181,19 @@ void Service::HandleStatus(const wire::ClientStatus& status) {
             if (const auto* given = status.reward()) {
                 reward = Reading::ClientRewardOf(*given);
             }
+            const auto alive = _weak.GetRef();
             Raise(StatusPending, reward, Reading::StepRewardsOf(status.additional_rewards()));
-            _roundReward = std::move(reward);
+            if (alive) {
+                _roundReward = std::move(reward);
+            }
             break;
         }
     }
 }
 
 void Service::HandleGame(const wire::ClientGame& game) {
+    // A handler may destroy the service: the dispatch ends there.
+    const auto alive = _weak.GetRef();
     const auto gameStatus = game.status();
     foundation::Log::Print(
         "ClientGame -> status: " + Reading::GameStatusName(static_cast<std::int8_t>(gameStatus)),
@@ -194,24 +201,35 @@ void Service::HandleGame(const wire::ClientGame& game) {
     const auto endSeconds = foundation::UnixTime::FromMilliseconds(ToLong(Text(game.end())));
     _fixedRoundEndTime = foundation::UnixTime::ToDateTime(endSeconds);
     OnRoundEndTimeReceived.Raise(_fixedRoundEndTime);
-
+    if (!alive) {
+        return;
+    }
     if (gameStatus == wire::GameStatus::PREPARING) {
         _players.clear();
     }
-    Countdown::Schedule(LogTag(), ToLong(Text(game.start())),
-                        [alive = _weak.GetRef()](int seconds) {
-                            if (auto* self = alive.Get()) {
-                                Raise(self->GamePreparing, seconds);
-                            }
-                        });
+    Countdown::Schedule(LogTag(), ToLong(Text(game.start())), [alive](int seconds) {
+        if (auto* self = alive.Get()) {
+            Raise(self->GamePreparing, seconds);
+        }
+    });
     HandleCoinStates(game);
+    if (!alive) {
+        return;
+    }
     HandleUsers(game);
+    if (!alive) {
+        return;
+    }
     Raise(GameUpdated);
-
+    if (!alive) {
+        return;
+    }
     _additionalRewards =
         Reading::SortedByProgress(Reading::StepRewardsOf(game.additional_rewards()));
     Raise(AdditionalRewardsUpdated, _additionalRewards);
-
+    if (!alive) {
+        return;
+    }
     if (gameStatus == wire::GameStatus::CANCELED) {
         Raise(GameCanceled);
     } else if (gameStatus == wire::GameStatus::FINISHED) {
@@ -224,6 +242,7 @@ void Service::HandleCoinStates(const wire::ClientGame& game) {
     if (coins == nullptr || coins->size() == 0) {
         return;
     }
+    const auto alive = _weak.GetRef();
     const std::int64_t gameStart = Reading::PlainParse(Text(game.start()));
     _updatedStates.emplace();
     if (!_coinStates) {
@@ -243,6 +262,9 @@ void Service::HandleCoinStates(const wire::ClientGame& game) {
             known->second = coin;
             _updatedStates->insert_or_assign(coin.Index, coin);
             Raise(CoinStateUpdated, coin);
+            if (!alive) {
+                return;
+            }
         } else {
             _coinStates->emplace(coin.Index, coin);
         }
@@ -257,6 +279,7 @@ void Service::HandleUsers(const wire::ClientGame& game) {
     if (teams == nullptr) {
         return;
     }
+    const auto alive = _weak.GetRef();
     const std::int64_t gameStart = Reading::PlainParse(Text(game.start()));
     for (const auto* team : *teams) {
         if (team == nullptr || team->users() == nullptr) {
@@ -276,6 +299,9 @@ void Service::HandleUsers(const wire::ClientGame& game) {
                 Update(*added, *user, gameStart);
                 _players.push_back(added);
                 Raise(NewPlayerAdded, added);
+            }
+            if (!alive) {
+                return;
             }
         }
     }

@@ -29,7 +29,8 @@
 // is skipped with a warning, a coin entry without value with the error "Coin state has no
 // value!".
 //
-// Rules: main thread only. A countdown still pending when the service goes raises nothing.
+// Rules: main thread only. A handler may destroy or reset the service (the dispatch ends
+// there); a countdown still pending when the service goes raises nothing.
 
 #include <cstdint>
 #include <functional>

@@ -202,6 +202,17 @@ TEST_F(HighrollerDuelServiceTest, FinishedArrivesWhileTheLoadIsPendingAndTheLoad
     EXPECT_TRUE(AvatarDataCache::LoadingIDs().empty());
 }
 
+TEST_F(HighrollerDuelServiceTest, AHandlerThatDestroysTheServiceEndsTheMessage) {
+    AvatarDataCache::AddOrReplace("me", Avatar("Me"));
+    AvatarDataCache::AddOrReplace("rival", Avatar("Rival"));
+    service->NewPlayerAdded = [this](const PlayerPtr& player) {
+        calls.push_back("NewPlayerAdded " + player->UserId);
+        service.reset();
+    };
+    Receive(GameMessage(Duel(wire::GameStatus::FINISHED)));
+    EXPECT_EQ(Take(), (Calls{"RoundEnd", "NewPlayerAdded me"}));
+}
+
 TEST_F(HighrollerDuelServiceTest, ResetKeepsNewPlayerAddedRoundEndAndRewards) {
     AvatarDataCache::AddOrReplace("me", Avatar("Me"));
     AvatarDataCache::AddOrReplace("rival", Avatar("Rival"));

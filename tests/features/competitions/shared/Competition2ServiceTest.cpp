@@ -216,6 +216,15 @@ TEST_F(Competition2ServiceTest, AUserWithoutIdIsSkippedAndTheOthersApplied) {
     EXPECT_EQ(log.Count("Warning: [event_slotrace] ClientGame -> user without UserId skipped"), 1u);
 }
 
+TEST_F(Competition2ServiceTest, AHandlerThatDestroysTheServiceEndsTheMessage) {
+    service->NewPlayerAdded = [this](const PlayerPtr& player) {
+        calls.push_back("NewPlayerAdded " + player->UserId);
+        service.reset();
+    };
+    Receive(GameMessage({.status = wire::GameStatus::FINISHED, .teams = {Three()}}));
+    EXPECT_EQ(Take(), (Calls{"OnRoundEndTimeReceived", "NewPlayerAdded a"}));
+}
+
 TEST_F(Competition2ServiceTest, CoinStatesAreReportedFromTheirSecondArrival) {
     const std::string start = "1700000000000";
     Receive(GameMessage({.start = start, .coins = {{"0", "1"}, {"1", "30"}, {"2", "5"}}}));
