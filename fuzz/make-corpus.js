@@ -333,6 +333,45 @@ async function dailyBonusAnswers() {
     }
 }
 
+// Kinds of CompetitionMessageFuzzer: the messages come from the emulator's encoder, the
+// initial-data answer from a running emulator.
+const COMPETITION_KIND = { shared: 0, duel: 1, initial: 2 };
+
+async function competitionMessages() {
+    const { encode } = require(path.join(sim, 'lib', 'competitionMessages.js'));
+    const users = [
+        { userId: 'u-me', place: '1', progress: '57.8', reward: '5000', index: '0', endTime: '30', coins: '2' },
+        { userId: 'u-bot', place: '2', progress: '1.2e-05', reward: '0', index: '1', endTime: '1,500' },
+    ];
+    const steps = [{ progress: '75', reward: { type: 'chips', amount: '1000' }, status: 'DEFAULT' }, { progress: 'abc' }];
+    const game = (status) => ({ game: { gameId: 'g-1', start: '1700000000000', end: '1700000060000', status,
+        teams: [{ teamId: 't-1', users }], additionalRewards: steps, coinStates: [{ userIndex: '0', endTime: '1' }, { userIndex: '1', endTime: '30' }] } });
+    const messages = {
+        'status-unknown': { status: 'UNKNOWN', amount: '25000' },
+        'status-pending': { status: 'PENDING', reward: { reward: '5000', place: '1', progress: '100', coins: '3', overtaken: '2' }, additionalRewards: steps },
+        'game-preparing': game('PREPARING'),
+        'game-finished': game('FINISHED'),
+        claim: { claim: { amount: '1' } },
+        none: { none: true },
+    };
+    for (const [name, message] of Object.entries(messages)) {
+        write('competition_message', `shared-${name}`, byte(COMPETITION_KIND.shared), encode(message));
+        write('competition_message', `duel-${name}`, byte(COMPETITION_KIND.duel), encode(message, { duel: true }));
+    }
+    write('competition_message', 'duel-status-bets', byte(COMPETITION_KIND.duel),
+        encode({ status: 'UNKNOWN', amounts: ['500', '250', 'abc'], paidAmount: '250' }, { duel: true }));
+    const { child, url } = await startEmulator('default');
+    try {
+        const deviceId = 'fuzz-competitions';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const answer = await post(`${url}/competitions2/initial`, { deviceId, sessionId });
+        write('competition_message', 'initial', byte(COMPETITION_KIND.initial), answer.text);
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -340,6 +379,7 @@ const EMULATOR_SEEDS = {
     feature_answers: featureAnswers,
     social_messages: socialMessages,
     daily_bonus: dailyBonusAnswers,
+    competition_message: competitionMessages,
 };
 
 (async () => {

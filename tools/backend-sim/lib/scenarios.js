@@ -10,6 +10,7 @@
 // selected; "always" answers every request after them. A path ending in "*" stands for every
 // path that begins with the rest (a whole tree). "cdn" replaces the CDN that "init" names;
 // "socket": "garbage" points the heartbeat's main socket at a listener that speaks garbage;
+// "competition": "garbage" makes the competition servers (lib/competitions.js) garble;
 // "player" holds fields that every player made from then on starts with;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one.
 
@@ -122,6 +123,10 @@ const SCENARIOS = {
         about: 'every "quickSignup" answers a sign-up envelope with two bytes of junk after it',
         answers: { '/quickSignup': { always: { body: `${JSON.stringify({ status: 200, r: ANSWERED_SESSION })}x!` } } },
     },
+    'competition-garbage': {
+        about: 'every competition server follows each message with a truncated copy and a binary event without attachment',
+        competition: 'garbage',
+    },
     'socket-garbage': {
         about: 'the heartbeat names a main socket that accepts TCP and answers garbage',
         socket: 'garbage',
@@ -228,6 +233,7 @@ class ActiveScenario {
         this.session = spec.session ?? null;
         this.cdn = spec.cdn ?? null;
         this.socket = spec.socket ?? null;
+        this.competition = spec.competition ?? null;
         this.player = spec.player ?? null;
         this.players = spec.players ?? null;
         this.answers = new Map();

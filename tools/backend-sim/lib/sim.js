@@ -17,6 +17,7 @@ const { expireOpenSessions } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const clubsControl = require('./clubsControl');
+const { Competitions } = require('./competitions');
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const rudevavWheel = require('./rudevavWheel');
@@ -195,6 +196,13 @@ class Sim {
         });
         this.server.keepAliveTimeout = 5000;
         this.sockets = new Sockets(this.server, options);
+        this.competitions = new Competitions(this.server, {
+            sockets: this.sockets,
+            state: this.state,
+            garbage: () => this.scenario.competition === 'garbage',
+            pingInterval: options.pingInterval,
+            pingTimeout: options.pingTimeout,
+        });
         this.garbageSocket = new GarbageSocket();
         this.control = {
             'GET /__sim/log': () => this.requestLog,
@@ -212,7 +220,10 @@ class Sim {
                 return envelope.ok(true);
             },
             'POST /__sim/push': async (json) => envelope.ok(await this.sockets.push(json ?? {})),
-            'POST /__sim/disconnect': async (json) => envelope.ok(await this.sockets.disconnect(json ?? {})),
+            'POST /__sim/disconnect': async (json) => {
+                const { disconnected } = await this.sockets.disconnect(json ?? {});
+                return envelope.ok({ disconnected: disconnected + this.competitions.disconnect(json ?? {}) });
+            },
             'POST /__sim/stream': async (json) => envelope.ok(await this.sockets.stream(json ?? {})),
             'POST /__sim/events': (json) => {
                 this.state.endedEvents = endedSlugs(json);
@@ -227,6 +238,8 @@ class Sim {
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
             'POST /__sim/achievement': async (json) => envelope.ok(await achievements.push(this.state, this.sockets, json ?? {})),
             'POST /__sim/clubs': async (json) => envelope.ok(await clubsControl.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/competition': (json) => envelope.ok(this.competitions.push(json ?? {})),
+            'POST /__sim/competition/config': (json) => envelope.ok(this.competitions.configure(json ?? {})),
         };
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
     }
@@ -235,6 +248,7 @@ class Sim {
         this.requestLog = [];
         this.scripts.clear();
         this.sockets.clear();
+        this.competitions.reset();
         for (const key of Object.keys(this.state)) {
             delete this.state[key];
         }
@@ -290,9 +304,9 @@ class Sim {
     async close() {
         this.rounds?.stop();
         stopAllSpinBots();
-        const closing = this.sockets.close();
+        const closing = [this.sockets.close(), this.competitions.close()];
         this.server.closeAllConnections();
-        await Promise.all([closing, this.garbageSocket.close()]);
+        await Promise.all([...closing, this.garbageSocket.close()]);
     }
 
     internalError(res, err) {
