@@ -215,7 +215,9 @@ TEST_F(ProfileIntegrationTest, ATakenEmailShowsTheServerMessageWhenConfigured) {
 
 TEST_F(ProfileIntegrationTest, FailedUpdatesOnlyWarnAndAWrongPasswordReachesTheToast) {
     Start();
-    Open("Account");
+    Open("2");
+    EXPECT_EQ(Scene()->StartView(), ViewType::Account);
+    EXPECT_EQ(Scene()->viewsManager->Displayed()->type, ViewType::Account);
     auto& city = AddField(UpdateType::City);
     sim.Scenario("profile-update-fails");
     Type(city, "Bonn");
