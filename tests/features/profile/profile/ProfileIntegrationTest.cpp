@@ -202,6 +202,13 @@ TEST_F(ProfileIntegrationTest, ATakenEmailShowsTheServerMessageWhenConfigured) {
         EXPECT_EQ(
             Count(player, "Profile toast: This e-mail address is already in use (error)") - before,
             c.toasts);
+        if (c.showToast) {
+            // The field returns to the neutral look once the toast has hidden.
+            ASSERT_TRUE(RunUntil([&] { return !Scene()->toastMessage->IsShowing(); }, 10));
+            EXPECT_EQ(email.Look(), FieldLook::Neutral);
+        } else {
+            EXPECT_EQ(email.Look(), FieldLook::Error);
+        }
         for (const auto& line : logs) {
             EXPECT_FALSE(line.rfind("Error", 0) == 0 &&
                          line.find("already in use") != std::string::npos)
