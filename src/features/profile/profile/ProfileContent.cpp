@@ -74,7 +74,7 @@ foundation::SkinableImage& AddImage(Object& parent, const char* name, double x, 
     return image;
 }
 
-struct FieldLook {
+struct FieldSetup {
     UpdateType type = UpdateType::Name;
     bool editable = false;
     bool realtimeSave = true;
@@ -84,7 +84,7 @@ struct FieldLook {
 
 // A field: underline, state icon, the input and, last (above them), the tap area.
 ProfileTextField& AddField(Object& parent, const char* name, double y, const char* labelSlug,
-                           const FieldLook& look) {
+                           const FieldSetup& look) {
     Object& object = content::AddRect(parent, name, 60, y, 640, 56);
     AddSlug(parent, "Label", -380, y, 220, labelSlug);
     auto& field = object.AddComponent<ProfileTextField>();
@@ -175,20 +175,20 @@ AccountView& BuildAccountView(Object& content) {
     view.emailField = Ref<ProfileTextField>(AddField(
         holder, "EmailField", 220, "profile.email",
         {.type = UpdateType::Email, .editable = true, .content = InputContentType::EmailAddress}));
-    const FieldLook password{.type = UpdateType::Password,
-                             .editable = true,
-                             .realtimeSave = false,
-                             .content = InputContentType::Password};
+    const FieldSetup password{.type = UpdateType::Password,
+                              .editable = true,
+                              .realtimeSave = false,
+                              .content = InputContentType::Password};
     AddSlug(holder, "PasswordTitle", 0, 140, 600, "profile.change_password");
-    FieldLook current = password;
+    FieldSetup current = password;
     current.placeholderSlug = "profile.password_current";
     view.passwordCurrentField = Ref<ProfileTextField>(
         AddField(holder, "PasswordCurrentField", 70, "profile.password_current", current));
-    FieldLook next = password;
+    FieldSetup next = password;
     next.placeholderSlug = "profile.password_new";
     view.passwordNewField = Ref<ProfileTextField>(
         AddField(holder, "PasswordNewField", 0, "profile.password_new", next));
-    FieldLook repeat = password;
+    FieldSetup repeat = password;
     repeat.placeholderSlug = "profile.password_repeat";
     view.passwordRepeatField = Ref<ProfileTextField>(
         AddField(holder, "PasswordRepeatField", -70, "profile.password_repeat", repeat));
