@@ -2,9 +2,10 @@
 // the typed mapping and each request's finalisation, for a few real requests (heartbeat with
 // its event, feature, inventory and wallet blocks, init, login, games, the shop bonus, account
 // deletion, the shop's data with its unescape, the coupon with its empty-list rewrite, the
-// shop's daily bonus). Besides crashes it checks what the manager promises: every call ends in
-// exactly one outcome, a success with a mapped response or a failure with a RequestError
-// (after the error popup's button where one shows), or the session-expiry popup's reload.
+// shop's daily bonus, the profile's personal data, password and avatar answers). Besides crashes it
+// checks what the manager promises: every call ends in exactly one outcome, a success with a mapped
+// response or a failure with a RequestError (after the error popup's button where one shows), or
+// the session-expiry popup's reload.
 //
 // Input: [request kind][HTTP status][answer body...].
 
@@ -31,6 +32,7 @@
 #include "core/network/requests/user/BonusesTriggerDailyShopBonusRequest.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/network/transport/MapiResponse.h"
+#include "features/profile/profile/ProfileRequests.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/net/http/HttpResponse.h"
@@ -61,7 +63,7 @@ void Send(const std::shared_ptr<Request>& request, Outcomes& outcomes) {
 }
 
 void SendKind(std::uint8_t kind, Outcomes& outcomes) {
-    switch (kind % 11) {
+    switch (kind % 14) {
         case 0:
             Send(std::make_shared<HeartbeatRequest>(
                      std::nullopt, HeartbeatFacts{core::Configuration::Version{3, 70, 0, -1}, 4}),
@@ -106,8 +108,22 @@ void SendKind(std::uint8_t kind, Outcomes& outcomes) {
         case 9:
             Send(std::make_shared<PaymentRedeemCouponRequest>("WELCOME"), outcomes);
             break;
-        default:
+        case 10:
             Send(std::make_shared<BonusesTriggerDailyShopBonusV2Request>("daily-chips"), outcomes);
+            break;
+        case 11:
+            Send(std::make_shared<features::profile::ProfileV2::UpdatePersonalDataRequest>(
+                     features::profile::ProfileV2::UpdateType::City, "Bonn"),
+                 outcomes);
+            break;
+        case 12:
+            Send(std::make_shared<features::profile::ProfileV2::UpdatePasswordRequest>(
+                     "old-secret", "new-secret", "new-secret"),
+                 outcomes);
+            break;
+        default:
+            Send(std::make_shared<features::profile::ProfileV2::SetAvatarRequest>("upload-1"),
+                 outcomes);
             break;
     }
 }

@@ -26,7 +26,11 @@ std::string Seconds(float seconds) {
 
 }  // namespace
 
-OfferManager::OfferManager(Services services) : _services(std::move(services)) {}
+platform::engine::Ref<OfferManager> OfferManager::_running;
+
+OfferManager::OfferManager(Services services) : _services(std::move(services)) {
+    _running = platform::engine::Ref<OfferManager>(this);
+}
 
 OfferManager::~OfferManager() {
     CancelTimer();

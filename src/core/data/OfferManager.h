@@ -16,6 +16,9 @@
 // The timed block is the delayed action "offerblocker" on the root object; a new timed block
 // replaces the running one. Every log line goes to the channel "offer".
 //
+// Running() is the manager made last, while it lives (App::Offer answers the same), for the
+// scenes that block offers while they are open.
+//
 // Rules: main thread only. A trigger is sent and forgotten: its answer and its failure are
 // the request framework's alone.
 
@@ -68,6 +71,8 @@ public:
     void UnblockOffers();
     bool IsBlocked() const { return _blocked; }
 
+    static OfferManager* Running() { return _running.Get(); }
+
     void TriggerWebOffer(const std::string& url);
 
 private:
@@ -80,6 +85,7 @@ private:
     Services _services;
     bool _blocked = false;
     platform::engine::Ref<platform::engine::Component> _timerHost;
+    static platform::engine::Ref<OfferManager> _running;
 };
 
 }  // namespace core::data

@@ -64,9 +64,10 @@ function newId(prefix) {
     return `${prefix}-${crypto.randomBytes(6).toString('hex')}`;
 }
 
-// A player who registered: a real e-mail address and a name, status active.
+// A player who registered: a real e-mail address, a name, the seeded account's password (so a
+// run can change it), status active.
 function registeredFields(number) {
-    return { name: `Player ${number}`, email: `player-${number}@${REGISTERED_EMAIL_DOMAIN}`, status: 'active' };
+    return { name: `Player ${number}`, email: `player-${number}@${REGISTERED_EMAIL_DOMAIN}`, password: SEEDED_PASSWORD, status: 'active' };
 }
 
 function createPlayer(state, fields = {}) {
@@ -182,7 +183,7 @@ function userBlock(player) {
         nextLevel: player.level + 1,
         levelProgress: player.levelProgress,
         maxLevel: false,
-        avatar: '/avatars/default/3.png',
+        avatar: player.avatar ?? '/avatars/default/3.png',
         rudevavJoker: player.jokers,
         geoCountry: 'DE',
         levelUp: {

@@ -210,6 +210,14 @@ const SCENARIOS = {
         about: 'every "achievements/user/overview" answers {"status": 403, "errors": [{"code": 403}]}',
         answers: { '/achievements/user/overview': { always: { status: 403, errors: [{ code: 403 }] } } },
     },
+    'profile-update-fails': {
+        about: 'every "user/profile/personal/update", "user/updateEmail" and "user/password/update" answers HTTP 500',
+        answers: {
+            '/user/profile/personal/update': { always: SERVER_FAILURE },
+            '/user/updateEmail': { always: SERVER_FAILURE },
+            '/user/password/update': { always: SERVER_FAILURE },
+        },
+    },
     'my-rudevav-spin-fails': {
         about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
         answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },
