@@ -91,7 +91,8 @@ std::string ClientOptions::Usage() {
            "  --store-settle         the bank pays the first deferred payment the store holds\n"
            "  --help                 this text\n"
            "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "
-           "error, 4 a scripted step failed (0 also once the play's last step is done).\n";
+           "error, 4 a scripted step failed (0 also once the play's last step is done), 5 the\n"
+           "run time of --run-seconds ended before the start-up finished.\n";
 }
 
 ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& arguments) {

@@ -45,6 +45,7 @@ constexpr int kCompleted = 0;
 constexpr int kInternalError = 1;
 constexpr int kBadFlags = 2;
 constexpr int kStoppedAtPopup = 3;
+constexpr int kRunEndedBeforeStart = 5;
 constexpr double kStartUpLimitSeconds = 120;
 
 volatile std::sig_atomic_t g_interrupted = 0;
@@ -277,6 +278,14 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
                : purchase && purchase->Finished() && purchase->ExitCode() != 0
                    ? purchase->ExitCode()
                    : Outcome();
+        // A run time shorter than the start-up is the caller's choice, not a fault.
+        if (!ended && options.runSeconds && code == kInternalError && !failed) {
+            code = kRunEndedBeforeStart;
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", *options.runSeconds);
+            view.Note(std::string("The run's ") + seconds +
+                      " s ended before the start-up finished");
+        }
         if (const std::string* popup = BlockingPopup(); popup && options.exitAfterStartup) {
             view.Note("Start-up waits for the player at popup " + *popup);
         }

@@ -285,6 +285,19 @@ TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThr
     EXPECT_FALSE(run.HasLine("Log: [startup] Complete")) << run.Summary();
 }
 
+TEST(ClientBinaryIntegrationTest, ARunTimeShorterThanTheStartUpEndsWithExitCodeFive) {
+    testsupport::BackendSim sim;
+    DataDir data;
+    auto arguments = StartUpArguments(sim, data);
+    arguments.pop_back();  // --exit-after-startup
+    arguments.insert(arguments.end(), {"--run-seconds", "0.5"});
+    const ClientRun run = RunClientBinary(arguments);
+    EXPECT_EQ(run.exitCode, 5) << run.Summary();
+    EXPECT_TRUE(run.HasLine("Log: [player] The run's 0.5 s ended before the start-up finished"))
+        << run.Summary();
+    EXPECT_EQ(run.out.find("Error: "), std::string::npos) << run.Summary();
+}
+
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
