@@ -39,6 +39,8 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"DailyLoginBonus", "daily-login-bonus", 420},
+        {"NativeOffers", "nativeoffers", 430},
+        {"Bailout", "bailout", 440},
         {"Achievements", "achievements", 500},
         {"ProfileV2", "profile", 510},
         {"MyRudevav", "my-rudevav", 600},

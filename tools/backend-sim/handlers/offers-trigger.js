@@ -6,6 +6,7 @@
 
 const { answer, fail } = require('../lib/envelope');
 const { playerOf } = require('../lib/players');
+const { isKnownOffer, pushTriggeredOffer } = require('../lib/nativeOffers');
 
 const TEXTS = ['slug', 'triggerZone', 'triggerAction', 'source'];
 
@@ -29,6 +30,9 @@ module.exports = {
         }
         ctx.state.offerTriggers = ctx.state.offerTriggers || [];
         ctx.state.offerTriggers.push({ userId: player.id, ...body, sessionId: undefined });
+        if (isKnownOffer(body.slug)) {
+            pushTriggeredOffer(ctx.sockets, player.id, body.slug);
+        }
         return answer({});
     },
 };

@@ -7,7 +7,9 @@
 //                                   entries in /cdn/content/catalog.json (+ catalog.hash)
 //   cdn-src/dlc/<address>/pack.json a content pack: /cdn/app_production/dlc/<v>/<platform>/<address>
 //                                   (a zip with manifest.json) for each listed version, listed in
-//                                   /cdn/app_production/dlc/Catalog.json
+//                                   /cdn/app_production/dlc/Catalog.json; also at
+//                                   /cdn/app_production/dlc/<v>//<address>, where a development
+//                                   run (no platform folder) asks for it
 //   /cdn/app_production/games-live/<slug>/<file>
 //                                   the artwork of every catalogue game (ARTWORK): pictures of
 //                                   one colour per game; the ".jpg" one carries PNG bytes too,
@@ -33,6 +35,8 @@ const { zipFiles, crc32 } = require('./zip');
 
 const SOURCE_ROOT = path.join(__dirname, '..', 'cdn-src');
 const DLC_PLATFORMS = ['Android', 'iOS', 'WSAPlayer'];
+// A development run's client has no platform folder and asks for dlc/<version>//<address>.
+const DEV_RUN_FOLDER = '';
 const CONTENT_FOLDER = '/cdn/content';
 const PRODUCTION_FOLDER = '/cdn/app_production';
 const DEFAULT_AVATARS = 12;
@@ -155,7 +159,7 @@ function buildCdnContent() {
         const bytes = zipFiles([['manifest.json', manifest], ...pack.files]);
         for (const { version: appVersion } of versions) {
             const folder = String(appVersion).replaceAll('.', '-');
-            for (const platform of DLC_PLATFORMS) {
+            for (const platform of [...DLC_PLATFORMS, DEV_RUN_FOLDER]) {
                 files.set(`${PRODUCTION_FOLDER}/dlc/${folder}/${platform}/${pack.name}`, bytes);
             }
         }

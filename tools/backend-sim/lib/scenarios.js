@@ -12,7 +12,9 @@
 // "socket": "garbage" points the heartbeat's main socket at a listener that speaks garbage;
 // "competition": "garbage" makes the competition servers (lib/competitions.js) garble;
 // "player" holds fields that every player made from then on starts with;
-// "players": "registered" gives new accounts a real e-mail address instead of a dummy one.
+// "players": "registered" gives new accounts a real e-mail address instead of a dummy one;
+// "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step>}) pushes a native offer or
+// a bail-out to each player that long after its socket connected.
 
 const { validateEntry } = require('./scripts');
 const { defaultWheel } = require('./rudevavWheel');
@@ -218,6 +220,19 @@ const SCENARIOS = {
             '/user/password/update': { always: SERVER_FAILURE },
         },
     },
+    'native-offer': {
+        about: 'every player gets the native offer "event-booster-2" 5 s after its socket connected',
+        pushOnConnect: { delayMs: 5000, offer: 'single' },
+    },
+    bailout: {
+        about: 'every player gets a step-3 bail-out 5 s after its socket connected',
+        pushOnConnect: { delayMs: 5000, bailout: 3 },
+    },
+    'bailout-collect-fails': {
+        about: 'as "bailout", and every "bailout2/collect" answers HTTP 500',
+        pushOnConnect: { delayMs: 5000, bailout: 3 },
+        answers: { '/bailout2/collect': { always: SERVER_FAILURE } },
+    },
     'my-rudevav-spin-fails': {
         about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
         answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },
@@ -244,6 +259,7 @@ class ActiveScenario {
         this.competition = spec.competition ?? null;
         this.player = spec.player ?? null;
         this.players = spec.players ?? null;
+        this.pushOnConnect = spec.pushOnConnect ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {
             this.answers.set(p, {

@@ -23,6 +23,7 @@ const { playRound, repeatRounds, dropNow } = require('./rounds');
 const rudevavWheel = require('./rudevavWheel');
 const myRudevav = require('./myRudevav');
 const myRudevavLeague = require('./myRudevavLeague');
+const nativeOffers = require('./nativeOffers');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
@@ -240,7 +241,10 @@ class Sim {
             'POST /__sim/clubs': async (json) => envelope.ok(await clubsControl.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/competition': (json) => envelope.ok(this.competitions.push(json ?? {})),
             'POST /__sim/competition/config': (json) => envelope.ok(this.competitions.configure(json ?? {})),
+            'POST /__sim/offer': async (json) => envelope.ok(await nativeOffers.pushOffer(this.state, this.sockets, json ?? {})),
+            'POST /__sim/bailout': async (json) => envelope.ok(await nativeOffers.pushBailout(this.state, this.sockets, json ?? {})),
         };
+        this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
     }
 
@@ -282,6 +286,18 @@ class Sim {
         } else {
             delete this.state.cdnOverride;
         }
+    }
+
+    // The scenario's push some time after a player's socket connected.
+    pushOnConnect(userId) {
+        const push = this.scenario.pushOnConnect;
+        if (!push) {
+            return null;
+        }
+        const send = push.offer
+            ? () => nativeOffers.pushOffer(this.state, this.sockets, { userId, template: push.offer })
+            : () => nativeOffers.pushBailout(this.state, this.sockets, { userId, step: push.bailout });
+        return setTimeout(() => send().catch((err) => process.stderr.write(`backend-sim: ${err.message}\n`)), push.delayMs).unref();
     }
 
     loadScript(json) {

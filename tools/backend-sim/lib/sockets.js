@@ -95,11 +95,15 @@ class Sockets {
             }
             this.record({ type: 'event', userId, socketId: socket.id, event, args: toLoggable(args), ack });
         });
-        const example = userId !== null && this.exampleBroadcastMs > 0
+        // A scenario's push takes the example broadcast's place: its toast stays a minute and
+        // would hold a queued popup back.
+        const scenarioPush = userId !== null && this.onConnect ? this.onConnect(userId) : null;
+        const example = userId !== null && this.exampleBroadcastMs > 0 && scenarioPush === null
             ? setTimeout(() => socket.emit('message', EXAMPLE_BROADCAST), this.exampleBroadcastMs).unref()
             : null;
         socket.on('disconnect', (reason) => {
             clearTimeout(example);
+            clearTimeout(scenarioPush);
             this.record({ type: 'disconnect', userId, socketId: socket.id, reason });
         });
     }

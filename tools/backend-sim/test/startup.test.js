@@ -100,9 +100,17 @@ test('the skin catalogue lists the base pack with its size and hash, and every e
 test('the content-pack catalogue has a build for 1.0.0 on every platform, each with its manifest', async () => {
     const { bundles } = JSON.parse((await get('cdn/app_production/dlc/Catalog.json')).bytes);
     const v100 = [{ version: '1.0.0', revision: 1 }];
-    assert.deepEqual(bundles.map((b) => [b.address, b.versions]),
-        [['avatar-cosmetics/hat-cowboy', v100], ['lobby-welcome', v100]]);
-    for (const platform of ['Android', 'iOS', 'WSAPlayer']) {
+    assert.deepEqual(bundles.map((b) => [b.address, b.versions]), [
+        ['avatar-cosmetics/hat-cowboy', v100],
+        ['lobby-welcome', v100],
+        ['nativeoffers/default-double_big-win', v100],
+        ['nativeoffers/default-single_big-win', v100],
+        ['nativeoffers/offer-cards/big-win/bronze', v100],
+        ['nativeoffers/offer-cards/big-win/gold', v100],
+        ['nativeoffers/offer-cards/big-win/silver', v100],
+    ]);
+    // '' is the folder a development run asks for: it has no platform folder.
+    for (const platform of ['Android', 'iOS', 'WSAPlayer', '']) {
         const pack = await get(`cdn/app_production/dlc/1-0-0/${platform}/lobby-welcome`);
         assert.equal(pack.httpStatus, 200, platform);
         const files = unzip(pack.bytes);
@@ -122,6 +130,22 @@ test('the equipped hat has a content pack at its address whose template names a 
     assert.equal(manifest.name, 'avatar-cosmetics/hat-cowboy');
     assert.deepEqual(manifest.entries.map((e) => [e.type, e.builder]),
         [['ObjectTemplate', 'avatar-cosmetics/templates/hat']]);
+});
+
+test('every offer template pack holds one "offer_prefab" naming a compiled-in builder', async () => {
+    const packs = [
+        ['nativeoffers/default-single_big-win', 'nativeoffers/templates/single'],
+        ['nativeoffers/default-double_big-win', 'nativeoffers/templates/double'],
+        ['nativeoffers/offer-cards/big-win/bronze', 'nativeoffers/templates/card'],
+        ['nativeoffers/offer-cards/big-win/gold', 'nativeoffers/templates/card'],
+    ];
+    for (const [address, builder] of packs) {
+        const pack = await get(`cdn/app_production/dlc/1-0-0//${address}`);
+        assert.equal(pack.httpStatus, 200, address);
+        const manifest = JSON.parse(unzip(pack.bytes).get('manifest.json'));
+        assert.deepEqual(manifest.entries.map((e) => [e.address, e.type, e.builder]),
+            [[`${address}/offer_prefab`, 'ObjectTemplate', builder]], address);
+    }
 });
 
 test('every text the mapping names has a translation in both languages', async () => {

@@ -1,0 +1,143 @@
+// Feeds arbitrary shop pushes and answers to the features that read them: a "suite_user_offer"
+// message to the native offers, a "suite_user_bailout2" message to the bail-outs, or an answer
+// body to the bail-out collect. An offer that gets through is read the way its popups read it
+// (bonuses, expiry, best card, card themes); a bail-out must name one of the three layouts.
+// Failures that the parts report by throwing (a payload that does not map, a step out of range,
+// a bonus that is no whole number) are fine; crashes and other exceptions are not.
+//
+// Input: [kind][message or answer body...]; kind % 3: 0 an offer push, 1 a bail-out push,
+// 2 a collect answer.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "FuzzBackend.h"
+#include "features/shop/bailout/BailoutFeature.h"
+#include "features/shop/nativeoffers/NativeOffersFeature.h"
+#include "features/shop/nativeoffers/OfferBaseScene.h"
+#include "features/shop/nativeoffers/OfferCardBaseScene.h"
+#include "foundation/json/JsonMapping.h"
+#include "foundation/json/JsonValue.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Object.h"
+#include "platform/net/http/HttpResponse.h"
+
+namespace Bailout = features::shop::Bailout;
+namespace NativeOffers = features::shop::NativeOffers;
+namespace json = foundation::json;
+
+namespace {
+
+void Check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+// The offer as the popups read it.
+void ReadOffer(const NativeOffers::NativeOfferResponse& offer) {
+    Check(NativeOffers::Feature::ValidateOfferData(offer));
+    try {
+        (void)NativeOffers::OfferBaseScene::OfferExpire(offer);
+        if (const auto* multipliers =
+                NativeOffers::OfferBaseScene::GetMultipliersOfferData(&offer)) {
+            (void)multipliers->ShopValue();
+            (void)multipliers->LoyaltyValue();
+            (void)multipliers->SaleValue();
+        }
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    (void)NativeOffers::OfferBaseScene::GetHiddenSecondaries(&offer);
+    const auto* best = NativeOffers::OfferCardBaseScene::GetBestOffer(offer);
+    Check(best == nullptr || (offer.PricePoints && !offer.PricePoints->empty()));
+    for (const auto& pricePoint : *offer.PricePoints) {
+        (void)NativeOffers::OfferCardBaseScene::CardTheme(pricePoint);
+        (void)NativeOffers::PrimaryAmount(pricePoint);
+    }
+}
+
+platform::engine::Task<bool> Preloaded(std::string) {
+    co_return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        fuzzsupport::QuietProcess();
+        return true;
+    }();
+    (void)quiet;
+    if (size < 1) {
+        return 0;
+    }
+    const std::uint8_t kind = data[0] % 3;
+    const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    NativeOffers::Feature::Services offers;
+    offers.preloadBundle = &Preloaded;
+    offers.queuePopupScene = [](const std::string&, foundation::SceneParameter parameter) {
+        const auto* offer = std::any_cast<NativeOffers::NativeOfferResponse>(
+            parameter.Find(NativeOffers::Feature::DataKey));
+        Check(offer != nullptr);
+        ReadOffer(*offer);
+    };
+    offers.storeInitialized = [] { return true; };
+    NativeOffers::Feature::SetServices(std::move(offers));
+    Bailout::Feature::Services bailouts;
+    bailouts.queueOverlayScene = [](const std::string& address, foundation::SceneParameter) {
+        Check(address == Bailout::Feature::Single01LayerAddress ||
+              address == Bailout::Feature::Single02LayerAddress ||
+              address == Bailout::Feature::DoubleLayerAddress);
+    };
+    bailouts.reloadSession = [](bool force) { Check(!force); };
+    Bailout::Feature::SetServices(std::move(bailouts));
+
+    platform::engine::ManualClock clock;
+    platform::engine::Loop loop(clock);
+    {
+        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& root = platform::engine::Object::Create("Shop");
+        auto& nativeOffers = root.AddComponent<NativeOffers::Feature>();
+        auto& bailout = root.AddComponent<Bailout::Feature>();
+        loop.RunFrame();
+        if (kind == 2) {
+            Bailout::Feature::SendCollectBailoutRequest([](bool) {}).Forget();
+            platform::net::HttpResponse answer;
+            answer.result = platform::net::HttpResult::Finished;
+            answer.status = 200;
+            answer.body = body;
+            backend.AnswerEveryExchange(answer, 20);
+        } else {
+            std::optional<json::Value> message;
+            try {
+                message = json::Value::Parse(body);
+            } catch (const std::exception&) {
+                message.reset();
+            }
+            if (message) {
+                try {
+                    if (kind == 0) {
+                        nativeOffers.ParseMessage(*message);
+                    } else {
+                        bailout.ParseMessage(*message);
+                    }
+                } catch (const json::TypeError&) {
+                } catch (const std::out_of_range&) {
+                }
+            }
+            loop.RunFrames(3);
+        }
+    }
+    loop.RunFrames(2);
+    NativeOffers::Feature::SetServices({});
+    Bailout::Feature::SetServices({});
+    return 0;
+}
