@@ -152,7 +152,12 @@ bool ScriptedPlayer::IsSceneOpen(const std::string& address) {
     if (auto* manager = core::scenes::ScenesManager::Running()) {
         for (const auto* handle : manager->SceneHandles()) {
             if (SameAddress(handle->Address(), address)) {
-                return handle->IsActivated() && handle->IsLoaded() && shown(handle->Scene());
+                // The play scene is loaded beside the lobby at start-up: a base scene counts
+                // only while it is the active one.
+                const auto* base =
+                    dynamic_cast<const core::scenes::IBaseScene*>(handle->Controller());
+                return handle->IsActivated() && handle->IsLoaded() && shown(handle->Scene()) &&
+                       (!base || base->IsActive());
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptedPlayer.h"
 #include "app/StartUpFixture.h"
 #include "core/config/ApiServiceConfig.h"
 #include "core/config/Config.h"
@@ -44,6 +45,9 @@ TEST_F(StartUpTest, CompletesWithTheLobbyAndSendsTheStartOfferTenSecondsAfterThe
               player.end());
     auto& scenes = *App()->Scenes();
     EXPECT_TRUE(scenes.AreBaseScenesLoaded());
+    // A script's wait for a scene means shown: the loaded play scene is not.
+    EXPECT_TRUE(app::ScriptedPlayer::IsSceneOpen("lobby/scenes/Lobby"));
+    EXPECT_FALSE(app::ScriptedPlayer::IsSceneOpen("play/scenes/Play"));
     EXPECT_TRUE(scenes.IsLobbySceneActive());
     EXPECT_FALSE(scenes.IsPlaySceneActive());
     EXPECT_FALSE(loop.Scenes().IsLoaded("Loading"));

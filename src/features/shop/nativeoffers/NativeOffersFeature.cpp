@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "core/data/OfferManager.h"
 #include "core/network/socket/PushEnvelope.h"
 #include "core/payment/PaymentManager.h"
 #include "core/scenes/ScenesManager.h"
@@ -204,8 +205,10 @@ platform::engine::Task<void> Feature::SendOfferTriggerRequest(std::string slug, 
                                                               std::string source) {
     if (const auto& hook = Installed().triggerOffer) {
         hook(slug, force, source);
+    } else if (auto* offers = core::data::OfferManager::Running()) {
+        offers->Trigger(slug, force, "app-start", "finish", source);
     } else {
-        Log::Warning("No offer trigger installed, " + slug + " not asked for", LogTag);
+        Log::Warning("No offer manager runs, " + slug + " not asked for", LogTag);
     }
     SetDirty();
     co_return;

@@ -58,8 +58,8 @@ public:
             queuePopupScene;
         // PaymentManager::IsInitialized. Empty: the payment manager's.
         std::function<bool()> storeInitialized;
-        // OfferManager::Trigger(slug, force, "app-start", "finish", source). Empty: nothing is
-        // sent (a warning line).
+        // OfferManager::Trigger(slug, force, "app-start", "finish", source). Empty: the running
+        // offer manager's (without one nothing is sent, a warning line).
         std::function<void(const std::string& slug, bool force, const std::string& source)>
             triggerOffer;
     };
