@@ -82,6 +82,15 @@ void Feature::LoadShopData() {
     });
 }
 
+platform::engine::Task<void> Feature::LoadShopDataAsync() {
+    _storeReady.Reset();
+    platform::engine::Ref<Feature> self(this);
+    auto answer = co_await std::make_shared<core::network::ShopInitDataRequest>()->RequestAsync();
+    if (auto* feature = self.Get()) {
+        feature->StoreShopData(answer);
+    }
+}
+
 void Feature::StoreShopData(const std::shared_ptr<ShopInitDataResponse>& data) {
     if (!data) {
         return;

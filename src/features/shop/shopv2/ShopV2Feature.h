@@ -77,6 +77,8 @@ public:
     // The products of the last price load (empty before it).
     const Products& LoadedProducts() const { return _loadedProducts; }
     void LoadShopData();
+    // LoadShopData that ends once the answer (or the failure) is in.
+    platform::engine::Task<void> LoadShopDataAsync();
     // FinalPriceTier of every item of hot deals, chips, jokers and spins in this order, each
     // as an offer; none and 0 are left out, duplicates stay.
     static PricePoints GetPricePoints(const core::network::ShopInitDataResponse& data);

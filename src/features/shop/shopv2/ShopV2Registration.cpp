@@ -4,6 +4,7 @@
 
 #include "core/base/FeatureAddresses.h"
 #include "core/feature/FeatureRegistry.h"
+#include "features/shop/shopv2/PaymentBarContent.h"
 #include "features/shop/shopv2/ShopV2Content.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "features/shop/shopv2/ShopV2Line.h"
@@ -13,6 +14,7 @@ CASINO_FEATURE_REGISTRATION(shop, shopv2) {
     namespace ShopV2 = features::shop::ShopV2;
     registration.AddComponent<ShopV2::Feature>("ShopV2", std::string(ShopV2::Feature::Name), 400);
     registration.AddContent(&ShopV2::RegisterShopV2Content);
+    registration.AddContent(&ShopV2::RegisterPaymentBarContent);
     registration.AddPlayerLine<ShopV2::ShopV2Line>();
     registration.AddLogChannel(ShopV2::LogChannelName);
     registration.AddHooks([] {
