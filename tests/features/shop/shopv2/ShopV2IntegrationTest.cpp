@@ -1,5 +1,6 @@
-// The shop against the backend emulator: the coupon popup's answers for each kind of code, and
-// the daily shop bonus, which is credited once and only ever raises the wallets.
+// The shop against the backend emulator: the coupon popup's answers for each kind of code, the
+// daily shop bonus, which is credited once and only ever raises the wallets, and the payment
+// bar's earned rewards, collected one call each when their popup closes.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,12 @@
 #include "app/StartUpFixture.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
+#include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/shop/shopv2/BonusCollectScene.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
+#include "foundation/json/JsonValue.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -42,6 +46,51 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
     static core::data::Data::UserData& User() { return App()->Data()->User(); }
+
+    template <class Controller>
+    static Controller* OpenController(std::string_view address) {
+        const auto* handle = App()->Scenes()->FindSceneHandle(address);
+        auto* scene = handle ? handle->Scene() : nullptr;
+        const auto found = scene ? scene->FindComponents<Controller>() : std::vector<Controller*>{};
+        return found.empty() ? nullptr : found.front();
+    }
+    static ShopV2::BonusCollectScene* BonusPopup() {
+        return OpenController<ShopV2::BonusCollectScene>(
+            core::scenes::SceneHelper::PaymentBarBonusSceneAddress);
+    }
+
+    // A Play Store purchase closed on the emulator with the client's own session.
+    void PayOnTheBackend(const std::string& orderId, int pricePoint) {
+        const auto log = foundation::json::Value::Parse(sim.Log());
+        foundation::json::Value last;
+        for (std::size_t i = log.Size(); i-- > 0 && !last.IsObject();) {
+            if (log.At(i)["json"]["sessionId"].IsString()) {
+                last = log.At(i)["json"];
+            }
+        }
+        ASSERT_TRUE(last.IsObject()) << "the client has called with a session";
+        const std::string receipt = R"({\"orderId\": \")" + orderId +
+                                    R"(\", \"productId\": \"offer_)" + std::to_string(pricePoint) +
+                                    R"(_playstore\"})";
+        const auto answer =
+            sim.Post("/purchase/playstore/close",
+                     R"({"deviceId": ")" + last["deviceId"].AsString() + R"(", "sessionId": ")" +
+                         last["sessionId"].AsString() + R"(", "receipt": ")" + receipt +
+                         R"(", "signature": "sig"})");
+        ASSERT_NE(answer.body.find("\"status\":200"), std::string::npos) << answer.body;
+    }
+    // The paths after the first `from` requests of the emulator's log that are collects or shop
+    // loads.
+    std::vector<std::string> BarCallsSince(std::size_t from) const {
+        const auto paths = RequestPaths();
+        std::vector<std::string> calls;
+        for (std::size_t i = from; i < paths.size(); ++i) {
+            if (paths[i] == "/payment-bar/reward/collect" || paths[i] == "/shop/v2/initData") {
+                calls.push_back(paths[i]);
+            }
+        }
+        return calls;
+    }
 };
 
 TEST_F(ShopV2IntegrationTest, EachKindOfCodeShowsItsOutcome) {
@@ -98,6 +147,46 @@ TEST_F(ShopV2IntegrationTest, ADueBonusIsCreditedOnceAndNeverLowersTheWallet) {
     EXPECT_EQ(CountRequests("/bonuses/v2/triggerDailyShopBonus"), 2u);
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(User().WalletChips(), 1000);
+}
+
+TEST_F(ShopV2IntegrationTest, ThreeEarnedRewardsAreCollectedOneCallEachWhenTheirPopupCloses) {
+    StartUp();
+    PayOnTheBackend("GPA.bar-1", 1999);
+    PayOnTheBackend("GPA.bar-2", 4999);
+    const auto chips = User().WalletChips();
+    ShopV2::Feature::Instance()->OpenShop();
+    ShopV2::BonusCollectScene* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (popup = BonusPopup()) && !popup->Rewards().empty(); }));
+    EXPECT_EQ(popup->Rewards().size(), 3u);
+    const std::size_t before = RequestPaths().size();
+    popup->CloseSceneAndGoBack();
+    ASSERT_TRUE(RunUntil([&] { return BarCallsSince(before).size() == 6; }));
+    const std::string collect = "/payment-bar/reward/collect";
+    const std::string shop = "/shop/v2/initData";
+    EXPECT_EQ(BarCallsSince(before),
+              (std::vector<std::string>{collect, shop, collect, shop, collect, shop}));
+    EXPECT_TRUE(RunUntil([] { return BonusPopup() == nullptr; }));
+    ASSERT_TRUE(RunUntil([] {
+        const auto& data = ShopV2::Feature::Instance()->Data();
+        return data && data->PaymentBar.Rewards.empty();
+    }));
+    EXPECT_EQ(BonusPopup(), nullptr) << "the loads after the collects open no second popup";
+    EXPECT_GE(User().WalletChips(), chips);
+    ExpectNoSecretInOutput();
+}
+
+TEST_F(ShopV2IntegrationTest, ABonusPopupWithoutRewardsCollectsNothing) {
+    StartUp();
+    App()->Scenes()->ShowPopupScene(
+        std::string(core::scenes::SceneHelper::PaymentBarBonusSceneAddress), {});
+    ShopV2::BonusCollectScene* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (popup = BonusPopup()) != nullptr; }));
+    loop.RunFrames(30);
+    EXPECT_TRUE(popup->Rewards().empty());
+    popup->CloseSceneAndGoBack();
+    ASSERT_TRUE(RunUntil([] { return BonusPopup() == nullptr; }));
+    loop.RunFrames(30);
+    EXPECT_EQ(CountRequests("/payment-bar/reward/collect"), 0u);
 }
 
 }  // namespace
