@@ -1,9 +1,11 @@
 // The shop against the backend emulator: the coupon popup's answers for each kind of code, the
 // daily shop bonus, which is credited once and only ever raises the wallets, and the payment
-// bar's earned rewards, collected one call each when their popup closes.
+// bar's earned rewards, collected one call each when their popup closes, and the card pictures
+// (a failed existence check means the plain path, a failed picture the built-in background).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +18,15 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/shop/shopv2/BonusCollectScene.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
+#include "features/shop/shopv2/ShopCard.h"
+#include "features/shop/shopv2/ShopCardContent.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "ui/RemoteImage.h"
 
 namespace shopv2integration {
 namespace {
@@ -173,6 +179,46 @@ TEST_F(ShopV2IntegrationTest, ThreeEarnedRewardsAreCollectedOneCallEachWhenTheir
     EXPECT_EQ(BonusPopup(), nullptr) << "the loads after the collects open no second popup";
     EXPECT_GE(User().WalletChips(), chips);
     ExpectNoSecretInOutput();
+}
+
+// A card of the shop answer's item, initialised in the active scene.
+ShopV2::ShopCard& CardOf(platform::engine::Loop& loop, const std::string& itemSlug) {
+    const auto& data = *ShopV2::Feature::Instance()->Data();
+    const auto* pack = &data.Chips.front();
+    for (const auto* list : {&data.Chips, &data.Jokers}) {
+        for (const auto& item : *list) {
+            pack = item.ItemSlug == itemSlug ? &item : pack;
+        }
+    }
+    auto& root = loop.Scenes().ActiveScene().CreateObject("Card");
+    auto& card = ShopV2::BuildShopCard(root, pack->Size);
+    loop.RunFrame();
+    card.Initialize({.Data = *pack, .Category = ShopV2::ShopCategory::Chips});
+    return card;
+}
+
+TEST_F(ShopV2IntegrationTest, CardPicturesComeFromTheCdnAndFallBackWhenMissing) {
+    StartUp();
+    auto& card = CardOf(loop, "chips-m");
+    ASSERT_TRUE(RunUntil([&] { return card.remoteBg->IsLoaded() && card.cardIcon->IsLoaded(); }));
+    EXPECT_FALSE(card.IsBackgroundLocalized()) << "no English variant: the HEAD fails";
+    EXPECT_EQ(card.remoteBg->Url(), "shop-tiles/backgrounds/gold/2/gold.png");
+    EXPECT_TRUE(card.remoteBg->GetObject().ActiveSelf());
+    EXPECT_FALSE(card.defaultBg->GetObject().ActiveSelf());
+    EXPECT_TRUE(card.cardIcon->GetObject().ActiveSelf());
+
+    sim.Scenario("shop-pictures-missing");
+    auto& missing = CardOf(loop, "jokers-m");
+    ASSERT_TRUE(RunUntil([&] { return missing.defaultBg->GetObject().ActiveSelf(); }));
+    ASSERT_TRUE(RunUntil([&] { return !missing.cardIcon->GetObject().ActiveSelf(); }));
+    EXPECT_FALSE(missing.remoteBg->GetObject().ActiveSelf());
+    EXPECT_EQ(missing.DefaultBackgroundAddress(), ShopV2::ShopCard::MediumDefaultBgAddress);
+    const auto paths = RequestPaths();
+    for (const char* path : {"/cdn/app_production/shop-tiles/backgrounds/violet/2/violet_en.png",
+                             "/cdn/app_production/shop-tiles/backgrounds/violet/2/violet.png",
+                             "/cdn/app_production/shop-tiles/icons/joker-hat/joker-hat.png"}) {
+        EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path;
+    }
 }
 
 TEST_F(ShopV2IntegrationTest, ABonusPopupWithoutRewardsCollectsNothing) {
