@@ -171,6 +171,23 @@ function barOf(state, player) {
     return bars.get(player.id);
 }
 
+// How far the paid euros are from the previous threshold to this one, in whole percent
+// (0 to 100): the client draws each threshold's progress between its marker and the one before.
+function segmentProgress(paid, index) {
+    const from = index === 0 ? 0 : BAR_THRESHOLDS[index - 1].amount;
+    const to = BAR_THRESHOLDS[index].amount;
+    return Math.max(0, Math.min(100, Math.floor(((paid - from) / (to - from)) * 100)));
+}
+
+// Euros as the bar writes them: at most two decimals, none for whole amounts ("5.01", "10").
+function euroText(value) {
+    return String(Number(Math.max(0, value).toFixed(2)));
+}
+
+function reachedThresholds(bar) {
+    return BAR_THRESHOLDS.filter((t) => bar.paid >= t.amount);
+}
+
 function barStatus(state, bar, paidBefore) {
     const start = store(state).started;
     const end = start + BAR_DAYS * 24 * 3600;
@@ -178,14 +195,19 @@ function barStatus(state, bar, paidBefore) {
         enabled: true,
         startTime: start,
         endTime: end,
-        priceFormat: '{0} €',
-        rewards: BAR_THRESHOLDS.map((t) => ({ currency: 'EUR', amount: t.amount, reward: { type: 'chips', amount: String(t.chips) } })),
-        thresholds: BAR_THRESHOLDS.map((t) => ({
+        priceFormat: '{{price}} {{currency}}',
+        // Reached and not collected yet, in threshold order.
+        rewards: reachedThresholds(bar).slice(bar.collected).map((t) => ({
+            currency: 'EUR',
+            amount: t.amount,
+            reward: { type: 'chips', amount: String(t.chips) },
+        })),
+        thresholds: BAR_THRESHOLDS.map((t, i) => ({
             amount: t.amount,
             currencySymbol: '€',
-            progress: Math.min(t.amount, Math.floor(bar.paid)),
-            progressBefore: paidBefore === null ? null : Math.min(t.amount, Math.floor(paidBefore)),
-            diff: String(Math.max(0, Math.floor(bar.paid) - Math.floor(paidBefore ?? 0))),
+            progress: segmentProgress(bar.paid, i),
+            progressBefore: paidBefore === null ? null : segmentProgress(paidBefore, i),
+            diff: euroText(t.amount - bar.paid),
             reward: { type: 'chips', amount: String(t.chips) },
             endTime: end,
         })),
@@ -234,18 +256,16 @@ function grantedCount(state) {
     return store(state).transactions.size;
 }
 
-// Grants every reached threshold not collected yet.
+// Grants the first reached threshold not collected yet; one call, one threshold.
 function collectBarReward(state, player) {
     const bar = barOf(state, player);
-    const reached = BAR_THRESHOLDS.filter((t) => bar.paid >= t.amount);
-    if (reached.length <= bar.collected) {
+    const next = reachedThresholds(bar)[bar.collected];
+    if (!next) {
         return fail(400, 220, 'No payment bar reward to collect');
     }
-    const granted = reached.slice(bar.collected);
-    bar.collected = reached.length;
-    const chips = granted.reduce((sum, t) => sum + t.chips, 0);
-    player.chips += chips;
-    return answer({ goods: [{ type: 'chips', amount: String(chips) }] });
+    bar.collected += 1;
+    player.chips += next.chips;
+    return answer({ goods: [{ type: 'chips', amount: String(next.chips) }] });
 }
 
 // The payment bar of the player as the shop shows it.

@@ -73,6 +73,10 @@ const SCENARIOS = {
         about: 'the first "heartbeat" answers API error 6 with status 403 (session expired)',
         answers: { '/heartbeat': { first: [SESSION_EXPIRED] } },
     },
+    'shop-pictures-missing': {
+        about: 'every shop card picture (GET and HEAD under shop-tiles/) answers HTTP 404',
+        answers: { '/cdn/app_production/shop-tiles/*': { always: NOT_FOUND } },
+    },
     'catalog-missing': {
         about: 'the content catalogue and its hash file answer HTTP 404',
         answers: { [CATALOG]: { always: NOT_FOUND }, [CATALOG_HASH]: { always: NOT_FOUND } },

@@ -104,8 +104,10 @@ test('a Play Store purchase opens, closes once and moves the payment bar', async
     assert.equal(closed.status, 200);
     assert.deepEqual(closed.goods, [{ type: 'chips', amount: '1750000' }]);
     assert.equal(closed.user.wallet.chips, user.wallet.chips + 1750000);
-    assert.equal(closed.paymentBar.thresholds[0].progress, 4);
+    assert.deepEqual(closed.paymentBar.thresholds.map((t) => [t.progress, t.diff]), [[49, '5.01'], [0, '20.01'], [0, '45.01']]);
     assert.equal(closed.paymentBar.thresholds[0].progressBefore, null);
+    assert.equal(closed.paymentBar.priceFormat, '{{price}} {{currency}}');
+    assert.deepEqual(closed.paymentBar.rewards, [], 'no threshold reached yet');
     assert.deepEqual(await call('purchase/playstore/close', playStoreReceipt('GPA.1', 'chips_499')), closed, 'a repeated close gets the first answer');
     assert.equal((await call('purchase/playstore/close', { receipt: '{}', signature: 'x' })).errors[0].code, 206);
     assert.equal((await call('heartbeat')).user.wallet.chips, user.wallet.chips + 1750000);
@@ -155,9 +157,32 @@ test('Amazon, Apple and Windows receipts in their own layouts', async () => {
     assert.equal((await call('purchase/windows/close', { receipt: windowsReceipt('w-1', 'chips_99', true), sandbox: false })).errors[0].code, 209);
     const windows = await call('purchase/windows/close', { receipt: windowsReceipt('w-1', 'chips_99', true), sandbox: true });
     assert.equal(windows.goods[0].amount, '250000');
-    assert.equal(windows.paymentBar.thresholds[0].progress, 10, '9.99 + 1.99 + 0.99 reach the first threshold');
+    assert.deepEqual(windows.paymentBar.thresholds.map((t) => t.progress), [100, 19, 0], '9.99 + 1.99 + 0.99 reach the first threshold');
+    assert.deepEqual(windows.paymentBar.thresholds.map((t) => t.progressBefore), [100, 13, 0]);
+    assert.equal(windows.paymentBar.thresholds[0].diff, '0');
+    assert.deepEqual(windows.paymentBar.rewards, [{ currency: 'EUR', amount: 10, reward: { type: 'chips', amount: '500000' } }]);
 
     const collected = await call('payment-bar/reward/collect');
     assert.deepEqual(collected.goods, [{ type: 'chips', amount: '500000' }]);
     assert.equal((await call('payment-bar/reward/collect')).errors[0].code, 220);
+    assert.deepEqual((await call('shop/v2/initData')).paymentBar.rewards, [], 'a collected threshold is listed no more');
+});
+
+test('each collect grants one reached threshold, in order, until none is left', async () => {
+    await post('__sim/reset', {});
+    const { call, user } = await player();
+    for (const [id, product] of [['GPA.30', 'offer_1999_playstore'], ['GPA.31', 'offer_4999_playstore']]) {
+        assert.equal((await call('purchase/playstore/close', playStoreReceipt(id, product))).status, 200);
+    }
+    const shop = await call('shop/v2/initData');
+    assert.deepEqual(shop.paymentBar.rewards.map((r) => r.amount), [10, 25, 50]);
+    assert.deepEqual(shop.paymentBar.thresholds.map((t) => t.progress), [100, 100, 100]);
+    const granted = [];
+    for (let i = 0; i < 3; ++i) {
+        granted.push((await call('payment-bar/reward/collect')).goods[0].amount);
+        assert.equal((await call('shop/v2/initData')).paymentBar.rewards.length, 2 - i);
+    }
+    assert.deepEqual(granted, ['500000', '1500000', '4000000']);
+    assert.equal((await call('payment-bar/reward/collect')).errors[0].code, 220);
+    assert.equal((await call('heartbeat')).user.wallet.chips, user.wallet.chips + 9000000 + 25000000 + 6000000);
 });

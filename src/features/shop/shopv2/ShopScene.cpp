@@ -2,6 +2,11 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/RemoteConfig.h"
+#include "core/data/RewardHelper.h"
+#include "core/network/requests/shop/ShopInitDataResponse.h"
+#include "core/scenes/SceneHelper.h"
+#include "core/scenes/ScenesManager.h"
+#include "features/shop/shopv2/ShopPaymentBar.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
@@ -21,6 +26,33 @@ void ShopScene::Initialize(const core::scenes::SceneParameter& parameter) {
         goTo != ShopCategory::None) {
         _startCategory = goTo;
     }
+    InitializeVoucherButton();
+    auto* feature = Feature::Instance();
+    if (feature) {
+        feature->LoadShopData();
+    }
+    if (auto* bar = paymentBar.Get()) {
+        bar->Initialize();
+        bar->GetObject().SetActive(false);
+    }
+    platform::engine::Ref<ShopScene> self(this);
+    if (feature) {
+        _shopDataLoaded = feature->ShopDataLoaded.SubscribeScoped([self](const auto& data) {
+            if (auto* scene = self.Get()) {
+                scene->OnShopDataLoaded(&data);
+            }
+        });
+    }
+    _purchasedLayerDisplayed =
+        core::scenes::SceneHelper::PurchasedLayerDisplayed.SubscribeScoped([self] {
+            if (auto* scene = self.Get()) {
+                scene->ReloadShop();
+            }
+        });
+    OnShopDataLoaded(feature ? feature->Data().get() : nullptr);
+}
+
+void ShopScene::InitializeVoucherButton() {
     auto* button = voucherButton.Get();
     if (!button) {
         return;
@@ -33,6 +65,50 @@ void ShopScene::Initialize(const core::scenes::SceneParameter& parameter) {
             scene->OnTapCouponButton();
         }
     });
+}
+
+void ShopScene::OnShopDataLoaded(const core::network::ShopInitDataResponse* data) {
+    if (!data || IsClosing()) {
+        return;
+    }
+    const auto& status = data->PaymentBar;
+    auto* bar = paymentBar.Get();
+    if (!status.Enabled || !bar) {
+        return;
+    }
+    bar->GetObject().SetActive(true);
+    bar->Set(status);
+    if (status.Rewards.empty() || _bonusShown) {
+        return;
+    }
+    _bonusShown = true;
+    std::vector<core::data::RewardHelper::Reward> rewards;
+    for (const auto& earned : status.Rewards) {
+        rewards.push_back(core::data::RewardHelper::ToReward(earned.Reward));
+    }
+    core::scenes::ScenesManager::Helper().ShowPaymentBarBonusReward(std::move(rewards));
+}
+
+void ShopScene::ReloadShop() {
+    if (auto* bar = paymentBar.Get()) {
+        bar->ResetView();
+    }
+    _bonusShown = false;
+    if (auto* feature = Feature::Instance()) {
+        feature->LoadShopData();
+    }
+}
+
+void ShopScene::OnRequestCloseScene() {
+    SceneController::OnRequestCloseScene();
+    _shopDataLoaded.Reset();
+    _purchasedLayerDisplayed.Reset();
+}
+
+void ShopScene::OnDestroy() {
+    _shopDataLoaded.Reset();
+    _purchasedLayerDisplayed.Reset();
+    SceneController::OnDestroy();
 }
 
 void ShopScene::OnTapCouponButton() {

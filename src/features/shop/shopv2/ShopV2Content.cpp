@@ -4,8 +4,10 @@
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/shop/shopv2/HappyHourScene.h"
+#include "features/shop/shopv2/PaymentBarContent.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
 #include "features/shop/shopv2/ShopButton.h"
+#include "features/shop/shopv2/ShopPaymentBar.h"
 #include "features/shop/shopv2/ShopScene.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "features/shop/shopv2/SubscriptionScene.h"
@@ -55,6 +57,7 @@ void BuildShopScene(platform::engine::Scene& scene) {
          .close = content::PopupCloseButton{.position = {-30, 30},
                                             .anchor = content::BoxAnchor::TopRight}},
         [&controller](Object& window) {
+            controller.paymentBar = &BuildShopPaymentBar(window, 170);
             controller.voucherButton =
                 &AddButton(window, "VoucherButton", 0, -200, 300, "shop.voucher");
         });

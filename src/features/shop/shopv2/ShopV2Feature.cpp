@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/config/RemoteAssets.h"
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "core/data/UserData.h"
@@ -13,6 +14,7 @@
 #include "foundation/SceneParameter.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Ref.h"
+#include "platform/net/http/HttpClient.h"
 
 namespace features::shop::ShopV2 {
 
@@ -49,6 +51,23 @@ void AddPricePoints(const std::vector<Pack>& packs, Feature::PricePoints& priceP
 
 }  // namespace
 
+Feature::Feature() = default;
+Feature::~Feature() = default;
+
+void Feature::PictureExists(const std::string& address, std::function<void(bool)> done) {
+    if (!_pictureChecks) {
+        _addresses = std::make_unique<core::Configuration::RemoteAssets>();
+        _pictureChecks = std::make_unique<platform::net::HttpClient>();
+    }
+    auto request = platform::net::HttpRequest::Head(_addresses->TurnAddressToUri(address));
+    request.connectTimeoutSeconds = PictureCheckTimeoutSeconds;
+    request.timeoutSeconds = PictureCheckTimeoutSeconds;
+    _pictureChecks->Send(std::move(request), [done = std::move(done)](
+                                                 platform::net::HttpResponse response) {
+        done(response.result == platform::net::HttpResult::Finished && response.IsSuccessStatus());
+    });
+}
+
 platform::engine::Task<void> Feature::InitializeAsync() {
     if (auto* data = core::data::DataManager::Running()) {
         platform::engine::Ref<Feature> self(this);
@@ -66,6 +85,7 @@ platform::engine::Task<void> Feature::InitializeAsync() {
 }
 
 void Feature::OnDestroy() {
+    _pictureChecks.reset();
     _heartbeat.Reset();
     _storeReady.Reset();
     foundation::ExtensionMethods::ClearAllDelayedActions(*this);
@@ -80,6 +100,15 @@ void Feature::LoadShopData() {
             feature->StoreShopData(answer);
         }
     });
+}
+
+platform::engine::Task<void> Feature::LoadShopDataAsync() {
+    _storeReady.Reset();
+    platform::engine::Ref<Feature> self(this);
+    auto answer = co_await std::make_shared<core::network::ShopInitDataRequest>()->RequestAsync();
+    if (auto* feature = self.Get()) {
+        feature->StoreShopData(answer);
+    }
 }
 
 void Feature::StoreShopData(const std::shared_ptr<ShopInitDataResponse>& data) {

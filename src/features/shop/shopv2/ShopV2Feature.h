@@ -46,11 +46,20 @@
 namespace core::data::Data {
 class Game;
 }
+namespace core::Configuration {
+class RemoteAssets;
+}
+namespace platform::net {
+class HttpClient;
+}
 
 namespace features::shop::ShopV2 {
 
 class Feature : public core::feature::BaseFeature<Feature> {
 public:
+    Feature();
+    ~Feature() override;
+
     using Multiplier = core::network::HeartbeatResponse::Multiplier;
     using Multipliers = std::map<PaymentMultipliers, Multiplier>;
     using PricePoints = std::vector<std::pair<std::int32_t, bool>>;
@@ -64,6 +73,7 @@ public:
     static constexpr std::string_view SubscriptionSceneAddress =
         "shop/scenes/subscription/subscription scene";
     static constexpr std::string_view ProductRetryId = "shop-products-retry";
+    static constexpr double PictureCheckTimeoutSeconds = 10;
 
     // --- Set in the scene
     int productLoadRetryDelay = 2;  // seconds; never less than 2 are waited
@@ -77,6 +87,8 @@ public:
     // The products of the last price load (empty before it).
     const Products& LoadedProducts() const { return _loadedProducts; }
     void LoadShopData();
+    // LoadShopData that ends once the answer (or the failure) is in.
+    platform::engine::Task<void> LoadShopDataAsync();
     // FinalPriceTier of every item of hot deals, chips, jokers and spins in this order, each
     // as an offer; none and 0 are left out, duplicates stay.
     static PricePoints GetPricePoints(const core::network::ShopInitDataResponse& data);
@@ -105,6 +117,11 @@ public:
     void OpenMainScene(const std::string& parameter) override;
     void OpenCouponScene(const std::string& couponCode);
 
+    // --- Card pictures
+    // done(true) when a HEAD of the content address's CDN URL answers with success; false for
+    // any other answer or a failed request. No answer reaches done once the feature is gone.
+    void PictureExists(const std::string& address, std::function<void(bool)> done);
+
     // The shop claims no reward kind.
     void HandleReward(std::string& key, core::data::SerializedReward& reward) override;
 
@@ -124,6 +141,8 @@ private:
     void StoreShopData(const std::shared_ptr<core::network::ShopInitDataResponse>& data);
 
     std::shared_ptr<core::network::ShopInitDataResponse> _data;
+    std::unique_ptr<core::Configuration::RemoteAssets> _addresses;
+    std::unique_ptr<platform::net::HttpClient> _pictureChecks;
     Products _loadedProducts;
     Multipliers _activePaymentMultipliers;
     platform::engine::Subscription _heartbeat;

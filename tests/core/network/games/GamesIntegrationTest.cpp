@@ -226,7 +226,8 @@ TEST_F(GamesAgainstEmulator, PlayStorePurchaseOpensAndClosesWithTheStoresReceipt
     ASSERT_EQ(answer->Goods.size(), 1u);
     EXPECT_EQ(answer->Goods[0].Type, "chips");
     ASSERT_TRUE(answer->PaymentBar.has_value());
-    EXPECT_EQ(answer->PaymentBar->Thresholds.front().Progress, 4);
+    EXPECT_EQ(answer->PaymentBar->Thresholds.front().Progress, 49);
+    EXPECT_EQ(answer->PaymentBar->Thresholds.front().Difference, "5.01");
 
     auto again = std::make_shared<PurchasePlayStoreCloseRequest>(product);
     auto repeated = again->RequestAsync();

@@ -1,8 +1,11 @@
-// The shop against the backend emulator: the coupon popup's answers for each kind of code, and
-// the daily shop bonus, which is credited once and only ever raises the wallets.
+// The shop against the backend emulator: the coupon popup's answers for each kind of code, the
+// daily shop bonus, which is credited once and only ever raises the wallets, and the payment
+// bar's earned rewards, collected one call each when their popup closes, and the card pictures
+// (a failed existence check means the plain path, a failed picture the built-in background).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,12 +14,19 @@
 #include "app/StartUpFixture.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
+#include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/shop/shopv2/BonusCollectScene.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
+#include "features/shop/shopv2/ShopCard.h"
+#include "features/shop/shopv2/ShopCardContent.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
+#include "foundation/assets/SkinableImage.h"
+#include "foundation/json/JsonValue.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "ui/RemoteImage.h"
 
 namespace shopv2integration {
 namespace {
@@ -42,6 +52,51 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
     static core::data::Data::UserData& User() { return App()->Data()->User(); }
+
+    template <class Controller>
+    static Controller* OpenController(std::string_view address) {
+        const auto* handle = App()->Scenes()->FindSceneHandle(address);
+        auto* scene = handle ? handle->Scene() : nullptr;
+        const auto found = scene ? scene->FindComponents<Controller>() : std::vector<Controller*>{};
+        return found.empty() ? nullptr : found.front();
+    }
+    static ShopV2::BonusCollectScene* BonusPopup() {
+        return OpenController<ShopV2::BonusCollectScene>(
+            core::scenes::SceneHelper::PaymentBarBonusSceneAddress);
+    }
+
+    // A Play Store purchase closed on the emulator with the client's own session.
+    void PayOnTheBackend(const std::string& orderId, int pricePoint) {
+        const auto log = foundation::json::Value::Parse(sim.Log());
+        foundation::json::Value last;
+        for (std::size_t i = log.Size(); i-- > 0 && !last.IsObject();) {
+            if (log.At(i)["json"]["sessionId"].IsString()) {
+                last = log.At(i)["json"];
+            }
+        }
+        ASSERT_TRUE(last.IsObject()) << "the client has called with a session";
+        const std::string receipt = R"({\"orderId\": \")" + orderId +
+                                    R"(\", \"productId\": \"offer_)" + std::to_string(pricePoint) +
+                                    R"(_playstore\"})";
+        const auto answer =
+            sim.Post("/purchase/playstore/close",
+                     R"({"deviceId": ")" + last["deviceId"].AsString() + R"(", "sessionId": ")" +
+                         last["sessionId"].AsString() + R"(", "receipt": ")" + receipt +
+                         R"(", "signature": "sig"})");
+        ASSERT_NE(answer.body.find("\"status\":200"), std::string::npos) << answer.body;
+    }
+    // The paths after the first `from` requests of the emulator's log that are collects or shop
+    // loads.
+    std::vector<std::string> BarCallsSince(std::size_t from) const {
+        const auto paths = RequestPaths();
+        std::vector<std::string> calls;
+        for (std::size_t i = from; i < paths.size(); ++i) {
+            if (paths[i] == "/payment-bar/reward/collect" || paths[i] == "/shop/v2/initData") {
+                calls.push_back(paths[i]);
+            }
+        }
+        return calls;
+    }
 };
 
 TEST_F(ShopV2IntegrationTest, EachKindOfCodeShowsItsOutcome) {
@@ -98,6 +153,86 @@ TEST_F(ShopV2IntegrationTest, ADueBonusIsCreditedOnceAndNeverLowersTheWallet) {
     EXPECT_EQ(CountRequests("/bonuses/v2/triggerDailyShopBonus"), 2u);
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(User().WalletChips(), 1000);
+}
+
+TEST_F(ShopV2IntegrationTest, ThreeEarnedRewardsAreCollectedOneCallEachWhenTheirPopupCloses) {
+    StartUp();
+    PayOnTheBackend("GPA.bar-1", 1999);
+    PayOnTheBackend("GPA.bar-2", 4999);
+    const auto chips = User().WalletChips();
+    ShopV2::Feature::Instance()->OpenShop();
+    ShopV2::BonusCollectScene* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (popup = BonusPopup()) && !popup->Rewards().empty(); }));
+    EXPECT_EQ(popup->Rewards().size(), 3u);
+    const std::size_t before = RequestPaths().size();
+    popup->CloseSceneAndGoBack();
+    ASSERT_TRUE(RunUntil([&] { return BarCallsSince(before).size() == 6; }));
+    const std::string collect = "/payment-bar/reward/collect";
+    const std::string shop = "/shop/v2/initData";
+    EXPECT_EQ(BarCallsSince(before),
+              (std::vector<std::string>{collect, shop, collect, shop, collect, shop}));
+    EXPECT_TRUE(RunUntil([] { return BonusPopup() == nullptr; }));
+    ASSERT_TRUE(RunUntil([] {
+        const auto& data = ShopV2::Feature::Instance()->Data();
+        return data && data->PaymentBar.Rewards.empty();
+    }));
+    EXPECT_EQ(BonusPopup(), nullptr) << "the loads after the collects open no second popup";
+    EXPECT_GE(User().WalletChips(), chips);
+    ExpectNoSecretInOutput();
+}
+
+// A card of the shop answer's item, initialised in the active scene.
+ShopV2::ShopCard& CardOf(platform::engine::Loop& loop, const std::string& itemSlug) {
+    const auto& data = *ShopV2::Feature::Instance()->Data();
+    const auto* pack = &data.Chips.front();
+    for (const auto* list : {&data.Chips, &data.Jokers}) {
+        for (const auto& item : *list) {
+            pack = item.ItemSlug == itemSlug ? &item : pack;
+        }
+    }
+    auto& root = loop.Scenes().ActiveScene().CreateObject("Card");
+    auto& card = ShopV2::BuildShopCard(root, pack->Size);
+    loop.RunFrame();
+    card.Initialize({.Data = *pack, .Category = ShopV2::ShopCategory::Chips});
+    return card;
+}
+
+TEST_F(ShopV2IntegrationTest, CardPicturesComeFromTheCdnAndFallBackWhenMissing) {
+    StartUp();
+    auto& card = CardOf(loop, "chips-m");
+    ASSERT_TRUE(RunUntil([&] { return card.remoteBg->IsLoaded() && card.cardIcon->IsLoaded(); }));
+    EXPECT_FALSE(card.IsBackgroundLocalized()) << "no English variant: the HEAD fails";
+    EXPECT_EQ(card.remoteBg->Url(), "shop-tiles/backgrounds/gold/2/gold.png");
+    EXPECT_TRUE(card.remoteBg->GetObject().ActiveSelf());
+    EXPECT_FALSE(card.defaultBg->GetObject().ActiveSelf());
+    EXPECT_TRUE(card.cardIcon->GetObject().ActiveSelf());
+
+    sim.Scenario("shop-pictures-missing");
+    auto& missing = CardOf(loop, "jokers-m");
+    ASSERT_TRUE(RunUntil([&] { return missing.defaultBg->GetObject().ActiveSelf(); }));
+    ASSERT_TRUE(RunUntil([&] { return !missing.cardIcon->GetObject().ActiveSelf(); }));
+    EXPECT_FALSE(missing.remoteBg->GetObject().ActiveSelf());
+    EXPECT_EQ(missing.DefaultBackgroundAddress(), ShopV2::ShopCard::MediumDefaultBgAddress);
+    const auto paths = RequestPaths();
+    for (const char* path : {"/cdn/app_production/shop-tiles/backgrounds/violet/2/violet_en.png",
+                             "/cdn/app_production/shop-tiles/backgrounds/violet/2/violet.png",
+                             "/cdn/app_production/shop-tiles/icons/joker-hat/joker-hat.png"}) {
+        EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path;
+    }
+}
+
+TEST_F(ShopV2IntegrationTest, ABonusPopupWithoutRewardsCollectsNothing) {
+    StartUp();
+    App()->Scenes()->ShowPopupScene(
+        std::string(core::scenes::SceneHelper::PaymentBarBonusSceneAddress), {});
+    ShopV2::BonusCollectScene* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (popup = BonusPopup()) != nullptr; }));
+    loop.RunFrames(30);
+    EXPECT_TRUE(popup->Rewards().empty());
+    popup->CloseSceneAndGoBack();
+    ASSERT_TRUE(RunUntil([] { return BonusPopup() == nullptr; }));
+    loop.RunFrames(30);
+    EXPECT_EQ(CountRequests("/payment-bar/reward/collect"), 0u);
 }
 
 }  // namespace
