@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <sstream>
 #include <string_view>
 
@@ -10,10 +11,12 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace app {
@@ -86,6 +89,65 @@ bool SameAddress(std::string_view a, std::string_view b) {
            });
 }
 
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
+// The shown objects a script may have meant by `wanted`: a name that holds it (in any case),
+// or the button whose label reads it ("OK" is a ContinueButton).
+void CollectCandidates(const Object& object, const std::string& wanted,
+                       std::vector<std::string>& out) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    std::string name;
+    if (Lower(object.Name()).find(wanted) != std::string::npos) {
+        name = object.Name();
+    } else if (const auto* text = object.GetComponent<platform::ui::Text>();
+               text && Lower(text->PlainText()) == wanted) {
+        for (const Object* up = &object; up; up = up->Parent()) {
+            if (up->GetComponent<platform::ui::Button>()) {
+                name = up->Name() + " (label \"" + text->PlainText() + "\")";
+                break;
+            }
+        }
+    }
+    if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) {
+        out.push_back(std::move(name));
+    }
+    for (const Object* child : object.Children()) {
+        CollectCandidates(*child, wanted, out);
+    }
+}
+
+// Why a tap or drag found nothing: the object is there but not on screen, or the names that
+// come closest.
+std::string MissingObject(const std::string& nameOrPath, const Object* found) {
+    if (found) {
+        return "; it is there but hidden, covered or off-screen";
+    }
+    const std::string wanted = Lower(nameOrPath.substr(nameOrPath.rfind('/') + 1));
+    std::vector<std::string> candidates;
+    for (Scene* scene : Scenes()) {
+        for (Object* root : scene->RootObjects()) {
+            CollectCandidates(*root, wanted, candidates);
+        }
+    }
+    if (candidates.empty() || wanted.empty()) {
+        return "";
+    }
+    constexpr std::size_t kShown = 5;
+    std::string text = "; closest: ";
+    for (std::size_t i = 0; i < std::min(candidates.size(), kShown); ++i) {
+        text += (i > 0 ? ", " : "") + candidates[i];
+    }
+    return candidates.size() > kShown ? text + ", ..." : text;
+}
+
 std::string Describe(PlayStep::Target target, const std::string& value) {
     switch (target) {
         case PlayStep::Target::Scene:
@@ -124,7 +186,9 @@ bool ScriptedPlayer::IsHit(const Object& object) {
         return false;
     }
     const auto point = EventSystem::ScreenPointOf(object);
-    if (!point) {
+    // A player cannot touch what lies beyond the screen's edges.
+    if (!point || point->x < 0 || point->y < 0 || point->x > platform::ui::Screen::Width() ||
+        point->y > platform::ui::Screen::Height()) {
         return false;
     }
     for (const auto& hit : EventSystem::RaycastAll(*point)) {
@@ -226,12 +290,14 @@ void ScriptedPlayer::Tick() {
 
 bool ScriptedPlayer::Run(const PlayStep& step) {
     const double elapsed = Time::UnscaledNow() - _stepStart;
-    const auto timedOut = [&](const std::string& what) {
+    // `detail` runs only once the step has timed out: it may walk every object.
+    const auto timedOut = [&](const std::string& what,
+                              const std::function<std::string()>& detail = {}) {
         if (elapsed < step.timeout) {
             return false;
         }
         std::ostringstream why;
-        why << "no " << what << " within " << step.timeout << " s";
+        why << "no " << what << " within " << step.timeout << " s" << (detail ? detail() : "");
         Fail(why.str());
         return true;
     };
@@ -248,7 +314,8 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
         case PlayStep::Kind::Tap: {
             Object* object = FindObject(step.value);
             if (!object || !IsHit(*object)) {
-                timedOut("object " + step.value + " to tap");
+                timedOut("object " + step.value + " to tap",
+                         [&] { return MissingObject(step.value, object); });
                 return false;
             }
             if (!events) {
@@ -264,7 +331,8 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
             if (!_dragFrom) {
                 Object* object = FindObject(step.value);
                 if (!object || !IsHit(*object)) {
-                    timedOut("object " + step.value + " to drag");
+                    timedOut("object " + step.value + " to drag",
+                             [&] { return MissingObject(step.value, object); });
                     return false;
                 }
                 if (!events) {

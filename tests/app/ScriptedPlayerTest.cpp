@@ -37,8 +37,10 @@ protected:
         UiTest::SetUp();
         Object::Create("EventSystem").AddComponent<EventSystem>();
         Object& lobby = MakeCanvas("Lobby");
-        Button("Play", lobby, {-400, 0});
+        Object& play = Button("Play", lobby, {-400, 0});
+        MakeRect("Caption", play, {200, 80}).AddComponent<Text>().SetText("Spin");
         Button("Shop", lobby, {400, 0});
+        Button("Far", lobby, {5000, 0});  // beyond the screen's right edge
         Object& name = MakeImage("Name", lobby, {300, 60}, {0, -300});
         Object& label = MakeRect("Label", name, {300, 60});
         auto& field = name.AddComponent<InputField>();
@@ -51,10 +53,11 @@ protected:
         loop.RunFrame();
     }
 
-    void Button(const std::string& name, Object& parent, Vector2 at) {
+    Object& Button(const std::string& name, Object& parent, Vector2 at) {
         Object& o = MakeImage(name, parent, {200, 80}, at);
         o.AddComponent<platform::ui::Button>().OnClick.Subscribe(
             [this, name] { clicks.push_back(name); });
+        return o;
     }
 
     int Play(const std::string& json) {
@@ -101,6 +104,23 @@ TEST_F(ScriptedPlayerTest, PlaysWalkTheSceneLikeAPlayer) {
          {},
          {R"(Step 1: {"tap":"Lobby/Missing","timeout":0.5})",
           "Step 1 failed: no object Lobby/Missing to tap within 0.5 s"}},
+        // A failed tap names what the script may have meant, or why the object took no tap.
+        {R"([{"tap": "ok", "timeout": 0.5}])",
+         4,
+         {},
+         {R"(Step 1: {"tap":"ok","timeout":0.5})",
+          "Step 1 failed: no object ok to tap within 0.5 s; closest: Ok"}},
+        {R"([{"tap": "spin", "timeout": 0.5}])",
+         4,
+         {},
+         {R"(Step 1: {"tap":"spin","timeout":0.5})",
+          "Step 1 failed: no object spin to tap within 0.5 s; closest: Play (label \"Spin\")"}},
+        {R"([{"tap": "Far", "timeout": 0.5}])",
+         4,
+         {},
+         {R"(Step 1: {"tap":"Far","timeout":0.5})",
+          "Step 1 failed: no object Far to tap within 0.5 s; it is there but hidden, covered "
+          "or off-screen"}},
         {R"([{"waitFor": {"text": "Jackpot"}, "timeout": 1}, {"tap": "Play"}])",
          4,
          {},
