@@ -39,6 +39,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"DailyLoginBonus", "daily-login-bonus", 420},
+        {"MagicBonusWheel", "magic-wheel", 430},
         {"Achievements", "achievements", 500},
         {"MyRudevav", "my-rudevav", 600},
         {"MyRudevavLeague", "my-rudevav-league", 610},

@@ -15,6 +15,7 @@ const { flashEvent } = require('../lib/megaFlashWin');
 const { extraBetsEvent } = require('../lib/extraBets');
 const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
+const magicWheel = require('../lib/magicWheel');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -98,18 +99,7 @@ module.exports = {
             user: userBlock(player),
             userCosmetics: [{ itemSlug: 'hat-cowboy', group: 2, status: 'active' }],
             socketConfigs: { casinoSocket: ctx.socketOverride ?? socketAddress(ctx) },
-            magicWheelBonus: {
-                amount: 3,
-                nextBook: 1200,
-                lastEarned: now() - 600,
-                winnerField: 4,
-                detail: {
-                    bonusMagicwheel_amount: 1500,
-                    bonusMagicwheel_amount_premium: 3000,
-                    bonusMagicwheel_amount_premium_bonus: 0.5,
-                    bonusMagicwheel_amount_loyalty: 0.25,
-                },
-            },
+            magicWheelBonus: magicWheel.block(player),
             dailyShopBonus: { nextStepAmountOverall: 2500, nextBook: 3600 },
             rudevavV2: {
                 type: 'wheel',

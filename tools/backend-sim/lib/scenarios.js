@@ -186,6 +186,10 @@ const SCENARIOS = {
         about: 'every "achievements/user/overview" answers {"status": 403, "errors": [{"code": 403}]}',
         answers: { '/achievements/user/overview': { always: { status: 403, errors: [{ code: 403 }] } } },
     },
+    'magic-wheel-claim-fails': {
+        about: 'every magic wheel claim ("bonus") answers HTTP 500',
+        answers: { '/bonus': { always: SERVER_FAILURE } },
+    },
     'my-rudevav-spin-fails': {
         about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
         answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },

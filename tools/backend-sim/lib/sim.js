@@ -20,6 +20,7 @@ const clubsControl = require('./clubsControl');
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const rudevavWheel = require('./rudevavWheel');
+const magicWheel = require('./magicWheel');
 const myRudevav = require('./myRudevav');
 const myRudevavLeague = require('./myRudevavLeague');
 const { ScriptQueues } = require('./scripts');
@@ -204,6 +205,7 @@ class Sim {
             'POST /__sim/my-rudevav-broadcast': async (json) => envelope.ok(await myRudevav.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
             'POST /__sim/achievement': async (json) => envelope.ok(await achievements.push(this.state, this.sockets, json ?? {})),
+            'POST /__sim/magic-wheel': (json) => envelope.ok(magicWheel.control(this.state, json ?? {})),
             'POST /__sim/clubs': async (json) => envelope.ok(await clubsControl.control(this.state, this.sockets, json ?? {})),
         };
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
