@@ -182,6 +182,7 @@ platform::engine::Task<void> Feature::InitializeAsync() {
             }
         });
     }
+    AddTeaser();
     co_return;
 }
 

@@ -39,6 +39,10 @@ void MagicBonusWheelLine::Update() {
         }
         return;
     }
+    // A wait of less than a second reads as collectable once it has passed.
+    if (wheel->TimeUntilCollect().count() == 0) {
+        return;
+    }
     const auto key =
         "waiting until " + std::to_string(wheel->NextCollectAble().time_since_epoch().count());
     if (_state.Changed(key)) {

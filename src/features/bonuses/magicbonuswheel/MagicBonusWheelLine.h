@@ -2,7 +2,7 @@
 // MagicBonusWheelLine: "Magic wheel: collectable | field 7 of 20: 1 500 chips + 375 loyalty"
 // (with "+ <n> premium" when the premium extra is above 0) or "Magic wheel: next in
 // 00:19:40", once the feature has a wheel and whenever its wheel or its state changes (not at
-// every tick of the countdown).
+// every tick of the countdown; a wait under a second writes nothing).
 
 #include <chrono>
 #include <string>
