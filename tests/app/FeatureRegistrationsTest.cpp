@@ -40,6 +40,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"DailyLoginBonus", "daily-login-bonus", 420},
         {"MagicBonusWheel", "magic-wheel", 430},
+        {"PrizeTool", "prizetool", 440},
         {"Achievements", "achievements", 500},
         {"MyRudevav", "my-rudevav", 600},
         {"MyRudevavLeague", "my-rudevav-league", 610},

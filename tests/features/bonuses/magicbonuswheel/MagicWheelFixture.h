@@ -94,6 +94,7 @@ protected:
         foundation::UnixTime::SetClock(
             [this] { return std::chrono::system_clock::time_point(std::chrono::seconds(now)); });
         MagicBonusWheel::RegisterMagicBonusWheelContent({"default"});
+        RegisterContent();
         UseContent({});
         Start();
         foundation::LocalStorage::Initialize(store, files.Data());
@@ -132,6 +133,9 @@ protected:
         foundation::UnixTime::SetClock({});
         AssetLayerTest::TearDown();
     }
+
+    // Further compiled-in content of a derived fixture, registered before the index is built.
+    virtual void RegisterContent() {}
 
     Feature& StartFeature() {
         feature = &Object::Create("MagicBonusWheel", root).AddComponent<Feature>();
