@@ -41,6 +41,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"DailyLoginBonus", "daily-login-bonus", 420},
         {"MagicBonusWheel", "magic-wheel", 430},
         {"PrizeTool", "prizetool", 440},
+        {"ThreeLuckySymbols", "match-three", 450},
         {"Achievements", "achievements", 500},
         {"MyRudevav", "my-rudevav", 600},
         {"MyRudevavLeague", "my-rudevav-league", 610},

@@ -16,6 +16,7 @@ const { extraBetsEvent } = require('../lib/extraBets');
 const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
 const magicWheel = require('../lib/magicWheel');
+const scratchCard = require('../lib/scratchCard');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -119,7 +120,7 @@ module.exports = {
             paymentMulti: { value: 1.5, expire: now() + 7200, hasChipsBoosterActive: player.happyHour === true },
             jokerMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
             freespinsMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
-            matchThree: { active: false },
+            matchThree: { active: scratchCard.active(player) },
             subscriptions: player.subscriber ? subscriberBlock() : {},
             xmasGift: { booked: false, goldenSlot: { gameSlug: 'golden-sevens' } },
             featureList: {

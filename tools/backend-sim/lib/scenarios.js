@@ -186,6 +186,10 @@ const SCENARIOS = {
         about: 'every "achievements/user/overview" answers {"status": 403, "errors": [{"code": 403}]}',
         answers: { '/achievements/user/overview': { always: { status: 403, errors: [{ code: 403 }] } } },
     },
+    'scratch-card': {
+        about: 'every player made after it holds a new chips scratch card (the heartbeat\'s matchThree is active)',
+        player: { scratchCardStart: 'chips' },
+    },
     'magic-wheel-claim-fails': {
         about: 'every magic wheel claim ("bonus") answers HTTP 500',
         answers: { '/bonus': { always: SERVER_FAILURE } },

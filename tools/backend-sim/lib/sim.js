@@ -22,6 +22,7 @@ const { playRound, repeatRounds, dropNow } = require('./rounds');
 const rudevavWheel = require('./rudevavWheel');
 const magicWheel = require('./magicWheel');
 const prizeTool = require('./prizeTool');
+const scratchCard = require('./scratchCard');
 const myRudevav = require('./myRudevav');
 const myRudevavLeague = require('./myRudevavLeague');
 const { ScriptQueues } = require('./scripts');
@@ -208,6 +209,7 @@ class Sim {
             'POST /__sim/achievement': async (json) => envelope.ok(await achievements.push(this.state, this.sockets, json ?? {})),
             'POST /__sim/magic-wheel': (json) => envelope.ok(magicWheel.control(this.state, json ?? {})),
             'POST /__sim/prize': async (json) => envelope.ok(await prizeTool.give(this.state, this.sockets, json ?? {})),
+            'POST /__sim/scratch-card': (json) => envelope.ok(scratchCard.control(this.state, json ?? {})),
             'POST /__sim/clubs': async (json) => envelope.ok(await clubsControl.control(this.state, this.sockets, json ?? {})),
         };
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;
