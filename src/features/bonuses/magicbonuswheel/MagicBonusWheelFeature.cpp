@@ -15,6 +15,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/bonuses/magicbonuswheel/MagicBonusWheelLogChannel.h"
 #include "features/bonuses/magicbonuswheel/MagicBonusWheelRequests.h"
+#include "features/bonuses/magicbonuswheel/WheelFields.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
 #include "foundation/UnixTime.h"
@@ -216,38 +217,25 @@ void Feature::ApplyHeartbeat(const core::network::HeartbeatRequest& heartbeat) {
 }
 
 void Feature::ReadAllFields(const core::network::HeartbeatRequest& heartbeat) {
-    std::array<std::int64_t, FieldCount> fields{};
+    WheelFields fields;
     try {
-        const auto object = heartbeat.ObjectResponse();
-        const auto wheel =
-            object.IsObject() ? object.FindIgnoreCase("magicwheelBonus") : std::nullopt;
-        const auto all =
-            wheel && wheel->IsObject() ? wheel->FindIgnoreCase("allFields") : std::nullopt;
-        if (!all || !all->IsObject()) {
-            Log::Warning("Magic wheel: no allFields, the fields read 0", LogChannelName);
-            SetAllFields(fields);
-            return;
-        }
-        std::size_t read = 0;
-        for (std::size_t i = 0; i < FieldCount; ++i) {
-            const auto value = all->Find(std::to_string(i + 1));
-            if (!value || !value->IsNumber()) {
-                Log::Warning("Magic wheel: allFields lacks field " + std::to_string(i + 1),
-                             LogChannelName);
-                continue;
-            }
-            fields[i] = value->AsInt64();
-            ++read;
-        }
-        if (all->Size() > read) {
-            Log::Warning("Magic wheel: " + std::to_string(all->Size() - read) +
-                             " further allFields entries are left off",
-                         LogChannelName);
-        }
+        fields = ReadWheelFields(heartbeat.ObjectResponse());
     } catch (const std::exception& e) {
         Log::Warning(std::string("Magic wheel: allFields unreadable: ") + e.what(), LogChannelName);
     }
-    SetAllFields(fields);
+    if (!fields.found) {
+        Log::Warning("Magic wheel: no allFields, the fields read 0", LogChannelName);
+    } else if (fields.missing > 0) {
+        Log::Warning("Magic wheel: allFields lacks " + std::to_string(fields.missing) +
+                         " of the fields 1 to 20",
+                     LogChannelName);
+    }
+    if (fields.leftOff > 0) {
+        Log::Warning("Magic wheel: " + std::to_string(fields.leftOff) +
+                         " further allFields entries are left off",
+                     LogChannelName);
+    }
+    SetAllFields(fields.amounts);
 }
 
 // --- Opening
