@@ -6,6 +6,7 @@
 #include "core/data/UserData.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/bonuses/prizetool/PrizeToolRequests.h"
+#include "foundation/assets/AssetManager.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 
@@ -19,8 +20,9 @@ void Show(foundation::SkinableText* text, const std::string& value) {
     }
 }
 
+// A prize without a picture in the content keeps the view's placeholder.
 void ShowImage(foundation::SkinableImage* image, const OpenPrize& prize) {
-    if (image) {
+    if (image && foundation::AssetManager::DoesAddressableExist(prize.ImageAddress())) {
         image->SetAddress(prize.ImageAddress());
     }
 }
