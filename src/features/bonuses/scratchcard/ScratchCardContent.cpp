@@ -7,6 +7,7 @@
 #include "content/SceneSkeleton.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/bonuses/scratchcard/BaseScene.h"
+#include "features/bonuses/scratchcard/BuyDeluxeScene.h"
 #include "features/bonuses/scratchcard/ScratchCardFeature.h"
 #include "features/bonuses/scratchcard/Tile.h"
 #include "foundation/assets/SkinableText.h"
@@ -111,6 +112,60 @@ void BuildCard(platform::engine::Scene& scene, platform::engine::Color look) {
     controller.winScreen = &win;
 }
 
+void BuildDeluxeShop(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton =
+        content::MakeSceneSkeleton(scene, "ThreeLuckySymbolsDeluxeBuyScene");
+    auto& controller = skeleton.root->AddComponent<BuyDeluxeScene>();
+    content::AddPanel(*skeleton.canvas, "Backdrop", {0, 0, 0, 0.8});
+    Object& window =
+        content::AddBox(*skeleton.canvas, "Window", 0, 0, 900, 700, {0.3, 0.22, 0.08, 1});
+    AddLocalized(window, "Title", 300, 860, 34, "threeluckysymbolsdeluxe.title");
+    const Ref<BuyDeluxeScene> sceneRef(controller);
+    for (int k = 0; k < 2; ++k) {
+        auto& button = content::AddBoxButton<ui::DefaultButton>(
+            window, "OptionButton " + std::to_string(k), -200 + k * 400, 20, 340, 340,
+            {0.45, 0.35, 0.12, 1});
+        DeluxeOptionsButton option;
+        option.maxChipsAmount = &content::AddLabel(button.GetObject(), "MaxChips", 100, 320, 24);
+        option.maxJokerAmount = &content::AddLabel(button.GetObject(), "MaxJokers", 40, 320, 22);
+        option.chipsPrice = &content::AddLabel(button.GetObject(), "ChipsPrice", -120, 320, 28);
+        controller.optionsButtons.push_back(option);
+        button.onClickEvent.Subscribe([sceneRef, k] {
+            if (auto* target = sceneRef.Get()) {
+                target->OnOptionButtonClicked(k);
+            }
+        });
+    }
+    Object& confirm =
+        content::AddBox(window, "ConfirmPopup", 0, 0, 600, 360, {0.1, 0.1, 0.1, 0.97});
+    controller.confirmationDescription = &content::AddLabel(confirm, "Description", 60, 560, 26);
+    auto& yes = content::AddBoxButton<ui::DefaultButton>(confirm, "ConfirmButton", 120, -110, 220,
+                                                         70, {0.2, 0.55, 0.3, 1});
+    AddLocalized(yes.GetObject(), "Text", 0, 200, 24, "threeluckysymbolsdeluxe.buy");
+    yes.onClickEvent.Subscribe([sceneRef] {
+        if (auto* target = sceneRef.Get()) {
+            target->ConfirmBuy();
+        }
+    });
+    auto& no = content::AddBoxButton<ui::DefaultButton>(confirm, "CancelButton", -120, -110, 220,
+                                                        70, {0.5, 0.25, 0.2, 1});
+    AddLocalized(no.GetObject(), "Text", 0, 200, 24, "threeluckysymbolsdeluxe.cancel");
+    const Ref<Object> confirmRef(confirm);
+    no.onClickEvent.Subscribe([confirmRef] {
+        if (auto* popup = confirmRef.Get()) {
+            popup->SetActive(false);
+        }
+    });
+    controller.confirmPopup = &confirm;
+    auto& close = content::AddBoxButton<ui::DefaultButton>(window, "CloseButton", 410, 310, 60, 60,
+                                                           {0.55, 0.2, 0.2, 1});
+    close.onClickEvent.Subscribe([sceneRef] {
+        if (auto* target = sceneRef.Get()) {
+            target->CloseScene();
+        }
+    });
+}
+
 }  // namespace
 
 void RegisterScratchCardContent(std::vector<std::string> skinLabels) {
@@ -126,6 +181,8 @@ void RegisterScratchCardContent(std::vector<std::string> skinLabels) {
             content::RegistryAddress(address), skinLabels,
             [look](platform::engine::Scene& scene) { BuildCard(scene, look); });
     }
+    BuiltInContent::RegisterScene(content::RegistryAddress(BuyDeluxeScene::SceneAddress),
+                                  std::move(skinLabels), &BuildDeluxeShop);
 }
 
 }  // namespace features::bonuses::ThreeLuckySymbols

@@ -10,6 +10,7 @@
 #include "core/base/SerializedReward.h"
 #include "features/bonuses/magicbonuswheel/MagicWheelFixture.h"
 #include "features/bonuses/scratchcard/BaseScene.h"
+#include "features/bonuses/scratchcard/BuyDeluxeScene.h"
 #include "features/bonuses/scratchcard/ScratchCardContent.h"
 #include "features/bonuses/scratchcard/ScratchCardFeature.h"
 #include "features/bonuses/scratchcard/Tile.h"
@@ -227,6 +228,34 @@ TEST_F(ScratchCardTest, ARevealAnswerWithoutTheTappedTileStillTurnsIt) {
     loop.RunFor(0.5);
     EXPECT_EQ(Lines("Requested tile not in reveal response"), 1u);
     EXPECT_TRUE(scene->tiles[3]->IsTurned());
+}
+
+TEST_F(ScratchCardTest, TheDeluxeShopBuysTheConfirmedOptionAndFetchesTheNewCard) {
+    Available(false);
+    StartCard();
+    scenes->ShowOverlayScene(std::string(ThreeLuckySymbols::BuyDeluxeScene::SceneAddress));
+    backend->Answer("match-three-deluxe/get",
+                    R"({"status":200,"Data":{"shopItems":[)"
+                    R"({"itemId":"d-1","ChipsPrice":50000,"MaxChips":500000},)"
+                    R"({"itemId":"d-2","ChipsPrice":80000,"MaxChips":0,"MaxJokers":50}]}})");
+    const auto* handle = scenes->FindSceneHandle(ThreeLuckySymbols::BuyDeluxeScene::SceneAddress);
+    ASSERT_NE(handle, nullptr);
+    auto* shop = dynamic_cast<ThreeLuckySymbols::BuyDeluxeScene*>(handle->Controller());
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->Options());
+    shop->OnOptionButtonClicked(2);
+    EXPECT_FALSE(shop->confirmPopup->ActiveSelf()) << "no third option";
+    shop->OnOptionButtonClicked(1);
+    EXPECT_TRUE(shop->confirmPopup->ActiveSelf());
+    EXPECT_EQ(shop->confirmationDescription->GetText().rfind("<nobr>80 000</nobr>\n", 0), 0u)
+        << shop->confirmationDescription->GetText();
+    shop->ConfirmBuy();
+    loop.RunFrames(2);
+    EXPECT_EQ(Body("match-three-deluxe/buy")["itemId"].AsString(), "d-2");
+    backend->Answer("match-three-deluxe/buy", R"({"status":200})");
+    EXPECT_EQ(Sent("match-three/get"), 1u);
+    EXPECT_TRUE(loop.RunUntil(
+        [&] { return !scenes->IsSceneOpen(ThreeLuckySymbols::BuyDeluxeScene::SceneAddress); }, 5));
 }
 
 }  // namespace
