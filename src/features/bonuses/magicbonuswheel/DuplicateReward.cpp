@@ -22,8 +22,7 @@ platform::ui::CanvasGroup& GroupOf(platform::engine::Object& object) {
 }  // namespace
 
 void DuplicateReward::Initialize() {
-    const auto& videoAds = Feature::GetServices().videoAds;
-    _videoAds = videoAds ? videoAds() : nullptr;
+    _videoAds = Feature::VideoAds();
     auto& rect = platform::ui::EnsureRect(GetObject());
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, startPos});
     GroupOf(GetObject()).SetAlpha(0);

@@ -75,6 +75,11 @@ void Feature::ReloadSession(bool force) {
     }
 }
 
+services::ads::VideoAdManager* Feature::VideoAds() {
+    const auto& hook = GetServices().videoAds;
+    return hook ? hook() : services::ads::VideoAdManager::Running();
+}
+
 bool Feature::ShouldShowFeedback(const FeedbackFacts& facts) {
     if (facts.onWindows || !facts.hasUser || facts.level > FeedbackMaxLevel) {
         return false;
@@ -166,14 +171,12 @@ std::chrono::seconds Feature::TimeUntilCollect() const {
 
 platform::engine::Task<void> Feature::InitializeAsync() {
     const platform::engine::Ref<Feature> self(this);
-    if (const auto& videoAds = GetServices().videoAds) {
-        if (auto* ads = videoAds()) {
-            _videoSuccess = ads->RewardedVideoSuccess.SubscribeScoped([self](Placement placement) {
-                if (auto* feature = self.Get()) {
-                    feature->OnRewardedVideoSuccess(placement);
-                }
-            });
-        }
+    if (auto* ads = VideoAds()) {
+        _videoSuccess = ads->RewardedVideoSuccess.SubscribeScoped([self](Placement placement) {
+            if (auto* feature = self.Get()) {
+                feature->OnRewardedVideoSuccess(placement);
+            }
+        });
     }
     if (auto* data = core::data::DataManager::Running()) {
         _heartbeat = data->HeartbeatReceived.SubscribeScoped([self](const auto& heartbeat) {

@@ -69,7 +69,8 @@ public:
 
     // What the feature reaches of the app; each hook's empty default is noted.
     struct Services {
-        // App::VideoAds. Empty or null: no video is offered or followed.
+        // App::VideoAds. Empty: VideoAdManager::Running(); null: no video is offered or
+        // followed.
         std::function<services::ads::VideoAdManager*()> videoAds;
         // Session::Reload(force). Empty: the current session's.
         std::function<void(bool force)> reloadSession;
@@ -82,6 +83,8 @@ public:
     static const Services& GetServices();
     // Session::Reload(force) through the hook.
     static void ReloadSession(bool force);
+    // The video manager through the hook.
+    static services::ads::VideoAdManager* VideoAds();
 
     // What decides the feedback overlay after a claim.
     struct FeedbackFacts {

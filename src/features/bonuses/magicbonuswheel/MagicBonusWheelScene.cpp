@@ -39,8 +39,7 @@ void MagicBonusWheelScene::Initialize(const core::scenes::SceneParameter&) {
 void MagicBonusWheelScene::ReadyToCollect() {
     const auto* data = core::data::DataManager::Running();
     const bool doubling = !data || data->RemoteConfig().MagicWheelVideoDoubleFeatureEnabled();
-    const auto& videoAds = Feature::GetServices().videoAds;
-    const auto* ads = videoAds ? videoAds() : nullptr;
+    const auto* ads = Feature::VideoAds();
     if (doubling && ads && ads->AllowedOnPlatform() && duplicateReward) {
         duplicateReward->Show();
         return;

@@ -161,8 +161,7 @@ void MagicWheelButton::ClickWheel() {
 }
 
 void MagicWheelButton::OnTapReduceTimeButton() {
-    const auto& videoAds = Feature::GetServices().videoAds;
-    if (auto* ads = videoAds ? videoAds() : nullptr) {
+    if (auto* ads = Feature::VideoAds()) {
         ads->StartRewardedVideo(services::ads::RewardedVideoAd::PlacementType::Reduction, true);
     }
 }

@@ -227,6 +227,17 @@ TEST_F(MagicWheelTest, OnlyAReductionVideoCutsTheWaitAndReloadsTheSession) {
     EXPECT_EQ(reloads, std::vector<bool>{false});
 }
 
+TEST_F(MagicWheelTest, WithoutTheHookTheFeatureFollowsTheRunningVideoManager) {
+    Feature::Services services = Feature::GetServices();
+    services.videoAds = {};
+    Feature::SetServices(services);
+    ASSERT_EQ(services::ads::VideoAdManager::Running(), &videoAds);
+    StartFeature();
+    videoAds.RewardedVideoSuccess.Raise(Placement::Reduction);
+    loop.RunFrames(2);
+    EXPECT_EQ(Sent("video/magicWheel"), 1u);
+}
+
 TEST_F(MagicWheelTest, TheTimeCutSwitchFollowsTheHeartbeatOnlyWhileTheRemoteSwitchIsOn) {
     StartFeature();
     Heartbeat(WheelBlock{}.Heartbeat(true));
