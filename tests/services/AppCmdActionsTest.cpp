@@ -119,7 +119,7 @@ TEST_F(AppCmdActionsTest, AnUnknownCommandWarnsOnceAndDoesNothing) {
 TEST_F(AppCmdActionsTest, TheTableHoldsTheCommandsInOrder) {
     EXPECT_EQ(feature->CommandNames(),
               (std::vector<std::string>{"no_action", "start_game", "register", "trigger_offer",
-                                        "action"}));
+                                        "action", "collect_magicbonus", "open-layer"}));
 }
 
 TEST_F(AppCmdActionsTest, ItListensFromItsInitialisationUntilItIsDestroyed) {

@@ -8,6 +8,7 @@
 #include "core/data/Game.h"
 #include "core/data/GamesManager.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/bonuses/magicbonuswheel/MagicBonusWheelFeature.h"
 #include "foundation/Log.h"
 
 namespace screens::deeplinks::AppCmdActions {
@@ -52,6 +53,23 @@ Feature::Feature() {
         TriggerOffer(argument);
     });
     _commands.emplace_back("action", nothing);
+    _commands.emplace_back("collect_magicbonus", [](const std::string&, const std::string&) {
+        if (auto* wheel = features::bonuses::MagicBonusWheel::Feature::Instance()) {
+            wheel->OpenMainLayer();
+        }
+    });
+    _commands.emplace_back(
+        "open-layer", [](const std::string& argument, const std::string&) { OpenLayer(argument); });
+}
+
+void Feature::OpenLayer(const std::string& layer) {
+    if (layer == "magicbonus") {
+        if (auto* wheel = features::bonuses::MagicBonusWheel::Feature::Instance()) {
+            wheel->OpenMainScene(std::string());
+        }
+        return;
+    }
+    Warn("open-layer: no layer " + layer);
 }
 
 platform::engine::Task<void> Feature::InitializeAsync() {

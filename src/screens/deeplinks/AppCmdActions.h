@@ -17,6 +17,9 @@
 //   "trigger_offer"  the offer trigger of the argument's slug, not forced, zone "teaser",
 //                    action "click"
 //   "action"         nothing
+//   "collect_magicbonus"  the magic bonus wheel's OpenMainLayer
+//   "open-layer"     the layer the argument names: "magicbonus" the magic bonus wheel's
+//                    OpenMainScene; any other argument warns "open-layer: no layer <arg>"
 //
 // The feature subscribes to DeepLinkManager::DeepLinkActivated when it initialises and
 // unsubscribes when it is destroyed; keys other than "app_cmd" are left to other listeners.
@@ -83,6 +86,7 @@ private:
     static void StartGame(const std::string& slug);
     static void OpenRegisterLayer();
     static void TriggerOffer(const std::string& slug);
+    static void OpenLayer(const std::string& layer);
 
     std::vector<std::pair<std::string, Action>> _commands;
     platform::engine::Subscription _deepLink;

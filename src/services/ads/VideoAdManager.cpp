@@ -76,8 +76,15 @@ std::string Describe(const platform::device::AdError& error) {
 
 }  // namespace
 
-VideoAdManager::VideoAdManager() = default;
-VideoAdManager::~VideoAdManager() = default;
+VideoAdManager::VideoAdManager() {
+    _running = this;
+}
+
+VideoAdManager::~VideoAdManager() {
+    if (_running == this) {
+        _running = nullptr;
+    }
+}
 
 void VideoAdManager::SetServices(VideoAdServices services) {
     Installed() = std::move(services);

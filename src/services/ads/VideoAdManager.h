@@ -123,6 +123,8 @@ public:
 
     static void SetServices(VideoAdServices services);
     static const VideoAdServices& Services();
+    // The manager made last (App::VideoAds), while it lives; null without one.
+    static VideoAdManager* Running() { return _running; }
 
 private:
     void CountInterstitial();
@@ -148,6 +150,7 @@ private:
     platform::engine::Subscription _rewardedShowFailed;
     platform::engine::Subscription _rewardEarnedSubscription;
     platform::engine::Subscription _rewardedClosed;
+    inline static VideoAdManager* _running = nullptr;
     platform::engine::WeakFactory<VideoAdManager> _weak{this};
 };
 

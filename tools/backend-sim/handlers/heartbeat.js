@@ -15,6 +15,8 @@ const { flashEvent } = require('../lib/megaFlashWin');
 const { extraBetsEvent } = require('../lib/extraBets');
 const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
+const magicWheel = require('../lib/magicWheel');
+const scratchCard = require('../lib/scratchCard');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -98,18 +100,7 @@ module.exports = {
             user: userBlock(player),
             userCosmetics: [{ itemSlug: 'hat-cowboy', group: 2, status: 'active' }],
             socketConfigs: { casinoSocket: ctx.socketOverride ?? socketAddress(ctx) },
-            magicWheelBonus: {
-                amount: 3,
-                nextBook: 1200,
-                lastEarned: now() - 600,
-                winnerField: 4,
-                detail: {
-                    bonusMagicwheel_amount: 1500,
-                    bonusMagicwheel_amount_premium: 3000,
-                    bonusMagicwheel_amount_premium_bonus: 0.5,
-                    bonusMagicwheel_amount_loyalty: 0.25,
-                },
-            },
+            magicWheelBonus: magicWheel.block(player),
             dailyShopBonus: { nextStepAmountOverall: 2500, nextBook: 3600 },
             rudevavV2: {
                 type: 'wheel',
@@ -129,7 +120,7 @@ module.exports = {
             paymentMulti: { value: 1.5, expire: now() + 7200, hasChipsBoosterActive: player.happyHour === true },
             jokerMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
             freespinsMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
-            matchThree: { active: false },
+            matchThree: { active: scratchCard.active(player) },
             subscriptions: player.subscriber ? subscriberBlock() : {},
             xmasGift: { booked: false, goldenSlot: { gameSlug: 'golden-sevens' } },
             featureList: {

@@ -237,6 +237,14 @@ const SCENARIOS = {
         pushOnConnect: { delayMs: 5000, bailout: 3 },
         answers: { '/bailout2/collect': { always: SERVER_FAILURE } },
     },
+    'scratch-card': {
+        about: 'every player made after it holds a new chips scratch card (the heartbeat\'s matchThree is active)',
+        player: { scratchCardStart: 'chips' },
+    },
+    'magic-wheel-claim-fails': {
+        about: 'every magic wheel claim ("bonus") answers HTTP 500',
+        answers: { '/bonus': { always: SERVER_FAILURE } },
+    },
     'my-rudevav-spin-fails': {
         about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
         answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },

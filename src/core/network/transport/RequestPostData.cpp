@@ -1,5 +1,6 @@
 #include "core/network/transport/RequestPostData.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/network/transport/SecretMask.h"
@@ -48,6 +49,9 @@ std::string RequestPostData::ToJson() const {
 std::string RequestPostData::ToJsonDataSave() const {
     json::Value object = json::Value::Object();
     for (auto& [name, field] : _fields) {
+        if (std::find(_unlogged.begin(), _unlogged.end(), name) != _unlogged.end()) {
+            continue;
+        }
         if (SecretMask::IsSessionKey(name) && field.IsString()) {
             object.Set(name, json::Value(SecretMask::MaskSession(field.AsString())));
         } else if (SecretMask::IsSecretKey(name)) {
@@ -59,6 +63,10 @@ std::string RequestPostData::ToJsonDataSave() const {
         }
     }
     return object.Dump();
+}
+
+void RequestPostData::LeaveOutOfLog(std::string_view key) {
+    _unlogged.emplace_back(key);
 }
 
 }  // namespace core::network

@@ -36,11 +36,16 @@ public:
 
     std::string ToJson() const;
     std::string GetBytes() const { return ToJson(); }
-    // Passwords, tokens and credentials masked; the e-mail's local part shortened.
+    // Passwords, tokens and credentials masked; the e-mail's local part shortened; the fields
+    // kept out of the log left out.
     std::string ToJsonDataSave() const;
+    // Keeps the field (present or added later) out of ToJsonDataSave: personal entries that
+    // no log line or breadcrumb may carry.
+    void LeaveOutOfLog(std::string_view key);
 
 private:
     std::vector<std::pair<std::string, json::Value>> _fields;
+    std::vector<std::string> _unlogged;
 };
 
 }  // namespace core::network
