@@ -12,8 +12,11 @@ platform::engine::Event<const BirthDate&>& DatePickerLayer::OnDatePicked() {
 }
 
 void DatePickerLayer::Initialize(const core::scenes::SceneParameter& parameter) {
-    BirthDate start = Calendar::Today();
-    foundation::ExtensionMethods::TryGetValueAs(parameter, CurrentDateKey, start);
+    BirthDate given;
+    const BirthDate start =
+        foundation::ExtensionMethods::TryGetValueAs(parameter, CurrentDateKey, given)
+            ? given
+            : Calendar::Today();
     auto* day = dayEntry.Get();
     auto* month = monthEntry.Get();
     auto* year = yearEntry.Get();

@@ -42,8 +42,10 @@ std::string SelectGenderLayer::Evaluate(Gender gender) {
 }
 
 void SelectGenderLayer::Initialize(const core::scenes::SceneParameter& parameter) {
-    _selected = Gender::Male;
-    foundation::ExtensionMethods::TryGetValueAs(parameter, SelectedKey, _selected);
+    Gender given = Gender::Male;
+    _selected = foundation::ExtensionMethods::TryGetValueAs(parameter, SelectedKey, given)
+                    ? given
+                    : Gender::Male;
     const platform::engine::Ref<SelectGenderLayer> self(this);
     if (auto* holder = itemHolder.Get(); holder && itemPrefab) {
         for (const Gender gender : {Gender::Male, Gender::Female, Gender::None}) {
