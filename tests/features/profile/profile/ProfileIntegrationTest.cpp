@@ -1,8 +1,8 @@
 // The newer profile against the backend emulator: the level area opens the overlay, the
 // account tab saves a new user name that the overview then shows, each saved field sends one
 // request with the "updating" indicator around it, refusals give the error look, the e-mail's
-// refusal reaches the toast, the personal tab starts filled and saves the city and a birthday
-// picked in the date picker, and no personal value appears in clear in the log.
+// refusal reaches the toast, the personal tab starts filled and saves the city and the birthday
+// and gender picked in their popups, and no personal value appears in clear in the log.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@
 #include "features/profile/profile/ProfileTextField.h"
 #include "features/profile/profile/ProfileView.h"
 #include "features/profile/profile/ProfileViewsManager.h"
+#include "features/profile/profile/SelectGenderLayer.h"
 #include "features/profile/profile/ToastMessage.h"
 #include "features/profile/profile/UpdateManager.h"
 #include "features/profile/profile/UpdatingStatus.h"
@@ -269,7 +270,8 @@ TEST_F(ProfileIntegrationTest, FailedUpdatesOnlyWarnAndAWrongPasswordReachesTheT
     ExpectNoSecretInOutput();
 }
 
-TEST_F(ProfileIntegrationTest, ThePersonalTabStartsFilledAndSavesTheCityAndAPickedBirthday) {
+TEST_F(ProfileIntegrationTest,
+       ThePersonalTabStartsFilledAndSavesTheCityAndThePickedBirthdayAndGender) {
     Start();
     Open("Personal");
     ASSERT_TRUE(RunUntil([&] { return Personal() && Personal()->Data().has_value(); }));
@@ -302,6 +304,21 @@ TEST_F(ProfileIntegrationTest, ThePersonalTabStartsFilledAndSavesTheCityAndAPick
     EXPECT_EQ(personal.Data()->Data.Birthday, "05-04-1990");
     EXPECT_EQ(personal.birthDateField->birthdateTxt->Text(), "05-04-1990");
     EXPECT_EQ(CountRequests("/user/profile/personal/update"), 2U);
+
+    personal.genderField->OpenPopupLayer();
+    const std::string genders(ProfileV2::SelectGenderLayer::Address);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* handle = scenes->FindSceneHandle(genders);
+        return handle && handle->IsActivated();
+    }));
+    auto* genderLayer =
+        dynamic_cast<ProfileV2::SelectGenderLayer*>(scenes->FindSceneHandle(genders)->Controller());
+    ASSERT_NE(genderLayer, nullptr);
+    genderLayer->OnGenderClicked(*genderLayer->Items()[1]);
+    genderLayer->confirmBtn->Clicked.Raise();
+    ASSERT_TRUE(RunUntil([&] { return Count(player, "Profile field Gender: saved") == 1; }))
+        << ::testing::PrintToString(player);
+    EXPECT_EQ(personal.Data()->Data.Gender, "female");
     EXPECT_EQ(Count(logs, "Wrong date format"), 0U);
     ExpectNoSecretInOutput();
 }
