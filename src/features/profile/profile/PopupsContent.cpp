@@ -87,8 +87,9 @@ Object& AddPanel(Object& window, ProfilePopup& popup, double height, const char*
     return panel;
 }
 
-content::PopupLook PickerLook() {
-    return {.size = {700, 640},
+// A clear window just round the panel, its close control on the panel's corner.
+content::PopupLook PickerLook(double panelHeight) {
+    return {.size = {680, panelHeight + 40},
             .color = {0, 0, 0, 0},
             .close = content::PopupCloseButton{.position = {-20, 20},
                                                .anchor = content::BoxAnchor::TopRight},
@@ -114,7 +115,7 @@ DateEntry& AddDateEntry(Object& panel, const char* name, double x, DateEntry::Da
 void BuildDatePicker(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DatePicker");
     auto& layer = skeleton.root->AddComponent<DatePickerLayer>();
-    content::BuildPopup(*skeleton.canvas, PickerLook(), [&layer](Object& window) {
+    content::BuildPopup(*skeleton.canvas, PickerLook(480), [&layer](Object& window) {
         Object& panel = AddPanel(window, layer, 480, "profile.date_picker_title");
         using Type = DateEntry::DateEntryType;
         layer.dayEntry = Ref<DateEntry>(AddDateEntry(panel, "DayEntry", -200, Type::Day, {1, 31}));
@@ -168,7 +169,7 @@ Object& AddList(Object& panel, double y, double height, double contentHeight) {
 void BuildGenderPicker(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SelectGender");
     auto& layer = skeleton.root->AddComponent<SelectGenderLayer>();
-    content::BuildPopup(*skeleton.canvas, PickerLook(), [&layer](Object& window) {
+    content::BuildPopup(*skeleton.canvas, PickerLook(420), [&layer](Object& window) {
         Object& panel = AddPanel(window, layer, 420, "profile.gender_picker_title");
         layer.itemHolder = Ref<Object>(AddList(panel, 20, 200, 3 * RowHeight));
         layer.itemPrefab = [](Object& holder) { return &AddItem<GenderItem>(holder, "Item", 0); };
@@ -178,7 +179,7 @@ void BuildGenderPicker(platform::engine::Scene& scene) {
 void BuildCodePicker(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SelectPhoneCode");
     auto& layer = skeleton.root->AddComponent<SelectCountryCodeLayer>();
-    content::BuildPopup(*skeleton.canvas, PickerLook(), [&layer](Object& window) {
+    content::BuildPopup(*skeleton.canvas, PickerLook(600), [&layer](Object& window) {
         Object& panel = AddPanel(window, layer, 600, "profile.phone_code_picker_title");
         Object& items = AddList(panel, 20, 400, 20 * RowHeight);
         layer.itemsHolder = Ref<Object>(items);
