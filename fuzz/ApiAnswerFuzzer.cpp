@@ -5,7 +5,9 @@
 // shop's daily bonus, the profile's personal data, password and avatar answers). Besides crashes it
 // checks what the manager promises: every call ends in exactly one outcome, a success with a mapped
 // response or a failure with a RequestError (after the error popup's button where one shows), or
-// the session-expiry popup's reload.
+// the session-expiry popup's reload. A mapped personal-data answer also goes through the personal
+// tab's readers of its texts: the birthday gives a valid date or none, the phone a row and a number
+// of digits (or the default row and no number), with and without the country table.
 //
 // Input: [request kind][HTTP status][answer body...].
 
@@ -32,7 +34,13 @@
 #include "core/network/requests/user/BonusesTriggerDailyShopBonusRequest.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/network/transport/MapiResponse.h"
+#include "features/profile/profile/Calendar.h"
+#include "features/profile/profile/CountryCodes.h"
+#include "features/profile/profile/PersonalView.h"
+#include "features/profile/profile/PhoneCodesManager.h"
+#include "features/profile/profile/ProfilePhoneInput.h"
 #include "features/profile/profile/ProfileRequests.h"
+#include "features/profile/profile/ProfileResponses.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/net/http/HttpResponse.h"
@@ -50,6 +58,32 @@ struct Outcomes {
     int reloads = 0;
 };
 
+template <class Response>
+void CheckPersonalData(const Response&) {}
+
+void CheckPersonalData(const features::profile::ProfileV2::PersonalDataResponse& answer) {
+    namespace ProfileV2 = features::profile::ProfileV2;
+    if (!answer.PersonalData) {
+        return;
+    }
+    const auto& data = answer.PersonalData->Data;
+    if (const auto date = ProfileV2::PersonalView::ParseBirthdate(data.Birthday);
+        date && !ProfileV2::Calendar::IsValid(*date)) {
+        std::abort();  // a date that does not exist
+    }
+    ProfileV2::PhoneCodesManager codes(ProfileV2::DefaultCountryCodes());
+    for (auto* table : {&codes, static_cast<ProfileV2::PhoneCodesManager*>(nullptr)}) {
+        const auto [row, number] = ProfileV2::ProfilePhoneInput::ProcessInput(table, data.Phone);
+        if (!row || number.find_first_not_of("0123456789") != std::string::npos) {
+            std::abort();  // no row, or a number that is not digits
+        }
+        if (!number.empty() &&
+            !ProfileV2::ProfilePhoneInput::IsValidPhoneNumber(row->E164 + " " + number)) {
+            std::abort();  // a phone that would not read back
+        }
+    }
+}
+
 template <class Request>
 void Send(const std::shared_ptr<Request>& request, Outcomes& outcomes) {
     request->Request(
@@ -57,6 +91,7 @@ void Send(const std::shared_ptr<Request>& request, Outcomes& outcomes) {
             if (!response) {
                 std::abort();  // a success always carries its mapped response
             }
+            CheckPersonalData(*response);
             ++outcomes.successes;
         },
         [&outcomes](const RequestError&) { ++outcomes.failures; });

@@ -9,7 +9,8 @@ const PERSONAL_KEYS = ['forename', 'lastname', 'address', 'city', 'country', 'st
 
 function personalOf(player) {
     if (!player.personal) {
-        player.personal = { forename: '', lastname: '', address: '', city: '', country: '', state: '', zip: '', phone: '', gender: '', birthday: '' };
+        // A new player has given a birthday (stored year first), a phone and a gender.
+        player.personal = { forename: '', lastname: '', address: '', city: '', country: '', state: '', zip: '', phone: '+49 1701234567', gender: 'male', birthday: '1990-03-05' };
     }
     return player.personal;
 }

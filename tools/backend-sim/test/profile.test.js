@@ -28,6 +28,7 @@ test('one personal field or the birthday is stored; bad values answer personalDa
     assert.equal(first.usernameChangeAllowed, true);
     assert.equal(first.data.name, user.name);
     assert.equal(first.errors, undefined);
+    assert.deepEqual([first.data.birthday, first.data.phone, first.data.gender], ['1990-03-05', '+49 1701234567', 'male']);
 
     const city = (await call('user/profile/personal/update', { city: 'Bonn' })).personalData;
     assert.equal(city.data.city, 'Bonn');

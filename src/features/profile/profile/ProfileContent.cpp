@@ -5,8 +5,14 @@
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/profile/profile/AccountView.h"
+#include "features/profile/profile/CountryCodes.h"
 #include "features/profile/profile/LevelReward.h"
+#include "features/profile/profile/PersonalView.h"
+#include "features/profile/profile/PopupsContent.h"
+#include "features/profile/profile/ProfileBirthdateInput.h"
+#include "features/profile/profile/ProfileGenderInput.h"
 #include "features/profile/profile/ProfileMenu.h"
+#include "features/profile/profile/ProfilePhoneInput.h"
 #include "features/profile/profile/ProfileScene.h"
 #include "features/profile/profile/ProfileTextField.h"
 #include "features/profile/profile/ProfileView.h"
@@ -80,22 +86,31 @@ struct FieldSetup {
     bool realtimeSave = true;
     platform::ui::InputContentType content = platform::ui::InputContentType::Standard;
     const char* placeholderSlug = nullptr;
+    // Picked in a popup: the field's own box takes the tap instead of a select button.
+    bool picked = false;
+    double x = 60;
+    double width = 640;
 };
 
 // A field: underline, state icon, the input and, last (above them), the tap area.
 ProfileTextField& AddField(Object& parent, const char* name, double y, const char* labelSlug,
                            const FieldSetup& look) {
-    Object& object = content::AddRect(parent, name, 60, y, 640, 56);
-    AddSlug(parent, "Label", -380, y, 220, labelSlug);
+    const double width = look.width;
+    Object& object = look.picked ? content::AddBox(parent, name, look.x, y, width, 56, {0, 0, 0, 0})
+                                 : content::AddRect(parent, name, look.x, y, width, 56);
+    if (labelSlug) {
+        AddSlug(parent, "Label", -380, y, 220, labelSlug);
+    }
     auto& field = object.AddComponent<ProfileTextField>();
     field.targetUpdate = look.type;
     field.isEditable = look.editable;
     field.realtimeSave = look.realtimeSave;
-    field.line = Ref<foundation::SkinableImage>(AddImage(object, "Line", 0, -26, 640, 4));
-    field.fieldIcon = Ref<foundation::SkinableImage>(AddImage(object, "Icon", 300, 0, 32, 32));
+    field.line = Ref<foundation::SkinableImage>(AddImage(object, "Line", 0, -26, width, 4));
+    field.fieldIcon =
+        Ref<foundation::SkinableImage>(AddImage(object, "Icon", width / 2 - 20, 0, 32, 32));
 
-    Object& inputObject = content::AddRect(object, "Input", -20, 0, 580, 50);
-    auto& text = content::AddLabel(inputObject, "Text", 0, 560, 26);
+    Object& inputObject = content::AddRect(object, "Input", -20, 0, width - 60, 50);
+    auto& text = content::AddLabel(inputObject, "Text", 0, width - 80, 26);
     text.SetRaycastTarget(false);
     auto& input = inputObject.AddComponent<platform::ui::InputField>();
     input.SetContentType(look.content);
@@ -107,8 +122,11 @@ ProfileTextField& AddField(Object& parent, const char* name, double y, const cha
         input.SetPlaceholder(&hint);
     }
     field.inputField = Ref<platform::ui::InputField>(input);
+    if (look.picked) {
+        return field;
+    }
 
-    Object& tap = content::AddBox(object, "SelectButton", 0, 0, 640, 56, {0, 0, 0, 0});
+    Object& tap = content::AddBox(object, "SelectButton", 0, 0, width, 56, {0, 0, 0, 0});
     auto& select = tap.AddComponent<ui::DefaultButton>();
     select.animate = false;
     field.selectBtn = Ref<ui::DefaultButton>(select);
@@ -200,6 +218,56 @@ AccountView& BuildAccountView(Object& content) {
     return view;
 }
 
+PersonalView& BuildPersonalView(Object& content) {
+    Object& holder = AddViewObject(content, "PersonalView");
+    auto& view = holder.Parent()->AddComponent<PersonalView>();
+    view.type = ViewType::Personal;
+    view.isScrollable = false;
+    auto plain = [&holder](const char* name, double y, const char* slug, UpdateType type) {
+        return Ref<ProfileTextField>(
+            AddField(holder, name, y, slug, {.type = type, .editable = true}));
+    };
+    view.firstNameField = plain("FirstNameField", 330, "profile.forename", UpdateType::Forename);
+    view.lastNameField = plain("LastNameField", 265, "profile.lastname", UpdateType::Lastname);
+    view.addressField = plain("AddressField", 200, "profile.address", UpdateType::Address);
+    view.countryField = plain("CountryField", 135, "profile.country", UpdateType::Country);
+    view.cityField = plain("CityField", 70, "profile.city", UpdateType::City);
+    view.stateField = plain("StateField", 5, "profile.state", UpdateType::State);
+    view.zipCodeField = plain("ZipField", -60, "profile.zip", UpdateType::Zip);
+
+    Object& phoneObject = content::AddRect(holder, "PhoneField", 0, -125, Width, 56);
+    auto& phone = phoneObject.AddComponent<ProfilePhoneInput>();
+    AddSlug(phoneObject, "Label", -380, 0, 220, "profile.phone");
+    phone.selectedFlag =
+        Ref<foundation::SkinableImage>(AddImage(phoneObject, "Flag", -230, 0, 48, 32));
+    phone.codeField = Ref<ProfileTextField>(
+        AddField(phoneObject, "CodeField", 0, nullptr,
+                 {.type = UpdateType::Phone, .picked = true, .x = -110, .width = 160}));
+    phone.numberField =
+        Ref<ProfileTextField>(AddField(phoneObject, "NumberField", 0, nullptr,
+                                       {.type = UpdateType::Phone,
+                                        .editable = true,
+                                        .content = platform::ui::InputContentType::IntegerNumber,
+                                        .x = 150,
+                                        .width = 340}));
+    view.phoneField = Ref<ProfilePhoneInput>(phone);
+
+    Object& genderObject = content::AddRect(holder, "Gender", 0, -190, Width, 56);
+    auto& gender = genderObject.AddComponent<ProfileGenderInput>();
+    gender.genderTxt =
+        Ref<ProfileTextField>(AddField(genderObject, "GenderField", 0, "profile.gender",
+                                       {.type = UpdateType::Gender, .picked = true}));
+    view.genderField = Ref<ProfileGenderInput>(gender);
+
+    Object& birthObject = content::AddRect(holder, "Birthdate", 0, -255, Width, 56);
+    auto& birthday = birthObject.AddComponent<ProfileBirthdateInput>();
+    birthday.birthdateTxt =
+        Ref<ProfileTextField>(AddField(birthObject, "BirthdateField", 0, "profile.birthday",
+                                       {.type = UpdateType::Birthday, .picked = true}));
+    view.birthDateField = Ref<ProfileBirthdateInput>(birthday);
+    return view;
+}
+
 MenuButton& AddMenuButton(Object& bar, const char* name, double x, ViewType type,
                           const char* slug) {
     auto& button = AddButton(bar, name, x, 0, 220, slug);
@@ -213,10 +281,12 @@ void FillScene(Object& window, ProfileScene& scene) {
     Object& bar = content::AddRect(window, "Menu", 0, 440, Width, 70);
     auto& menu = bar.AddComponent<ProfileMenu>();
     menu.buttons.emplace_back(
-        AddMenuButton(bar, "ProfileMenuButton", -120, ViewType::Profile, "profile.tab_profile"));
+        AddMenuButton(bar, "ProfileMenuButton", -300, ViewType::Profile, "profile.tab_profile"));
     menu.buttons.emplace_back(
-        AddMenuButton(bar, "AccountMenuButton", 120, ViewType::Account, "profile.tab_account"));
-    Object& mark = content::AddBox(window, "SelectMark", -120, 400, 220, 6, {0.95, 0.75, 0.15, 1});
+        AddMenuButton(bar, "AccountMenuButton", -80, ViewType::Account, "profile.tab_account"));
+    menu.buttons.emplace_back(
+        AddMenuButton(bar, "PersonalMenuButton", 140, ViewType::Personal, "profile.tab_personal"));
+    Object& mark = content::AddBox(window, "SelectMark", -300, 400, 220, 6, {0.95, 0.75, 0.15, 1});
     mark.GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
     menu.selectMark = Ref<Object>(mark);
     scene.menu = Ref<ProfileMenu>(menu);
@@ -238,6 +308,7 @@ void FillScene(Object& window, ProfileScene& scene) {
     views.scrollRect = Ref<platform::ui::ScrollRect>(scroll);
     views.views.emplace_back(BuildProfileView(content));
     views.views.emplace_back(BuildAccountView(content));
+    views.views.emplace_back(BuildPersonalView(content));
     scene.viewsManager = Ref<ProfileViewsManager>(views);
 
     Object& updating = content::AddRect(window, "UpdatingStatus", 380, 440, 200, 40);
@@ -254,6 +325,7 @@ void FillScene(Object& window, ProfileScene& scene) {
     message.SetRaycastTarget(false);
     toast.messageTxt = Ref<platform::ui::Text>(message);
     scene.toastMessage = Ref<ToastMessage>(toast);
+    scene.countryCodes = DefaultCountryCodes();
 }
 
 void BuildProfileScene(platform::engine::Scene& scene) {
@@ -272,7 +344,8 @@ void BuildProfileScene(platform::engine::Scene& scene) {
 
 void RegisterProfileContent(std::vector<std::string> skinLabels) {
     platform::content::BuiltInContent::RegisterScene(
-        content::RegistryAddress(ProfileScene::Address), std::move(skinLabels), &BuildProfileScene);
+        content::RegistryAddress(ProfileScene::Address), skinLabels, &BuildProfileScene);
+    RegisterProfilePopupsContent(std::move(skinLabels));
 }
 
 }  // namespace features::profile::ProfileV2

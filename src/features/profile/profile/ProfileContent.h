@@ -8,8 +8,10 @@
 // AccountMenuButton; on the overview Username, UserId (CopyIdButton), Level and RewardHolder
 // with one LevelReward per card; on the account tab UsernameField, EmailField,
 // PasswordCurrentField, PasswordNewField, PasswordRepeatField, LinkedAccountField and
-// SubmitButton; UpdatingStatus, Toast and CloseButton. The avatar and personal tabs come with
-// their own views and menu buttons.
+// SubmitButton; the personal tab's PersonalMenuButton, FirstNameField, LastNameField,
+// AddressField, CountryField, CityField, StateField, ZipField, PhoneField (CodeField, Flag,
+// NumberField), GenderField and BirthdateField; UpdatingStatus, Toast and CloseButton. The avatar
+// tab comes with its own view and menu button. The profile's popups: PopupsContent.h.
 //
 // Rules: main thread only; registrations are process-wide.
 

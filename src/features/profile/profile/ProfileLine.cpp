@@ -8,6 +8,7 @@
 #include "features/profile/profile/ProfileView.h"
 #include "features/profile/profile/ProfileViewsManager.h"
 #include "features/profile/profile/ToastMessage.h"
+#include "features/profile/profile/UpdateManager.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/ui/RichText.h"
 
@@ -65,6 +66,16 @@ std::string ProfileLine::Overview() {
 }
 
 void ProfileLine::Update() {
+    if (auto* scene = ProfileScene::Current(); scene && scene != _scene.Get()) {
+        _scene = platform::engine::Ref<ProfileScene>(*scene);
+        _results = UpdateManager::OnFieldUpdated().SubscribeScoped(
+            [this](bool success, UpdateType type, ViewType, const DataResponse&) {
+                if (type == UpdateType::Gender) {
+                    _pending.push_back("Profile field Gender: " +
+                                       LookName(success ? FieldLook::Valid : FieldLook::Error));
+                }
+            });
+    }
     for (auto& line : std::exchange(_pending, {})) {
         WriteLine(line);
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/data/OfferManager.h"
+#include "features/profile/profile/PhoneCodesManager.h"
 #include "features/profile/profile/ProfileLogChannel.h"
 #include "features/profile/profile/ProfileMenu.h"
 #include "features/profile/profile/ProfileRequests.h"
@@ -48,6 +49,11 @@ ProfileV2::ToastMessage* ProfileScene::ToastMessage() {
     return scene ? scene->toastMessage.Get() : nullptr;
 }
 
+std::shared_ptr<ProfileV2::PhoneCodesManager> ProfileScene::PhoneCodesManager() {
+    auto* scene = Current();
+    return scene ? scene->_phoneCodes : nullptr;
+}
+
 void ProfileScene::Initialize(const core::scenes::SceneParameter& parameter) {
     if (!Current()) {
         Open() = platform::engine::Ref<ProfileScene>(this);
@@ -57,6 +63,7 @@ void ProfileScene::Initialize(const core::scenes::SceneParameter& parameter) {
         _startView = ParseViewType(startView).value_or(ViewType::Profile);
     }
 
+    _phoneCodes = std::make_shared<ProfileV2::PhoneCodesManager>(countryCodes);
     UpdateManager::Initialize();
     const platform::engine::Ref<ProfileScene> self(this);
     _fieldUpdated = UpdateManager::OnFieldUpdated().SubscribeScoped(

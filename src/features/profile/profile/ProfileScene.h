@@ -7,6 +7,7 @@
 //   ProfileV2::Feature::Instance()->OpenMainScene(ViewType::Account);
 //   if (const auto* settings = ProfileScene::Settings()) ...      // the open scene's
 //   ProfileScene::ToastMessage()->Show("Saved", false, {});
+//   ProfileScene::PhoneCodesManager()                             // built from countryCodes
 //
 // "startView" (scene parameter, text): a ViewType name in exact case or its number; anything
 // else opens the Profile tab. The open scene: the first scene to initialise while no live one
@@ -15,8 +16,11 @@
 // Rules: main thread only. Offers are blocked from Initialize to OnDestroy.
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/scenes/SceneController.h"
+#include "features/profile/profile/CountryCodeData.h"
 #include "features/profile/profile/ProfileResponses.h"
 #include "features/profile/profile/ProfileTypes.h"
 #include "features/profile/profile/UpdateType.h"
@@ -25,6 +29,7 @@
 
 namespace features::profile::ProfileV2 {
 
+class PhoneCodesManager;
 class ProfileMenu;
 class ProfileViewsManager;
 class ToastMessage;
@@ -50,11 +55,13 @@ public:
     platform::engine::Ref<UpdatingStatus> updatingStatus;
     platform::engine::Ref<ProfileV2::ToastMessage> toastMessage;
     ProfileSettings settings;
+    std::vector<CountryCodeData> countryCodes;
 
     // --- The open profile scene
     static ProfileScene* Current();
     static const ProfileSettings* Settings();
     static ProfileV2::ToastMessage* ToastMessage();
+    static std::shared_ptr<ProfileV2::PhoneCodesManager> PhoneCodesManager();
 
     void LoadProfileData();
     void SendGetPersonalDataRequest(std::function<void(const DataResponse&)> callback);
@@ -67,6 +74,7 @@ protected:
 
 private:
     ViewType _startView = ViewType::Profile;
+    std::shared_ptr<ProfileV2::PhoneCodesManager> _phoneCodes;
     platform::engine::Subscription _fieldUpdated;
     platform::engine::Subscription _startUpdating;
     platform::engine::Subscription _finishUpdating;

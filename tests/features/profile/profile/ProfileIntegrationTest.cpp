@@ -1,7 +1,8 @@
 // The newer profile against the backend emulator: the level area opens the overlay, the
 // account tab saves a new user name that the overview then shows, each saved field sends one
 // request with the "updating" indicator around it, refusals give the error look, the e-mail's
-// refusal reaches the toast, and no personal value appears in clear in the log.
+// refusal reaches the toast, the personal tab starts filled and saves the city and the birthday
+// and gender picked in their popups, and no personal value appears in clear in the log.
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,20 @@
 #include "core/data/DataManager.h"
 #include "core/data/OfferManager.h"
 #include "core/data/UserData.h"
+#include "core/scenes/ScenesManager.h"
 #include "features/profile/profile/AccountView.h"
+#include "features/profile/profile/DatePickerLayer.h"
+#include "features/profile/profile/PersonalView.h"
+#include "features/profile/profile/ProfileBirthdateInput.h"
 #include "features/profile/profile/ProfileFeature.h"
+#include "features/profile/profile/ProfileGenderInput.h"
 #include "features/profile/profile/ProfileMenu.h"
+#include "features/profile/profile/ProfilePhoneInput.h"
 #include "features/profile/profile/ProfileScene.h"
 #include "features/profile/profile/ProfileTextField.h"
 #include "features/profile/profile/ProfileView.h"
 #include "features/profile/profile/ProfileViewsManager.h"
+#include "features/profile/profile/SelectGenderLayer.h"
 #include "features/profile/profile/ToastMessage.h"
 #include "features/profile/profile/UpdateManager.h"
 #include "features/profile/profile/UpdatingStatus.h"
@@ -72,6 +80,13 @@ protected:
         auto* scene = Scene();
         auto* views = scene ? scene->viewsManager.Get() : nullptr;
         return views ? dynamic_cast<ProfileV2::AccountView*>((*views)[ViewType::Account]) : nullptr;
+    }
+
+    static ProfileV2::PersonalView* Personal() {
+        auto* scene = Scene();
+        auto* views = scene ? scene->viewsManager.Get() : nullptr;
+        return views ? dynamic_cast<ProfileV2::PersonalView*>((*views)[ViewType::Personal])
+                     : nullptr;
     }
 
     // A field of the account tab saving the type, loaded empty and editable.
@@ -252,6 +267,59 @@ TEST_F(ProfileIntegrationTest, FailedUpdatesOnlyWarnAndAWrongPasswordReachesTheT
         EXPECT_EQ(line.find("wrong-one"), std::string::npos) << line;
         EXPECT_EQ(line.find("next-1"), std::string::npos) << line;
     }
+    ExpectNoSecretInOutput();
+}
+
+TEST_F(ProfileIntegrationTest,
+       ThePersonalTabStartsFilledAndSavesTheCityAndThePickedBirthdayAndGender) {
+    Start();
+    Open("Personal");
+    ASSERT_TRUE(RunUntil([&] { return Personal() && Personal()->Data().has_value(); }));
+    auto& personal = *Personal();
+    EXPECT_EQ(personal.phoneField->codeField->Text(), "+49");
+    EXPECT_EQ(personal.phoneField->numberField->Text(), "1701234567");
+    EXPECT_EQ(personal.genderField->Selected(), ProfileV2::Gender::Male);
+    EXPECT_EQ(personal.birthDateField->birthdateTxt->Text(), "05-03-1990");
+
+    Type(*personal.cityField, "Berlin");
+    ASSERT_TRUE(RunUntil([&] { return Count(player, "Profile field City: saved") == 1; }))
+        << ::testing::PrintToString(player);
+    EXPECT_EQ(personal.Data()->Data.City, "Berlin");
+
+    personal.birthDateField->OpenPopupLayer();
+    const std::string picker(ProfileV2::DatePickerLayer::Address);
+    auto* scenes = core::scenes::ScenesManager::Running();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* handle = scenes->FindSceneHandle(picker);
+        return handle && handle->IsActivated();
+    }));
+    auto* layer =
+        dynamic_cast<ProfileV2::DatePickerLayer*>(scenes->FindSceneHandle(picker)->Controller());
+    ASSERT_NE(layer, nullptr);
+    layer->monthEntry->increaseBtn->Clicked.Raise();
+    layer->confirmBtn->Clicked.Raise();
+    ASSERT_TRUE(RunUntil([&] { return Count(player, "Profile field Birthday: saved") == 1; }))
+        << ::testing::PrintToString(player);
+    // The emulator stores the three fields of the one request as day-month-year.
+    EXPECT_EQ(personal.Data()->Data.Birthday, "05-04-1990");
+    EXPECT_EQ(personal.birthDateField->birthdateTxt->Text(), "05-04-1990");
+    EXPECT_EQ(CountRequests("/user/profile/personal/update"), 2U);
+
+    personal.genderField->OpenPopupLayer();
+    const std::string genders(ProfileV2::SelectGenderLayer::Address);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* handle = scenes->FindSceneHandle(genders);
+        return handle && handle->IsActivated();
+    }));
+    auto* genderLayer =
+        dynamic_cast<ProfileV2::SelectGenderLayer*>(scenes->FindSceneHandle(genders)->Controller());
+    ASSERT_NE(genderLayer, nullptr);
+    genderLayer->OnGenderClicked(*genderLayer->Items()[1]);
+    genderLayer->confirmBtn->Clicked.Raise();
+    ASSERT_TRUE(RunUntil([&] { return Count(player, "Profile field Gender: saved") == 1; }))
+        << ::testing::PrintToString(player);
+    EXPECT_EQ(personal.Data()->Data.Gender, "female");
+    EXPECT_EQ(Count(logs, "Wrong date format"), 0U);
     ExpectNoSecretInOutput();
 }
 
