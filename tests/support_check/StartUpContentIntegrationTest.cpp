@@ -100,7 +100,8 @@ TEST_F(StartUpContent, BaseContentAndContentPackLoadWithTheirVersions) {
     auto base = AssetManager::DownloadBaseSkinAssetsAsync();
     ASSERT_TRUE(Finish(catalogue));
     ASSERT_TRUE(Finish(base));
-    EXPECT_EQ(foundation::ResourceLocationDatabase::GetBaseSkinResourceLocations().size(), 3u);
+    // The emulator's "default-base" pack: its three common entries and the 15 country flags.
+    EXPECT_EQ(foundation::ResourceLocationDatabase::GetBaseSkinResourceLocations().size(), 18u);
 
     const ContentHandle welcome = Load("common/texts/welcome", ResourceType::Text);
     ASSERT_NE(welcome.ResultAs<platform::content::TextAsset>(), nullptr);
