@@ -14,6 +14,8 @@
 //                                   since the client tells pictures by their signature
 //   /cdn/app_production/teasers/<name>/{bg,button}_<locale>.png
 //                                   the pictures of the remote teasers (lib/remoteTeasers.js)
+//   /cdn/app_production/events/slot-race-helmets/<theme>/{bigteaser,lobbyteaser}/...png
+//                                   the slot race's teaser pictures (lib/slotRace.js)
 //   /cdn/app_production/cv.json     the versions of every file above
 //   /avatars/default/<0..11>.png    the web host's stock avatars (one colour each)
 //
@@ -29,6 +31,7 @@ const zlib = require('node:zlib');
 
 const { GAMES } = require('./games');
 const { teaserPictures } = require('./remoteTeasers');
+const { slotRacePictures } = require('./slotRace');
 const { zipFiles, crc32 } = require('./zip');
 
 const SOURCE_ROOT = path.join(__dirname, '..', 'cdn-src');
@@ -168,7 +171,7 @@ function buildCdnContent() {
             files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/${file}`, png({ width, height, rgba: gameColour(g) }));
         }
     }
-    for (const [p, picture] of teaserPictures(PRODUCTION_FOLDER)) {
+    for (const [p, picture] of [...teaserPictures(PRODUCTION_FOLDER), ...slotRacePictures(PRODUCTION_FOLDER)]) {
         files.set(p, png(picture));
     }
 
