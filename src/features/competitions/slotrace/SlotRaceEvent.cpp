@@ -3,13 +3,18 @@
 #include <utility>
 
 #include "core/data/DataManager.h"
+#include "core/data/Game.h"
+#include "core/data/GamesManager.h"
 #include "core/data/InventoryData.h"
 #include "core/data/InventoryItem.h"
 #include "core/data/UserData.h"
+#include "core/scenes/SceneHelper.h"
+#include "core/scenes/ScenesManager.h"
 #include "features/competitions/shared/CompetitionSocketAddress.h"
 #include "features/competitions/slotrace/CollectLevelRequest.h"
 #include "foundation/Action.h"
 #include "foundation/Log.h"
+#include "foundation/SceneParameter.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Ref.h"
@@ -110,6 +115,15 @@ void Event::RequestLevelRewards(LadderCallback onComplete) {
 
 void Event::CollectLevelReward(std::int32_t level) {
     std::make_shared<CollectLevelRequestRequest>(level)->Request();
+}
+
+void Event::PlayLastGame() {
+    core::scenes::ScenesManager::Helper().CloseFeatureBarScene();
+    auto* data = core::data::DataManager::Running();
+    if (auto game = data ? data->Games().LastPlayedGame() : nullptr) {
+        game->Play(foundation::SceneParameter(
+            "event", platform::engine::Ref<core::feature::BaseTeaserable>(this)));
+    }
 }
 
 void Event::RefreshAfterCollect() {

@@ -66,6 +66,10 @@ public:
 
     // The ladder and the flag count, whenever either changes.
     platform::engine::Event<const Ladder&, std::int64_t> RewardsUpdated;
+    // What the game teaser shows, for the player view: each status view shown ("qualify",
+    // "countdown 5 s" ...) and the user's place among the racers with the lap.
+    platform::engine::Event<const std::string&> ViewShown;
+    platform::engine::Event<int, int, int> RacePositionChanged;
 
     // --- State
     Competition2Shared::Service* Service() const { return _service.get(); }
@@ -89,6 +93,8 @@ public:
     // "competitions2/initial" again; onComplete runs with the ladder held after a success.
     void RequestLevelRewards(LadderCallback onComplete = {});
     void CollectLevelReward(std::int32_t level);
+    // Closes the feature bar and starts the last played game with the event's game teaser.
+    void PlayLastGame();
     // RequestLevelRewards after RefreshDelay, then the session reload.
     void RefreshAfterCollect();
     void OnItemAdded(std::string_view itemType);

@@ -6,7 +6,9 @@
 
 #include "core/app/Session.h"
 #include "core/feature/FeatureRegistry.h"
+#include "features/competitions/slotrace/SlotRaceContent.h"
 #include "features/competitions/slotrace/SlotRaceEvent.h"
+#include "features/competitions/slotrace/SlotRaceLine.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ void InstallHooks() {
 }  // namespace
 
 CASINO_FEATURE_REGISTRATION(competitions, slotrace) {
+    namespace SlotRace = features::competitions::SlotRace;
     registration.AddComponent<Event>("SlotRace", "slot-race", 225);
+    registration.AddContent(&SlotRace::RegisterSlotRaceContent);
+    registration.AddPlayerLine<SlotRace::SlotRaceLine>();
     registration.AddHooks(&InstallHooks, [] { return Event::GetServices().Unset(); });
 }
