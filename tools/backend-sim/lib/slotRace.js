@@ -14,9 +14,9 @@ const START_FLAGS = 3;
 const FLAGS_PER_RACE = 2;
 const LOCALES = Object.freeze(['en', 'de']);
 const LEVELS = Object.freeze([
-    { Level: 1, Flags: 3, Amount: 50000 },
-    { Level: 2, Flags: 6, Amount: 100000 },
-    { Level: 3, Flags: 10, Amount: 250000 },
+    { Level: 1, Flags: 5, Amount: 50000 },
+    { Level: 2, Flags: 10, Amount: 100000 },
+    { Level: 3, Flags: 20, Amount: 250000 },
 ]);
 
 // The heartbeat's entry; host is the emulator's own "host:port".

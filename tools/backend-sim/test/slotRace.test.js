@@ -1,8 +1,8 @@
 'use strict';
 
 // The slot race: the heartbeat's event with its server and teaser pictures, the flags in the
-// inventory and the ladder they climb, a booking that changes the wallet and the next answer,
-// a finished race that adds flags and claims a level, and the scenario that fails the ladder.
+// inventory and the ladder they climb, finished races that add flags and claim a level, a
+// booking that changes the wallet and the next answer, and the scenario that fails the ladder.
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -31,26 +31,11 @@ test('the heartbeat runs the slot race on its server with a theme whose pictures
     }
 });
 
-test('a booking credits the level, changes the next answer and refuses a second time', async () => {
-    await post('__sim/reset', {});
-    const { call, user, sessionId } = await sim.player('d-slotrace-book');
-    assert.deepEqual(states(await call('competitions2/initial')), ['1:reward-collectable', '2:reward-locked', '3:reward-locked']);
-    const booked = await call('competitions2/bookSingleSlotRaceReward', { level: 1 });
-    assert.deepEqual(states(booked), ['1:reward-collected', '2:reward-locked', '3:reward-locked']);
-    assert.deepEqual(states(await call('competitions2/initial')), states(booked));
-    assert.equal((await call('heartbeat')).user.wallet.chips, user.wallet.chips + 50000);
-    for (const level of [1, 2, 'x']) {
-        const refused = await sim.exchange('competitions2/bookSingleSlotRaceReward', { deviceId: 'd-slotrace-book', sessionId, level });
-        assert.equal(refused.body.status, level === 'x' ? 400 : 409, String(level));
-    }
-});
-
-test('a finished race adds its flags and collect claims the level they reached', async () => {
-    await post('__sim/reset', {});
+// A client of the player on the slot-race server whose race() runs one race from opt-in to
+// collect and answers the message after collect.
+async function racer(userId) {
     await post('__sim/competition/config', { server: 'slot-race', matchMs: 20, prepareMs: 20, tickMs: 50, runTicks: 2 });
-    const { call, user } = await sim.player('d-slotrace-race');
-    await call('competitions2/bookSingleSlotRaceReward', { level: 1 });
-    const socket = io(sim.base(), { path: '/competitions/slot-race/', transports: ['websocket'], query: { userId: user.id }, reconnection: false });
+    const socket = io(sim.base(), { path: '/competitions/slot-race/', transports: ['websocket'], query: { userId }, reconnection: false });
     const messages = [];
     socket.on('competition', (bytes) => messages.push(bytes));
     await new Promise((resolve) => socket.once('connect', resolve));
@@ -62,11 +47,30 @@ test('a finished race adds its flags and collect claims the level they reached',
         await waitFor(() => messages.length === start + 8);
         return messages[messages.length - 1];
     };
-    // 3 + 2 flags reach no new level: the next round at once; 7 reach level 2: a claim.
-    assert.deepEqual(await race(), encode({ status: 'UNKNOWN', amount: '25000' }));
-    assert.equal((await call('heartbeat')).user.inventory.available['slot-race'], 5);
+    return { socket, race };
+}
+
+test('finished races add flags; collect claims a reached level, booking credits it once', async () => {
+    await post('__sim/reset', {});
+    const { call, user, sessionId } = await sim.player('d-slotrace-race');
+    assert.deepEqual(states(await call('competitions2/initial')), ['1:reward-locked', '2:reward-locked', '3:reward-locked']);
+    const { socket, race } = await racer(user.id);
+    // 3 + 2 flags reach level 1: a claim instead of the next round.
     assert.deepEqual(await race(), encode({ claim: { amount: '1' } }));
-    assert.deepEqual(states(await call('competitions2/initial')), ['1:reward-collected', '2:reward-collectable', '3:reward-locked']);
+    assert.equal((await call('heartbeat')).user.inventory.available['slot-race'], 5);
+    assert.deepEqual(states(await call('competitions2/initial')), ['1:reward-collectable', '2:reward-locked', '3:reward-locked']);
+
+    const booked = await call('competitions2/bookSingleSlotRaceReward', { level: 1 });
+    assert.deepEqual(states(booked), ['1:reward-collected', '2:reward-locked', '3:reward-locked']);
+    assert.deepEqual(states(await call('competitions2/initial')), states(booked));
+    assert.equal((await call('heartbeat')).user.wallet.chips, user.wallet.chips + 50000);
+    for (const level of [1, 2, 'x']) {
+        const refused = await sim.exchange('competitions2/bookSingleSlotRaceReward', { deviceId: 'd-slotrace-race', sessionId, level });
+        assert.equal(refused.body.status, level === 'x' ? 400 : 409, String(level));
+    }
+
+    // 7 flags reach nothing new: the next round at once.
+    assert.deepEqual(await race(), encode({ status: 'UNKNOWN', amount: '25000' }));
     socket.close();
 });
 

@@ -102,13 +102,15 @@ ui::RewardItem& AddRewardItem(Object& parent, const char* name, double y, double
 
 // --- Teasers of the lobby and the feature bar
 
+// name: the object that takes the touch for the view's button.
 template <class View>
-View& BuildTile(Object& root, const char* slug, Color color) {
+View& BuildTile(Object& root, const char* name, const char* slug, Color color) {
     EnsureRect(root).SetSizeDelta({TeaserSize * 2, TeaserSize});
     root.AddComponent<platform::ui::Image>().SetColor(color);
-    AddLocalized(root, "Label", -35, TeaserSize * 2 - 10, slug, 22);
-    auto& view = root.AddComponent<View>();
     root.AddComponent<ui::DefaultButton>();
+    auto& view = root.AddComponent<View>();
+    Object& face = content::AddBox(root, name, 0, 0, TeaserSize * 2, TeaserSize, {0, 0, 0, 0});
+    AddLocalized(face, "Label", -35, TeaserSize * 2 - 10, slug, 22);
     return view;
 }
 
@@ -119,24 +121,28 @@ Ref<ui::RemoteImage> AddPicture(Object& root) {
 }
 
 void BuildFeatureTeaser(Object& root) {
-    BuildTile<FeatureTeaser>(root, "slotrace.teaser", {0.7, 0.15, 0.15, 1});
+    BuildTile<FeatureTeaser>(root, "SlotRaceFeatureTeaser", "slotrace.teaser",
+                             {0.7, 0.15, 0.15, 1});
 }
 
 void BuildBarTeaser(Object& root) {
-    BuildTile<ui::DefaultTeaser>(root, "slotrace.teaser", {0.6, 0.15, 0.15, 1});
+    BuildTile<ui::DefaultTeaser>(root, "SlotRaceBarTeaser", "slotrace.teaser",
+                                 {0.6, 0.15, 0.15, 1});
 }
 
 void BuildTabTeaser(Object& root) {
-    BuildTile<ui::DefaultTeaser>(root, "slotrace.tab", {0.6, 0.2, 0.2, 1});
+    BuildTile<ui::DefaultTeaser>(root, "SlotRaceTab", "slotrace.tab", {0.6, 0.2, 0.2, 1});
 }
 
 void BuildBigTeaser(Object& root) {
-    auto& view = BuildTile<BigTeaser>(root, "slotrace.teaser", {0.5, 0.1, 0.1, 1});
+    auto& view =
+        BuildTile<BigTeaser>(root, "SlotRaceBigTeaser", "slotrace.teaser", {0.5, 0.1, 0.1, 1});
     view.image = AddPicture(root);
 }
 
 void BuildLobbyTeaser(Object& root) {
-    auto& view = BuildTile<LobbyTeaser>(root, "slotrace.teaser", {0.55, 0.1, 0.1, 1});
+    auto& view =
+        BuildTile<LobbyTeaser>(root, "SlotRaceLobbyTeaser", "slotrace.teaser", {0.55, 0.1, 0.1, 1});
     view.image = AddPicture(root);
 }
 
@@ -184,7 +190,7 @@ CollectableReward& AddSlot(Object& parent, const char* name, double y) {
     slot.flagAmount = &content::AddLabel(object, "Flags", -15, 200, 22);
     slot.inactiveButton =
         &content::AddBox(object, "InactiveButton", 0, -55, 200, 40, {0.3, 0.3, 0.3, 1});
-    slot.collectButton = &AddButton(object, "CollectButton", 0, -55, 200, 40, slot,
+    slot.collectButton = &AddButton(object, "RewardCollectButton", 0, -55, 200, 40, slot,
                                     &CollectableReward::OnTapCollect, "slotrace.collect");
     slot.collectedButton =
         &content::AddBox(object, "CollectedButton", 0, -55, 200, 40, {0.2, 0.6, 0.2, 1});
@@ -316,12 +322,12 @@ void BuildGameTeaser(Object& root) {
     auto& finish = AddView<FinishView>(views, "FinishView", "slotrace.finish");
     finish.placeIcon = &AddImage(finish.GetObject(), "PlaceIcon", 0, 60, 100, {1, 0.9, 0.2, 1});
     finish.flagRewardAmount = &content::AddLabel(finish.GetObject(), "Flags", -40, 300, 36);
-    AddButton(finish.GetObject(), "ContinueButton", 0, -150, 240, 60, finish,
+    AddButton(finish.GetObject(), "FinishContinueButton", 0, -150, 240, 60, finish,
               &FinishView::OnTapContinue, "slotrace.continue");
     teaser.finishView = &finish;
 
     auto& collectable = AddView<CollectableView>(views, "CollectableView", "slotrace.collectable");
-    AddButton(collectable.GetObject(), "ContinueButton", 0, -150, 240, 60, collectable,
+    AddButton(collectable.GetObject(), "ClaimContinueButton", 0, -150, 240, 60, collectable,
               &CollectableView::OnTapContinue, "slotrace.continue");
     teaser.collectableView = &collectable;
 
@@ -337,9 +343,9 @@ void BuildGameTeaser(Object& root) {
                                         PanelWidth - 40, 0);
     board.listEntryUser = [](Object& entry) { BuildLeaderBoardEntry(entry, true); };
     board.listEntryDefault = [](Object& entry) { BuildLeaderBoardEntry(entry, false); };
-    AddButton<ui::SwitchViewController>(board.GetObject(), "CloseButton", 0, -ViewHeight / 2 + 40,
-                                        200, 44, board, &LeaderBoardView::EditorDeactivate,
-                                        "slotrace.close");
+    AddButton<ui::SwitchViewController>(board.GetObject(), "LeaderBoardCloseButton", 0,
+                                        -ViewHeight / 2 + 40, 200, 44, board,
+                                        &LeaderBoardView::EditorDeactivate, "slotrace.close");
     teaser.leaderBoardView = &board;
 }
 

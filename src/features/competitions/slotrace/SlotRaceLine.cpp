@@ -13,13 +13,16 @@ void SlotRaceLine::Update() {
     }
     _event = event;
     _subscriptions.clear();
+    _lastView.Clear();
     _lastPosition.Clear();
     if (!event) {
         return;
     }
     _subscriptions.push_back(event->ViewShown.SubscribeScoped([this](const std::string& view) {
-        _lastPosition.Clear();
-        WriteLine("Slot race: " + view);
+        if (_lastView.Changed("Slot race: " + view)) {
+            _lastPosition.Clear();
+            WriteLine("Slot race: " + view);
+        }
     }));
     _subscriptions.push_back(
         event->RacePositionChanged.SubscribeScoped([this](int place, int count, int lap) {

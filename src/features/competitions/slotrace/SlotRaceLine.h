@@ -1,8 +1,8 @@
 #pragma once
 // SlotRaceLine: "Slot race: <view>" for each status view the game teaser shows ("opt-in 3/10
 // flags", "qualify", "countdown 5 s", "race", "finish place 2 | 2 flags", "collectable",
-// "rewards level 2") and "Slot race: place 2 of 5 | lap 3" whenever the user's place or lap
-// changes.
+// "rewards level 2"; the same view twice in a row is one line) and "Slot race: place 2 of 5 |
+// lap 3" whenever the user's place or lap changes.
 
 #include <vector>
 
@@ -22,6 +22,7 @@ public:
     void Update();
 
 private:
+    ui::player::LastLine _lastView;
     ui::player::LastLine _lastPosition;
     platform::engine::Ref<Event> _event;
     std::vector<platform::engine::Subscription> _subscriptions;
