@@ -14,6 +14,7 @@
 #include "features/competitions/slotrace/FinishView.h"
 #include "features/competitions/slotrace/FlagBonusScene.h"
 #include "features/competitions/slotrace/GameTeaser.h"
+#include "features/competitions/slotrace/HelpScene.h"
 #include "features/competitions/slotrace/LeaderBoardEntry.h"
 #include "features/competitions/slotrace/LeaderBoardView.h"
 #include "features/competitions/slotrace/ListEntry.h"
@@ -391,6 +392,7 @@ void BuildFlagBonus(platform::engine::Scene& scene) {
 
 void BuildHelp(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "Help");
+    skeleton.root->AddComponent<HelpScene>();
     content::PopupLook look{
         .size = {LadderWidth, 600},
         .color = {0.15, 0.05, 0.05, 1},
