@@ -13,6 +13,8 @@
 #include "features/competitions/shared/Competition2Player.h"
 #include "features/competitions/shared/CompetitionFixture.h"
 #include "features/competitions/slotrace/CountdownView.h"
+#include "features/competitions/slotrace/LeaderBoardEntry.h"
+#include "features/competitions/slotrace/LeaderBoardView.h"
 #include "features/competitions/slotrace/Place.h"
 #include "features/competitions/slotrace/RaceTrack.h"
 #include "features/competitions/slotrace/Racer.h"
@@ -32,6 +34,8 @@ using features::competitions::Competition2Shared::PlayerPtr;
 using features::competitions::Endpoints::InitDataResponse;
 using features::competitions::SlotRace::CountdownView;
 using features::competitions::SlotRace::Event;
+using features::competitions::SlotRace::LeaderBoardEntry;
+using features::competitions::SlotRace::LeaderBoardView;
 using features::competitions::SlotRace::Place;
 using features::competitions::SlotRace::Racer;
 using features::competitions::SlotRace::RaceTrack;
@@ -203,6 +207,39 @@ TEST_F(SlotRaceTest, PlacesFollowTheDrawnProgressAndTheUserPlaceShowsOnceItMoved
     EXPECT_EQ(track->UserRacer(), nullptr);
     EXPECT_EQ(placeDisplay->CurrentPlace(), 0);
     EXPECT_EQ(lapDisplay->CurrentRound(), 0);
+}
+
+TEST_F(SlotRaceTest, TheLeaderboardIsRebuiltOnlyWhenTheRacerCountChanges) {
+    Object& object = loop.Scenes().ActiveScene().CreateObject("LeaderBoard");
+    object.SetActive(false);
+    auto& board = object.AddComponent<LeaderBoardView>();
+    board.container = &Object::Create("Container", &object);
+    board.listEntryUser = [](Object& root) { root.AddComponent<LeaderBoardEntry>().height = 50; };
+    board.listEntryDefault = [](Object& root) {
+        root.AddComponent<LeaderBoardEntry>().height = 40;
+    };
+    Racer& user = Spawn("me", 0.1F);
+    Spawn("a", 0.2F);
+    loop.RunFrame();
+    board.Activate(*track);
+    loop.RunFrame();
+    ASSERT_EQ(board.Entries().size(), 2u);
+    EXPECT_EQ(board.Rebuilds(), 1);
+    // Laid out in place order at once: the user (place 2) below the leader's 40.
+    EXPECT_EQ(board.Entries()[1]->GetRacer(), &user);
+    EXPECT_DOUBLE_EQ(board.Entries()[1]->GetObject().GetTransform().LocalPosition().y, -40);
+
+    loop.RunFor(5.1);
+    EXPECT_EQ(board.Rebuilds(), 1);
+    Spawn("b", 0.3F);
+    loop.RunFor(5.1);
+    EXPECT_EQ(board.Rebuilds(), 2);
+    EXPECT_EQ(board.Entries().size(), 3u);
+
+    board.Deactivate(true);
+    loop.RunFrame();
+    EXPECT_TRUE(board.Entries().empty());
+    EXPECT_EQ(board.container->ChildCount(), 0u);
 }
 
 TEST_F(SlotRaceTest, TheCountdownLightsOneLightPerFifthAndGoesAtTheEnd) {
