@@ -26,6 +26,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"Favorites", "favorites", 200},
         {"GoldenSlot", "goldenslot", 210},
         {"Highroller", "highroller", 220},
+        {"SlotRace", "slot-race", 225},
         {"RemoteTeaser", "remote-teaser", 230},
         {"JokerRudevav", "joker-rudevav", 240},
         {"JumboRudevav", "jumbo-rudevav", 250},

@@ -13,6 +13,7 @@ const { teaserEvent } = require('../lib/remoteTeasers');
 const { eventTimes } = require('../lib/eventTimes');
 const { flashEvent } = require('../lib/megaFlashWin');
 const { extraBetsEvent } = require('../lib/extraBets');
+const { slotRaceEvent } = require('../lib/slotRace');
 const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
 const magicWheel = require('../lib/magicWheel');
@@ -29,12 +30,12 @@ function socketAddress(ctx) {
 }
 
 // The running events but those ended through POST /__sim/events (times: lib/eventTimes.js).
-function events(state) {
+function events(state, host) {
     const ended = new Set(state.endedEvents ?? []);
-    return allEvents(eventTimes(state)).filter((event) => !ended.has(event.slug));
+    return allEvents(eventTimes(state), host).filter((event) => !ended.has(event.slug));
 }
 
-function allEvents({ start, end }) {
+function allEvents({ start, end }, host) {
     return [
         {
             slug: 'slot-race-weekly-12',
@@ -71,6 +72,7 @@ function allEvents({ start, end }) {
         teaserEvent(start, end),
         flashEvent({ start, end }),
         extraBetsEvent({ start, end }),
+        slotRaceEvent({ start, end }, host),
         dropEvent({ start, end }),
         leagueEvent({ start, end }),
     ];
@@ -134,7 +136,7 @@ module.exports = {
             },
             advertisements: { interstitials: true, magicWheelRefreshReduce: false },
             welcomeZq2: [{ type: 'chips', amount: '50000' }],
-            events: events(ctx.state),
+            events: events(ctx.state, ctx.headers.host || '127.0.0.1'),
         });
     },
 };

@@ -19,6 +19,8 @@
 //   /cdn/app_production/shop-tiles/{backgrounds,icons}/...
 //                                   the shop cards' pictures, each with a "_de" variant
 //                                   (lib/shop.js)
+//   /cdn/app_production/events/slot-race-helmets/<theme>/{bigteaser,lobbyteaser}/...png
+//                                   the slot race's teaser pictures (lib/slotRace.js)
 //   /cdn/app_production/cv.json     the versions of every file above
 //   /avatars/default/<0..11>.png    the web host's stock avatars (one colour each)
 //
@@ -35,6 +37,7 @@ const zlib = require('node:zlib');
 const { GAMES } = require('./games');
 const { teaserPictures } = require('./remoteTeasers');
 const { tilePictures } = require('./shop');
+const { slotRacePictures } = require('./slotRace');
 const { zipFiles, crc32 } = require('./zip');
 
 const SOURCE_ROOT = path.join(__dirname, '..', 'cdn-src');
@@ -176,7 +179,7 @@ function buildCdnContent() {
             files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/${file}`, png({ width, height, rgba: gameColour(g) }));
         }
     }
-    for (const [p, picture] of [...teaserPictures(PRODUCTION_FOLDER), ...tilePictures(PRODUCTION_FOLDER)]) {
+    for (const [p, picture] of [...teaserPictures(PRODUCTION_FOLDER), ...tilePictures(PRODUCTION_FOLDER), ...slotRacePictures(PRODUCTION_FOLDER)]) {
         files.set(p, png(picture));
     }
 

@@ -14,7 +14,10 @@
 //              for the player and the bots, after runTicks of them a FINISHED game and PENDING
 //              with the result
 //   cancel  -> the race ends, UNKNOWN
-//   collect -> after PENDING: UNKNOWN (the next round)
+//   collect -> after PENDING: UNKNOWN (the next round); on the slot race a claim first when
+//              the player's flags reached a level to book
+// On the slot race the result's reward is the flags won (lib/slotRace.js), added to the
+// player's inventory item "slot-race" at PENDING.
 // The bots are players of the emulator, so "competitions2/getAvatarData" names them. Start and
 // end follow the emulator's clock. With the scenario "competition-garbage" every message is
 // followed by a truncated copy and by a binary event without attachment.
@@ -22,7 +25,8 @@
 const { Server } = require('socket.io');
 
 const { encode } = require('./competitionMessages');
-const { createPlayer } = require('./players');
+const { createPlayer, store } = require('./players');
+const slotRace = require('./slotRace');
 
 const KINDS = Object.freeze(['slot-race', 'derby', 'spin-cup', 'gem-race', 'duel']);
 const DEFAULT_TIMING = Object.freeze({ matchMs: 1000, prepareMs: 3000, tickMs: 1000, runTicks: 5 });
@@ -203,7 +207,13 @@ class Competitions {
             case 'collect':
                 if (race.status === 'PENDING') {
                     this.stopRace(race);
-                    this.sendStatus(race, 'UNKNOWN');
+                    const player = store(this.state).users.get(userId);
+                    if (kind === 'slot-race' && player && slotRace.hasCollectable(player)) {
+                        race.status = 'UNKNOWN';
+                        this.sendMessage(kind, userId, { claim: { amount: '1' } });
+                    } else {
+                        this.sendStatus(race, 'UNKNOWN');
+                    }
                 }
                 break;
             default:
@@ -268,11 +278,17 @@ class Competitions {
             this.later(race, timing.matchMs + timing.prepareMs + tick * timing.tickMs, () => {
                 this.sendMessage(race.kind, race.userId, game(last ? 'FINISHED' : 'RUNNING', tick));
                 if (last) {
-                    race.result = { reward: { reward: '5000', place: '1', progress: '100', coins: '3', overtaken: '2' } };
+                    race.result = { reward: { reward: this.roundReward(race), place: '1', progress: '100', coins: '3', overtaken: '2' } };
                     this.sendStatus(race, 'PENDING', race.result);
                 }
             });
         }
+    }
+
+    // The result's reward: chips, on the slot race the flags won (and credited).
+    roundReward(race) {
+        const player = race.kind === 'slot-race' ? store(this.state).users.get(race.userId) : undefined;
+        return player ? String(slotRace.finishRace(player)) : '5000';
     }
 
     reset() {

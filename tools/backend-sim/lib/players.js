@@ -12,6 +12,7 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 const { answer, fail } = require('./envelope');
+const { flags: slotRaceFlags } = require('./slotRace');
 
 const SESSION_SECONDS = 7 * 24 * 3600;
 const DUMMY_EMAIL_DOMAIN = 'guest.vantaro.invalid';
@@ -208,7 +209,7 @@ function userBlock(player) {
         splitTests: player.splitTests,
         inventory: {
             active: { 'xp-booster': { category: 'plus', id: 7, multiplier: 2, end: now() + 3600 } },
-            available: { 'slot-race': 3, 'free-spins': [{ category: 'plus', id: 11, spins: 10 }], ...leagueWinItems(player) },
+            available: { 'slot-race': slotRaceFlags(player), 'free-spins': [{ category: 'plus', id: 11, spins: 10 }], ...leagueWinItems(player) },
         },
     };
 }

@@ -185,6 +185,10 @@ const SCENARIOS = {
         about: 'every "extra-bets/event/settings/set" answers HTTP 500',
         answers: { '/extra-bets/event/settings/set': { always: SERVER_FAILURE } },
     },
+    'competition-initial-fails': {
+        about: 'every "competitions2/initial" answers HTTP 500',
+        answers: { '/competitions2/initial': { always: SERVER_FAILURE } },
+    },
     'daily-bonus': {
         about: 'every player made after it has the second daily login bonus\'s day 3 collectable',
         player: { dailyBonus: 'v2' },

@@ -185,7 +185,7 @@ test('competitions2/initial is visible with the three levels of the flag ladder'
     const answer = await call('competitions2/initial');
     assert.equal(answer.Visible, true);
     assert.deepEqual(answer.Config.Rewards.map((r) => [r.Level, r.Flags, r.State]),
-        [[1, 3, 'reward-collectable'], [2, 6, 'reward-collected'], [3, 10, 'reward-locked']]);
+        [[1, 5, 'reward-locked'], [2, 10, 'reward-locked'], [3, 20, 'reward-locked']]);
     const refused = await post('competitions2/initial', { deviceId: 'd', sessionId: 's-unknown' });
     assert.equal(refused.status, 403);
 });

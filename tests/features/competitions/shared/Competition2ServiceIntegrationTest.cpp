@@ -90,6 +90,7 @@ protected:
         s.StatusPaid = [add] { add("StatusPaid"); };
         s.StatusMatching = [add] { add("StatusMatching"); };
         s.StatusRunning = [add] { add("StatusRunning"); };
+        s.StatusClaim = [add] { add("StatusClaim"); };
         s.StatusPending = [add](const std::optional<Competition2Shared::ClientReward>& reward,
                                 const Competition2Shared::StepRewards&) {
             add("StatusPending " + (reward ? reward->Reward : std::string("-")));
@@ -160,11 +161,12 @@ TEST_F(CompetitionsAgainstEmulator, AScriptedRaceArrivesInOrder) {
     race->Connect(false);
     ASSERT_TRUE(WaitFor("StatusUnknown"));
     race->SendOptInCommand();
-    ASSERT_TRUE(WaitFor("StatusPending 5000"));
+    // On the slot race the result's reward is the flags won.
+    ASSERT_TRUE(WaitFor("StatusPending 2"));
     const std::vector<std::string> expected = {
-        "StatusUnknown",  "StatusOptIn",    "StatusMatching", "NewPlayerAdded",    "NewPlayerAdded",
-        "NewPlayerAdded", "NewPlayerAdded", "GameUpdated",    "StatusRunning",     "GameUpdated",
-        "GameUpdated",    "GameUpdated",    "GameFinished",   "StatusPending 5000"};
+        "StatusUnknown",  "StatusOptIn",    "StatusMatching", "NewPlayerAdded", "NewPlayerAdded",
+        "NewPlayerAdded", "NewPlayerAdded", "GameUpdated",    "StatusRunning",  "GameUpdated",
+        "GameUpdated",    "GameUpdated",    "GameFinished",   "StatusPending 2"};
     auto seen = calls;
     // The start lies 2.5 s ahead of the PREPARING game: its countdown reports at once.
     const auto preparing = std::find(seen.begin(), seen.end(), "GamePreparing");
@@ -177,8 +179,9 @@ TEST_F(CompetitionsAgainstEmulator, AScriptedRaceArrivesInOrder) {
     ASSERT_TRUE(race->RoundReward());
     EXPECT_EQ(race->RoundReward()->Place, "1");
 
+    // The 2 flags lift the new player's 3 to the first level: a claim instead of the next round.
     race->SendCollectCommand();
-    ASSERT_TRUE(WaitFor("StatusUnknown", 2));
+    ASSERT_TRUE(WaitFor("StatusClaim"));
     EXPECT_EQ(Commands("slot-race"), (std::vector<std::string>{"info", "optin", "collect"}));
 }
 
@@ -214,8 +217,10 @@ TEST_F(CompetitionsAgainstEmulator, TheInitialDataIsVisibleWithTheFlagLadder) {
     EXPECT_TRUE(answer->Visible);
     ASSERT_TRUE(answer->Config);
     ASSERT_EQ(answer->Config->Rewards.size(), 3u);
-    EXPECT_TRUE(answer->Config->Rewards[0].IsCollectable());
-    EXPECT_TRUE(answer->Config->Rewards[1].IsCollected());
+    // A new player's 3 flags reach no level yet.
+    for (const auto& level : answer->Config->Rewards) {
+        EXPECT_FALSE(level.IsCollectable() || level.IsCollected()) << level.Level;
+    }
     EXPECT_EQ(answer->Config->Rewards[2].Reward.Amount, "250000");
 }
 
