@@ -144,10 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) {
         return 0;
     }
-    platform::net::HttpResponse answer;
-    answer.result = platform::net::HttpResult::Finished;
-    answer.status = 200;
-    answer.body.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto answer = fuzzsupport::OkAnswer({reinterpret_cast<const char*>(data + 1), size - 1});
     ReadWheel(answer.body);
     CheckFormMask(answer.body, data[0]);
 

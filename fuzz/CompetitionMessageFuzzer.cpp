@@ -95,10 +95,7 @@ int DuelRaises(const std::vector<std::string>& attachments) {
 
 void InitialData(const std::string& body, platform::engine::Loop& loop,
                  platform::engine::ManualClock& clock) {
-    platform::net::HttpResponse answer;
-    answer.result = platform::net::HttpResult::Finished;
-    answer.status = 200;
-    answer.body = body;
+    const auto answer = fuzzsupport::OkAnswer(body);
     int outcomes = 0;
     fuzzsupport::FuzzBackend backend(loop, clock);
     std::make_shared<features::competitions::Endpoints::InitDataRequest>()->Request(
@@ -150,11 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (DuelRaises({bytes}) != 0 && !VerifiesAsDuel(bytes)) {
                 std::abort();
             }
-            platform::net::HttpResponse avatars;
-            avatars.result = platform::net::HttpResult::Finished;
-            avatars.status = 200;
-            avatars.body = R"({"status":200,"avatarData":{}})";
-            backend.AnswerEveryExchange(avatars, 3);
+            backend.AnswerEveryExchange(fuzzsupport::OkAnswer(R"({"status":200,"avatarData":{}})"),
+                                        3);
             break;
         }
         default:

@@ -39,6 +39,15 @@ inline void QuietProcess() {
         [] { return std::optional<std::string>("session-abcdef123456"); });
 }
 
+// A finished HTTP 200 exchange whose body is `body`: what the backend answered.
+inline platform::net::HttpResponse OkAnswer(std::string_view body) {
+    platform::net::HttpResponse answer;
+    answer.result = platform::net::HttpResult::Finished;
+    answer.status = 200;
+    answer.body.assign(body);
+    return answer;
+}
+
 struct BackendHooks {
     std::function<void(std::function<void()> onContinue)> errorPopup;
     std::function<void()> reload;

@@ -110,11 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         loop.RunFrame();
         if (kind == 2) {
             Bailout::Feature::SendCollectBailoutRequest([](bool) {}).Forget();
-            platform::net::HttpResponse answer;
-            answer.result = platform::net::HttpResult::Finished;
-            answer.status = 200;
-            answer.body = body;
-            backend.AnswerEveryExchange(answer, 20);
+            backend.AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20);
         } else {
             std::optional<json::Value> message;
             try {

@@ -31,7 +31,6 @@
 
 namespace Clubs = features::social::Clubs;
 namespace json = foundation::json;
-using platform::net::HttpResponse;
 
 namespace {
 
@@ -174,11 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             SendRequest(kind);
         }
-        HttpResponse answer;
-        answer.result = platform::net::HttpResult::Finished;
-        answer.status = 200;
-        answer.body = body;
-        backend.AnswerEveryExchange(answer, 20);
+        backend.AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20);
         CheckReadable(clubs);
     }
     loop.RunFrames(2);
