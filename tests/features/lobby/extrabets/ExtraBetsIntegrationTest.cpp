@@ -37,6 +37,12 @@ using features::lobby::ExtraBets::Teasers::GameTeaser;
 
 class ExtraBetsIntegrationTest : public apptest::StartUpTest {
 protected:
+    void SetUp() override {
+        StartUpTest::SetUp();
+        // The game's only tab is the extra bets' one: the slot race's would stand beside it.
+        sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets"]})");
+    }
+
     static features::lobby::PlayScene* Play() {
         return dynamic_cast<features::lobby::PlayScene*>(App()->Scenes()->PlayScene());
     }

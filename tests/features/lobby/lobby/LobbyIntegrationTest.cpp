@@ -109,6 +109,8 @@ List* ShownList() {
 }
 
 TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEventEnds) {
+    // The slot race has teasers of its own in the strip.
+    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets"]})");
     Boot();
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
     const auto counts = [] {

@@ -69,8 +69,10 @@ protected:
 };
 
 TEST_F(PlayIntegrationTest, ATileLeadsToTheGamePageAndBackToTheLobby) {
-    // Without the leaderboard's tab beside the game, the page takes the whole screen.
-    sim.Post("/__sim/events", R"({"ended": ["personal-rudevavs-leaderboard-1"]})");
+    // Without the leaderboard's and the slot race's tabs beside the game, the page takes the
+    // whole screen.
+    sim.Post("/__sim/events",
+             R"({"ended": ["personal-rudevavs-leaderboard-1", "slot-race-helmets"]})");
     TapTile("spin-city");
     ASSERT_TRUE(RunUntil(&PageShown)) << ::testing::PrintToString(player);
     EXPECT_EQ(CountRequests("/play"), 2u);
