@@ -179,7 +179,7 @@ void RegisterScratchCardContent(std::vector<std::string> skinLabels) {
     for (const auto& [address, look] : cards) {
         BuiltInContent::RegisterScene(
             content::RegistryAddress(address), skinLabels,
-            [look](platform::engine::Scene& scene) { BuildCard(scene, look); });
+            [look = look](platform::engine::Scene& scene) { BuildCard(scene, look); });
     }
     BuiltInContent::RegisterScene(content::RegistryAddress(BuyDeluxeScene::SceneAddress),
                                   std::move(skinLabels), &BuildDeluxeShop);
