@@ -1,6 +1,7 @@
 #include "core/network/transport/DateTimeCodec.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -84,7 +85,16 @@ foundation::DateTime ParseIso(std::string_view text) {
 
 foundation::DateTime Codec<foundation::DateTime>::Read(const Value& v, ReadContext& c) {
     if (v.IsNumber()) {
-        return foundation::UnixTime::ToDateTime(Codec<std::int64_t>::Read(v, c));
+        // Years 1 to 9999, with a day's margin for the local offset: what ISO 8601's four
+        // digits write back.
+        constexpr std::int64_t kFirst = -62135596800 + 86400;
+        constexpr std::int64_t kLast = 253402300799 - 86400;
+        const std::int64_t seconds = Codec<std::int64_t>::Read(v, c);
+        if (seconds < kFirst || seconds > kLast) {
+            throw TypeError("a date of " + std::to_string(seconds) +
+                            " Unix seconds lies outside the years 1 to 9999");
+        }
+        return foundation::UnixTime::ToDateTime(seconds);
     }
     if (!v.IsString()) {
         throw TypeError("a date is a text or a number");

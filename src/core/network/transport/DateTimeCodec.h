@@ -4,8 +4,9 @@
 // number of Unix seconds.
 //
 // A text with "Z" or an offset gives a UTC date; one without a zone an unspecified (local)
-// reading; a number the local date of that instant. Anything else fails the member (the
-// member-error rule of the mapping). Written back as ISO 8601, with "Z" for UTC dates.
+// reading; a number the local date of that instant (within the years 1 to 9999). Anything
+// else fails the member (the member-error rule of the mapping). Written back as ISO 8601,
+// with "Z" for UTC dates.
 
 #include "foundation/UnixTime.h"
 #include "foundation/json/JsonMapping.h"
