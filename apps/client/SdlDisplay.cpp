@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "foundation/Log.h"
+#include "foundation/LogChannels.h"
 #include "foundation/assets/ImgFX.h"
+#include "render/LayoutInspector.h"
 #include "render/UiRenderer.h"
 
 SdlDisplay::SdlDisplay()
@@ -42,5 +45,12 @@ bool SdlDisplay::Screenshot(const std::filesystem::path& file, std::string* erro
     if (!_offscreen) {
         _offscreen = std::make_unique<render::OffscreenRenderer>(_configure);
     }
-    return _offscreen->Capture(file, error);
+    if (!_offscreen->Capture(file, error)) {
+        return false;
+    }
+    // Each picture says what in it a player would see as broken.
+    for (const render::LayoutFinding& finding : render::InspectLayout()) {
+        foundation::Log::Warning("Layout: " + finding.Describe(), foundation::LogChannel::Render);
+    }
+    return true;
 }

@@ -29,34 +29,6 @@ namespace {
 using platform::engine::Object;
 using platform::ui::Screen;
 
-// The intersection of the screen bounds of every enabled mask on the object and above it;
-// nullopt without a mask.
-std::optional<internal::PixelBox> ClipOf(const Object& object, const platform::ui::Camera* camera,
-                                         int screenHeight) {
-    std::optional<internal::PixelBox> clip;
-    for (const Object* o = &object; o; o = o->Parent()) {
-        for (auto* mask : o->GetComponents<platform::ui::RectMask2D>()) {
-            if (!mask->Enabled()) {
-                continue;
-            }
-            auto* transform = platform::ui::AsRect(*o);
-            if (!transform) {
-                continue;
-            }
-            const auto box = internal::BoundsOf(*transform, camera, screenHeight);
-            if (!clip) {
-                clip = box;
-            } else {
-                clip->x0 = std::max(clip->x0, box.x0);
-                clip->y0 = std::max(clip->y0, box.y0);
-                clip->x1 = std::min(clip->x1, box.x1);
-                clip->y1 = std::min(clip->y1, box.y1);
-            }
-        }
-    }
-    return clip;
-}
-
 }  // namespace
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer)
@@ -152,7 +124,7 @@ void UiRenderer::DrawItemOf(const DrawItem& item, int screenHeight) {
     if (!map) {
         return;
     }
-    const auto clip = ClipOf(object, item.camera, screenHeight);
+    const auto clip = internal::ClipOf(object, item.camera, screenHeight);
     if (clip && clip->Empty()) {
         return;
     }

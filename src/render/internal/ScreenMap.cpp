@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/engine/Object.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -53,6 +55,32 @@ PixelBox BoundsOf(const platform::ui::RectTransform& transform, const platform::
     }
     return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
             static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+}
+
+std::optional<PixelBox> ClipOf(const platform::engine::Object& object,
+                               const platform::ui::Camera* camera, int screenHeight) {
+    std::optional<PixelBox> clip;
+    for (const platform::engine::Object* o = &object; o; o = o->Parent()) {
+        for (auto* mask : o->GetComponents<platform::ui::RectMask2D>()) {
+            if (!mask->Enabled()) {
+                continue;
+            }
+            auto* transform = platform::ui::AsRect(*o);
+            if (!transform) {
+                continue;
+            }
+            const auto box = BoundsOf(*transform, camera, screenHeight);
+            if (!clip) {
+                clip = box;
+            } else {
+                clip->x0 = std::max(clip->x0, box.x0);
+                clip->y0 = std::max(clip->y0, box.y0);
+                clip->x1 = std::min(clip->x1, box.x1);
+                clip->y1 = std::min(clip->y1, box.y1);
+            }
+        }
+    }
+    return clip;
 }
 
 }  // namespace render::internal

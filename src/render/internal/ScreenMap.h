@@ -9,6 +9,10 @@
 #include "platform/engine/Vector.h"
 #include "platform/ui/Rect.h"
 
+namespace platform::engine {
+class Object;
+}
+
 namespace platform::ui {
 class Camera;
 class RectTransform;
@@ -47,5 +51,10 @@ struct PixelBox {
 
 PixelBox BoundsOf(const platform::ui::RectTransform& transform, const platform::ui::Camera* camera,
                   int screenHeight);
+
+// The intersection of the screen bounds of every enabled RectMask2D on the object and above
+// it; nullopt without a mask.
+std::optional<PixelBox> ClipOf(const platform::engine::Object& object,
+                               const platform::ui::Camera* camera, int screenHeight);
 
 }  // namespace render::internal

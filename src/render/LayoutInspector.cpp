@@ -1,0 +1,147 @@
+#include "render/LayoutInspector.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/engine/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "render/DrawOrder.h"
+#include "render/internal/ScreenMap.h"
+
+namespace render {
+namespace {
+
+using platform::engine::Object;
+using platform::ui::Screen;
+
+// Layout rounding and the half pixel of the pixel boxes stay below this.
+constexpr double kSlack = 1.5;
+constexpr double kInvisibleAlpha = 0.01;
+
+std::string PathOf(const Object& object) {
+    std::string path = object.Name();
+    for (const Object* o = object.Parent(); o; o = o->Parent()) {
+        path = o->Name() + "/" + path;
+    }
+    return path;
+}
+
+std::string Size(double width, double height) {
+    return std::to_string(std::lround(width)) + " x " + std::to_string(std::lround(height));
+}
+
+bool Visible(const platform::ui::Graphic& graphic) {
+    if (graphic.GetColor().a * platform::ui::CanvasGroup::EffectiveAlpha(graphic.GetObject()) <
+        kInvisibleAlpha) {
+        return false;
+    }
+    auto* text = dynamic_cast<const platform::ui::Text*>(&graphic);
+    return !text || !text->PlainText().empty();
+}
+
+std::optional<LayoutFinding> Overflow(const platform::ui::Text& text) {
+    const auto rect = text.GetRectTransform().GetRect();
+    const auto needs = text.MeasuredSize();
+    const bool tooWide = !text.WordWrapping() && needs.x > rect.width + kSlack;
+    const bool tooTall = needs.y > rect.height + kSlack;
+    if (!tooWide && !tooTall) {
+        return std::nullopt;
+    }
+    return LayoutFinding{LayoutFinding::Kind::TextOverflow, PathOf(text.GetObject()),
+                         "needs " + Size(needs.x, needs.y) + ", has " +
+                             Size(rect.width, rect.height) + ", \"" + text.PlainText() + "\""};
+}
+
+// The part of the box outside the screen, on an axis the box does not span.
+std::optional<LayoutFinding> Cut(const DrawItem& item, int width, int height) {
+    const Object& object = item.graphic->GetObject();
+    auto box = internal::BoundsOf(item.graphic->GetRectTransform(), item.camera, height);
+    if (const auto clip = internal::ClipOf(object, item.camera, height)) {
+        box = {std::max(box.x0, clip->x0), std::max(box.y0, clip->y0), std::min(box.x1, clip->x1),
+               std::min(box.y1, clip->y1)};
+    }
+    if (box.Empty() || box.x1 <= 0 || box.y1 <= 0 || box.x0 >= width || box.y0 >= height) {
+        return std::nullopt;
+    }
+    const bool spansX = box.x0 <= 0 && box.x1 >= width;
+    const bool spansY = box.y0 <= 0 && box.y1 >= height;
+    const bool cutX = !spansX && (box.x0 < -kSlack || box.x1 > width + kSlack);
+    const bool cutY = !spansY && (box.y0 < -kSlack || box.y1 > height + kSlack);
+    if (!cutX && !cutY) {
+        return std::nullopt;
+    }
+    return LayoutFinding{LayoutFinding::Kind::CutByEdge, PathOf(object),
+                         "spans x " + std::to_string(box.x0) + ".." + std::to_string(box.x1) +
+                             ", y " + std::to_string(box.y0) + ".." + std::to_string(box.y1) +
+                             " of a " + Size(width, height) + " screen"};
+}
+
+std::optional<LayoutFinding> Covered(const platform::ui::Selectable& button, int width,
+                                     int height) {
+    const Object& object = button.GetObject();
+    const auto centre = platform::ui::EventSystem::ScreenPointOf(object);
+    if (!centre || centre->x < 0 || centre->y < 0 || centre->x > width || centre->y > height) {
+        return std::nullopt;
+    }
+    const auto hits = platform::ui::EventSystem::RaycastAll(*centre);
+    if (hits.empty()) {
+        return std::nullopt;
+    }
+    const Object* top = hits.front().object.Get();
+    if (!top || top == &object || top->IsChildOf(object)) {
+        return std::nullopt;
+    }
+    return LayoutFinding{LayoutFinding::Kind::CoveredButton, PathOf(object),
+                         "its centre hits " + PathOf(*top)};
+}
+
+}  // namespace
+
+std::string LayoutFinding::Describe() const {
+    const char* what = kind == Kind::TextOverflow ? "text overflows its box"
+                       : kind == Kind::CutByEdge  ? "cut by the screen's edge"
+                                                  : "button covered";
+    return std::string(what) + ": " + path + " (" + detail + ")";
+}
+
+std::vector<LayoutFinding> InspectLayout() {
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    std::vector<LayoutFinding> findings;
+    for (const DrawItem& item : CollectDrawItems()) {
+        if (!Visible(*item.graphic)) {
+            continue;
+        }
+        if (auto* text = dynamic_cast<const platform::ui::Text*>(item.graphic)) {
+            if (auto finding = Overflow(*text)) {
+                findings.push_back(std::move(*finding));
+            }
+        }
+        if (auto finding = Cut(item, width, height)) {
+            findings.push_back(std::move(*finding));
+        }
+    }
+    for (platform::ui::Canvas* canvas : platform::ui::Canvas::EnabledCanvases()) {
+        if (!canvas->IsDrawn()) {
+            continue;
+        }
+        for (auto* button :
+             canvas->GetObject().GetComponentsInChildren<platform::ui::Selectable>()) {
+            if (button->IsActiveAndEnabled() && button->IsInteractable()) {
+                if (auto finding = Covered(*button, width, height)) {
+                    findings.push_back(std::move(*finding));
+                }
+            }
+        }
+    }
+    return findings;
+}
+
+}  // namespace render
