@@ -85,6 +85,8 @@ std::string ClientOptions::Usage() {
            "  --screenshot-after S   ... at S seconds of run time (default: start-up ended)\n"
            "  --play FILE            run the JSON list of player steps once start-up ended\n"
            "  --tap NAME             tap an object by name or path (repeatable)\n"
+           "  --list-objects         write the tappable objects of the screen (in order with\n"
+           "                         --tap and --play)\n"
            "  --buy POINT            buy the offer of a price point once start-up ended\n"
            "  --store-answer ANSWER  the payment sheet's answer: paid (default), cancelled,\n"
            "                         declined, deferred, none (the sheet stays open)\n"
@@ -226,6 +228,9 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
             o.exitAfterStartup = true;
         } else if (flag == "--store-settle") {
             o.storeSettle = true;
+        } else if (flag == "--list-objects") {
+            o.play.push_back(PlayScript::List());
+            o.scripted = true;
         } else if (flag == "--headless") {
             o.headless = true;
             o.window = false;

@@ -96,7 +96,8 @@ PlayStep ReadStep(const Json& json) {
         {"wait", {}},         {"waitFor", {"timeout"}},
         {"tap", {"timeout"}}, {"drag", {"by", "seconds", "timeout"}},
         {"type", {}},         {"key", {"seconds"}},
-        {"screenshot", {}},   {"expect", {}}};
+        {"screenshot", {}},   {"expect", {}},
+        {"list", {}}};
     std::string kind;
     for (const auto& [key, value] : json.items()) {
         if (kinds.contains(key)) {
@@ -109,7 +110,7 @@ PlayStep ReadStep(const Json& json) {
     if (kind.empty()) {
         throw StepError{
             "unknown step (a step is one of wait, waitFor, tap, drag, type, key, "
-            "screenshot, expect)"};
+            "screenshot, expect, list)"};
     }
     for (const auto& [key, value] : json.items()) {
         if (key != kind && !kinds.at(kind).contains(key)) {
@@ -168,6 +169,11 @@ PlayStep ReadStep(const Json& json) {
     } else if (kind == "screenshot") {
         step.kind = PlayStep::Kind::Screenshot;
         step.value = NonEmptyString(json, "screenshot", "a file name");
+    } else if (kind == "list") {
+        if (!json.at("list").is_object() || !json.at("list").empty()) {
+            throw StepError{"\"list\" takes an empty object: {\"list\": {}}"};
+        }
+        step.kind = PlayStep::Kind::List;
     } else {
         step.kind = PlayStep::Kind::Expect;
         ReadTarget(step, json.at("expect"), "expect", false);
@@ -228,6 +234,13 @@ PlayStep PlayScript::Screenshot(const std::filesystem::path& file) {
     step.value = file.string();
     step.text =
         Json{{"screenshot", step.value}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return step;
+}
+
+PlayStep PlayScript::List() {
+    PlayStep step;
+    step.kind = PlayStep::Kind::List;
+    step.text = Json{{"list", Json::object()}}.dump();
     return step;
 }
 

@@ -13,7 +13,8 @@
 // NAME_OR_PATH (waits like waitFor an object, "timeout" as there); drag NAME_OR_PATH "by"
 // [DX, DY] screen pixels over "seconds" (default 0.3); type TEXT into the selected input
 // field; screenshot FILE; expect {text | scene} (checked at once); key "LeftAlt+F+4" holds the
-// keys together for "seconds" (default 0.2), then lets them go. A step is one object with one
+// keys together for "seconds" (default 0.2), then lets them go; list {} writes the tappable
+// objects of the screen (TappableObjects). A step is one object with one
 // of these keys and only the
 // options its kind takes; step indexes in errors count from 1.
 //
@@ -30,7 +31,7 @@
 namespace app {
 
 struct PlayStep {
-    enum class Kind { Wait, WaitFor, Tap, Drag, Type, Screenshot, Expect, Key };
+    enum class Kind { Wait, WaitFor, Tap, Drag, Type, Screenshot, Expect, Key, List };
     enum class Target { Scene, Object, Text };
 
     Kind kind = Kind::Wait;
@@ -63,6 +64,7 @@ public:
     static Parsed Load(const std::filesystem::path& file);
     static PlayStep Tap(const std::string& nameOrPath);
     static PlayStep Screenshot(const std::filesystem::path& file);
+    static PlayStep List();
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/TappableObjects.h"
 #include "core/scenes/ScenesManager.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -388,6 +389,11 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
             }
             for (auto key : step.keys) {
                 platform::input::Input::SetKey(key, false);
+            }
+            return true;
+        case PlayStep::Kind::List:
+            for (const std::string& line : TappableObjects::Lines()) {
+                _write(line);
             }
             return true;
         case PlayStep::Kind::Expect:
