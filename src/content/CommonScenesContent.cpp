@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
 
@@ -20,6 +21,8 @@ void BuildErrorScene(platform::engine::Scene& scene) {
 
     Object& window = *BuildPopup(*skeleton.canvas, {.size = {720, 420}}).window;
     controller.label = &AddLabel(window, "Label", 60, 640, 32);
+    // Messages run to three lines.
+    platform::ui::EnsureRect(controller.label->GetObject()).SetSizeDelta({640, 32 * 1.2 * 3});
     controller.errorCodeLabel = &AddLabel(window, "ErrorCode", -20, 640, 22);
 
     Object& button = AddBox(window, "ContinueButton", 0, -140, 280, 80, {0.2, 0.65, 0.3, 1});

@@ -46,6 +46,16 @@ bool Visible(const platform::ui::Graphic& graphic) {
     return !text || !text->PlainText().empty();
 }
 
+std::optional<LayoutFinding> RawKey(const platform::ui::Text& text) {
+    const std::string shown = text.PlainText();
+    const auto open = shown.find("###");
+    if (open == std::string::npos || shown.find("###", open + 3) == std::string::npos) {
+        return std::nullopt;
+    }
+    return LayoutFinding{LayoutFinding::Kind::RawKey, PathOf(text.GetObject()),
+                         "\"" + shown + "\""};
+}
+
 std::optional<LayoutFinding> Overflow(const platform::ui::Text& text) {
     const auto rect = text.GetRectTransform().GetRect();
     const auto needs = text.MeasuredSize();
@@ -105,9 +115,10 @@ std::optional<LayoutFinding> Covered(const platform::ui::Selectable& button, int
 }  // namespace
 
 std::string LayoutFinding::Describe() const {
-    const char* what = kind == Kind::TextOverflow ? "text overflows its box"
-                       : kind == Kind::CutByEdge  ? "cut by the screen's edge"
-                                                  : "button covered";
+    const char* what = kind == Kind::RawKey         ? "raw text key"
+                       : kind == Kind::TextOverflow ? "text overflows its box"
+                       : kind == Kind::CutByEdge    ? "cut by the screen's edge"
+                                                    : "button covered";
     return std::string(what) + ": " + path + " (" + detail + ")";
 }
 
@@ -120,8 +131,10 @@ std::vector<LayoutFinding> InspectLayout() {
             continue;
         }
         if (auto* text = dynamic_cast<const platform::ui::Text*>(item.graphic)) {
-            if (auto finding = Overflow(*text)) {
-                findings.push_back(std::move(*finding));
+            for (auto finding : {RawKey(*text), Overflow(*text)}) {
+                if (finding) {
+                    findings.push_back(std::move(*finding));
+                }
             }
         }
         if (auto finding = Cut(item, width, height)) {

@@ -2,6 +2,7 @@
 // LayoutInspector: what a player would see as broken in the drawn UI model (namespace render).
 // It looks at every graphic CollectDrawItems gives that is visible (some alpha, a text that is
 // not empty) and finds:
+// - a raw text key: a text showing "###key###", the localisation's look for a key it lacks;
 // - a text that does not fit its rect as the model lays it out (wider than the rect without
 //   word wrapping, taller than it with wrapping; auto-size at its minimum counts as laid out);
 // - a graphic cut by the screen's edge: part of it, after its masks clip it, lies outside the
@@ -20,9 +21,9 @@
 namespace render {
 
 struct LayoutFinding {
-    enum class Kind { TextOverflow, CutByEdge, CoveredButton };
+    enum class Kind { RawKey, TextOverflow, CutByEdge, CoveredButton };
 
-    Kind kind = Kind::TextOverflow;
+    Kind kind = Kind::RawKey;
     // The object's names from its root, "Lobby/Canvas/Title".
     std::string path;
     // What was measured, "needs 420 x 48, has 300 x 48".

@@ -65,11 +65,22 @@ struct SceneCase {
 
 TEST_F(LayoutInspectorTest, EachFaultIsFoundOnItsObject) {
     // Text: 0.5 x the font size per character, 1.2 x per line.
-    const std::string tooWide = "0 Scene/Wide";
-    const std::string tooTall = "0 Scene/Tall";
-    const std::string cut = "1 Scene/Edge";
-    const std::string covered = "2 Scene/Buy";
+    const std::string rawKey = "0 Scene/Key";
+    const std::string tooWide = "1 Scene/Wide";
+    const std::string tooTall = "1 Scene/Tall";
+    const std::string cut = "2 Scene/Edge";
+    const std::string covered = "3 Scene/Buy";
     const std::vector<SceneCase> cases = {
+        {"a key the texts lack",
+         [](LayoutInspectorTest& t) {
+             t.Label("Key", {300, 30}, "###shop.title###", false);
+         },
+         {rawKey}},
+        {"marks that are no key",
+         [](LayoutInspectorTest& t) {
+             t.Label("Key", {300, 30}, "### 3", false);
+         },
+         {}},
         {"a line wider than its box",
          [](LayoutInspectorTest& t) {
              t.Label("Wide", {100, 30}, "twelve chars", false);

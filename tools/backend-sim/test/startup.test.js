@@ -81,7 +81,7 @@ test('the skin catalogue lists the base pack with its size and hash, and every e
     const hash = (await get('cdn/content/catalog.hash')).bytes.toString().trim();
     assert.equal(hash, version((await get('cdn/content/catalog.json')).bytes));
     const base = catalog.entries.filter((e) => e.labels.includes('default') && e.labels.includes('base'));
-    assert.deepEqual([...new Set(base.map((e) => e.type))].sort(), ['Json', 'Sprite', 'Text']);
+    assert.deepEqual([...new Set(base.map((e) => e.type))].sort(), ['AudioClip', 'Json', 'Sprite', 'Text']);
     const flags = base.filter((e) => e.address.startsWith('profile/v2/images/pop-up/flags/'));
     assert.ok(['other', 'de', 'gb'].every((f) => flags.some((e) => e.address.endsWith(`/${f}`))));
     for (const pack of catalog.packs) {

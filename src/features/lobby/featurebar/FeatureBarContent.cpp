@@ -187,9 +187,10 @@ BottomBar& BuildBottomBar(Object& parent) {
     slotRect.SetPivot({0, 0.5});
     slotRect.SetPlacement({0, 0}, {0, 1}, {20, 0}, {300, -10});
 
-    // Its centre stays on the bar's pivot (the middle of its bottom edge): no anchored position.
+    // In the middle of the bar, whole above the screen's bottom edge.
     Object& center = Object::Create("Center", &object);
-    EnsureRect(center).SetSizeDelta({220, PlayBottomBarHeight - 14});
+    EnsureRect(center).SetPlacement({0.5, 0.5}, {0.5, 0.5}, {0, 0},
+                                    {220, PlayBottomBarHeight - 14});
     center.AddComponent<platform::ui::Image>().SetColor(ButtonColor);
     auto& label = content::AddLabel(center, "Text", 0, 200, 22);
     label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "featurebar.open";

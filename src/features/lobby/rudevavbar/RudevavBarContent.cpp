@@ -61,7 +61,9 @@ RudevavBarRow& BuildRudevavBarRow(Object& root, std::string_view title) {
 RudevavBar& BuildRudevavBar(Object& parent) {
     Object& object = Object::Create("RudevavBar", &parent);
     auto& rect = EnsureRect(object);
-    rect.SetSizeDelta({RowWidth, RowHeight});
+    // Against its parent's right edge: the bottom bar's right part ends at the screen's edge.
+    rect.SetPivot({1, 0.5});
+    rect.SetPlacement({1, 0.5}, {1, 0.5}, {0, 0}, {RowWidth, RowHeight});
     auto& bar = object.AddComponent<RudevavBar>();
     bar.normalRudevavRowAddress = std::string(NormalRudevavRowAddress);
     bar.jokerRudevavRowAddress = std::string(JokerRudevavRowAddress);

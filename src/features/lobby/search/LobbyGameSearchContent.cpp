@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "content/SceneSkeleton.h"
 #include "features/lobby/gameicons/RudevavLabel.h"
@@ -188,9 +189,9 @@ void BuildLobbyGameSearch(platform::engine::Scene& scene) {
     content::AddLabel(close, "Text", 0, 80, 40).SetText("X");
 }
 
-void BuildSearchRudevavOverlay(Object& root) {
+void BuildSearchRudevavOverlay(Object& root, platform::engine::Color color) {
     EnsureRect(root).SetSizeDelta({230, 40});
-    root.AddComponent<platform::ui::Image>().SetColor({0.55, 0.1, 0.1, 0.9});
+    root.AddComponent<platform::ui::Image>().SetColor(color);
     auto& overlay = root.AddComponent<GameIcons::RudevavOverlay>();
     overlay.position = 7;
     auto& text = content::AddLabel(root, "Amount", 0, 220, 24);
@@ -247,8 +248,20 @@ void RegisterLobbyGameSearchContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
     BuiltInContent::RegisterScene(std::string(LobbyGameSearchAddress), skinLabels,
                                   &BuildLobbyGameSearch);
-    BuiltInContent::RegisterTemplate(std::string(SearchRudevavOverlayAddress),
-                                     std::move(skinLabels), &BuildSearchRudevavOverlay);
+    using core::data::RudevavType;
+    // One banner per rudevav type, told apart by colour as the lobby's tiles are.
+    const std::pair<RudevavType, platform::engine::Color> looks[] = {
+        {RudevavType::Rudevav, {0.55, 0.1, 0.1, 0.9}},
+        {RudevavType::JokerRudevav, {0.4, 0.1, 0.45, 0.9}},
+        {RudevavType::ClubRudevav, {0.1, 0.35, 0.5, 0.9}},
+        {RudevavType::MegaRudevav, {0.6, 0.35, 0.05, 0.9}},
+        {RudevavType::JumboRudevav, {0.1, 0.45, 0.2, 0.9}},
+    };
+    for (const auto& [type, color] : looks) {
+        BuiltInContent::RegisterTemplate(
+            content::RegistryAddress(LobbyGameSearch::RectGameIcon::RudevavLookOf(type)->overlay),
+            skinLabels, [look = color](Object& root) { BuildSearchRudevavOverlay(root, look); });
+    }
 }
 
 }  // namespace features::lobby

@@ -27,8 +27,6 @@ namespace features::lobby {
 
 // The registry addresses (content addresses are lower-case).
 inline constexpr std::string_view LobbyGameSearchAddress = "lobbygamesearch/lobbygamesearch";
-inline constexpr std::string_view SearchRudevavOverlayAddress =
-    "rudevav/prefabs/rudevavoverlay_search";
 
 void RegisterLobbyGameSearchContent(std::vector<std::string> skinLabels);
 
