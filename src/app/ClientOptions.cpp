@@ -1,5 +1,6 @@
 #include "app/ClientOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -12,6 +13,10 @@
 namespace app {
 
 namespace {
+
+// A phone's screen, from the smallest to a large tablet's, in pixels a side.
+constexpr int kMinScreenSide = 320;
+constexpr int kMaxScreenSide = 8192;
 
 bool IsHttpUrl(const std::string& text) {
     return (text.rfind("http://", 0) == 0 && text.size() > 7) ||
@@ -81,6 +86,7 @@ std::string ClientOptions::Usage() {
     return flags + ChannelList() +
            "  --headless             run without a window (the default)\n"
            "  --window               draw in a window (mouse input, focus, resize)\n"
+           "  --screen WxH           the screen's size in pixels (default 1920x1080)\n"
            "  --screenshot FILE      write one offscreen picture as a PNG\n"
            "  --screenshot-after S   ... at S seconds of run time (default: start-up ended)\n"
            "  --play FILE            run the JSON list of player steps once start-up ended\n"
@@ -158,6 +164,19 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
                  return std::string("is not a positive number of seconds");
              }
              o.runSeconds = seconds;
+             return std::string();
+         }},
+        {"--screen",
+         [&o](const std::string& value) {
+             int width = 0;
+             int height = 0;
+             char tail = 0;
+             if (std::sscanf(value.c_str(), "%dx%d%c", &width, &height, &tail) != 2 ||
+                 width < kMinScreenSide || height < kMinScreenSide || width > kMaxScreenSide ||
+                 height > kMaxScreenSide) {
+                 return std::string("is not a screen size WIDTHxHEIGHT of 320 to 8192 pixels");
+             }
+             o.screen = std::pair{width, height};
              return std::string();
          }},
         {"--screenshot",

@@ -5,15 +5,16 @@
 //   "--exit-after-startup"}); if (!parsed.error.empty()) { std::cerr << parsed.error; return 2; }
 //
 // Every flag is validated here: URLs must be http or https, --run-seconds a positive number,
-// --screenshot-after a number of seconds, 0 or more, --sign-in one of its three answers, --lobby
-// v1 or v2; a play
-// file is read and checked here (PlayScript), so a bad one is a bad flag naming the file, the step
-// and the reason; an unknown flag or a missing value is an error naming it. Host values are checked
-// again (and applied) by the build settings.
+// --screenshot-after a number of seconds, 0 or more, --screen a size of 320 to 8192 pixels a side,
+// --sign-in one of its three answers, --lobby v1 or v2; a play file is read and checked here
+// (PlayScript), so a bad one is a bad flag naming the file, the step and the reason; an unknown
+// flag or a missing value is an error naming it. Host values are checked again (and applied) by the
+// build settings.
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PlayScript.h"
@@ -40,6 +41,8 @@ struct ClientOptions {
     // Channels whose prints show; "all" shows every line.
     std::vector<std::string> logChannels;
     bool logAllChannels = false;
+    // The screen's pixel size (--screen WIDTHxHEIGHT; none: 1920 x 1080).
+    std::optional<std::pair<int, int>> screen;
     bool headless = true;
     bool window = false;
     // One offscreen picture, at the first frame at or after screenshotAfter seconds of run

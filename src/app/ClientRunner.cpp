@@ -32,6 +32,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 
 namespace app {
 
@@ -185,6 +186,9 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         appOptions.lobby = options.lobby;
         appOptions.deviceInfo = BuildSettings::Current().DeviceInfoSettings();
         AppPlatform platform(loop, appOptions);
+        if (options.screen) {
+            platform::ui::Screen::SetResolution(options.screen->first, options.screen->second);
+        }
         auto& view = PlayerView::Create(
             [](const std::string& line) { PlatformLog::Write(LogLevel::Log, line); });
         EnsureEventSystem(loop);

@@ -86,10 +86,11 @@ void AddLevel(Object& strip, double x, double width) {
 }
 
 void AddProfile(Object& strip, double x) {
-    Object& object = Box(strip, "ProfileButton", x, 90, 90);
+    // Inside the bar's height, so a hat above the picture stays on the screen.
+    Object& object = Box(strip, "ProfileButton", x, 72, 72);
     object.AddComponent<ui::ProfileButton>();
     Object& picture = Object::Create("Picture", &object);
-    EnsureRect(picture).SetSizeDelta({80, 80});
+    EnsureRect(picture).SetSizeDelta({64, 64});
     auto& image = picture.AddComponent<ui::RemoteImage>();
     image.SetLoadOnAwake(false);
     auto& avatar = object.AddComponent<ui::Avatar>();
@@ -97,7 +98,7 @@ void AddProfile(Object& strip, double x) {
     for (auto [name, slot] : {std::pair{"Frame", &avatar.frame}, std::pair{"Hat", &avatar.hat},
                               std::pair{"Effect", &avatar.effect}}) {
         Object& container = Object::Create(name, &object);
-        EnsureRect(container).SetSizeDelta({90, 90});
+        EnsureRect(container).SetSizeDelta({72, 72});
         *slot = &container;
     }
 }

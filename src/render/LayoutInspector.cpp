@@ -1,5 +1,6 @@
 #include "render/LayoutInspector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -37,6 +38,21 @@ std::string Size(double width, double height) {
     return std::to_string(std::lround(width)) + " x " + std::to_string(std::lround(height));
 }
 
+// The text as one short line: a finding is one log line.
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    std::size_t end = std::min(text.size(), kShown);
+    // Never inside a UTF-8 sequence.
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    std::string line;
+    for (char c : text.substr(0, end)) {
+        line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    }
+    return "\"" + line + (end < text.size() ? "...\"" : "\"");
+}
+
 bool Visible(const platform::ui::Graphic& graphic) {
     if (graphic.GetColor().a * platform::ui::CanvasGroup::EffectiveAlpha(graphic.GetObject()) <
         kInvisibleAlpha) {
@@ -52,8 +68,7 @@ std::optional<LayoutFinding> RawKey(const platform::ui::Text& text) {
     if (open == std::string::npos || shown.find("###", open + 3) == std::string::npos) {
         return std::nullopt;
     }
-    return LayoutFinding{LayoutFinding::Kind::RawKey, PathOf(text.GetObject()),
-                         "\"" + shown + "\""};
+    return LayoutFinding{LayoutFinding::Kind::RawKey, PathOf(text.GetObject()), Quoted(shown)};
 }
 
 std::optional<LayoutFinding> Overflow(const platform::ui::Text& text) {
@@ -66,7 +81,7 @@ std::optional<LayoutFinding> Overflow(const platform::ui::Text& text) {
     }
     return LayoutFinding{LayoutFinding::Kind::TextOverflow, PathOf(text.GetObject()),
                          "needs " + Size(needs.x, needs.y) + ", has " +
-                             Size(rect.width, rect.height) + ", \"" + text.PlainText() + "\""};
+                             Size(rect.width, rect.height) + ", " + Quoted(text.PlainText())};
 }
 
 // The part of the box outside the screen, on an axis the box does not span.

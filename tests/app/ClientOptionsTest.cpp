@@ -59,6 +59,9 @@ std::string Describe(const ClientOptions& o) {
     if (!o.headless) {
         add("window");
     }
+    if (o.screen) {
+        add("screen=" + std::to_string(o.screen->first) + "x" + std::to_string(o.screen->second));
+    }
     if (o.screenshot) {
         add("shot=" + o.screenshot->string());
     }
@@ -108,6 +111,21 @@ TEST(ClientOptionsTest, CommandLines) {
          "window shot=a.png after=0.000000",
          ""},
         {{"--window", "--headless"}, "", ""},
+        {{"--screen", "2340x1080"}, "screen=2340x1080", ""},
+        {{"--screen", "320x8192"}, "screen=320x8192", ""},
+        {{"--screen", "2340"},
+         "",
+         "--screen 2340 is not a screen size WIDTHxHEIGHT of 320 to 8192 pixels"},
+        {{"--screen", "2340x1080x2"},
+         "",
+         "--screen 2340x1080x2 is not a screen size WIDTHxHEIGHT of 320 to 8192 pixels"},
+        {{"--screen", "100x100"},
+         "",
+         "--screen 100x100 is not a screen size WIDTHxHEIGHT of 320 to 8192 pixels"},
+        {{"--screen", "9000x1080"},
+         "",
+         "--screen 9000x1080 is not a screen size WIDTHxHEIGHT of 320 to 8192 pixels"},
+        {{"--list-objects"}, "step={\"list\":{}}", ""},
         {{"--tap", "OK", "--tap", "Popup/Close"},
          "step={\"tap\":\"OK\"} step={\"tap\":\"Popup/Close\"}",
          ""},

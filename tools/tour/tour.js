@@ -4,7 +4,8 @@
 // Each run is one client start against the emulator (scripts/run): the default scenario plays
 // docs/tour.json, docs/tour-scenarios.json adds runs with a scenario, client flags and a play of
 // their own. A screenshot step's picture goes to OUT/<run>/NN-<file>; the lines of the run go
-// to OUT/<run>/log.txt; OUT/index.html shows every picture in order with its step and findings.
+// to OUT/<run>/log.txt; OUT/index.html shows every picture in order with its step and findings,
+// OUT/findings.txt lists the findings as docs/tour-known.txt does.
 //
 // A finding is a failed step or a run that did not end with 0, an Error line (but the ones a
 // run's "errorsExpected" starts: the failure of its scenario, which the client logs as such), or a
@@ -150,6 +151,7 @@ async function main() {
         fresh = fresh.filter((key) => confirmed.has(key));
     }
     const seen = new Set(all.map((f) => f.key));
+    fs.writeFileSync(path.join(out, 'findings.txt'), [...seen].sort().join('\n') + '\n');
     const mended = [...known].filter((k) => !seen.has(k));
     const pictures = results.reduce((n, r) => n + r.shots.length, 0);
     console.log(`tour: ${results.length} runs, ${pictures} pictures, ${seen.size} findings (${fresh.length} new) -> ${path.join(out, 'index.html')}`);

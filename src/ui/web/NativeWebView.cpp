@@ -159,6 +159,7 @@ NativeWebView::ScreenRect NativeWebView::FitToAspect(ScreenRect rect, double asp
 }
 
 void NativeWebView::Resize() {
+    FitSurface();
     _desiredWebViewArea = FitToAspect(ViewportRect(), _aspectRatio);
     if (auto* view = Native2DWebView(); view && view->Rect() != _desiredWebViewArea) {
         view->SetRect(_desiredWebViewArea);
@@ -256,15 +257,26 @@ void NativeWebView::CreateSurface() {
     }
     auto& surface =
         platform::engine::Object::Create(std::string(SurfaceName), &viewport->GetObject());
-    auto& rect = platform::ui::EnsureRect(surface);
-    const auto local = viewport->GetRect();
-    const ScreenRect fitted =
-        FitToAspect({0, 0, Round(local.width), Round(local.height)}, _aspectRatio);
-    rect.SetSizeDelta({static_cast<double>(fitted.width), static_cast<double>(fitted.height)});
+    platform::ui::EnsureRect(surface).SetPlacement({0.5, 0.5}, {0.5, 0.5}, {0, 0}, {0, 0});
     auto& image = surface.AddComponent<platform::ui::Image>();
     image.SetColor({1, 1, 1, 0});
     _editorWebViewTrans = &surface;
     _surfaceImage = &image;
+    FitSurface();
+}
+
+// The surface keeps the viewport's middle and its aspect-fitted size as the viewport changes.
+void NativeWebView::FitSurface() {
+    auto* viewport = Viewport();
+    auto* surface = _editorWebViewTrans.Get();
+    if (!viewport || !surface) {
+        return;
+    }
+    const auto local = viewport->GetRect();
+    const ScreenRect fitted =
+        FitToAspect({0, 0, Round(local.width), Round(local.height)}, _aspectRatio);
+    platform::ui::EnsureRect(*surface).SetSizeDelta(
+        {static_cast<double>(fitted.width), static_cast<double>(fitted.height)});
 }
 
 void NativeWebView::Update() {

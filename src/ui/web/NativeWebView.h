@@ -126,6 +126,7 @@ private:
     platform::device::WebView& EnsureView();
     platform::engine::Task<void> RunInitialize();
     void CreateSurface();
+    void FitSurface();
     void OnLoadProgress(const platform::device::WebView::LoadProgress& progress);
     void OnPageLoadFailed(const std::string& url);
     void ApplyVolume();

@@ -105,13 +105,14 @@ ui::RewardItem& AddRewardItem(Object& parent, const char* name, double y, double
 
 // name: the object that takes the touch for the view's button.
 template <class View>
-View& BuildTile(Object& root, const char* name, const char* slug, Color color) {
-    EnsureRect(root).SetSizeDelta({TeaserSize * 2, TeaserSize});
+View& BuildTile(Object& root, const char* name, const char* slug, Color color,
+                double width = TeaserSize * 2) {
+    EnsureRect(root).SetSizeDelta({width, TeaserSize});
     root.AddComponent<platform::ui::Image>().SetColor(color);
     root.AddComponent<ui::DefaultButton>();
     auto& view = root.AddComponent<View>();
-    Object& face = content::AddBox(root, name, 0, 0, TeaserSize * 2, TeaserSize, {0, 0, 0, 0});
-    AddLocalized(face, "Label", -35, TeaserSize * 2 - 10, slug, 22);
+    Object& face = content::AddBox(root, name, 0, 0, width, TeaserSize, {0, 0, 0, 0});
+    AddLocalized(face, "Label", -35, width - 10, slug, 22);
     return view;
 }
 
@@ -132,7 +133,9 @@ void BuildBarTeaser(Object& root) {
 }
 
 void BuildTabTeaser(Object& root) {
-    BuildTile<ui::DefaultTeaser>(root, "SlotRaceTab", "slotrace.tab", {0.6, 0.2, 0.2, 1});
+    // Square, as the play scene's tab column is narrow.
+    BuildTile<ui::DefaultTeaser>(root, "SlotRaceTab", "slotrace.tab", {0.6, 0.2, 0.2, 1},
+                                 TeaserSize);
 }
 
 void BuildBigTeaser(Object& root) {

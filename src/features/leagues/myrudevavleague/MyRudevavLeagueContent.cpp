@@ -158,7 +158,9 @@ void BuildTeaserFace(Object& root, double width, double height, const char* name
     root.AddComponent<platform::ui::Image>().SetColor({0.35, 0.2, 0.55, 1});
     root.AddComponent<ui::DefaultButton>();
     Object& body = content::AddBox(root, name, 0, 0, width, height, {0, 0, 0, 0});
-    AddLocalized(body, "Title", 0, width - 10, "myrudevavleague.title", 20);
+    auto& title = AddLocalized(body, "Title", 0, width - 10, "myrudevavleague.title", 20);
+    // Two lines: the narrow tab wraps the name.
+    EnsureRect(title.GetObject()).SetSizeDelta({width - 10, 20 * 1.2 * 2});
 }
 
 ui::DefaultProgressTeaser& AddBadge(Object& root, ui::DefaultProgressTeaser& view, double x,
