@@ -20,10 +20,10 @@ void BuildErrorScene(platform::engine::Scene& scene) {
     auto& controller = skeleton.root->AddComponent<core::scenes::ErrorScene>();
 
     Object& window = *BuildPopup(*skeleton.canvas, {.size = {720, 420}}).window;
-    controller.label = &AddLabel(window, "Label", 60, 640, 32);
-    // Messages run to three lines.
-    platform::ui::EnsureRect(controller.label->GetObject()).SetSizeDelta({640, 32 * 1.2 * 3});
-    controller.errorCodeLabel = &AddLabel(window, "ErrorCode", -20, 640, 22);
+    controller.label = &AddLabel(window, "Label", 75, 640, 32);
+    // Messages run to four lines.
+    platform::ui::EnsureRect(controller.label->GetObject()).SetSizeDelta({640, 32 * 1.2 * 4});
+    controller.errorCodeLabel = &AddLabel(window, "ErrorCode", -45, 640, 22);
 
     Object& button = AddBox(window, "ContinueButton", 0, -140, 280, 80, {0.2, 0.65, 0.3, 1});
     auto& click = button.AddComponent<platform::ui::Button>();

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -71,7 +72,26 @@ std::optional<LayoutFinding> RawKey(const platform::ui::Text& text) {
     return LayoutFinding{LayoutFinding::Kind::RawKey, PathOf(text.GetObject()), Quoted(shown)};
 }
 
+// A text whose own box, or its parent, clips it shows what fits by design (a console).
+bool InClippingBox(const platform::ui::Text& text) {
+    const auto clips = [](const Object* object) {
+        if (!object) {
+            return false;
+        }
+        for (const auto* mask : object->GetComponents<platform::ui::RectMask2D>()) {
+            if (mask->Enabled()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return clips(&text.GetObject()) || clips(text.GetObject().Parent());
+}
+
 std::optional<LayoutFinding> Overflow(const platform::ui::Text& text) {
+    if (InClippingBox(text)) {
+        return std::nullopt;
+    }
     const auto rect = text.GetRectTransform().GetRect();
     const auto needs = text.MeasuredSize();
     const bool tooWide = !text.WordWrapping() && needs.x > rect.width + kSlack;

@@ -4,7 +4,8 @@
 // not empty) and finds:
 // - a raw text key: a text showing "###key###", the localisation's look for a key it lacks;
 // - a text that does not fit its rect as the model lays it out (wider than the rect without
-//   word wrapping, taller than it with wrapping; auto-size at its minimum counts as laid out);
+//   word wrapping, taller than it with wrapping; auto-size at its minimum counts as laid out),
+//   unless a mask on the text or its parent clips it (a console shows what fits);
 // - a graphic cut by the screen's edge: part of it, after its masks clip it, lies outside the
 //   screen while it does not span that axis of the screen (a backdrop wider than the screen is
 //   not cut); a graphic wholly off the screen or wholly masked is not seen and not reported;

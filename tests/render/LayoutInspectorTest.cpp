@@ -91,6 +91,15 @@ TEST_F(LayoutInspectorTest, EachFaultIsFoundOnItsObject) {
              t.Label("Tall", {60, 30}, "one two three four", true);
          },
          {tooTall}},
+        {"a text its box clips",
+         [](LayoutInspectorTest& t) {
+             Object& console = t.Area("Console", t.canvas, {100, 30});
+             console.AddComponent<RectMask2D>();
+             Text& text = t.Area("Lines", console, {100, 30}).AddComponent<Text>();
+             text.SetFontSize(20);
+             text.SetText("one\ntwo\nthree");
+         },
+         {}},
         {"a text that fits",
          [](LayoutInspectorTest& t) {
              t.Label("Fits", {200, 30}, "twelve chars", false);

@@ -92,6 +92,8 @@ void AddGameIcons(Object& window, BetSelect& select) {
     icon.buyButton = &buy;
     icon.timeLeft =
         &AddLocalizedLabel(golden, "TimeLeft", -100, 200, 22, "rudevavbet.golden_time_left");
+    // "Golden for" and the time on two lines.
+    EnsureRect(icon.timeLeft->GetObject()).SetSizeDelta({200, 22 * 1.2 * 2});
     const platform::engine::Ref<GoldenSlot::GoldenSlotBuyIcon> offer(icon);
     const auto openBuyDialog = [offer] {
         if (auto* shown = offer.Get()) {
