@@ -1,14 +1,14 @@
 'use strict';
 
 // An RGBA picture in memory that the emulator draws its CDN pictures on: gradients, shapes
-// given as "is this point inside" functions (smoothed by 4 x 4 samples a pixel) and text in
-// the bitmap font (lib/bitmapFont.js), centred in a box with a dark outline so it reads on any
-// colour. Colours are [r, g, b, a] with 0..255 channels; drawing composites "over".
+// given by their signed distance (pixels from the edge, below zero inside), whose edges are
+// smoothed over one pixel, and text in the bitmap font (lib/bitmapFont.js), centred in a box
+// with a dark outline so it reads on any colour. Colours are [r, g, b, a] with 0..255
+// channels; drawing composites "over".
 
 const font = require('./bitmapFont');
 const { encodePng } = require('./png');
 
-const SAMPLES = 4;
 // Pixels; a wider outline costs start-up time and reads no better.
 const MAX_OUTLINE = 3;
 
@@ -19,7 +19,10 @@ function dilate(coverage, w, h, reach) {
     for (let y = 0; y < h; ++y) {
         for (let x = 0; x < w; ++x) {
             const here = coverage[y * w + x];
-            for (let j = Math.max(0, x - reach); here > 0 && j <= Math.min(w - 1, x + reach); ++j) {
+            if (here === 0) {
+                continue;
+            }
+            for (let j = Math.max(0, x - reach); j <= Math.min(w - 1, x + reach); ++j) {
                 rows[y * w + j] = Math.max(rows[y * w + j], here);
             }
         }
@@ -28,7 +31,10 @@ function dilate(coverage, w, h, reach) {
     for (let y = 0; y < h; ++y) {
         for (let x = 0; x < w; ++x) {
             const here = rows[y * w + x];
-            for (let j = Math.max(0, y - reach); here > 0 && j <= Math.min(h - 1, y + reach); ++j) {
+            if (here === 0) {
+                continue;
+            }
+            for (let j = Math.max(0, y - reach); j <= Math.min(h - 1, y + reach); ++j) {
                 both[j * w + x] = Math.max(both[j * w + x], here);
             }
         }
@@ -61,46 +67,50 @@ class Canvas {
         if (x < 0 || y < 0 || x >= this.width || y >= this.height || coverage <= 0) {
             return;
         }
+        const px = this.rgba;
         const at = (y * this.width + x) * 4;
         const alpha = (colour[3] / 255) * Math.min(1, coverage);
-        const below = this.rgba[at + 3] / 255;
+        if (px[at + 3] === 255) {
+            // Over an opaque pixel (most of them): a plain mix.
+            px[at] += (colour[0] - px[at]) * alpha;
+            px[at + 1] += (colour[1] - px[at + 1]) * alpha;
+            px[at + 2] += (colour[2] - px[at + 2]) * alpha;
+            return;
+        }
+        const below = px[at + 3] / 255;
         const out = alpha + below * (1 - alpha);
         if (out === 0) {
             return;
         }
         for (let i = 0; i < 3; ++i) {
-            this.rgba[at + i] = (colour[i] * alpha + this.rgba[at + i] * below * (1 - alpha)) / out;
+            px[at + i] = (colour[i] * alpha + px[at + i] * below * (1 - alpha)) / out;
         }
-        this.rgba[at + 3] = out * 255;
+        px[at + 3] = out * 255;
     }
 
-    // Fills the points (x, y), in pixels from the top-left corner, for which inside(x, y)
-    // holds, within the box [left, right) x [top, bottom) (the whole picture by default).
-    fillShape(inside, colour, box = { left: 0, top: 0, right: this.width, bottom: this.height }) {
+    // Fills the shape whose signed distance at (x, y), in pixels from the top-left corner, is
+    // distance(x, y), within the box [left, right) x [top, bottom) (the whole picture by
+    // default). A pixel is covered by the share of it inside the edge, measured at its centre.
+    fillShape(distance, colour, box = { left: 0, top: 0, right: this.width, bottom: this.height }) {
         const x0 = Math.max(0, Math.floor(box.left));
         const y0 = Math.max(0, Math.floor(box.top));
         const x1 = Math.min(this.width, Math.ceil(box.right));
         const y1 = Math.min(this.height, Math.ceil(box.bottom));
         for (let y = y0; y < y1; ++y) {
             for (let x = x0; x < x1; ++x) {
-                // A pixel whose corners and centre agree lies wholly in or out of the shape
-                // (the emulator's shapes have no detail finer than a pixel).
-                const centre = inside(x + 0.5, y + 0.5);
-                if (inside(x, y) === centre && inside(x + 1, y) === centre && inside(x, y + 1) === centre && inside(x + 1, y + 1) === centre) {
-                    if (centre) {
-                        this.blend(x, y, colour);
-                    }
-                    continue;
+                const coverage = 0.5 - distance(x + 0.5, y + 0.5);
+                if (coverage > 0) {
+                    this.blend(x, y, colour, coverage);
                 }
-                let hits = 0;
-                for (let sy = 0; sy < SAMPLES; ++sy) {
-                    for (let sx = 0; sx < SAMPLES; ++sx) {
-                        if (inside(x + (sx + 0.5) / SAMPLES, y + (sy + 0.5) / SAMPLES)) {
-                            ++hits;
-                        }
-                    }
-                }
-                this.blend(x, y, colour, hits / (SAMPLES * SAMPLES));
+            }
+        }
+    }
+
+    // Fills the rectangle [left, right) x [top, bottom), clipped to the picture.
+    fillRect(colour, { left, top, right, bottom }) {
+        for (let y = Math.max(0, Math.round(top)); y < Math.min(this.height, Math.round(bottom)); ++y) {
+            for (let x = Math.max(0, Math.round(left)); x < Math.min(this.width, Math.round(right)); ++x) {
+                this.blend(x, y, colour);
             }
         }
     }
@@ -117,7 +127,7 @@ class Canvas {
         const top = Math.round(box.top + (box.height - block.height * sy) / 2);
         if (band) {
             const pad = Math.max(reach + 1, sy * 2);
-            this.fillShape(() => true, band, { left: 0, top: top - pad, right: this.width, bottom: top + block.height * sy + pad });
+            this.fillRect(band, { left: 0, top: top - pad, right: this.width, bottom: top + block.height * sy + pad });
         }
         // The rest is done in the region of the text and its outline only.
         const x0 = Math.max(0, left - reach - 1);

@@ -26,13 +26,14 @@ function mix(colour, target, t) {
 const lighter = (colour, t) => mix(colour, WHITE, t);
 const darker = (colour, t) => mix(colour, [0, 0, 0, 255], t);
 
-// Shapes: functions (grow) => (x, y) => inside, in pixels; grow widens the shape for its outline.
-const disc = (cx, cy, r) => (grow) => (x, y) => (x - cx) ** 2 + (y - cy) ** 2 <= (r + grow) ** 2;
+// Shapes are signed distances (x, y) => pixels from the edge, below zero inside.
+const length = (x, y) => Math.sqrt(x * x + y * y);
+const disc = (cx, cy, r) => (x, y) => length(x - cx, y - cy) - r;
 
 function ring(cx, cy, outer, inner) {
-    return (grow) => (x, y) => {
-        const d2 = (x - cx) ** 2 + (y - cy) ** 2;
-        return d2 <= (outer + grow) ** 2 && d2 >= Math.max(0, inner - grow) ** 2;
+    return (x, y) => {
+        const d = length(x - cx, y - cy);
+        return Math.max(d - outer, inner - d);
     };
 }
 
@@ -41,50 +42,83 @@ function stroke(ax, ay, bx, by, half) {
     const lx = bx - ax;
     const ly = by - ay;
     const length2 = lx * lx + ly * ly;
-    return (grow) => (x, y) => {
-        const t = Math.max(0, Math.min(1, ((x - ax) * lx + (y - ay) * ly) / length2));
-        return (x - ax - t * lx) ** 2 + (y - ay - t * ly) ** 2 <= (half + grow) ** 2;
-    };
-}
-
-// A polygon of [x, y] points, grown away from the centre (cx, cy) for the outline.
-function polygon(points, cx, cy, radius) {
-    return (grow) => {
-        const k = (radius + grow) / radius;
-        const grown = points.map(([x, y]) => [cx + (x - cx) * k, cy + (y - cy) * k]);
-        return (x, y) => {
-            let inside = false;
-            for (let i = 0, j = grown.length - 1; i < grown.length; j = i++) {
-                const [xi, yi] = grown[i];
-                const [xj, yj] = grown[j];
-                if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) {
-                    inside = !inside;
-                }
-            }
-            return inside;
-        };
-    };
-}
-
-const union = (...shapes) => (grow) => {
-    const tests = shapes.map((s) => s(grow));
     return (x, y) => {
-        for (const t of tests) {
-            if (t(x, y)) {
-                return true;
+        const t = Math.max(0, Math.min(1, ((x - ax) * lx + (y - ay) * ly) / length2));
+        return length(x - ax - t * lx, y - ay - t * ly) - half;
+    };
+}
+
+// The rectangle [left, right] x [top, bottom].
+function rect(left, top, right, bottom) {
+    const cx = (left + right) / 2;
+    const cy = (top + bottom) / 2;
+    const hx = (right - left) / 2;
+    const hy = (bottom - top) / 2;
+    return (x, y) => {
+        const dx = Math.abs(x - cx) - hx;
+        const dy = Math.abs(y - cy) - hy;
+        return length(Math.max(dx, 0), Math.max(dy, 0)) + Math.min(Math.max(dx, dy), 0);
+    };
+}
+
+// A closed polygon of [x, y] points.
+function polygon(points) {
+    const edges = points.map(([x, y], i) => stroke(x, y, ...points[(i + 1) % points.length], 0));
+    return (x, y) => {
+        let inside = false;
+        for (let i = 0, j = points.length - 1; i < points.length; j = i++) {
+            const [xi, yi] = points[i];
+            const [xj, yj] = points[j];
+            if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) {
+                inside = !inside;
             }
         }
-        return false;
+        const nearest = union(...edges)(x, y);
+        return inside ? -nearest : nearest;
     };
-};
+}
 
-// Draws each [shape, colour] layer within the box, all outlined together first.
+// Every other one of n sectors around (cx, cy), the first starting to the left of the centre.
+function sectors(cx, cy, n) {
+    const width = (2 * Math.PI) / n;
+    return (x, y) => {
+        const along = (Math.atan2(y - cy, x - cx) + Math.PI) / width;
+        const edge = Math.min(along % 1, 1 - (along % 1)) * width * length(x - cx, y - cy);
+        return Math.floor(along) % 2 === 0 ? -edge : edge;
+    };
+}
+
+function union(...shapes) {
+    return (x, y) => {
+        let d = Infinity;
+        for (const shape of shapes) {
+            d = Math.min(d, shape(x, y));
+        }
+        return d;
+    };
+}
+
+function intersection(...shapes) {
+    return (x, y) => {
+        let d = -Infinity;
+        for (const shape of shapes) {
+            d = Math.max(d, shape(x, y));
+        }
+        return d;
+    };
+}
+const below = (limit) => (x, y) => limit - y;
+const above = (limit) => (x, y) => y - limit;
+
+// Draws each [shape, colour] layer within the box, all outlined together first by `outline`
+// pixels (none for 0).
 function layers(canvas, box, list, outline) {
     if (outline > 0) {
-        canvas.fillShape(union(...list.map(([shape]) => shape))(outline), SHADE, box);
+        const all = union(...list.map(([shape]) => shape));
+        canvas.fillShape((x, y) => all(x, y) - outline, SHADE, box);
     }
     for (const [shape, colour] of list) {
-        canvas.fillShape(shape(0), colour, box);
+        canvas.fillShape(shape, colour, box);
     }
 }
 
@@ -93,11 +127,8 @@ const MARKS = {
     // A casino chip: a white ring with notches of the colour, the letter on its middle.
     chip(canvas, { cx, cy, s, colour, letter, box }) {
         const r = s / 2;
-        const notch = (grow) => {
-            const inRing = ring(cx, cy, r, r * 0.72)(grow);
-            return (x, y) => inRing(x, y) && Math.floor(((Math.atan2(y - cy, x - cx) + Math.PI) / Math.PI) * 6) % 2 === 0;
-        };
-        layers(canvas, box, [[disc(cx, cy, r), WHITE], [notch, darker(colour, 0.2)], [disc(cx, cy, r * 0.66), darker(colour, 0.35)]], Math.max(1, s / 24));
+        const notches = intersection(ring(cx, cy, r, r * 0.72), sectors(cx, cy, 12));
+        layers(canvas, box, [[disc(cx, cy, r), WHITE], [notches, darker(colour, 0.2)], [disc(cx, cy, r * 0.66), darker(colour, 0.35)]], Math.max(1, s / 24));
         const inner = r * 0.9;
         canvas.text(letter, { left: cx - inner / 2, top: cy - inner / 2, width: inner, height: inner }, { colour: GOLD });
     },
@@ -123,17 +154,13 @@ const MARKS = {
             const a = -Math.PI / 2 + (i * Math.PI) / 5;
             points.push([cx + r * Math.cos(a), cy + s * 0.04 + r * Math.sin(a)]);
         }
-        layers(canvas, box, [[polygon(points, cx, cy, outer), GOLD]], Math.max(1, s / 24));
+        layers(canvas, box, [[polygon(points), GOLD]], Math.max(1, s / 24));
     },
     // A padlock.
     lock(canvas, { cx, cy, s, box }) {
         const u = s / 2;
-        const body = (grow) => (x, y) => Math.abs(x - cx) <= u * 0.62 + grow && y >= cy - u * 0.1 - grow && y <= cy + u * 0.85 + grow;
-        const shackleRing = ring(cx, cy - u * 0.1, u * 0.45, u * 0.26);
-        const shackle = (grow) => {
-            const inRing = shackleRing(grow);
-            return (x, y) => y <= cy - u * 0.1 && inRing(x, y);
-        };
+        const body = rect(cx - u * 0.62, cy - u * 0.1, cx + u * 0.62, cy + u * 0.85);
+        const shackle = intersection(ring(cx, cy - u * 0.1, u * 0.45, u * 0.26), above(cy - u * 0.1));
         layers(canvas, box, [[shackle, [200, 200, 210, 255]], [body, GOLD]], Math.max(1, s / 24));
     },
     // A wheel: rim, eight spokes and a hub.
@@ -155,11 +182,10 @@ const MARKS = {
     face(canvas, { cx, cy, s, colour, box }) {
         const r = s / 2;
         const skin = SKIN[(colour[0] + colour[1] + colour[2]) % SKIN.length];
+        const eyes = union(disc(cx - r * 0.35, cy - r * 0.18, r * 0.13), disc(cx + r * 0.35, cy - r * 0.18, r * 0.13));
+        const smile = intersection(ring(cx, cy + r * 0.05, r * 0.55, r * 0.43), below(cy + r * 0.2));
         layers(canvas, box, [[disc(cx, cy, r), skin]], Math.max(1, s / 40));
-        const eye = r * 0.13;
-        layers(canvas, box, [[disc(cx - r * 0.35, cy - r * 0.18, eye), [40, 30, 30, 255]], [disc(cx + r * 0.35, cy - r * 0.18, eye), [40, 30, 30, 255]]], 0);
-        const smile = ring(cx, cy + r * 0.05, r * 0.55, r * 0.43)(0);
-        canvas.fillShape((x, y) => y > cy + r * 0.2 && smile(x, y), [120, 30, 40, 255], box);
+        layers(canvas, box, [[eyes, [40, 30, 30, 255]], [smile, [120, 30, 40, 255]]], 0);
     },
 };
 
