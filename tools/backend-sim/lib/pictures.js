@@ -6,9 +6,9 @@
 //
 // The picture is a top-to-bottom gradient of its colour (lighter to darker). "text" is drawn on
 // it in the bitmap font, as large as fits, wrapped and centred on a darker band across the
-// picture; "mark" draws one of MARKS in the
-// middle ("letter" is the chip's letter, "C" unless given). With both, the mark takes the upper
-// part and the text the lower one. A description without either is the plain gradient.
+// picture; "mark" draws one of MARKS in the middle ("letter" is the chip's letter, "C" unless
+// given). With both, the mark takes the upper part and the text the lower one. A description
+// without either is the plain gradient.
 
 const { Canvas } = require('./canvas');
 
