@@ -11,9 +11,9 @@
 //                                   /cdn/app_production/dlc/<v>//<address>, where a development
 //                                   run (no platform folder) asks for it
 //   /cdn/app_production/games-live/<slug>/<file>
-//                                   the artwork of every catalogue game (ARTWORK): pictures of
-//                                   one colour per game; the ".jpg" one carries PNG bytes too,
-//                                   since the client tells pictures by their signature
+//                                   the artwork of every catalogue game (ARTWORK): its title
+//                                   over a gradient of its colour; the ".jpg" one carries PNG
+//                                   bytes too, since the client tells pictures by their signature
 //   /cdn/app_production/teasers/<name>/{bg,button}_<locale>.png
 //                                   the pictures of the remote teasers (lib/remoteTeasers.js)
 //   /cdn/app_production/shop-tiles/{backgrounds,icons}/...
@@ -22,23 +22,23 @@
 //   /cdn/app_production/events/slot-race-helmets/<theme>/{bigteaser,lobbyteaser}/...png
 //                                   the slot race's teaser pictures (lib/slotRace.js)
 //   /cdn/app_production/cv.json     the versions of every file above
-//   /avatars/default/<0..11>.png    the web host's stock avatars (one colour each)
+//   /avatars/default/<0..11>.png    the web host's stock avatars (a face on a colour each)
 //
 // pack.json: {"entries": [{"address", "type", "file", "labels"}], "versions" (content packs
 // only): [{"version", "revision"}], "address" (optional: the pack's address when it is not the
-// folder's name)}. A file "x.png" may be given as "x.png.json" holding
-// {"width", "height", "rgba": [r, g, b, a]}: a picture of one colour.
+// folder's name)}. A file "x.png" may be given as "x.png.json" holding a picture's description
+// (lib/pictures.js: {"width", "height", "rgba", "text"?, "mark"?, "letter"?}).
 
 const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
-const zlib = require('node:zlib');
 
 const { GAMES } = require('./games');
 const { teaserPictures } = require('./remoteTeasers');
 const { tilePictures } = require('./shop');
 const { slotRacePictures } = require('./slotRace');
-const { zipFiles, crc32 } = require('./zip');
+const { picturePng } = require('./pictures');
+const { zipFiles } = require('./zip');
 
 const SOURCE_ROOT = path.join(__dirname, '..', 'cdn-src');
 const DLC_PLATFORMS = ['Android', 'iOS', 'WSAPlayer'];
@@ -68,35 +68,18 @@ function version(bytes) {
     return crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 }
 
-function png({ width, height, rgba }) {
-    if (!Number.isInteger(width) || !Number.isInteger(height) || width < 1 || height < 1 ||
-        !Array.isArray(rgba) || rgba.length !== 4) {
-        throw new Error('a picture needs whole "width" and "height" and four "rgba" values');
-    }
-    const row = Buffer.concat([Buffer.from([0]), Buffer.alloc(width * 4, Buffer.from(rgba))]);
-    const chunk = (kind, data) => {
-        const body = Buffer.concat([Buffer.from(kind, 'ascii'), data]);
-        const framed = Buffer.alloc(body.length + 8);
-        framed.writeUInt32BE(data.length, 0);
-        body.copy(framed, 4);
-        framed.writeUInt32BE(crc32(body), body.length + 4);
-        return framed;
-    };
-    const header = Buffer.alloc(13);
-    header.writeUInt32BE(width, 0);
-    header.writeUInt32BE(height, 4);
-    header.set([8, 6, 0, 0, 0], 8);
-    return Buffer.concat([
-        Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-        chunk('IHDR', header),
-        chunk('IDAT', zlib.deflateSync(Buffer.concat(Array(height).fill(row)))),
-        chunk('IEND', Buffer.alloc(0)),
-    ]);
-}
-
 function readJson(file) {
     try {
         return JSON.parse(fs.readFileSync(file, 'utf8'));
+    } catch (err) {
+        throw new Error(`${file}: ${err.message}`);
+    }
+}
+
+function pictureFile(file) {
+    const description = readJson(file);
+    try {
+        return picturePng(description);
     } catch (err) {
         throw new Error(`${file}: ${err.message}`);
     }
@@ -117,7 +100,7 @@ function readPack(dir) {
         if (fs.existsSync(full)) {
             files.push([entry.file, fs.readFileSync(full)]);
         } else if (entry.file.endsWith('.png') && fs.existsSync(`${full}.json`)) {
-            files.push([entry.file, png(readJson(`${full}.json`))]);
+            files.push([entry.file, pictureFile(`${full}.json`)]);
         } else {
             throw new Error(`${dir}: the entry "${entry.address}" names the missing file "${entry.file}"`);
         }
@@ -176,11 +159,11 @@ function buildCdnContent() {
 
     for (const g of GAMES) {
         for (const [file, [width, height]] of Object.entries(ARTWORK)) {
-            files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/${file}`, png({ width, height, rgba: gameColour(g) }));
+            files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/${file}`, picturePng({ width, height, rgba: gameColour(g), text: g.title }));
         }
     }
     for (const [p, picture] of [...teaserPictures(PRODUCTION_FOLDER), ...tilePictures(PRODUCTION_FOLDER), ...slotRacePictures(PRODUCTION_FOLDER)]) {
-        files.set(p, png(picture));
+        files.set(p, picturePng(picture));
     }
 
     // Keys are CDN paths without the leading "/", as the client looks them up.
@@ -191,7 +174,7 @@ function buildCdnContent() {
     // not in cv.json.
     for (let i = 0; i < DEFAULT_AVATARS; ++i) {
         const digest = crypto.createHash('sha256').update(`avatar-${i}`).digest();
-        files.set(`/avatars/default/${i}.png`, png({ width: 96, height: 96, rgba: [digest[0], digest[1], digest[2], 255] }));
+        files.set(`/avatars/default/${i}.png`, picturePng({ width: 96, height: 96, rgba: [digest[0], digest[1], digest[2], 255], mark: 'face' }));
     }
     return { files, cvChecksum: version(cv) };
 }

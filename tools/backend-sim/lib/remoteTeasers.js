@@ -14,11 +14,12 @@ const SLUG = 'remote-teasers-spring';
 const FOLDER = 'teasers';
 const LOCALES = ['en', 'de'];
 
-// Teaser folder -> [width, height] of its background and its colour.
+// Teaser folder -> [width, height] of its background, its colour, and the texts its background
+// and button show per locale.
 const TEASERS = {
-    'spring-slots': { size: [960, 320], rgba: [46, 160, 67, 255] },
-    'club-week': { size: [960, 320], rgba: [40, 90, 200, 255] },
-    'golden-hour': { size: [300, 420], rgba: [230, 170, 30, 255] },
+    'spring-slots': { size: [960, 320], rgba: [46, 160, 67, 255], title: { en: 'Spring Slots', de: 'Frühlings-Slots' }, button: { en: 'Play now', de: 'Jetzt spielen' } },
+    'club-week': { size: [960, 320], rgba: [40, 90, 200, 255], title: { en: 'Club Week', de: 'Club-Woche' }, button: { en: 'To the shop', de: 'Zum Shop' } },
+    'golden-hour': { size: [300, 420], rgba: [230, 170, 30, 255], title: { en: 'Golden Hour', de: 'Goldene Stunde' }, button: { en: 'Play now', de: 'Jetzt spielen' } },
 };
 const BUTTON_SIZE = [360, 120];
 
@@ -54,14 +55,15 @@ function teaserEvent(start, end) {
     };
 }
 
-// [CDN path, {width, height, rgba}] of every teaser picture, below the production folder.
+// [CDN path, picture description (lib/pictures.js)] of every teaser picture, below the
+// production folder.
 function teaserPictures(productionFolder) {
     const pictures = [];
-    for (const [name, { size, rgba }] of Object.entries(TEASERS)) {
+    for (const [name, { size, rgba, title, button }] of Object.entries(TEASERS)) {
         for (const locale of LOCALES) {
             const base = `${productionFolder}/${asset(name)}`;
-            pictures.push([`${base}/bg_${locale}.png`, { width: size[0], height: size[1], rgba }]);
-            pictures.push([`${base}/button_${locale}.png`, { width: BUTTON_SIZE[0], height: BUTTON_SIZE[1], rgba }]);
+            pictures.push([`${base}/bg_${locale}.png`, { width: size[0], height: size[1], rgba, text: title[locale] }]);
+            pictures.push([`${base}/button_${locale}.png`, { width: BUTTON_SIZE[0], height: BUTTON_SIZE[1], rgba, text: button[locale] }]);
         }
     }
     return pictures;

@@ -9,10 +9,14 @@ const { PRICE_POINTS } = require('./purchases');
 const { now } = require('./players');
 
 // The card pictures the CDN serves (lib/cdnContent.js), each with a German variant:
-// shop-tiles/backgrounds/<slug>/<size>/<slug>[_de].png for every card size, and
-// shop-tiles/icons/<slug>/<slug>[_de].png.
+// shop-tiles/backgrounds/<slug>/<size>/<slug>[_de].png for every card size (a gradient: the
+// card draws its texts on it), and shop-tiles/icons/<slug>/<slug>[_de].png (a mark).
 const TILE_BACKGROUNDS = { gold: [230, 180, 40, 255], violet: [120, 60, 200, 255], emerald: [30, 160, 90, 255], ruby: [200, 40, 60, 255] };
-const TILE_ICONS = { 'chips-stack': [250, 220, 90, 255], 'joker-hat': [180, 90, 240, 255], 'spins-wheel': [80, 220, 150, 255] };
+const TILE_ICONS = {
+    'chips-stack': { rgba: [250, 220, 90, 255], mark: 'chip' },
+    'joker-hat': { rgba: [180, 90, 240, 255], mark: 'chip', letter: 'J' },
+    'spins-wheel': { rgba: [80, 220, 150, 255], mark: 'wheel' },
+};
 const CARD_SIZES = [1, 2, 4];
 const TILE_SIDES = { 1: [160, 120], 2: [200, 260], 4: [400, 260] };
 const PICTURE_LOCALES = ['', '_de'];
@@ -27,9 +31,9 @@ function tilePictures(productionFolder) {
             }
         }
     }
-    for (const [slug, rgba] of Object.entries(TILE_ICONS)) {
+    for (const [slug, icon] of Object.entries(TILE_ICONS)) {
         for (const suffix of PICTURE_LOCALES) {
-            pictures.push([`${productionFolder}/shop-tiles/icons/${slug}/${slug}${suffix}.png`, { width: 96, height: 96, rgba }]);
+            pictures.push([`${productionFolder}/shop-tiles/icons/${slug}/${slug}${suffix}.png`, { width: 96, height: 96, ...icon }]);
         }
     }
     return pictures;

@@ -37,11 +37,14 @@ function slotRaceEvent({ start, end }, host) {
     };
 }
 
-// [path, {width, height, rgba}] of every teaser picture below the CDN's production folder.
+const TEASER_TITLES = { en: 'Slot Race', de: 'Slot-Rennen' };
+
+// [path, picture description (lib/pictures.js)] of every teaser picture below the CDN's
+// production folder.
 function slotRacePictures(productionFolder) {
     const base = `${productionFolder}/events/${SLUG}/${THEME}`;
-    const pictures = LOCALES.map((locale) => [`${base}/bigteaser/bigteaser_${locale}.png`, { width: 320, height: 180, rgba: [200, 40, 40, 255] }]);
-    pictures.push([`${base}/lobbyteaser/lobbyteaser_en.png`, { width: 240, height: 240, rgba: [200, 120, 40, 255] }]);
+    const pictures = LOCALES.map((locale) => [`${base}/bigteaser/bigteaser_${locale}.png`, { width: 320, height: 180, rgba: [200, 40, 40, 255], text: TEASER_TITLES[locale] }]);
+    pictures.push([`${base}/lobbyteaser/lobbyteaser_en.png`, { width: 240, height: 240, rgba: [200, 120, 40, 255], text: TEASER_TITLES.en }]);
     return pictures;
 }
 
