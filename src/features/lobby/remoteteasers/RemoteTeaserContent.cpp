@@ -32,8 +32,10 @@ struct ViewSize {
     double height;
 };
 
+// The rotation and lobby views fill the lobby's banner box (600 x 260) and its teaser strip
+// (220 high), so their picture shows whole.
 constexpr ViewSize Views[] = {
-    {TeaserType::Rotation, 960, 320}, {TeaserType::Lobby, 300, 420},
+    {TeaserType::Rotation, 600, 260}, {TeaserType::Lobby, 300, 220},
     {TeaserType::Bar, 160, 160},      {TeaserType::Feature, 220, 220},
     {TeaserType::Big, 640, 420},      {TeaserType::TabRight, 220, 320},
 };
