@@ -143,6 +143,13 @@ void TeaserHeader::OnTapInfo() {
     }
 }
 
+void TeaserHeader::OnEnable() {
+    if (_expireDate) {
+        StartCounting(*_expireDate);
+        SetVisibility(_expireDate.has_value());
+    }
+}
+
 void TeaserHeader::OnDestroy() {
     StopTime();
     _roundEnd = {};

@@ -62,6 +62,8 @@ public:
     std::string RemainingText() const;
 
 protected:
+    // A countdown started while the header's view was hidden ticks once the view shows.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
