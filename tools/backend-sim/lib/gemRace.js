@@ -36,12 +36,17 @@ function gemRaceEvent({ start, end }, host, { withSocket = true } = {}) {
 }
 
 // Whole percent of competitor i after tick of runTicks: the player steady, the first bot ahead
-// at first and slow from the middle, the others behind.
+// at first, standing still while frozen from the middle on and slow after that, the others
+// behind.
 function progressOf(i, tick, runTicks) {
     const steady = (95 * tick) / runTicks;
     if (i === 1) {
-        const half = runTicks / 2;
-        return Math.round(tick <= half ? steady + 10 : (95 * half) / runTicks + 10 + ((tick - half) * 40) / runTicks);
+        const half = Math.floor(runTicks / 2);
+        if (tick <= half) {
+            return Math.round(steady + 10);
+        }
+        const moving = Math.max(0, tick - half - FREEZE_TICKS);
+        return Math.round((95 * half) / runTicks + 10 + (moving * 40) / runTicks);
     }
     return Math.round(i === 0 ? steady : steady * (1 - i * 0.2));
 }
