@@ -48,8 +48,6 @@ public:
 
     static std::string ViewName(TeaserView view);
     static platform::ui::Camera* LayerCamera();
-    // The teaser activated last, none once it is gone.
-    static GameTeaser* Instance() { return _instance.Get(); }
 
     void Activate() override;
     void ConnectService();

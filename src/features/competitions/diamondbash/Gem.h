@@ -63,14 +63,12 @@ public:
     void PlaySpawnAnimation();
     void ResetDefaultShape();
     platform::engine::Vector2 TrackPosition();
-    void OnRacerExit() { _reached = false; }
 
     bool Spawned() const { return _spawned; }
     void SetSpawned(bool spawned);
     bool Marked() const { return _marked; }
     void SetMarked(bool marked);
     bool WillRespawn() const { return _willRespawn; }
-    float RespawnTime() const { return _respawnTime; }
 
     std::int32_t Index() const { return _index; }
     std::int64_t EndTime() const { return _endTime; }

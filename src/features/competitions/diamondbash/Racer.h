@@ -89,7 +89,6 @@ public:
     std::int32_t TrackIndex() const { return _trackIndex; }
     const std::vector<Gem*>& Path() const { return _path; }
     bool IsOverTaken() const { return _isOverTaken; }
-    bool IsMoving() const { return _moveTween.IsActive(); }
     platform::engine::Vector2 Position() const;
     const std::string& LastCollision() const { return _lastCollision; }
     void SetLastCollision(std::string userId) { _lastCollision = std::move(userId); }
