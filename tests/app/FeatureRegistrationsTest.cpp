@@ -27,6 +27,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"GoldenSlot", "goldenslot", 210},
         {"Highroller", "highroller", 220},
         {"SlotRace", "slot-race", 225},
+        {"DiamondBash", "diamond-bash", 227},
         {"RemoteTeaser", "remote-teaser", 230},
         {"JokerRudevav", "joker-rudevav", 240},
         {"JumboRudevav", "jumbo-rudevav", 250},

@@ -14,6 +14,7 @@ const { eventTimes } = require('../lib/eventTimes');
 const { flashEvent } = require('../lib/megaFlashWin');
 const { extraBetsEvent } = require('../lib/extraBets');
 const { slotRaceEvent } = require('../lib/slotRace');
+const { gemRaceEvent } = require('../lib/gemRace');
 const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
 const magicWheel = require('../lib/magicWheel');
@@ -30,12 +31,12 @@ function socketAddress(ctx) {
 }
 
 // The running events but those ended through POST /__sim/events (times: lib/eventTimes.js).
-function events(state, host) {
+function events(state, host, gemRaceSocket) {
     const ended = new Set(state.endedEvents ?? []);
-    return allEvents(eventTimes(state), host).filter((event) => !ended.has(event.slug));
+    return allEvents(eventTimes(state), host, gemRaceSocket).filter((event) => !ended.has(event.slug));
 }
 
-function allEvents({ start, end }, host) {
+function allEvents({ start, end }, host, gemRaceSocket) {
     return [
         {
             slug: 'slot-race-weekly-12',
@@ -73,6 +74,7 @@ function allEvents({ start, end }, host) {
         flashEvent({ start, end }),
         extraBetsEvent({ start, end }),
         slotRaceEvent({ start, end }, host),
+        gemRaceEvent({ start, end }, host, { withSocket: gemRaceSocket }),
         dropEvent({ start, end }),
         leagueEvent({ start, end }),
     ];
@@ -136,7 +138,7 @@ module.exports = {
             },
             advertisements: { interstitials: true, magicWheelRefreshReduce: false },
             welcomeZq2: [{ type: 'chips', amount: '50000' }],
-            events: events(ctx.state, ctx.headers.host || '127.0.0.1'),
+            events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false),
         });
     },
 };

@@ -17,7 +17,9 @@
 //   collect -> after PENDING: UNKNOWN (the next round); on the slot race a claim first when
 //              the player's flags reached a level to book
 // On the slot race the result's reward is the flags won (lib/slotRace.js), added to the
-// player's inventory item "slot-race" at PENDING.
+// player's inventory item "slot-race" at PENDING. The gem race (lib/gemRace.js) needs no
+// opt-in: an info outside a race answers UNKNOWN and starts the race; its games carry coin
+// states, gem counts and a freeze, its collect credits the result's chips ("suite_user_wallet").
 // The bots are players of the emulator, so "competitions2/getAvatarData" names them. Start and
 // end follow the emulator's clock. With the scenario "competition-garbage" every message is
 // followed by a truncated copy and by a binary event without attachment.
@@ -25,11 +27,15 @@
 const { Server } = require('socket.io');
 
 const { encode } = require('./competitionMessages');
-const { createPlayer, store } = require('./players');
+const { createPlayer, pushWallet, store } = require('./players');
 const slotRace = require('./slotRace');
+const gemRace = require('./gemRace');
 
 const KINDS = Object.freeze(['slot-race', 'derby', 'spin-cup', 'gem-race', 'duel']);
 const DEFAULT_TIMING = Object.freeze({ matchMs: 1000, prepareMs: 3000, tickMs: 1000, runTicks: 5 });
+// The gem race runs longer: its takes and freeze need the ticks.
+const KIND_TIMING = Object.freeze({ 'gem-race': Object.freeze({ ...DEFAULT_TIMING, runTicks: 20 }) });
+const timingOf = (kind) => ({ ...(KIND_TIMING[kind] ?? DEFAULT_TIMING) });
 const TIMING_LIMITS = Object.freeze({ matchMs: [0, 600000], prepareMs: [0, 600000], tickMs: [50, 600000], runTicks: [1, 1000] });
 const WAGER = '25000';
 const DUEL_BETS = Object.freeze(['500', '250', '100']);
@@ -64,7 +70,7 @@ class Competitions {
         this.sockets = sockets;
         this.state = state;
         this.garbage = garbage;
-        this.timing = new Map(KINDS.map((kind) => [kind, { ...DEFAULT_TIMING }]));
+        this.timing = new Map(KINDS.map((kind) => [kind, timingOf(kind)]));
         this.races = new Map();
         this.clients = new Map(KINDS.map((kind) => [kind, new Set()]));
         // Each server listens to the HTTP server's close, beside the main socket's and the API's.
@@ -192,6 +198,9 @@ class Competitions {
         switch (type) {
             case 'info':
                 this.sendStatus(race, race.status, race.result ?? {});
+                if (kind === 'gem-race' && race.status === 'UNKNOWN' && race.timers.size === 0) {
+                    this.startRace(race);
+                }
                 break;
             case 'optin':
             case 'bet':
@@ -206,6 +215,7 @@ class Competitions {
                 break;
             case 'collect':
                 if (race.status === 'PENDING') {
+                    this.creditGemRace(race);
                     this.stopRace(race);
                     const player = store(this.state).users.get(userId);
                     if (kind === 'slot-race' && player && slotRace.hasCollectable(player)) {
@@ -250,7 +260,40 @@ class Competitions {
         const bots = this.bots(race.kind);
         const start = Date.now() + timing.matchMs + timing.prepareMs;
         const end = start + timing.runTicks * timing.tickMs;
-        const game = (status, tick) => ({
+        const userIds = [race.userId, ...bots];
+        delete race.gems;
+        const game = race.kind === 'gem-race'
+            ? (status, tick) => gemRace.game(race, { start, end, status, tick, timing, userIds })
+            : (status, tick) => this.plainGame(race, { start, end, status, tick, timing, bots });
+        this.later(race, 0, () => this.sendStatus(race, 'MATCHING'));
+        this.later(race, timing.matchMs, () => this.sendMessage(race.kind, race.userId, game('PREPARING', 0)));
+        this.later(race, timing.matchMs + timing.prepareMs, () => this.sendStatus(race, 'RUNNING'));
+        for (let tick = 1; tick <= timing.runTicks; ++tick) {
+            const last = tick === timing.runTicks;
+            this.later(race, timing.matchMs + timing.prepareMs + tick * timing.tickMs, () => {
+                this.sendMessage(race.kind, race.userId, game(last ? 'FINISHED' : 'RUNNING', tick));
+                if (last) {
+                    race.result = race.kind === 'gem-race'
+                        ? { reward: gemRace.result(race, userIds).reward }
+                        : { reward: { reward: this.roundReward(race), place: '1', progress: '100', coins: '3', overtaken: '2' } };
+                    this.sendStatus(race, 'PENDING', race.result);
+                }
+            });
+        }
+    }
+
+    // The gem race's reward chips, credited and pushed at the collect of its result.
+    creditGemRace(race) {
+        const player = race.kind === 'gem-race' ? store(this.state).users.get(race.userId) : undefined;
+        if (player && race.result) {
+            player.chips += Number(race.result.reward.reward);
+            pushWallet(this.sockets, player);
+        }
+    }
+
+    // The game of the other kinds: rising progress, the player ahead.
+    plainGame(race, { start, end, status, tick, timing, bots }) {
+        return {
             game: {
                 gameId: `game-${race.kind}`,
                 start: String(start),
@@ -269,20 +312,7 @@ class Competitions {
                 })),
                 additionalRewards: [{ progress: '50', reward: { type: 'chips', amount: '1000' }, status: 'DEFAULT' }],
             },
-        });
-        this.later(race, 0, () => this.sendStatus(race, 'MATCHING'));
-        this.later(race, timing.matchMs, () => this.sendMessage(race.kind, race.userId, game('PREPARING', 0)));
-        this.later(race, timing.matchMs + timing.prepareMs, () => this.sendStatus(race, 'RUNNING'));
-        for (let tick = 1; tick <= timing.runTicks; ++tick) {
-            const last = tick === timing.runTicks;
-            this.later(race, timing.matchMs + timing.prepareMs + tick * timing.tickMs, () => {
-                this.sendMessage(race.kind, race.userId, game(last ? 'FINISHED' : 'RUNNING', tick));
-                if (last) {
-                    race.result = { reward: { reward: this.roundReward(race), place: '1', progress: '100', coins: '3', overtaken: '2' } };
-                    this.sendStatus(race, 'PENDING', race.result);
-                }
-            });
-        }
+        };
     }
 
     // The result's reward: chips, on the slot race the flags won (and credited).
@@ -297,7 +327,7 @@ class Competitions {
         }
         this.races.clear();
         for (const kind of KINDS) {
-            this.timing.set(kind, { ...DEFAULT_TIMING });
+            this.timing.set(kind, timingOf(kind));
         }
     }
 

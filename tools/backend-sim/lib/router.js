@@ -7,7 +7,8 @@
 // body (raw text), json (parsed or null), state (an object shared by all handlers and
 // cleared by /__sim/reset), sockets (push, disconnect and clients of lib/sockets.js) and cdn
 // (the start-up files of lib/cdnContent.js: files, cvChecksum); socketOverride is the main
-// socket address a scenario imposes (null otherwise).
+// socket address a scenario imposes (null otherwise); gemRaceSocket is false while a scenario
+// lists the gem race without its socket.
 
 const fs = require('node:fs');
 const path = require('node:path');

@@ -11,6 +11,7 @@
 // path that begins with the rest (a whole tree). "cdn" replaces the CDN that "init" names;
 // "socket": "garbage" points the heartbeat's main socket at a listener that speaks garbage;
 // "competition": "garbage" makes the competition servers (lib/competitions.js) garble;
+// "gemRace": "no-socket" lists the gem race (lib/gemRace.js) without its socket addresses;
 // "player" holds fields that every player made from then on starts with;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one;
 // "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step>}) pushes a native offer or
@@ -128,6 +129,10 @@ const SCENARIOS = {
     'answer-junk': {
         about: 'every "quickSignup" answers a sign-up envelope with two bytes of junk after it',
         answers: { '/quickSignup': { always: { body: `${JSON.stringify({ status: 200, r: ANSWERED_SESSION })}x!` } } },
+    },
+    'gem-race-no-socket': {
+        about: 'the heartbeat lists the gem race without "socket" and "socket_dev"',
+        gemRace: 'no-socket',
     },
     'competition-garbage': {
         about: 'every competition server follows each message with a truncated copy and a binary event without attachment',
@@ -273,6 +278,7 @@ class ActiveScenario {
         this.cdn = spec.cdn ?? null;
         this.socket = spec.socket ?? null;
         this.competition = spec.competition ?? null;
+        this.gemRace = spec.gemRace ?? null;
         this.player = spec.player ?? null;
         this.players = spec.players ?? null;
         this.pushOnConnect = spec.pushOnConnect ?? null;

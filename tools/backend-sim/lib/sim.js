@@ -510,6 +510,7 @@ class Sim {
             sockets: this.sockets,
             cdn: this.cdn,
             socketOverride: this.scenario.socket === 'garbage' ? this.garbageSocket.address() : null,
+            gemRaceSocket: this.scenario.gemRace !== 'no-socket',
         };
     }
 

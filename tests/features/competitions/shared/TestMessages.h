@@ -21,6 +21,8 @@ struct User {
     std::string reward = "0";
     std::string index = "0";
     std::string endTime = "0";
+    std::string coins = "2";
+    std::string frozenBy = "0";
     bool withoutId = false;
 };
 
@@ -41,6 +43,8 @@ struct Game {
 struct RoundResult {
     std::string reward{};
     std::string place{};
+    std::string coins = "3";
+    std::string overtaken = "1";
 };
 
 inline std::string Bytes(flatbuffers::FlatBufferBuilder& fbb) {
@@ -66,8 +70,8 @@ inline std::string GameMessage(const Game& game) {
         for (const auto& u : team) {
             users.push_back(wire::CreateClientUserDirect(
                 fbb, u.withoutId ? nullptr : u.id.c_str(), u.place.c_str(), u.reward.c_str(),
-                u.progress.c_str(), true, "2", "0", u.index.c_str(), "r1", u.endTime.c_str(), "0",
-                "0"));
+                u.progress.c_str(), true, u.coins.c_str(), "0", u.index.c_str(), "r1",
+                u.endTime.c_str(), u.frozenBy.c_str(), "0"));
         }
         teams.push_back(wire::CreateClientTeamDirect(fbb, "team", &users));
     }
@@ -92,8 +96,9 @@ inline std::string StatusMessage(wire::UserStatus status,
     flatbuffers::FlatBufferBuilder fbb;
     flatbuffers::Offset<wire::ClientReward> reward;
     if (result) {
-        reward = wire::CreateClientRewardDirect(fbb, result->reward.c_str(), result->place.c_str(),
-                                                "100", "3", "1");
+        reward =
+            wire::CreateClientRewardDirect(fbb, result->reward.c_str(), result->place.c_str(),
+                                           "100", result->coins.c_str(), result->overtaken.c_str());
     }
     const auto steps = StepRewards(fbb, stepProgress);
     const auto payload = wire::CreateClientStatus(fbb, status, reward, steps,
