@@ -69,13 +69,14 @@ ProgressBar& AddGemBar(Object& parent, double x, double y, double size) {
 // --- Teasers of the lobby, the feature bar and the tab list
 
 template <class View>
-View& BuildTile(Object& root, const char* name, const char* slug, Color color) {
-    EnsureRect(root).SetSizeDelta({TeaserSize * 2, TeaserSize});
+View& BuildTile(Object& root, const char* name, const char* slug, Color color,
+                double width = TeaserSize * 2) {
+    EnsureRect(root).SetSizeDelta({width, TeaserSize});
     root.AddComponent<platform::ui::Image>().SetColor(color);
     root.AddComponent<ui::DefaultButton>();
     auto& view = root.AddComponent<View>();
-    Object& face = content::AddBox(root, name, 0, 0, TeaserSize * 2, TeaserSize, {0, 0, 0, 0});
-    AddLocalized(face, "Label", 30, TeaserSize * 2 - 10, slug, 22);
+    Object& face = content::AddBox(root, name, 0, 0, width, TeaserSize, {0, 0, 0, 0});
+    AddLocalized(face, "Label", 30, width - 10, slug, 22);
     return view;
 }
 
@@ -102,17 +103,19 @@ void BuildBigTeaser(Object& root) {
 }
 
 void BuildTabTeaser(Object& root) {
-    auto& tab = BuildTile<TabTeaser>(root, "GemRaceTab", "diamondbash.tab", {0.1, 0.3, 0.5, 1});
-    tab.badge = &content::AddBox(root, "Badge", TeaserSize - 12, TeaserSize / 2 - 12, 20, 20,
+    // Square, as the play scene's tab column is narrow.
+    auto& tab =
+        BuildTile<TabTeaser>(root, "GemRaceTab", "diamondbash.tab", {0.1, 0.3, 0.5, 1}, TeaserSize);
+    tab.badge = &content::AddBox(root, "Badge", TeaserSize / 2 - 12, TeaserSize / 2 - 12, 20, 20,
                                  {1, 0.3, 0.2, 1});
-    Object& round = content::AddRect(root, "Round", 0, -20, TeaserSize * 2, 50);
+    Object& round = content::AddRect(root, "Round", 0, -20, TeaserSize, 50);
     tab.roundContent = &round;
-    tab.roundTimeTxt = &content::AddLabel(round, "Time", 10, 120, 20);
-    tab.gemAmount = &content::AddLabel(round, "Gems", -14, 120, 18);
-    tab.customProgressBar = &AddGemBar(root, -TeaserSize + 30, -20, 36);
-    Object& reward = content::AddRect(root, "Rank", 0, -20, TeaserSize * 2, 50);
-    AddLocalized(reward, "Label", 10, 160, "diamondbash.place", 18);
-    tab.userRank = &content::AddLabel(reward, "Place", -14, 120, 22);
+    tab.roundTimeTxt = &content::AddLabel(round, "Time", 10, TeaserSize - 40, 20);
+    tab.gemAmount = &content::AddLabel(round, "Gems", -14, TeaserSize - 40, 18);
+    tab.customProgressBar = &AddGemBar(root, -TeaserSize / 2 + 20, -20, 36);
+    Object& reward = content::AddRect(root, "Rank", 0, -20, TeaserSize, 50);
+    AddLocalized(reward, "Label", 10, TeaserSize - 10, "diamondbash.place", 18);
+    tab.userRank = &content::AddLabel(reward, "Place", -14, TeaserSize - 10, 22);
     tab.rewardContent = &reward;
 }
 
