@@ -1,11 +1,16 @@
 #include "content/TopBarContent.h"
 
+#include <string>
+#include <string_view>
+
 #include "content/SceneSkeleton.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/assets/SpriteSheetAnimator.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Avatar.h"
 #include "ui/DefaultButton.h"
@@ -21,6 +26,9 @@
 namespace content {
 
 namespace {
+
+// The wallet's chip, a sprite of the skin.
+constexpr std::string_view ChipIconAddress = "mainui/topbar/chips";
 
 using platform::engine::Object;
 using platform::ui::EnsureRect;
@@ -39,13 +47,17 @@ void AddWallet(Object& strip, double x, double width) {
     Object& object = Box(strip, "Wallet", x, width, 80);
     object.AddComponent<platform::ui::Image>().SetColor({0.10, 0.10, 0.12, 0.9});
     Object& icon = Box(object, "ChipsIcon", 5, 70, 70);
-    icon.AddComponent<platform::ui::Image>();
+    auto& chip = icon.AddComponent<foundation::SkinableImage>();
+    chip.address = std::string(ChipIconAddress);
+    chip.autoSetNativeSize = false;
     auto& animation = icon.AddComponent<foundation::SpriteSheetAnimator>();
     animation.animateOnAwake = false;
     animation.SetIsLooping(false);
     auto& wallet = object.AddComponent<ui::Wallet>();
     wallet.clickSound = false;  // no compiled-in sounds
+    // Right of the chip, so no digit lies under it.
     wallet.amountLabel = &AddLabel(object, "Amount", 0, width - 90, 36);
+    EnsureRect(wallet.amountLabel->GetObject()).SetAnchoredPosition({40, 0});
     wallet.chipsIcon = &icon;
     wallet.spriteAnimation = &animation;
 }
@@ -62,6 +74,8 @@ void AddLevel(Object& strip, double x, double width) {
     Object& object = Box(strip, "Level", x, width, 80);
     object.AddComponent<platform::ui::Image>().SetColor({0.10, 0.10, 0.12, 0.9});
     Object& barObject = Box(object, "ProgressBar", 10, width - 20, 24);
+    // The filler slides left by the part still to go: the bar's mask hides that part.
+    barObject.AddComponent<platform::ui::RectMask2D>();
     Object& filler = Object::Create("Filler", &barObject);
     EnsureRect(filler).SetSizeDelta({width - 20, 24});
     filler.AddComponent<platform::ui::Image>().SetColor({0.95, 0.75, 0.15, 1});
