@@ -33,6 +33,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/ProgressBar.h"
 #include "ui/SwipeComponent.h"
+#include "ui/effects/AnimationParticle.h"
 #include "ui/effects/FountainAnimation.h"
 #include "ui/layout/ImageFX.h"
 
@@ -148,6 +149,13 @@ BoxItem& BuildBoxItem(Object& parent) {
     Object& body = content::AddRect(root, "Content", 0, 0, 260, 320);
     item.content = &body.AddComponent<platform::ui::CanvasGroup>();
 
+    // The info face lies behind the chest face, which lets touches through while turned.
+    Object& back = content::AddBox(body, "InfoView", 0, 0, 260, 320, {0.1, 0.1, 0.2, 1});
+    item.infoViewCg = &back.AddComponent<platform::ui::CanvasGroup>();
+    for (int i = 0; i < kInfoLines; ++i) {
+        item.info.emplace_back(
+            content::AddLabel(back, "Info" + std::to_string(i + 1), 80 - 50 * i, 240, 22));
+    }
     Object& chest = content::AddBox(body, "BoxView", 0, 0, 260, 320, {0.2, 0.15, 0.3, 1});
     item.boxViewCg = &chest.AddComponent<platform::ui::CanvasGroup>();
     Object& icon = content::AddRect(chest, "BoxIcon", 0, 40, 180, 180);
@@ -162,12 +170,6 @@ BoxItem& BuildBoxItem(Object& parent) {
                                                              {0.2, 0.6, 0.3, 1});
     AddLocalized(item.openBtn->GetObject(), "Text", 0, 190, 22, "paymentbox.open");
 
-    Object& back = content::AddBox(body, "InfoView", 0, 0, 260, 320, {0.1, 0.1, 0.2, 1});
-    item.infoViewCg = &back.AddComponent<platform::ui::CanvasGroup>();
-    for (int i = 0; i < kInfoLines; ++i) {
-        item.info.emplace_back(
-            content::AddLabel(back, "Info" + std::to_string(i + 1), 80 - 50 * i, 240, 22));
-    }
     item.infoBtn = &content::AddBoxButton<ui::DefaultButton>(body, "InfoButton", 105, 135, 40, 40,
                                                              {0.3, 0.5, 0.8, 1});
     item.closeBtn = &content::AddBoxButton<ui::DefaultButton>(body, "CloseInfoButton", 105, 135, 40,
@@ -199,9 +201,9 @@ void FillMainLayer(Object& window, MainLayer& scene) {
     list.hiddenBoxes = &hidden;
     list.paginationHolder = &content::AddRect(container, "Pagination", 0, -200, 300, 30);
     list.paginationPrefab = &BuildPageDot;
-    list.nextBtn = &AddButton(container, "NextButton", 440, 20, 70, nullptr, {0.3, 0.3, 0.5, 1},
-                              list, &BoxesList::NextPage);
-    list.previousBtn = &AddButton(container, "PreviousButton", -440, 20, 70, nullptr,
+    list.nextBtn = &AddButton(container, "NextChestsButton", 440, 20, 70, nullptr,
+                              {0.3, 0.3, 0.5, 1}, list, &BoxesList::NextPage);
+    list.previousBtn = &AddButton(container, "PreviousChestsButton", -440, 20, 70, nullptr,
                                   {0.3, 0.3, 0.5, 1}, list, &BoxesList::PreviousPage);
     auto& swipe = port.AddComponent<ui::SwipeComponent>();
     const Ref<BoxesList> listRef(list);
@@ -244,6 +246,13 @@ void BuildMainLayerScene(platform::engine::Scene& scene) {
 
 // --- Opening scene
 
+void BuildSpark(Object& root) {
+    EnsureRect(root).SetSizeDelta({24, 24});
+    root.AddComponent<platform::ui::Image>().SetColor({1, 0.85, 0.3, 1});
+    root.AddComponent<platform::ui::CanvasGroup>();
+    root.AddComponent<ui::AnimationParticle>();
+}
+
 void FillOpenBoxLayer(Object& window, OpenPaymentBoxLayer& scene) {
     Object& background = content::AddRect(window, "BoxBackground", 0, 60, 500, 400);
     scene.boxBackground = &background;
@@ -276,6 +285,10 @@ void FillOpenBoxLayer(Object& window, OpenPaymentBoxLayer& scene) {
     }
     Object& fountain = content::AddRect(window, "Fountain", 0, 0, 900, 600);
     auto& fountainAnimation = fountain.AddComponent<ui::FountainAnimation>();
+    fountainAnimation.holder = &fountain;
+    fountainAnimation.targetPrefab = {"PaymentBoxSpark", &BuildSpark};
+    fountainAnimation.poolSize = 12;
+    fountainAnimation.spawnCount = 12;
     fountainAnimation.startPos = &background;
     scene.fountainAnimation = &fountainAnimation;
 
