@@ -46,6 +46,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"PrizeTool", "prizetool", 460},
         {"ThreeLuckySymbols", "match-three", 470},
         {"PaymentBox", "payment-box", 480},
+        {"GiftBox", "giftbox", 490},
         {"Achievements", "achievements", 500},
         {"ProfileV2", "profile", 510},
         {"MyRudevav", "my-rudevav", 600},
