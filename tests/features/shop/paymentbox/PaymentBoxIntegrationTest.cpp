@@ -9,10 +9,13 @@
 #include "app/App.h"
 #include "app/AppPlatform.h"
 #include "app/StartUpFixture.h"
+#include "core/data/DataManager.h"
+#include "core/feature/Teaser.h"
 #include "core/network/socket/CasinoSocket.h"
 #include "core/payment/PaymentManager.h"
 #include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/lobby/featurebar/TeaserSlot.h"
 #include "features/shop/paymentbox/FeatureTeaser.h"
 #include "features/shop/paymentbox/OpenPaymentBoxLayer.h"
 #include "features/shop/paymentbox/PaymentBoxFeature.h"
@@ -82,6 +85,26 @@ protected:
             payload + "}]}");
     }
 };
+
+TEST_F(PaymentBoxIntegrationTest, TheBarTeaserTakesThePlaySceneBottomBarSlotAfterTheEvents) {
+    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets"]})");
+    StartAndConnect();
+    auto game = App()->Data()->Games().GetGame("joker-sevens");
+    ASSERT_TRUE(game);
+    App()->Scenes()->GoToPlayScene(game, 500);
+    std::string shown;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* scene : loop.Scenes().LoadedScenes()) {
+            for (auto* slot : scene->FindComponents<features::lobby::TeaserSlot>()) {
+                if (slot->GetObject().Name() == "BarTeaserSlot" && slot->CurrentTeaser()) {
+                    shown = slot->CurrentTeaser()->AssetAddress();
+                    return shown == Feature::FeatureBarTeaserAddress;
+                }
+            }
+        }
+        return false;
+    })) << shown;
+}
 
 TEST_F(PaymentBoxIntegrationTest, APurchaseMovesTheActiveChestAndTheFeatureTeaser) {
     StartAndConnect();
