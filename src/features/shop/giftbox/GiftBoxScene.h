@@ -59,7 +59,6 @@ public:
     void PickBox(GiftBox& box);
     void HandleChoose(const core::network::VideoBookRandomResponse& answer, GiftBox& picked);
 
-    bool BoxPicked() const { return _boxPicked; }
     // The picked box's position among the boxes, from 1; 0 before a prize came.
     int PickedNumber() const { return _pickedNumber; }
     const std::optional<core::data::RewardHelper::Reward>& Prize() const { return _prize; }

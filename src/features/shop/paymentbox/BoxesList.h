@@ -61,7 +61,6 @@ public:
 
     int CurrentPageIndex() const { return _currentPageIndex; }
     int PageCount() const { return _pageCount; }
-    bool ShowAllBoxes() const { return _showAllBoxes; }
     Objects DisplayedItems() const;
     Objects Items() const;
     // Whether each page dot is on, in page order.

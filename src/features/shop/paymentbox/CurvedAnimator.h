@@ -39,7 +39,6 @@ public:
     void Play();
     void Play(double delay);
     void InterpolateAll(double value);
-    bool IsPlaying() const { return _isPlaying; }
     double ElapsedTime() const { return _elapsedTime; }
 
 protected:

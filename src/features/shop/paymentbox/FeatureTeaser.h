@@ -53,7 +53,6 @@ public:
     void Initialize(core::Teasers::Teaser& teaser) override;
     void Refresh(const Feature& feature);
     bool IsPulsing() const { return _animationSeq.IsActive(); }
-    const std::string& CurrentBoxType() const { return _currentBoxType; }
 
 protected:
     void Clicked() override;

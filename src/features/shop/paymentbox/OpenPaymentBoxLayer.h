@@ -72,9 +72,7 @@ public:
     void PlaySynchronisedAnimations();
     void SetButtonSceneVisibility(ButtonScene scene);
 
-    const std::optional<BoxData>& TargetBox() const { return _targetBox; }
     platform::device::SkeletonAnimation* TargetAnimator() const { return _targetAnimator.Get(); }
-    bool IsBoxOpen() const { return _isBoxOpen; }
     bool IsWavyAnimationPlaying() const { return _isWavyAnimPlayed; }
 
 protected:
