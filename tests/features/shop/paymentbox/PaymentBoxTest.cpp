@@ -515,6 +515,28 @@ TEST_F(PaymentBoxListTest, TheListPutsActiveChestsFirstAndChristmasChestsFirstAm
     EXPECT_EQ(list->Items().size(), 4U);
 }
 
+TEST_F(PaymentBoxListTest, AnAnswerWithoutAnActiveChestShowsTheContentWithoutTheList) {
+    Object& root = Scene().CreateObject("MainLayer");
+    auto& scene = root.AddComponent<PaymentBox::MainLayer>();
+    scene.boxesContainer = &Object::Create("Container", &root);
+    scene.content = &Object::Create("Content", &root);
+    scene.content->SetActive(false);
+    const platform::engine::Ref<Object> spinner(Object::Create("Spinner", &root));
+    scene.spinner = spinner.Get();
+    scene.boxesList = list;
+    scene.boxItemPrefab = [this](Object& parent) -> BoxItem& { return MakeItem(parent); };
+    scene.UpdateView(*feature);
+    EXPECT_FALSE(scene.content->ActiveSelf()) << "without chest data nothing happens";
+
+    feature->AssignFeatureData(Parse(Data("", Chest(1, "paymentbox_2", "collected"))), false);
+    scene.UpdateView(*feature);
+    loop.RunFrame();
+    EXPECT_TRUE(scene.content->ActiveSelf());
+    EXPECT_FALSE(scene.boxesContainer->ActiveSelf());
+    EXPECT_EQ(spinner.Get(), nullptr);
+    EXPECT_TRUE(scene.Items().empty());
+}
+
 TEST_F(PaymentBoxListTest, InfoLinesRewriteChipAmountsAndMissingLinesStayEmpty) {
     const std::string shortChips =
         core::l10n::CoreExtensionMethods::ToChipString(25000, false, true);
