@@ -1,12 +1,14 @@
 // Feeds arbitrary shop pushes and answers to the features that read them: a "suite_user_offer"
-// message to the native offers, a "suite_user_bailout2" message to the bail-outs, or an answer
-// body to the bail-out collect. An offer that gets through is read the way its popups read it
-// (bonuses, expiry, best card, card themes); a bail-out must name one of the three layouts.
+// message to the native offers, a "suite_user_bailout2" message to the bail-outs, an answer
+// body to the bail-out collect, a "suite_user_payment-box" message or a chest list answer to the
+// payment box. An offer that gets through is read the way its popups read it (bonuses, expiry,
+// best card, card themes); a bail-out must name one of the three layouts; every chest the
+// payment box keeps must read its status and index (the views read them unguarded).
 // Failures that the parts report by throwing (a payload that does not map, a step out of range,
 // a bonus that is no whole number) are fine; crashes and other exceptions are not.
 //
-// Input: [kind][message or answer body...]; kind % 3: 0 an offer push, 1 a bail-out push,
-// 2 a collect answer.
+// Input: [kind][message or answer body...]; kind % 5: 0 an offer push, 1 a bail-out push,
+// 2 a collect answer, 3 a payment box push, 4 a payment box answer.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "features/shop/nativeoffers/NativeOffersFeature.h"
 #include "features/shop/nativeoffers/OfferBaseScene.h"
 #include "features/shop/nativeoffers/OfferCardBaseScene.h"
+#include "features/shop/paymentbox/PaymentBoxFeature.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -30,6 +33,7 @@
 
 namespace Bailout = features::shop::Bailout;
 namespace NativeOffers = features::shop::NativeOffers;
+namespace PaymentBox = features::shop::PaymentBox;
 namespace json = foundation::json;
 
 namespace {
@@ -63,6 +67,22 @@ void ReadOffer(const NativeOffers::NativeOfferResponse& offer) {
     }
 }
 
+// Every chest the feature keeps, as its teasers and scenes read it.
+void ReadChests(const PaymentBox::Feature& feature) {
+    if (const auto* active = feature.ActiveBox()) {
+        (void)PaymentBox::BoxStatusName(active->Status());
+        (void)active->IsXMasBox();
+    }
+    if (const auto& data = feature.RequestData()) {
+        for (const auto* list : {&data->Active, &data->Open}) {
+            for (const auto& box : *list) {
+                (void)box.Status();
+                (void)box.IsXMasBox();
+            }
+        }
+    }
+}
+
 platform::engine::Task<bool> Preloaded(std::string) {
     co_return true;
 }
@@ -78,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) {
         return 0;
     }
-    const std::uint8_t kind = data[0] % 3;
+    const std::uint8_t kind = data[0] % 5;
     const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
 
     NativeOffers::Feature::Services offers;
@@ -99,6 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     bailouts.reloadSession = [](bool force) { Check(!force); };
     Bailout::Feature::SetServices(std::move(bailouts));
+    PaymentBox::Feature::Services boxes;
+    boxes.showOverlayScene = [](const std::string&, std::optional<foundation::SceneParameter>) {};
+    PaymentBox::Feature::SetServices(std::move(boxes));
 
     platform::engine::ManualClock clock;
     platform::engine::Loop loop(clock);
@@ -107,10 +130,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto& root = platform::engine::Object::Create("Shop");
         auto& nativeOffers = root.AddComponent<NativeOffers::Feature>();
         auto& bailout = root.AddComponent<Bailout::Feature>();
+        auto& paymentBox = root.AddComponent<PaymentBox::Feature>();
         loop.RunFrame();
         if (kind == 2) {
             Bailout::Feature::SendCollectBailoutRequest([](bool) {}).Forget();
             backend.AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20);
+        } else if (kind == 4) {
+            paymentBox.SendGetDataRequest(
+                [&paymentBox](const PaymentBox::PaymentBoxData&) { ReadChests(paymentBox); });
+            backend.AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20);
+            ReadChests(paymentBox);
         } else {
             std::optional<json::Value> message;
             try {
@@ -122,8 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 try {
                     if (kind == 0) {
                         nativeOffers.ParseMessage(*message);
-                    } else {
+                    } else if (kind == 1) {
                         bailout.ParseMessage(*message);
+                    } else {
+                        paymentBox.ParseMessage(*message);
+                        ReadChests(paymentBox);
                     }
                 } catch (const json::TypeError&) {
                 } catch (const std::out_of_range&) {
@@ -135,5 +167,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loop.RunFrames(2);
     NativeOffers::Feature::SetServices({});
     Bailout::Feature::SetServices({});
+    PaymentBox::Feature::SetServices({});
     return 0;
 }

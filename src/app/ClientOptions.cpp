@@ -97,6 +97,8 @@ std::string ClientOptions::Usage() {
            "  --store-answer ANSWER  the payment sheet's answer: paid (default), cancelled,\n"
            "                         declined, deferred, none (the sheet stays open)\n"
            "  --store-settle         the bank pays the first deferred payment the store holds\n"
+           "  --watch-video ANSWER   every rewarded video ends as told: watched, closed, failed;\n"
+           "                         one video of the placement Default starts after start-up\n"
            "  --help                 this text\n"
            "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "
            "error, 4 a scripted step failed (0 also once the play's last step is done), 5 the\n"
@@ -226,6 +228,14 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
                  return std::string("is not paid, cancelled, declined, deferred or none");
              }
              o.storeAnswer = value;
+             return std::string();
+         }},
+        {"--watch-video",
+         [&o](const std::string& value) {
+             if (value != "watched" && value != "closed" && value != "failed") {
+                 return std::string("is not watched, closed or failed");
+             }
+             o.watchVideo = value;
              return std::string();
          }},
         {"--log-channels",

@@ -60,6 +60,10 @@ struct ClientOptions {
     // from an earlier run or this run's --buy) as paid and delivers it again (--store-settle),
     // as the bank does on a device.
     bool storeSettle = false;
+    // How the ad stand-in ends every rewarded video of the run ("watched", "closed" or
+    // "failed"); once start-up has ended one video of the placement Default is started
+    // through the running VideoAdManager (--watch-video).
+    std::optional<std::string> watchVideo;
     bool help = false;
 
     struct Parsed;

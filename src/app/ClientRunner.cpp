@@ -24,6 +24,7 @@
 #include "foundation/assets/AddressableObjectPooler.h"
 #include "platform/content/ContentOptions.h"
 #include "platform/device/links/ApplicationEvents.h"
+#include "platform/device/services/ads/AdMediationStandIn.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
@@ -33,6 +34,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
+#include "services/ads/VideoAdManager.h"
 
 namespace app {
 
@@ -227,6 +229,14 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
                                                              options.storeAnswer, WritePlayer);
         }
         bool settlePending = options.storeSettle;
+        bool videoPending = options.watchVideo.has_value();
+        if (options.watchVideo) {
+            using platform::device::RewardedOutcome;
+            platform.AdMediation().SetRewardedOutcome(
+                *options.watchVideo == "watched"  ? RewardedOutcome::Watched
+                : *options.watchVideo == "closed" ? RewardedOutcome::Closed
+                                                  : RewardedOutcome::Failed);
+        }
         const double limit = options.runSeconds.value_or(
             options.exitAfterStartup && !options.scripted ? kStartUpLimitSeconds : 1e9);
         const bool ended = loop.RunUntil(
@@ -262,6 +272,15 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
                     AppPlatform::Current()->Store().SettleDeferredPayment()) {
                     settlePending = false;
                     WritePlayer("The bank settles the deferred payment: paid");
+                }
+                // One rewarded video of the placement Default, as the reward-info popup starts it.
+                if (auto* ads = services::ads::VideoAdManager::Running();
+                    videoPending && startUpEnded && ads) {
+                    videoPending = false;
+                    WritePlayer("Starting a rewarded video, the player's answer: " +
+                                *options.watchVideo);
+                    ads->StartRewardedVideo(services::ads::VideoAdManager::PlacementType::Default,
+                                            true);
                 }
                 if (purchase && !purchase->Finished()) {
                     purchase->Tick(startUpEnded);

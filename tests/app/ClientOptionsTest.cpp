@@ -77,6 +77,9 @@ std::string Describe(const ClientOptions& o) {
     if (o.storeSettle) {
         add("settle");
     }
+    if (o.watchVideo) {
+        add("video=" + *o.watchVideo);
+    }
     if (o.help) {
         add("help");
     }
@@ -176,6 +179,11 @@ TEST(ClientOptionsTest, CommandLines) {
         {{"--buy", "499", "--store-answer", "maybe"},
          "",
          "--store-answer maybe is not paid, cancelled, declined, deferred or none"},
+        {{"--watch-video", "watched"}, "video=watched", ""},
+        {{"--watch-video", "failed"}, "video=failed", ""},
+        {{"--watch-video", "skipped"},
+         "",
+         "--watch-video skipped is not watched, closed or failed"},
         {{"--verbose"}, "", "unknown flag --verbose"},
         {{"--exit-after-startup", "lobby"}, "", "unknown flag lobby"},
         {{"--api-url", "http://a", "--api-url=http://b"}, "", "unknown flag --api-url=http://b"},
@@ -217,6 +225,7 @@ TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
                              "--tap NAME",
                              "--buy POINT",
                              "--store-answer ANSWER",
+                             "--watch-video ANSWER",
                              "--help",
                              "0 start-up completed, 3 stopped at a popup, 2 bad flags",
                              "4 a scripted step failed"}) {

@@ -46,6 +46,8 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"MagicBonusWheel", "magic-wheel", 450},
         {"PrizeTool", "prizetool", 460},
         {"ThreeLuckySymbols", "match-three", 470},
+        {"PaymentBox", "payment-box", 480},
+        {"GiftBox", "giftbox", 490},
         {"Achievements", "achievements", 500},
         {"ProfileV2", "profile", 510},
         {"MyRudevav", "my-rudevav", 600},

@@ -42,7 +42,11 @@ module.exports = {
             config: {
                 revision: 1,
                 unityRemoteSettings: {
-                    features: { shop: { 'allow-coupon-redeem': true } },
+                    // The payment box leads the play scene's bottom-bar slot after the events.
+                    features: {
+                        shop: { 'allow-coupon-redeem': true },
+                        'payment-box': { 'slot-play-scene-priority': 0 },
+                    },
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],
                     lobby: { layout: 'horizontal', categoryBlacklist: ['highroller'] },

@@ -10,6 +10,6 @@ module.exports = {
     handle(ctx) {
         const body = ctx.json || {};
         const { player, error } = playerOf(ctx.state, body);
-        return error ?? close(ctx.state, 'amazon', player, body);
+        return error ?? close(ctx.state, 'amazon', player, body, ctx.sockets);
     },
 };

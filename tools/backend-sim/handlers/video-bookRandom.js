@@ -2,6 +2,7 @@
 
 // The gift box's video reward: books a video of the "provider" "rewarded-video" and draws one
 // reward by weight (chips and jokers are credited at once); the others come along for display.
+// A player with "giftBoxNoPrize" (scenario "gift-box-no-prize") gets only the others.
 
 const { answer, fail } = require('../lib/envelope');
 const { playerOf } = require('../lib/players');
@@ -22,6 +23,9 @@ module.exports = {
             return fail(400, 340, 'No video available');
         }
         book(player);
+        if (player.giftBoxNoPrize) {
+            return answer({ video: { otherRewards: draw(player).otherRewards } });
+        }
         return answer({ video: draw(player) });
     },
 };

@@ -14,6 +14,7 @@
 const { answer, fail } = require('./envelope');
 const goldenSlots = require('./goldenSlots');
 const jumboRudevavs = require('./jumboRudevavs');
+const paymentBox = require('./paymentBox');
 
 // Products by price point, from the table the client's store stand-in sells
 // (content/store/price-points.json). A product id names its price point by the first digits
@@ -216,7 +217,8 @@ function barStatus(state, bar, paidBefore) {
 
 // --- Close calls
 
-function close(state, storeName, player, body) {
+// sockets: the main socket server, for the pushes a purchase causes (none: nothing pushed).
+function close(state, storeName, player, body, sockets = null) {
     const purchases = store(state);
     const cart = purchases.carts.get(player.id) ?? null;
     const read = READERS[storeName](body, cart);
@@ -237,6 +239,7 @@ function close(state, storeName, player, body) {
     player.chips += product.chips;
     goldenSlots.onPurchaseClosed(state, player, cart);
     jumboRudevavs.onPurchaseClosed(state, player, cart);
+    paymentBox.onPurchaseClosed(sockets, player);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;

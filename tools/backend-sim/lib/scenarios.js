@@ -254,6 +254,19 @@ const SCENARIOS = {
         about: 'every magic wheel claim ("bonus") answers HTTP 500',
         answers: { '/bonus': { always: SERVER_FAILURE } },
     },
+    'payment-box-ready': {
+        about: 'every player made after it has its active payment box chest collectable',
+        player: { paymentBoxReady: true },
+    },
+    'payment-box-collect-fails': {
+        about: 'as "payment-box-ready", and every "payment-box/collect" answers HTTP 500',
+        player: { paymentBoxReady: true },
+        answers: { '/payment-box/collect': { always: SERVER_FAILURE } },
+    },
+    'gift-box-no-prize': {
+        about: 'every player made after it draws gift box answers ("video/bookRandom") without a reward',
+        player: { giftBoxNoPrize: true },
+    },
     'my-rudevav-spin-fails': {
         about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
         answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },

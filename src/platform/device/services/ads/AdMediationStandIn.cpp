@@ -7,6 +7,8 @@ namespace platform::device {
 namespace {
 
 const AdError kNotLoaded{-1, "The ad is not loaded"};
+const AdError kFailedAsTold{-2, "The stand-in ad failed as told"};
+const AdReward kStandInReward{"reward", 1};
 
 template <class T>
 void Forget(std::vector<T*>& list, T* item) {
@@ -27,10 +29,32 @@ RewardedAdStandIn::~RewardedAdStandIn() {
     }
 }
 
+void RewardedAdStandIn::Load() {
+    ++_loadRequests;
+    if (_owner && _owner->_rewardedOutcome) {
+        SimulateLoaded();
+    }
+}
+
 void RewardedAdStandIn::Show() {
     ++_showRequests;
     if (!_loaded) {
         SimulateShowFailed(kNotLoaded);
+        return;
+    }
+    if (!_owner || !_owner->_rewardedOutcome) {
+        return;
+    }
+    switch (*_owner->_rewardedOutcome) {
+        case RewardedOutcome::Watched:
+            SimulateWatchedToEnd(kStandInReward);
+            return;
+        case RewardedOutcome::Closed:
+            SimulateClosedEarly();
+            return;
+        case RewardedOutcome::Failed:
+            SimulateShowFailed(kFailedAsTold);
+            return;
     }
 }
 

@@ -15,6 +15,13 @@
 // Show on an ad that has not loaded raises ShowFailed {-1, "The ad is not loaded"}. The
 // stand-in keeps track of the ad objects that still exist (ads the caller destroyed drop out).
 //
+// Answered rewarded videos (a development run's --watch-video): with SetRewardedOutcome every
+// rewarded ad loads when asked and ends its show as told, each step in a later frame:
+//
+//   mediation.SetRewardedOutcome(RewardedOutcome::Watched);   // Displayed, RewardEarned, Closed
+//   RewardedOutcome::Closed                                    // Displayed, Closed
+//   RewardedOutcome::Failed                                    // ShowFailed {-2, ...}
+//
 // Rules: main thread only; the loop must outlive the stand-in and its ads.
 
 #include <optional>
@@ -26,13 +33,15 @@ namespace platform::device {
 
 class AdMediationStandIn;
 
+enum class RewardedOutcome { Watched, Closed, Failed };
+
 class RewardedAdStandIn final : public IRewardedAd {
 public:
     RewardedAdStandIn(AdMediationStandIn& owner, engine::Loop& loop, std::string adUnit);
     ~RewardedAdStandIn() override;
 
     const std::string& AdUnit() const override { return _adUnit; }
-    void Load() override { ++_loadRequests; }
+    void Load() override;
     bool IsLoaded() const override { return _loaded; }
     void Show() override;
 
@@ -105,6 +114,8 @@ public:
     void SetInitializationResult(bool success, std::string description);
     void SetAdapters(std::vector<AdapterStatus> adapters) { _adapters = std::move(adapters); }
     void SetInitializeThrows(std::optional<std::string> message) { _throws = std::move(message); }
+    // How every rewarded ad's show ends from now on; none: as each test makes it.
+    void SetRewardedOutcome(std::optional<RewardedOutcome> outcome) { _rewardedOutcome = outcome; }
 
     // --- What it holds
     const std::string& AppId() const { return _appId; }
@@ -128,6 +139,7 @@ private:
     std::string _description = "Initialization complete";
     std::vector<AdapterStatus> _adapters{{"StandInAdapter", "Ready", "Stand-in adapter"}};
     std::optional<std::string> _throws;
+    std::optional<RewardedOutcome> _rewardedOutcome;
     std::string _appId;
     AdMediationSettings _settings;
     int _initializeCalls = 0;

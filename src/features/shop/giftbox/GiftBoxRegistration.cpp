@@ -1,0 +1,32 @@
+// The gift box: the feature, its popup, its player line, its log channel and its reach to the
+// running video-ad manager.
+
+#include <utility>
+
+#include "core/feature/FeatureRegistry.h"
+#include "features/shop/giftbox/GiftBoxContent.h"
+#include "features/shop/giftbox/GiftBoxFeature.h"
+#include "features/shop/giftbox/GiftBoxLine.h"
+#include "features/shop/giftbox/GiftBoxLogChannel.h"
+#include "services/ads/VideoAdManager.h"
+
+namespace {
+
+using features::shop::GiftBox::Feature;
+
+void InstallHooks() {
+    Feature::Services services;
+    services.videoAds = &services::ads::VideoAdManager::Running;
+    Feature::SetServices(std::move(services));
+}
+
+}  // namespace
+
+CASINO_FEATURE_REGISTRATION(shop, giftbox) {
+    namespace GiftBox = features::shop::GiftBox;
+    registration.AddComponent<Feature>("GiftBox", "giftbox", 490);
+    registration.AddContent(&GiftBox::RegisterGiftBoxContent);
+    registration.AddPlayerLine<GiftBox::GiftBoxLine>();
+    registration.AddLogChannel(GiftBox::LogChannelName);
+    registration.AddHooks(&InstallHooks, [] { return Feature::GetServices().Unset(); });
+}
