@@ -1,6 +1,7 @@
 // The feature framework: the running features, the teaser actions on the games, and the
 // rewards the features handle or extend.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -75,6 +76,13 @@ void InstallFeatures() {
     features.mainSocket = []() -> core::network::CasinoSocket* {
         auto* app = Running();
         return app ? app->Socket() : nullptr;
+    };
+    features.isReloading = [] {
+        auto* app = Running();
+        return app && app->IsReloading();
+    };
+    features.subscribeAppReload = [](std::function<void()> handler) {
+        return App::OnAppReload.SubscribeScoped(std::move(handler));
     };
     core::feature::SetServices(std::move(features));
     core::feature::TeaserActionsManager::SetServices(TeaserActions());

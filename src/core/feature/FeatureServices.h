@@ -53,6 +53,10 @@ struct FeatureServices {
     // App::Socket, the one main socket every feature's ListenToPush goes through. Empty or
     // null: no pushes reach the features.
     std::function<network::CasinoSocket*()> mainSocket;
+    // App::IsReloading. Empty: the app is not reloading.
+    std::function<bool()> isReloading;
+    // App::OnAppReload, subscribing the handler. Empty: no subscription.
+    std::function<platform::engine::Subscription(std::function<void()>)> subscribeAppReload;
 };
 
 void SetServices(FeatureServices services);
