@@ -87,16 +87,33 @@ std::vector<platform::input::Key> Keys(const std::string& chord) {
     return keys;
 }
 
+std::optional<int> Index(const Json& json) {
+    if (!json.contains("index")) {
+        return std::nullopt;
+    }
+    const Json& index = json.at("index");
+    constexpr int kMaxIndex = 9999;
+    if (!index.is_number_integer() || index.get<long long>() < 0 ||
+        index.get<long long>() > kMaxIndex) {
+        throw StepError{"\"index\" needs a whole number from 0 to 9999"};
+    }
+    return static_cast<int>(index.get<long long>());
+}
+
 PlayStep ReadStep(const Json& json) {
     if (!json.is_object()) {
         throw StepError{"a step is a JSON object"};
     }
     // Each kind's key and the options it takes.
     static const std::map<std::string, std::set<std::string>> kinds = {
-        {"wait", {}},         {"waitFor", {"timeout"}},
-        {"tap", {"timeout"}}, {"drag", {"by", "seconds", "timeout"}},
-        {"type", {}},         {"key", {"seconds"}},
-        {"screenshot", {}},   {"expect", {}},
+        {"wait", {}},
+        {"waitFor", {"timeout"}},
+        {"tap", {"timeout", "index"}},
+        {"drag", {"by", "seconds", "timeout", "index"}},
+        {"type", {}},
+        {"key", {"seconds"}},
+        {"screenshot", {}},
+        {"expect", {}},
         {"list", {}}};
     std::string kind;
     for (const auto& [key, value] : json.items()) {
@@ -133,9 +150,11 @@ PlayStep ReadStep(const Json& json) {
         step.kind = PlayStep::Kind::Tap;
         step.value = NonEmptyString(json, "tap", "a name or path");
         step.timeout = Timeout(json);
+        step.index = Index(json);
     } else if (kind == "drag") {
         step.kind = PlayStep::Kind::Drag;
         step.value = NonEmptyString(json, "drag", "a name or path");
+        step.index = Index(json);
         const Json by = json.value("by", Json());
         if (!by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number() ||
             !std::isfinite(by[0].get<double>()) || !std::isfinite(by[1].get<double>())) {

@@ -10,7 +10,8 @@
 //   if (!play.error.empty()) ...            // "step 2: \"tap\" needs a name or path"
 //
 // Steps: wait SECONDS; waitFor {scene | object | text} with "timeout" (default 10 s); tap
-// NAME_OR_PATH (waits like waitFor an object, "timeout" as there); drag NAME_OR_PATH "by"
+// NAME_OR_PATH (waits like waitFor an object, "timeout" as there; a name or path that several
+// shown objects match needs "index", 0 the first in hierarchy order); drag NAME_OR_PATH "by"
 // [DX, DY] screen pixels over "seconds" (default 0.3); type TEXT into the selected input
 // field; screenshot FILE; expect {text | scene} (checked at once); key "LeftAlt+F+4" holds the
 // keys together for "seconds" (default 0.2), then lets them go; list {} writes the tappable
@@ -21,6 +22,7 @@
 // Rules: pure; any thread.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,9 @@ struct PlayStep {
     // wait: how long; drag: how long the finger moves.
     double seconds = 0;
     double timeout = 10;
+    // tap, drag: which of the objects the name or path matches (0 the first, in hierarchy
+    // order); none: the name must match one object only.
+    std::optional<int> index;
     platform::engine::Vector2 by;
     // key: the keys held together.
     std::vector<platform::input::Key> keys;

@@ -74,6 +74,32 @@ Object* FindByPath(Object& object, const std::vector<std::string>& parts, std::s
     return nullptr;
 }
 
+void CollectByName(Object& object, const std::string& name, std::vector<Object*>& out) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (object.Name() == name) {
+        out.push_back(&object);
+    }
+    for (Object* child : object.Children()) {
+        CollectByName(*child, name, out);
+    }
+}
+
+void CollectByPath(Object& object, const std::vector<std::string>& parts, std::size_t at,
+                   std::vector<Object*>& out) {
+    if (!object.ActiveInHierarchy() || object.Name() != parts[at]) {
+        return;
+    }
+    if (at + 1 == parts.size()) {
+        out.push_back(&object);
+        return;
+    }
+    for (Object* child : object.Children()) {
+        CollectByPath(*child, parts, at + 1, out);
+    }
+}
+
 bool IsAtOrBelow(const Object* object, const Object& top) {
     for (; object; object = object->Parent()) {
         if (object == &top) {
@@ -180,6 +206,48 @@ Object* ScriptedPlayer::FindObject(const std::string& nameOrPath) {
         }
     }
     return nullptr;
+}
+
+std::vector<Object*> ScriptedPlayer::FindObjects(const std::string& nameOrPath) {
+    const bool isPath = nameOrPath.find('/') != std::string::npos;
+    const auto parts = Split(nameOrPath);
+    std::vector<Object*> found;
+    if (isPath && parts.empty()) {
+        return found;
+    }
+    for (Scene* scene : Scenes()) {
+        for (Object* root : scene->RootObjects()) {
+            if (isPath) {
+                CollectByPath(*root, parts, 0, found);
+            } else {
+                CollectByName(*root, nameOrPath, found);
+            }
+        }
+    }
+    return found;
+}
+
+Object* ScriptedPlayer::PickObject(const PlayStep& step, std::string* ambiguity) {
+    const auto found = FindObjects(step.value);
+    if (step.index) {
+        if (*step.index < static_cast<int>(found.size())) {
+            return found[*step.index];
+        }
+        *ambiguity = "; \"index\" " + std::to_string(*step.index) + " but it matches " +
+                     std::to_string(found.size()) + " objects";
+        return nullptr;
+    }
+    if (found.size() > 1) {
+        constexpr std::size_t kShown = 3;
+        std::string text = "; it matches " + std::to_string(found.size()) + " objects (";
+        for (std::size_t i = 0; i < std::min(found.size(), kShown); ++i) {
+            text += (i > 0 ? ", " : "") + found[i]->PathName();
+        }
+        *ambiguity =
+            text + (found.size() > kShown ? ", ...)" : ")") + ": give a path or an \"index\"";
+        return nullptr;
+    }
+    return found.empty() ? nullptr : found.front();
 }
 
 bool ScriptedPlayer::IsHit(const Object& object) {
@@ -313,10 +381,12 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
             timedOut(Describe(step.target, step.value));
             return false;
         case PlayStep::Kind::Tap: {
-            Object* object = FindObject(step.value);
+            std::string ambiguity;
+            Object* object = PickObject(step, &ambiguity);
             if (!object || !IsHit(*object)) {
-                timedOut("object " + step.value + " to tap",
-                         [&] { return MissingObject(step.value, object); });
+                timedOut("object " + step.value + " to tap", [&] {
+                    return ambiguity.empty() ? MissingObject(step.value, object) : ambiguity;
+                });
                 return false;
             }
             if (!events) {
@@ -330,10 +400,12 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
         }
         case PlayStep::Kind::Drag: {
             if (!_dragFrom) {
-                Object* object = FindObject(step.value);
+                std::string ambiguity;
+                Object* object = PickObject(step, &ambiguity);
                 if (!object || !IsHit(*object)) {
-                    timedOut("object " + step.value + " to drag",
-                             [&] { return MissingObject(step.value, object); });
+                    timedOut("object " + step.value + " to drag", [&] {
+                        return ambiguity.empty() ? MissingObject(step.value, object) : ambiguity;
+                    });
                     return false;
                 }
                 if (!events) {

@@ -54,11 +54,16 @@ public:
 
     // --- What the steps look for (public for the player's tests)
     static platform::engine::Object* FindObject(const std::string& nameOrPath);
+    // Every shown object the name or path matches, in hierarchy order.
+    static std::vector<platform::engine::Object*> FindObjects(const std::string& nameOrPath);
     static bool IsHit(const platform::engine::Object& object);
     static bool IsSceneOpen(const std::string& address);
     static bool IsTextShown(const std::string& text);
 
 private:
+    // The step's object: the one match, or the "index"-th; none when several match without an
+    // index, or with an index past the matches (`ambiguity` then says why).
+    static platform::engine::Object* PickObject(const PlayStep& step, std::string* ambiguity);
     // True when the current step is done (the next one may start at once).
     bool Run(const PlayStep& step);
     bool Reached(const PlayStep& step) const;

@@ -14,14 +14,6 @@ namespace {
 
 using platform::engine::Object;
 
-std::string PathOf(const Object& object) {
-    std::string path = object.Name();
-    for (const Object* o = object.Parent(); o; o = o->Parent()) {
-        path = o->Name() + "/" + path;
-    }
-    return path;
-}
-
 // The first non-empty text at or below the object, in hierarchy order.
 std::string LabelOf(const Object& object) {
     if (const auto* text = object.GetComponent<platform::ui::Text>();
@@ -68,7 +60,7 @@ void Collect(const Object& object, std::vector<TappableObject>& out) {
     }
     for (const auto* component : object.GetComponents<platform::engine::Component>()) {
         if (Takes(*component)) {
-            out.push_back({object.Name(), PathOf(object), LabelOf(object), PlaceOf(object)});
+            out.push_back({object.Name(), object.PathName(), LabelOf(object), PlaceOf(object)});
             break;
         }
     }

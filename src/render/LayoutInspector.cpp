@@ -27,14 +27,6 @@ using platform::ui::Screen;
 constexpr double kSlack = 1.5;
 constexpr double kInvisibleAlpha = 0.01;
 
-std::string PathOf(const Object& object) {
-    std::string path = object.Name();
-    for (const Object* o = object.Parent(); o; o = o->Parent()) {
-        path = o->Name() + "/" + path;
-    }
-    return path;
-}
-
 std::string Size(double width, double height) {
     return std::to_string(std::lround(width)) + " x " + std::to_string(std::lround(height));
 }
@@ -69,7 +61,7 @@ std::optional<LayoutFinding> RawKey(const platform::ui::Text& text) {
     if (open == std::string::npos || shown.find("###", open + 3) == std::string::npos) {
         return std::nullopt;
     }
-    return LayoutFinding{LayoutFinding::Kind::RawKey, PathOf(text.GetObject()), Quoted(shown)};
+    return LayoutFinding{LayoutFinding::Kind::RawKey, text.GetObject().PathName(), Quoted(shown)};
 }
 
 // A text whose own box, or its parent, clips it shows what fits by design (a console).
@@ -99,7 +91,7 @@ std::optional<LayoutFinding> Overflow(const platform::ui::Text& text) {
     if (!tooWide && !tooTall) {
         return std::nullopt;
     }
-    return LayoutFinding{LayoutFinding::Kind::TextOverflow, PathOf(text.GetObject()),
+    return LayoutFinding{LayoutFinding::Kind::TextOverflow, text.GetObject().PathName(),
                          "needs " + Size(needs.x, needs.y) + ", has " +
                              Size(rect.width, rect.height) + ", " + Quoted(text.PlainText())};
 }
@@ -122,7 +114,7 @@ std::optional<LayoutFinding> Cut(const DrawItem& item, int width, int height) {
     if (!cutX && !cutY) {
         return std::nullopt;
     }
-    return LayoutFinding{LayoutFinding::Kind::CutByEdge, PathOf(object),
+    return LayoutFinding{LayoutFinding::Kind::CutByEdge, object.PathName(),
                          "spans x " + std::to_string(box.x0) + ".." + std::to_string(box.x1) +
                              ", y " + std::to_string(box.y0) + ".." + std::to_string(box.y1) +
                              " of a " + Size(width, height) + " screen"};
@@ -143,8 +135,8 @@ std::optional<LayoutFinding> Covered(const platform::ui::Selectable& button, int
     if (!top || top == &object || top->IsChildOf(object)) {
         return std::nullopt;
     }
-    return LayoutFinding{LayoutFinding::Kind::CoveredButton, PathOf(object),
-                         "its centre hits " + PathOf(*top)};
+    return LayoutFinding{LayoutFinding::Kind::CoveredButton, object.PathName(),
+                         "its centre hits " + top->PathName()};
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ protected:
         MakeRect("Caption", play, {200, 80}).AddComponent<Text>().SetText("Spin");
         Button("Shop", lobby, {400, 0});
         Button("Far", lobby, {5000, 0});  // beyond the screen's right edge
+        Button("Twin", lobby, {-400, 300});
         Object& name = MakeImage("Name", lobby, {300, 60}, {0, -300});
         Object& label = MakeRect("Label", name, {300, 60});
         auto& field = name.AddComponent<InputField>();
@@ -48,6 +49,7 @@ protected:
         Object& popup = MakeCanvas("Popup", 10);
         MakeImage("Cover", popup, {600, 400}, {400, 0});  // lies over Shop
         Button("Ok", popup, {400, 0});                    // on the cover, so it gets Shop's taps
+        Button("Twin", popup, {-400, -300});
         Object& title = MakeRect("Title", popup, {400, 60}, {0, 300});
         title.AddComponent<Text>().SetText("Daily bonus");
         loop.RunFrame();
@@ -141,14 +143,32 @@ TEST_F(ScriptedPlayerTest, PlaysWalkTheSceneLikeAPlayer) {
          {},
          {R"(Step 1: {"screenshot":"denied.png"})",
           "Step 1 failed: screenshot denied.png not written: Permission denied"}},
+        // A name several shown objects carry needs an index; a path or an index picks one.
+        {R"([{"tap": "Twin", "timeout": 0.5}])",
+         4,
+         {},
+         {R"(Step 1: {"tap":"Twin","timeout":0.5})",
+          "Step 1 failed: no object Twin to tap within 0.5 s; it matches 2 objects (Lobby/Twin, "
+          "Popup/Twin): give a path or an \"index\""}},
+        {R"([{"tap": "Twin", "index": 1}, {"tap": "Lobby/Twin"}])",
+         0,
+         {"Twin", "Twin"},
+         {R"(Step 1: {"index":1,"tap":"Twin"})", R"(Step 2: {"tap":"Lobby/Twin"})"}},
+        {R"([{"tap": "Twin", "index": 2, "timeout": 0.5}])",
+         4,
+         {},
+         {R"(Step 1: {"index":2,"tap":"Twin","timeout":0.5})",
+          "Step 1 failed: no object Twin to tap within 0.5 s; \"index\" 2 but it matches 2 "
+          "objects"}},
         // The list names each tappable object, its label and whether a tap reaches it.
         {R"([{"list": {}}])",
          0,
          {},
-         {R"(Step 1: {"list":{}})", "Tappable objects: 5",
+         {R"(Step 1: {"list":{}})", "Tappable objects: 7",
           "  Play | Lobby/Play | \"Spin\" | on screen", "  Shop | Lobby/Shop | \"\" | covered",
-          "  Far | Lobby/Far | \"\" | off screen", "  Name | Lobby/Name | \"\" | on screen",
-          "  Ok | Popup/Ok | \"\" | on screen"}},
+          "  Far | Lobby/Far | \"\" | off screen", "  Twin | Lobby/Twin | \"\" | on screen",
+          "  Name | Lobby/Name | \"\" | on screen", "  Ok | Popup/Ok | \"\" | on screen",
+          "  Twin | Popup/Twin | \"\" | on screen"}},
         {R"([{"type": "Ann"}])",
          4,
          {},
@@ -207,6 +227,10 @@ TEST(ScriptedPlayerFiles, BadPlaysAreBadFlagsWithTheirStep) {
         {R"([{"tap": "Ok"}, {"tapp": "Ok"}])",
          "step 2: unknown step (a step is one of wait, waitFor, tap, drag, type, key, screenshot, "
          "expect, list)"},
+        {R"([{"tap": "Ok", "index": -1}])",
+         "step 1: \"index\" needs a whole number from 0 to 9999"},
+        {R"([{"tap": "Ok", "index": 1.5}])",
+         "step 1: \"index\" needs a whole number from 0 to 9999"},
         {R"([{"list": {"all": true}}])", "step 1: \"list\" takes an empty object: {\"list\": {}}"},
         {R"([{"wait": "long"}])", "step 1: \"wait\" needs a number of seconds, 0 or more"},
         {R"([{"wait": 1}, {"tap": 3}])", "step 2: \"tap\" needs a name or path"},

@@ -169,6 +169,14 @@ bool Object::IsChildOf(const Object& ancestor) const {
     return false;
 }
 
+std::string Object::PathName() const {
+    std::string path = _name;
+    for (const Object* o = _parent; o; o = o->_parent) {
+        path = o->_name + "/" + path;
+    }
+    return path;
+}
+
 void Object::NotifyRectDimensionsChanged() {
     for (auto& c : _components) {
         internal::Guard("OnRectTransformDimensionsChange", *c,

@@ -69,6 +69,8 @@ public:
     // A direct child by name, or a path of names "a/b/c"; inactive children included.
     Object* Find(std::string_view path) const;
     bool IsChildOf(const Object& ancestor) const;
+    // The names from the root down to this object, "Lobby/Canvas/Title".
+    std::string PathName() const;
 
     // --- Placement
     Transform& GetTransform() const { return *_transform; }
