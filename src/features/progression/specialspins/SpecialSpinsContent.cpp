@@ -1,13 +1,43 @@
 #include "features/progression/specialspins/SpecialSpinsContent.h"
 
 #include <string>
+#include <utility>
 
+#include "content/SceneSkeleton.h"
 #include "features/lobby/gameicons/GameIconRegistry.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
+#include "features/progression/specialspins/SpecialSpinsGameIconOverlay.h"
+#include "foundation/assets/SkinableImage.h"
+#include "foundation/assets/SkinableText.h"
+#include "platform/content/BuiltInContent.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/RectTransform.h"
 
 namespace features::progression::SpecialSpins {
 
-void RegisterSpecialSpinsContent() {
+namespace {
+
+using platform::engine::Object;
+
+constexpr int UpperRight = 2;
+
+void BuildOverlay(Object& root) {
+    platform::ui::EnsureRect(root).StretchToParent();
+    auto& overlay = root.AddComponent<SpecialSpinsGameIconOverlay>();
+    overlay.position = UpperRight;
+    Object& badge = content::AddRect(root, "SpinBadge", 8, 8, 72, 44, content::BoxAnchor::TopRight);
+    auto& image = badge.AddComponent<foundation::SkinableImage>();
+    // Coloured until a skin brings the badge pictures.
+    image.SetColor({0.55, 0.2, 0.75, 0.9});
+    overlay.spinBadge = &image;
+    overlay.spinCount = &content::AddLabel(badge, "SpinCount", 0, 68, 24);
+}
+
+}  // namespace
+
+void RegisterSpecialSpinsContent(std::vector<std::string> skinLabels) {
+    platform::content::BuiltInContent::RegisterTemplate(
+        content::RegistryAddress(GameIconOverlayAddress), std::move(skinLabels), &BuildOverlay);
     lobby::GameIcons::GameIconRegistry::RegisterOverlay(
         "specialspins", 20, std::string(GameIconOverlayAddress),
         [](const auto& game, lobby::GameIcons::IconShape) {
