@@ -12,7 +12,7 @@ using platform::engine::Vector2;
 
 std::optional<Vector2> Grabbable::PointerLocal(Vector2 screen) const {
     const auto* parent = GetObject().Parent();
-    const auto* rect = parent ? parent->GetComponent<platform::ui::RectTransform>() : nullptr;
+    const auto* rect = parent ? platform::ui::AsRect(*parent) : nullptr;
     auto* canvas = platform::ui::Canvas::Of(GetObject());
     Vector2 local;
     if (!rect || !platform::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(

@@ -72,6 +72,8 @@ foundation::SkinableImage& AddPicture(Object& parent, std::string name, double x
     auto& image = content::AddRect(parent, std::move(name), x, y, width, height)
                       .AddComponent<foundation::SkinableImage>();
     image.SetColor(color);
+    // The rect sets the size, whatever size the skin's picture has.
+    image.SetAutoSetNativeSize(false);
     return image;
 }
 

@@ -29,6 +29,7 @@ void BuildOverlay(Object& root) {
     auto& image = badge.AddComponent<foundation::SkinableImage>();
     // Coloured until a skin brings the badge pictures.
     image.SetColor({0.55, 0.2, 0.75, 0.9});
+    image.SetAutoSetNativeSize(false);
     overlay.spinBadge = &image;
     overlay.spinCount = &content::AddLabel(badge, "SpinCount", 0, 68, 24);
 }
