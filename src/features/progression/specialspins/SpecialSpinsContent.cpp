@@ -5,6 +5,8 @@
 
 #include "content/SceneSkeleton.h"
 #include "features/lobby/gameicons/GameIconRegistry.h"
+#include "features/lobby/gameicons/SimpleGameIcon.h"
+#include "features/progression/specialspins/SpecialSpinRewardPrefab.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
 #include "features/progression/specialspins/SpecialSpinsGameIconOverlay.h"
 #include "foundation/assets/SkinableImage.h"
@@ -12,6 +14,7 @@
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/RemoteImage.h"
 
 namespace features::progression::SpecialSpins {
 
@@ -34,11 +37,30 @@ void BuildOverlay(Object& root) {
     overlay.spinCount = &content::AddLabel(badge, "SpinCount", 0, 68, 24);
 }
 
+// The reward view of spins: the game's thumbnail with the kind's badge and the amount.
+void BuildRewardExtension(Object& root) {
+    platform::ui::EnsureRect(root).StretchToParent();
+    auto& extension = root.AddComponent<SpecialSpinRewardPrefab>();
+    extension.replaceRewardIcon = true;
+    Object& icon = content::AddRect(root, "GameIcon", 0, 10, 80, 80);
+    auto& thumbnail = icon.AddComponent<lobby::GameIcons::SimpleGameIcon>();
+    thumbnail.remoteImage = &icon.AddComponent<ui::RemoteImage>();
+    extension.gameIcon = &thumbnail;
+    auto& badge = content::AddRect(root, "RewardIcon", 30, 35, 36, 36)
+                      .AddComponent<foundation::SkinableImage>();
+    badge.SetAutoSetNativeSize(false);
+    extension.rewardIcon = &badge;
+    extension.amountLabel = &content::AddLabel(root, "Amount", -40, 100, 20);
+}
+
 }  // namespace
 
 void RegisterSpecialSpinsContent(std::vector<std::string> skinLabels) {
-    platform::content::BuiltInContent::RegisterTemplate(
-        content::RegistryAddress(GameIconOverlayAddress), std::move(skinLabels), &BuildOverlay);
+    using platform::content::BuiltInContent;
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(GameIconOverlayAddress), skinLabels,
+                                     &BuildOverlay);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::RewardExtensionAddress),
+                                     std::move(skinLabels), &BuildRewardExtension);
     lobby::GameIcons::GameIconRegistry::RegisterOverlay(
         "specialspins", 20, std::string(GameIconOverlayAddress),
         [](const auto& game, lobby::GameIcons::IconShape) {

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "core/base/SerializedReward.h"
+#include "core/data/RewardHelper.h"
 #include "core/data/games/GamesFixture.h"
 #include "core/l10n/CoreExtensionMethods.h"
+#include "features/progression/specialspins/SpecialSpinRewardPrefab.h"
 #include "features/progression/specialspins/SpecialSpinsFeature.h"
+#include "foundation/assets/SkinableImage.h"
+#include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -22,6 +26,7 @@ namespace {
 
 namespace SpecialSpins = features::progression::SpecialSpins;
 namespace json = foundation::json;
+using platform::engine::Object;
 using SpecialSpins::Feature;
 using SpecialSpins::OpenSpin;
 
@@ -174,6 +179,28 @@ TEST_F(SpecialSpinsTest, FreespinsRewardsReadTheirDataAndTakeTheKeyOfTheirKind) 
     EXPECT_EQ(feature->GetRewardExtension("freespins"), "rewards/Freespins Reward Icon Extension");
     EXPECT_EQ(feature->GetRewardExtension("special-spins"), "");
     EXPECT_EQ(feature->GetRewardExtension("chips"), "");
+}
+
+TEST_F(SpecialSpinsTest, TheRewardViewShowsTheKindsPictureAndTheAmount) {
+    const std::pair<const char*, const char*> cases[] = {{"special-spins", "rewards/special-spins"},
+                                                         {"spins", "rewards/freespins"},
+                                                         {"", "rewards/freespins"}};
+    for (const auto& [theme, picture] : cases) {
+        Object& root = loop.Scenes().ActiveScene().CreateObject("Extension");
+        auto& view = root.AddComponent<SpecialSpins::SpecialSpinRewardPrefab>();
+        view.rewardIcon = &Object::Create("Icon", &root).AddComponent<foundation::SkinableImage>();
+        view.amountLabel =
+            &Object::Create("Amount", &root).AddComponent<foundation::SkinableText>();
+        core::data::SerializedReward reward;
+        reward.Type = "freespins";
+        reward.Amount = "12";
+        reward.SubType = "free-falls";
+        reward.Theme = theme;
+        view.SetReward(core::data::RewardHelper::ToReward(reward));
+        EXPECT_EQ(view.rewardIcon->Address(), picture) << theme;
+        EXPECT_NE(view.amountLabel->GetText().find("x"), std::string::npos) << theme;
+        EXPECT_NE(view.amountLabel->GetText().find("12"), std::string::npos) << theme;
+    }
 }
 
 }  // namespace
