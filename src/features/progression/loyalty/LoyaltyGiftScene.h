@@ -46,7 +46,6 @@ public:
 
     void DisplayRewards();
     void ClaimGift();
-    bool RaysShown() const { return _raysShown; }
 
 protected:
     void Initialize(const core::scenes::SceneParameter& parameter) override;

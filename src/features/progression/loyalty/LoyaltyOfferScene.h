@@ -40,7 +40,6 @@ public:
     ui::BuyButton* buyButton = nullptr;
 
     const LoyaltyOffer& Offer() const { return _offer; }
-    bool IsListening() const { return _purchased.Active(); }
 
 protected:
     void Initialize(const core::scenes::SceneParameter& parameter) override;

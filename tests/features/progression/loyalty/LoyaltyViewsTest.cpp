@@ -14,6 +14,7 @@
 #include "features/progression/loyalty/BenefitMatrix.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/progression/loyalty/LoyaltyNumbers.h"
+#include "features/progression/loyalty/LoyaltyOfferScene.h"
 #include "features/progression/loyalty/LoyaltyOverview.h"
 #include "features/progression/loyalty/LoyaltyStatus.h"
 #include "features/progression/loyalty/OfferFlag.h"
@@ -60,7 +61,10 @@ protected:
     static constexpr const char* TextMapping =
         "[loyalty]\nlevel_0 = No status\nlevel_1 = Quartz\nlevel_2 = Amber\nlevel_8 = Diamond\n"
         "nextstep = {amount} to {status}\npoints = {amount} points\nnextstate = Next {state}\n"
-        "shop_bonus = +{amount}\n";
+        "shop_bonus = +{amount}\n"
+        "jade = Jade\noffer_points = points\noffer_title = Monthly\n"
+        "offer_holdstate_title = Keep it\noffer_holdstate_desc = Get {statuspoints} to keep "
+        "{savestatus}\noffer_holdstate_button = Keep\noffer_dropped_desc = {points} back\n";
 
     LoyaltyViewsTest() {
         previousSink = platform::engine::PlatformLog::SetSink(
@@ -302,6 +306,41 @@ TEST_F(LoyaltyViewsTest, APickedCardStaysUntilTheCarouselIsShownAgain) {
     EXPECT_EQ(carousel.CurrentCard(), 0);
     loop.RunFor(5.1);
     EXPECT_EQ(carousel.CurrentCard(), 1);
+}
+
+class TestOfferScene : public Loyalty::LoyaltyOfferScene {
+public:
+    using LoyaltyOfferScene::Initialize;
+};
+
+TEST_F(LoyaltyViewsTest, TheOfferPopupWordsItsKindWithTheMissingPointsAndTheTier) {
+    const struct {
+        Loyalty::OfferType type;
+        const char* header;
+        const char* description;
+        const char* button;
+    } cases[] = {
+        {Loyalty::OfferType::HoldState, "Keep it", "Get 12 000 points to keep Jade", "Keep"},
+        {Loyalty::OfferType::StateDown, "###loyalty.offer_dropped_title###", "12 000 back", "Buy"},
+        {Loyalty::OfferType::Default, "Monthly", "###loyalty.offer_monthly_desc###", "Buy"},
+    };
+    for (const auto& c : cases) {
+        Object& root = Scene().CreateObject("Offer");
+        auto& popup = root.AddComponent<TestOfferScene>();
+        popup.headerTxt = &Localized(root, "Header", "");
+        popup.descriptionTxt = &Localized(root, "Description", "");
+        popup.buttonText = &Localized(root, "Button", "");
+        popup.buttonText->GetObject().GetComponent<platform::ui::Text>()->SetText("Buy");
+        Loyalty::LoyaltyOffer offer;
+        offer.OfferType = c.type;
+        offer.MissingPoints = 12000;
+        offer.CurrentLevel = 4;
+        popup.Initialize(core::scenes::SceneParameter("offer", offer));
+        EXPECT_EQ(popup.headerTxt->Text(), c.header);
+        EXPECT_EQ(popup.descriptionTxt->Text(), c.description);
+        EXPECT_EQ(popup.buttonText->Text(), c.button);
+        EXPECT_EQ(popup.Offer().MissingPoints, 12000);
+    }
 }
 
 }  // namespace
