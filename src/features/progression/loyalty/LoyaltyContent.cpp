@@ -37,6 +37,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BuyButton.h"
 #include "ui/DefaultButton.h"
@@ -87,6 +88,8 @@ Button& AddButton(Object& parent, std::string name, double x, double y, double w
 
 ui::ProgressBar& AddProgressBar(Object& parent, std::string name, double y, double width) {
     Object& track = content::AddBox(parent, std::move(name), 0, y, width, 24, {0, 0, 0, 0.5});
+    // The filler slides in from the left: only what lies over the track shows.
+    track.AddComponent<platform::ui::RectMask2D>();
     auto& bar = track.AddComponent<ui::ProgressBar>();
     bar.filler = &content::AddBox(track, "Filler", 0, 0, width, 24, Gold);
     return bar;
