@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "features/progression/loyalty/BenefitShowcased.h"
 #include "features/progression/loyalty/Gift.h"
 #include "features/progression/loyalty/Grabbable.h"
 #include "features/progression/loyalty/LoyaltyFeature.h"
@@ -151,6 +152,45 @@ TEST_F(LoyaltyGiftTest, TheLidHopsEveryFiveSecondsUntilTheBoxOpens) {
     MoveLid(gift, 120);
     loop.RunFor(6);
     EXPECT_DOUBLE_EQ(gift.lid->AnchoredPosition().y, 120) << "no more hops once open";
+}
+
+class TestLevelUpScene : public Loyalty::LoyaltyLevelUpScene {
+public:
+    using LoyaltyLevelUpScene::Initialize;
+};
+
+TEST_F(LoyaltyGiftTest, TheTierUpShowcaseSkipsBenefitsAtZeroThatAreNotUnlocked) {
+    feature->SetLoyaltyData(foundation::json::Value::Parse(
+        R"({"loyalty": {"level": 3, "bonus_purchase": 0.05, "bonus_level_hourly_dlb": 0,
+                        "monthly_surprise": true, "phone_service": false}})"));
+    Object& root = Scene().CreateObject("LevelUp");
+    auto& popup = root.AddComponent<TestLevelUpScene>();
+    const Loyalty::Benefit::BenefitType types[] = {
+        Loyalty::Benefit::BenefitType::extrachips, Loyalty::Benefit::BenefitType::shopbonus,
+        Loyalty::Benefit::BenefitType::vipsupport, Loyalty::Benefit::BenefitType::monthlygift};
+    for (const auto type : types) {
+        Object& tile = Object::Create(std::string(Loyalty::Benefit::TypeName(type)), &root);
+        tile.SetActive(false);
+        auto& benefit = tile.AddComponent<Loyalty::BenefitShowcased>();
+        benefit.benefitType = type;
+        tile.SetActive(true);
+        popup.benefits.push_back(&benefit);
+    }
+    popup.highlightPosition = {0, 200, 0};
+    popup.Initialize({});
+    popup.DisplayBenefits();
+    loop.RunFor(0.7);
+    ASSERT_EQ(popup.Showcased().size(), 1U);
+    EXPECT_EQ(popup.Showcased()[0], popup.benefits[1]) << "5 % is showcased, 0 % skipped";
+    loop.RunFor(0.6);
+    EXPECT_GT(popup.benefits[1]->GetTransform().LocalScale().x, 2.0) << "enlarged";
+    EXPECT_EQ(popup.benefits[1]->RenderOrder(), 1) << "above its neighbours";
+    loop.RunFor(0.5);
+    ASSERT_EQ(popup.Showcased().size(), 2U);
+    EXPECT_EQ(popup.Showcased()[1], popup.benefits[3]) << "the unlocked gift, after the vip skip";
+    loop.RunFor(3);
+    EXPECT_DOUBLE_EQ(popup.benefits[1]->GetTransform().LocalScale().x, 1.0);
+    EXPECT_EQ(popup.benefits[1]->RenderOrder(), 0) << "lowered again once back";
 }
 
 TEST(LoyaltyLevelUpSceneTest, TheNameOfTierZeroIsNoStatus) {
