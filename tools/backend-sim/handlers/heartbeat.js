@@ -5,7 +5,7 @@
 // emulator's own port, multipliers and feature blocks). An unknown or expired session is API
 // error 6 in an envelope with status 403; the scenarios "deleted-account" and "banned" refuse
 // every session here with 4 or 115. One running event carries remote teasers
-// (lib/remoteTeasers.js).
+// (lib/remoteTeasers.js); the loyalty blocks come from lib/loyalty.js.
 
 const { answer, fail } = require('../lib/envelope');
 const { now, playerOf, userBlock } = require('../lib/players');
@@ -19,6 +19,7 @@ const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
 const magicWheel = require('../lib/magicWheel');
 const scratchCard = require('../lib/scratchCard');
+const loyalty = require('../lib/loyalty');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -139,6 +140,7 @@ module.exports = {
             advertisements: { interstitials: true, magicWheelRefreshReduce: false },
             welcomeZq2: [{ type: 'chips', amount: '50000' }],
             events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false),
+            ...loyalty.block(player),
         });
     },
 };

@@ -246,6 +246,15 @@ const SCENARIOS = {
         pushOnConnect: { delayMs: 5000, bailout: 3 },
         answers: { '/bailout2/collect': { always: SERVER_FAILURE } },
     },
+    'loyalty-gift': {
+        about: 'every player made after it has the monthly loyalty gift waiting (a heartbeat layer until claimed)',
+        player: { loyaltyGift: true },
+    },
+    'loyalty-claim-fails': {
+        about: 'as "loyalty-gift", and every "loyalty/claimSurprise" answers HTTP 500',
+        player: { loyaltyGift: true },
+        answers: { '/loyalty/claimSurprise': { always: SERVER_FAILURE } },
+    },
     'scratch-card': {
         about: 'every player made after it holds a new chips scratch card (the heartbeat\'s matchThree is active)',
         player: { scratchCardStart: 'chips' },

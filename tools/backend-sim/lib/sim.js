@@ -27,6 +27,8 @@ const scratchCard = require('./scratchCard');
 const myRudevav = require('./myRudevav');
 const myRudevavLeague = require('./myRudevavLeague');
 const nativeOffers = require('./nativeOffers');
+const loyalty = require('./loyalty');
+const specialSpins = require('./specialSpins');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
@@ -249,6 +251,8 @@ class Sim {
             'POST /__sim/competition/config': (json) => envelope.ok(this.competitions.configure(json ?? {})),
             'POST /__sim/offer': async (json) => envelope.ok(await nativeOffers.pushOffer(this.state, this.sockets, json ?? {})),
             'POST /__sim/bailout': async (json) => envelope.ok(await nativeOffers.pushBailout(this.state, this.sockets, json ?? {})),
+            'POST /__sim/loyalty-level': async (json) => envelope.ok(await loyalty.setLevel(this.state, this.sockets, json ?? {})),
+            'POST /__sim/freespins': async (json) => envelope.ok(await specialSpins.control(this.state, this.sockets, json ?? {})),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;

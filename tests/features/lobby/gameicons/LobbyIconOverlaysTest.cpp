@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         GameListTest::SetUp();
         features::lobby::GoldenSlot::RegisterGoldenSlotContent({"default"});
-        features::progression::SpecialSpins::RegisterSpecialSpinsContent();
+        features::progression::SpecialSpins::RegisterSpecialSpinsContent({"default"});
         features::lobby::RegisterLocksContent({"default"});
         features::lobby::MegaFlashWin::RegisterMegaFlashWinContent({"default"});
         features::lobby::ExtraBets::RegisterExtraBetsContent({"default"});

@@ -261,7 +261,7 @@ protected:
     void SetUp() override {
         SearchTest::SetUp();
         features::lobby::GoldenSlot::RegisterGoldenSlotContent({"default"});
-        features::progression::SpecialSpins::RegisterSpecialSpinsContent();
+        features::progression::SpecialSpins::RegisterSpecialSpinsContent({"default"});
         features::lobby::RegisterLocksContent({"default"});
         features::lobby::MegaFlashWin::RegisterMegaFlashWinContent({"default"});
     }
