@@ -14,6 +14,7 @@
 const { answer, fail } = require('./envelope');
 const goldenSlots = require('./goldenSlots');
 const jumboRudevavs = require('./jumboRudevavs');
+const boosters = require('./boosters');
 
 // Products by price point, from the table the client's store stand-in sells
 // (content/store/price-points.json). A product id names its price point by the first digits
@@ -237,6 +238,7 @@ function close(state, storeName, player, body) {
     player.chips += product.chips;
     goldenSlots.onPurchaseClosed(state, player, cart);
     jumboRudevavs.onPurchaseClosed(state, player, cart);
+    boosters.onPurchaseClosed(player, cart);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;
