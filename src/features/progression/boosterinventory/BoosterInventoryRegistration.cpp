@@ -8,7 +8,9 @@
 #include "core/app/Session.h"
 #include "core/feature/FeatureRegistry.h"
 #include "core/payment/PaymentManager.h"
+#include "features/progression/boosterinventory/BoosterInventoryContent.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
+#include "features/progression/boosterinventory/BoosterInventoryLine.h"
 #include "features/progression/boosterinventory/BoosterInventoryLogChannel.h"
 
 namespace {
@@ -36,6 +38,8 @@ void InstallHooks() {
 CASINO_FEATURE_REGISTRATION(progression, boosterinventory) {
     namespace BoosterInventoryV2 = features::progression::BoosterInventoryV2;
     registration.AddComponent<Feature>("BoosterInventoryV2", "booster-inventory", 130);
+    registration.AddContent(&BoosterInventoryV2::RegisterBoosterInventoryContent);
+    registration.AddPlayerLine<BoosterInventoryV2::BoosterInventoryLine>();
     registration.AddLogChannel(BoosterInventoryV2::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return Feature::GetServices().Unset(); });
 }
