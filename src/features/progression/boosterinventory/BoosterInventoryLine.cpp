@@ -1,5 +1,6 @@
 #include "features/progression/boosterinventory/BoosterInventoryLine.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,14 @@ std::string InventoryText() {
     }
     const auto* controller = controllers.front();
     std::string text;
+    std::vector<BoostersCategory*> rows;
     for (const auto& [key, row] : controller->Categories()) {
+        rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return a->GetObject().SiblingIndex() < b->GetObject().SiblingIndex();
+    });
+    for (const auto* row : rows) {
         text += " | " + ItemsText(row->Boosters);
     }
     if (controller->specialCategory && !controller->specialCategory->Boosters.empty()) {

@@ -40,8 +40,10 @@ void BoosterPurchaseLayer::Initialize(const foundation::SceneParameter& paramete
         saleArrow->SetActive(sale);
     }
     if (oldSpinAmountTxt) {
-        oldSpinAmountTxt->GetObject().SetActive(sale);
-        if (sale && _data->Buy->SpinsWas) {
+        // Without a former count there is nothing to strike through.
+        const bool shown = sale && _data->Buy->SpinsWas;
+        oldSpinAmountTxt->GetObject().SetActive(shown);
+        if (shown) {
             oldSpinAmountTxt->AddReplacement("amount", std::to_string(*_data->Buy->SpinsWas));
         }
     }

@@ -76,8 +76,8 @@ void CategoriesController::Initialize(const DataResponse& inventory,
                 throw std::runtime_error("no booster row template at " + categoryPrefab);
             }
             row->Initialize(category, nestedScrollRect);
-            const auto index = static_cast<long>(object->SiblingIndex()) - category->CategoryId;
-            object->SetSiblingIndex(static_cast<std::size_t>(index < 0 ? 0 : index));
+            // Rows come highest id first: each new one on top leaves them ascending from the top.
+            object->SetAsFirstSibling();
             if (!smallest || category->Boosters.size() < smallest->Data->Boosters.size()) {
                 smallest = row;
             }
