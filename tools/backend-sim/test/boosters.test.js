@@ -59,3 +59,19 @@ test('"boosters-fail" fails every load', async () => {
     await post('__sim/scenario', { name: 'default' });
     assert.equal((await call('user-boosters-v2/getV2')).status, 200);
 });
+
+const INIT = { deviceId: 'd-bi-5', locale: 'en_GB', type: 'android', version: '1.0.0', store: 'playstore' };
+
+test('the clock offset moves the init time and the sale end; reset clears it', async () => {
+    await post('__sim/reset', {});
+    const before = (await post('init', INIT)).time;
+    assert.equal((await post('__sim/clock', { offsetSeconds: 86400 })).r.offsetSeconds, 86400);
+    const moved = (await post('init', INIT)).time;
+    assert.ok(Math.abs(moved - before - 86400) <= 2, `${moved} - ${before}`);
+    const { call } = await sim.player('d-bi-5');
+    const { data } = await call('user-boosters-v2/getV2');
+    assert.ok(Math.abs(data.sale.expire - moved - 2 * 86400) <= 2);
+    assert.equal((await post('__sim/clock', { offsetSeconds: 'soon' })).status, 400);
+    await post('__sim/reset', {});
+    assert.ok(Math.abs((await post('init', INIT)).time - before) <= 2);
+});
