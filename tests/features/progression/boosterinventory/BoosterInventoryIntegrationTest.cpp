@@ -11,9 +11,12 @@
 #include <string>
 
 #include "app/StartUpFixture.h"
+#include "core/data/DataManager.h"
+#include "core/data/UserData.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "features/progression/boosterinventory/FreeBoostersLayer.h"
+#include "foundation/LocalStorage.h"
 
 namespace boosterinventoryintegration {
 namespace {
@@ -84,6 +87,51 @@ TEST_F(BoosterInventoryIntegrationTest, AChipBuyMergesItsPushAndAnswerWithOneUpd
     EXPECT_EQ(Held("xp-booster", "3").SpinCount, 10);
     EXPECT_EQ(most, 1);
     EXPECT_TRUE(RunUntil([&] { return CountRequests("/heartbeat") > heartbeats; }));
+}
+
+TEST_F(BoosterInventoryIntegrationTest, ASpinDecreaseAndACategoryPushInOneFrameRaiseOneUpdate) {
+    StartWith("default");
+    Loaded();
+    auto* feature = Feature::Instance();
+    std::vector<ModifiedBy> updates;
+    auto token = feature->Updated.SubscribeScoped(
+        [&](Feature& f) { updates.push_back(f.LastModifiedBy()); });
+    const std::string user = App()->Data()->User().Id();
+    const std::string head =
+        R"({"userId":")" + user +
+        R"(","event":"message","args":[{"s":"suite","target":"user","type":"user-boosters","payload":)";
+    sim.Push(head +
+             R"({"event":"booster-spin-decrease","updates":[{"type":"xp-booster","multiplier":"2",)"
+             R"("spinCount":7,"status":"active"}]}}]})");
+    sim.Push(head +
+             R"({"any":{"boosters":[{"type":"xp-booster","multiplier":"3","status":"active",)"
+             R"("spinCount":44}]}}}]})");
+    ASSERT_TRUE(RunUntil([&] { return Held("xp-booster", "3").SpinCount == 44; }));
+    loop.RunFrames(2);
+    EXPECT_EQ(Held("xp-booster", "2").SpinCount, 7);
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.back(), ModifiedBy::SocketUpdate);
+    EXPECT_LE(updates.size(), 2u);
+}
+
+TEST_F(BoosterInventoryIntegrationTest, TheFirstOpeningShowsTheSplashAndBuildsTheRowsAfterIt) {
+    StartWith("default");
+    Loaded();
+    const std::string splash(Feature::SplashscreenLayerPath);
+    const std::string free(Feature::FreeBoostersLayerPath);
+    Feature::Instance()->OpenInventoryScene("");
+    ASSERT_TRUE(RunUntil([&] { return ShownPopup(splash) != nullptr; }));
+    EXPECT_FALSE(Saw("Booster inventory |"));
+    ShownPopup(splash)->Controller()->CloseScene();
+    ASSERT_TRUE(RunUntil([&] { return ShownPopup(free) != nullptr; }));
+    EXPECT_FALSE(Saw("Booster inventory |"));
+    ShownPopup(free)->Controller()->CloseScene();
+    ASSERT_TRUE(RunUntil([&] { return Saw("Booster inventory |"); }));
+    EXPECT_TRUE(
+        Saw("Booster inventory | xp-booster: x2 active 10, x3 open 5, x5 none | "
+            "personal-rudevav-booster: x2 none, x3 none | rudevav-booster: x2 none, x3 "
+            "open 3 | symbols-booster: x2 none | piggy-bank-booster: x2 open 4"));
+    EXPECT_EQ(foundation::LocalStorage::GetPlayerPref("First", 0), 1);
 }
 
 TEST_F(BoosterInventoryIntegrationTest, ARefusedChipBuyIsStillFollowedByAHeartbeat) {
