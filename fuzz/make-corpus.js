@@ -337,6 +337,30 @@ async function dailyBonusAnswers() {
     }
 }
 
+// Kinds of BoostersFuzzer: an inventory answer, the free-booster list, a push.
+const BOOSTER_KIND = { inventory: 0, free: 1, push: 2 };
+
+async function boosterMessages() {
+    const { child, url } = await startEmulator('default');
+    try {
+        const deviceId = 'fuzz-boosters';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/user-boosters-v2/${p}`, { deviceId, sessionId, ...fields });
+        write('boosters', 'getV2', byte(BOOSTER_KIND.inventory), (await call('getV2')).text);
+        write('boosters', 'freeBoosters', byte(BOOSTER_KIND.free), (await call('freeBoosters')).text);
+        write('boosters', 'buyV2-refused', byte(BOOSTER_KIND.inventory), (await call('buyV2', { type: 'rudevav-booster', multiplier: '2' })).text);
+        const bought = JSON.parse((await call('buyV2', { type: 'xp-booster', multiplier: '3' })).text);
+        const category = { s: 'suite', target: 'user', type: 'user-boosters', payload: { xp: bought.data.xp } };
+        write('boosters', 'push-category', byte(BOOSTER_KIND.push), JSON.stringify(category));
+        const spent = { s: 'suite', target: 'user', type: 'user-boosters',
+            payload: { event: 'booster-spin-decrease', updates: [{ type: 'xp-booster', multiplier: '2', spinCount: 9, status: 'active' }] } };
+        write('boosters', 'push-spin-decrease', byte(BOOSTER_KIND.push), JSON.stringify(spent));
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 // Kinds of CompetitionMessageFuzzer: the messages come from the emulator's encoder, the
 // initial-data answer from a running emulator.
 const COMPETITION_KIND = { shared: 0, duel: 1, initial: 2 };
@@ -383,6 +407,7 @@ const EMULATOR_SEEDS = {
     feature_answers: featureAnswers,
     social_messages: socialMessages,
     daily_bonus: dailyBonusAnswers,
+    boosters: boosterMessages,
     competition_message: competitionMessages,
 };
 

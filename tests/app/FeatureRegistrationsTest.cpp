@@ -23,6 +23,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"Loyalty", "loyalty", 100},
         {"SpecialSpins", "special-spins", 110},
         {"TrophyShop", "trophy-shop", 120},
+        {"BoosterInventoryV2", "booster-inventory", 130},
         {"Favorites", "favorites", 200},
         {"GoldenSlot", "goldenslot", 210},
         {"Highroller", "highroller", 220},

@@ -9,6 +9,7 @@
 #include "core/data/GamesManager.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/bonuses/magicbonuswheel/MagicBonusWheelFeature.h"
+#include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "foundation/Log.h"
 
 namespace screens::deeplinks::AppCmdActions {
@@ -56,6 +57,11 @@ Feature::Feature() {
     _commands.emplace_back("collect_magicbonus", [](const std::string&, const std::string&) {
         if (auto* wheel = features::bonuses::MagicBonusWheel::Feature::Instance()) {
             wheel->OpenMainLayer();
+        }
+    });
+    _commands.emplace_back("open_booster_shop", [](const std::string&, const std::string&) {
+        if (auto* boosters = features::progression::BoosterInventoryV2::Feature::Instance()) {
+            boosters->OpenMainLayer();
         }
     });
     _commands.emplace_back(

@@ -18,6 +18,7 @@
 //                    action "click"
 //   "action"         nothing
 //   "collect_magicbonus"  the magic bonus wheel's OpenMainLayer
+//   "open_booster_shop"   the booster inventory's OpenMainLayer
 //   "open-layer"     the layer the argument names: "magicbonus" the magic bonus wheel's
 //                    OpenMainScene; any other argument warns "open-layer: no layer <arg>"
 //

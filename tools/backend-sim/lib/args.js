@@ -18,11 +18,13 @@ const DEFAULTS = {
     exampleBroadcastMs: 5000,
     verbose: false,
     roundsEveryMs: 0,
+    clockOffsetSeconds: 0,
 };
 
 const USAGE = `usage: node server.js [--port N] [--host ADDR] [--scenario NAME] [--script FILE]
                       [--static-root DIR] [--ping-interval MS] [--ping-timeout MS]
                       [--example-broadcast-ms MS] [--verbose] [--rounds-every-ms MS]
+                      [--clock-offset-seconds N]
 scenarios: ${SCENARIO_NAMES.join(', ')}`;
 
 function isLoopback(host) {
@@ -84,6 +86,14 @@ function parseArgs(argv) {
             case '--rounds-every-ms':
                 options.roundsEveryMs = parseInteger(flag, next(), 100, 3600000);
                 break;
+            case '--clock-offset-seconds': {
+                const text = next();
+                if (!/^-?\d+$/.test(text ?? '') || !Number.isSafeInteger(Number(text))) {
+                    throw new Error(`${flag} needs a whole number of seconds, got "${text ?? ''}"`);
+                }
+                options.clockOffsetSeconds = Number(text);
+                break;
+            }
             case '--help':
                 options.help = true;
                 break;

@@ -15,6 +15,7 @@ const { answer, fail } = require('./envelope');
 const goldenSlots = require('./goldenSlots');
 const jumboRudevavs = require('./jumboRudevavs');
 const paymentBox = require('./paymentBox');
+const boosters = require('./boosters');
 
 // Products by price point, from the table the client's store stand-in sells
 // (content/store/price-points.json). A product id names its price point by the first digits
@@ -240,6 +241,7 @@ function close(state, storeName, player, body, sockets = null) {
     goldenSlots.onPurchaseClosed(state, player, cart);
     jumboRudevavs.onPurchaseClosed(state, player, cart);
     paymentBox.onPurchaseClosed(sockets, player);
+    boosters.onPurchaseClosed(player, cart);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;

@@ -6,7 +6,8 @@
 // while the player has any for the game (then pushing "suite_user_jokerRudevav" too); with the
 // player's extra bet on, a round of an extra-bet game also pushes "_user_extra-bets"
 // (lib/extraBets.js); one jumbo-rudevav spin is spent like a joker one
-// ("suite_user_jumbo-rudevav").
+// ("suite_user_jumbo-rudevav"); every active booster of the player loses one spin
+// ("booster-spin-decrease" of "suite_user_user-boosters", lib/boosters.js).
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -21,6 +22,7 @@ const jokers = require('./jokerRudevavs');
 const extraBets = require('./extraBets');
 const dropSlot = require('./dropSlot');
 const jumbos = require('./jumboRudevavs');
+const boosters = require('./boosters');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -97,6 +99,7 @@ async function playRound(state, sockets, request = {}) {
         await jumbos.push(state, player.id, jumboSpent);
     }
     await extraBets.push(sockets, player.id, extraBet);
+    await boosters.pushSpent(sockets, player, boosters.spendRound(player));
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

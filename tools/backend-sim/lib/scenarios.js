@@ -280,6 +280,10 @@ const SCENARIOS = {
         about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
         answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },
     },
+    'boosters-fail': {
+        about: 'every "user-boosters-v2/getV2" answers HTTP 500',
+        answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);

@@ -13,6 +13,7 @@ const achievements = require('./achievements');
 const { buildCdnContent } = require('./cdnContent');
 const { endedSlugs } = require('./remoteTeasers');
 const envelope = require('./envelope');
+const clock = require('./clock');
 const { expireOpenSessions } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
@@ -188,6 +189,8 @@ async function writeDripping(res, entry) {
 class Sim {
     constructor(options) {
         this.options = options;
+        clock.install();
+        clock.setOffsetSeconds(options.clockOffsetSeconds ?? 0);
         this.requestLog = [];
         this.scripts = new ScriptQueues();
         this.state = {};
@@ -225,6 +228,10 @@ class Sim {
                 this.reset();
                 return envelope.ok(true);
             },
+            'POST /__sim/clock': (json) => {
+                clock.setOffsetSeconds(json?.offsetSeconds);
+                return envelope.ok({ offsetSeconds: clock.offsetSeconds() });
+            },
             'POST /__sim/push': async (json) => envelope.ok(await this.sockets.push(json ?? {})),
             'POST /__sim/disconnect': async (json) => {
                 const { disconnected } = await this.sockets.disconnect(json ?? {});
@@ -259,6 +266,7 @@ class Sim {
     }
 
     reset() {
+        clock.setOffsetSeconds(this.options.clockOffsetSeconds ?? 0);
         this.requestLog = [];
         this.scripts.clear();
         this.sockets.clear();
