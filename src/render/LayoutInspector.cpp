@@ -31,6 +31,14 @@ std::string Size(double width, double height) {
     return std::to_string(std::lround(width)) + " x " + std::to_string(std::lround(height));
 }
 
+const Object* RootOf(const Object& object) {
+    const Object* root = &object;
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    return root;
+}
+
 // The text as one short line: a finding is one log line.
 std::string Quoted(const std::string& text) {
     constexpr std::size_t kShown = 40;
@@ -132,7 +140,9 @@ std::optional<LayoutFinding> Covered(const platform::ui::Selectable& button, int
         return std::nullopt;
     }
     const Object* top = hits.front().object.Get();
-    if (!top || top == &object || top->IsChildOf(object)) {
+    // A popup over the screen covers all of it on purpose: only an object of the button's own
+    // tree takes its taps by mistake.
+    if (!top || top == &object || top->IsChildOf(object) || RootOf(*top) != RootOf(object)) {
         return std::nullopt;
     }
     return LayoutFinding{LayoutFinding::Kind::CoveredButton, object.PathName(),

@@ -10,7 +10,8 @@
 //   screen while it does not span that axis of the screen (a backdrop wider than the screen is
 //   not cut); a graphic wholly off the screen or wholly masked is not seen and not reported;
 // - a covered button: an interactable selectable on the screen whose centre a raycast gives to
-//   an object that is neither the button nor below it, so a tap there misses it.
+//   another object of its own tree (neither the button nor below it), so a tap there misses
+//   it; a popup of its own over the screen covers everything below on purpose.
 //
 //   for (const LayoutFinding& finding : InspectLayout()) log(finding.Describe());
 //

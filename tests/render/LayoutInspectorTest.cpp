@@ -24,6 +24,7 @@ class LayoutInspectorTest : public UiTest {
 public:
     // An overlay canvas on the 1920 x 1080 screen: units are pixels, (0, 0) its centre.
     Object& canvas = MakeCanvas("Scene");
+    std::vector<Object*> popups;
 
     Text& Label(const std::string& name, Vector2 size, const std::string& line, bool wrap) {
         Text& text = MakeRect(name, canvas, size).AddComponent<Text>();
@@ -35,6 +36,24 @@ public:
 
     Image& Box(const std::string& name, Object& parent, Vector2 size, Vector2 position = {}) {
         return *MakeImage(name, parent, size, position).GetComponent<Image>();
+    }
+
+    // Another scene's canvas over this one; gone at the next Clear.
+    Object& Popup(const std::string& name) {
+        Object& popup = MakeCanvas(name, 10);
+        popups.push_back(&popup);
+        return popup;
+    }
+
+    void Clear() {
+        for (Object* child : canvas.Children()) {
+            Object::Destroy(*child);
+        }
+        for (Object* popup : popups) {
+            Object::Destroy(*popup);
+        }
+        popups.clear();
+        loop.RunFrame();
     }
 
     Object& Area(const std::string& name, Object& parent, Vector2 size) {
@@ -138,6 +157,12 @@ TEST_F(LayoutInspectorTest, EachFaultIsFoundOnItsObject) {
              t.Box("Sticker", t.canvas, {40, 40}, {0, 0});
          },
          {covered}},
+        {"a button under a popup's backdrop",
+         [](LayoutInspectorTest& t) {
+             t.ButtonAt("Buy", {0, 0});
+             t.Box("Backdrop", t.Popup("Popup"), {1920, 1080});
+         },
+         {}},
         {"a button with its own label",
          [](LayoutInspectorTest& t) {
              Object& button = t.ButtonAt("Buy", {0, 0});
@@ -155,10 +180,7 @@ TEST_F(LayoutInspectorTest, EachFaultIsFoundOnItsObject) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (Object* child : canvas.Children()) {
-            Object::Destroy(*child);
-        }
-        loop.RunFrame();
+        Clear();
         c.build(*this);
         loop.RunFrame();
         EXPECT_EQ(Found(), c.found);

@@ -100,8 +100,9 @@ TEST_F(StartUpContent, BaseContentAndContentPackLoadWithTheirVersions) {
     auto base = AssetManager::DownloadBaseSkinAssetsAsync();
     ASSERT_TRUE(Finish(catalogue));
     ASSERT_TRUE(Finish(base));
-    // The emulator's "default-base" pack: its three common entries and the 15 country flags.
-    EXPECT_EQ(foundation::ResourceLocationDatabase::GetBaseSkinResourceLocations().size(), 18u);
+    // The emulator's "default-base" pack: its three common entries, the 15 country flags, the
+    // two button sounds, the wallet's chip and the search's four rudevav headers.
+    EXPECT_EQ(foundation::ResourceLocationDatabase::GetBaseSkinResourceLocations().size(), 25u);
 
     const ContentHandle welcome = Load("common/texts/welcome", ResourceType::Text);
     ASSERT_NE(welcome.ResultAs<platform::content::TextAsset>(), nullptr);

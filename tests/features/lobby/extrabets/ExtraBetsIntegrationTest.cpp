@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         StartUpTest::SetUp();
         // The game's only tab is the extra bets' one: the slot race's would stand beside it.
-        sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets"]})");
+        sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic"]})");
     }
 
     static features::lobby::PlayScene* Play() {

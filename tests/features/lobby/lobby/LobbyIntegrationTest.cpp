@@ -110,7 +110,7 @@ List* ShownList() {
 
 TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEventEnds) {
     // The slot race has teasers of its own in the strip.
-    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets"]})");
+    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic"]})");
     Boot();
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
     const auto counts = [] {
@@ -132,7 +132,9 @@ TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEve
     }));
 
     // The next heartbeat no longer carries the event.
-    sim.Post("/__sim/events", R"({"ended": ["remote-teasers-spring", "drop-slot-spring"]})");
+    // The list of ended events replaces the last one: the races stay ended.
+    sim.Post("/__sim/events", R"({"ended": ["remote-teasers-spring", "drop-slot-spring",
+                                             "slot-race-helmets", "gem-race-classic"]})");
     App()->Session()->Reload(true);
     EXPECT_TRUE(RunUntil([&] {
         return counts() == std::pair<std::size_t, std::size_t>{0, 0};

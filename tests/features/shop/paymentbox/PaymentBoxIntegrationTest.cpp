@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(PaymentBoxIntegrationTest, TheBarTeaserTakesThePlaySceneBottomBarSlotAfterTheEvents) {
-    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets"]})");
+    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic"]})");
     StartAndConnect();
     auto game = App()->Data()->Games().GetGame("joker-sevens");
     ASSERT_TRUE(game);
