@@ -64,7 +64,11 @@ void AddLevel(Object& strip, double x, double width) {
     Object& barObject = Box(object, "ProgressBar", 10, width - 20, 24);
     Object& filler = Object::Create("Filler", &barObject);
     EnsureRect(filler).SetSizeDelta({width - 20, 24});
-    filler.AddComponent<platform::ui::Image>().SetColor({0.95, 0.75, 0.15, 1});
+    // The filler slides out of its bar as the progress changes; it must not take the taps of
+    // the profile button beside the bar.
+    auto& fill = filler.AddComponent<platform::ui::Image>();
+    fill.SetColor({0.95, 0.75, 0.15, 1});
+    fill.SetRaycastTarget(false);
     auto& bar = barObject.AddComponent<ui::ProgressBar>();
     bar.showPercent = false;  // the text is the level
     bar.filler = &filler;
