@@ -57,6 +57,9 @@ struct ClientOptions {
     // from an earlier run or this run's --buy) as paid and delivers it again (--store-settle),
     // as the bank does on a device.
     bool storeSettle = false;
+    // The picture the device gallery gives when the player picks one (--pick-image); without
+    // it a pick answers cancelled.
+    std::optional<std::string> pickImage;
     bool help = false;
 
     struct Parsed;

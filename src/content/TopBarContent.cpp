@@ -125,11 +125,26 @@ void BuildTopBarLayout(Object& root, bool phone) {
     AddJokers(root, x, 180);
 }
 
-void BuildCosmeticHat(Object& root) {
+void BuildCosmetic(Object& root, platform::engine::Vector2 anchor, platform::engine::Vector2 size,
+                   platform::engine::Color color) {
     auto& rect = EnsureRect(root);
-    rect.SetAnchors({0.5, 1}, {0.5, 1});
-    rect.SetSizeDelta({70, 30});
-    root.AddComponent<platform::ui::Image>().SetColor({0.55, 0.35, 0.15, 1});
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    auto& image = root.AddComponent<platform::ui::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+}
+
+void BuildCosmeticHat(Object& root) {
+    BuildCosmetic(root, {0.5, 1}, {70, 30}, {0.55, 0.35, 0.15, 1});
+}
+
+void BuildCosmeticFrame(Object& root) {
+    BuildCosmetic(root, {0.5, 0.5}, {96, 96}, {0.85, 0.7, 0.2, 0.6});
+}
+
+void BuildCosmeticEffect(Object& root) {
+    BuildCosmetic(root, {0.5, 0}, {90, 20}, {0.6, 0.8, 1, 0.7});
 }
 
 ui::TopBar& BuildTopBar(Object& parent) {
@@ -152,7 +167,11 @@ void RegisterTopBarContent(std::vector<std::string> skinLabels) {
         std::string(TopBarTabletAddress), skinLabels,
         [](Object& root) { BuildTopBarLayout(root, false); });
     platform::content::BuiltInContent::RegisterTemplate(std::string(CosmeticHatTemplateAddress),
-                                                        std::move(skinLabels), &BuildCosmeticHat);
+                                                        skinLabels, &BuildCosmeticHat);
+    platform::content::BuiltInContent::RegisterTemplate(std::string(CosmeticFrameTemplateAddress),
+                                                        skinLabels, &BuildCosmeticFrame);
+    platform::content::BuiltInContent::RegisterTemplate(
+        std::string(CosmeticEffectTemplateAddress), std::move(skinLabels), &BuildCosmeticEffect);
 }
 
 }  // namespace content
