@@ -58,12 +58,14 @@ platform::engine::Task<void> CosmeticItem::UpdateAppearanceAsync(bool onlyPrice)
             text->SetText(core::l10n::CoreExtensionMethods::ToChipString(price));
         }
     }
-    if (onlyPrice) {
+    if (onlyPrice || _loadingSlug == _cosmeticData->ItemSlug) {
+        // A load of this very item is under way: it gives the object.
         co_return;
     }
     ReleaseInstance();
     const std::uint64_t run = ++_run;
     const auto data = *_cosmeticData;
+    _loadingSlug = data.ItemSlug;
     const Ref<CosmeticItem> self(*this);
     Ref<Object> center;
     if (auto* object = previewCenter.Get()) {
@@ -72,6 +74,9 @@ platform::engine::Task<void> CosmeticItem::UpdateAppearanceAsync(bool onlyPrice)
     const auto loaded = co_await ui::Avatar::InstantiateCosmeticAsync(data, center);
     const auto& pack = loaded.first;
     const auto& placed = loaded.second;
+    if (self && self->_run == run) {
+        _loadingSlug.clear();
+    }
     if (!self || self->_run != run) {
         // Superseded or gone: what this load gave goes again.
         if (auto* object = placed.Get()) {
@@ -96,6 +101,7 @@ platform::engine::Task<void> CosmeticItem::UpdateAppearanceAsync(bool onlyPrice)
 
 void CosmeticItem::OnDestroy() {
     ++_run;
+    _loadingSlug.clear();
     ReleaseInstance();
     ViewItem::OnDestroy();
 }

@@ -7,9 +7,11 @@
 //   item.SetData(entry);
 //   item.UpdateAppearanceAsync(false).Forget(LogChannelName);
 //
-// Each update supersedes a running one: a load that finishes after a newer update (or after
-// the item is gone) destroys its object and gives its pack back, so the item holds at most one
-// object and one pack use. Refreshing or destroying the item releases both.
+// Each update supersedes a running one of another item: a load that finishes after a newer
+// update (or after the item is gone) destroys its object and gives its pack back, so the item
+// holds at most one object and one pack use. An update while the same item is still loading
+// only sets the price: that load gives the object. Refreshing or destroying the item releases
+// both.
 //
 // Rules: main thread only.
 
@@ -61,6 +63,8 @@ private:
     std::string _cosmeticBundle;
     platform::content::ContentHandle _sprite;
     std::uint64_t _run = 0;
+    // The slug whose load is under way ("" when none).
+    std::string _loadingSlug;
 };
 
 }  // namespace features::profile::ProfileV2
