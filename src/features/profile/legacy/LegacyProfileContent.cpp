@@ -4,6 +4,7 @@
 
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/profile/legacy/AvatarRewardPrefab.h"
 #include "features/profile/legacy/CosmeticsList.h"
 #include "features/profile/legacy/ProfileOverlay.h"
 #include "foundation/assets/SkinableText.h"
@@ -102,11 +103,37 @@ void BuildScene(platform::engine::Scene& scene) {
                         [&controller](Object& window) { FillScene(window, controller); });
 }
 
+void BuildAvatarReward(Object& root) {
+    EnsureRect(root).SetSizeDelta({100, 100});
+    Object& picture = Object::Create("Image", &root);
+    EnsureRect(picture).StretchToParent();
+    auto& image = picture.AddComponent<ui::RemoteImage>();
+    image.SetLoadOnAwake(false);
+    image.SetRaycastTarget(false);
+    auto& extension = root.AddComponent<AvatarRewardPrefab>();
+    extension.replaceRewardIcon = true;
+    extension.image = Ref<ui::RemoteImage>(image);
+}
+
+void BuildCosmeticReward(Object& root) {
+    EnsureRect(root).SetSizeDelta({100, 100});
+    Object& place = Object::Create("Content", &root);
+    EnsureRect(place).StretchToParent();
+    auto& extension = root.AddComponent<CosmeticRewardPrefab>();
+    extension.replaceRewardIcon = true;
+    extension.content = Ref<Object>(place);
+}
+
 }  // namespace
 
 void RegisterLegacyProfileContent(std::vector<std::string> skinLabels) {
-    platform::content::BuiltInContent::RegisterScene(content::RegistryAddress(Profile::Address),
-                                                     std::move(skinLabels), &BuildScene);
+    using platform::content::BuiltInContent;
+    BuiltInContent::RegisterScene(content::RegistryAddress(Profile::Address), skinLabels,
+                                  &BuildScene);
+    BuiltInContent::RegisterTemplate(std::string(AvatarRewardPrefab::Address), skinLabels,
+                                     &BuildAvatarReward);
+    BuiltInContent::RegisterTemplate(std::string(CosmeticRewardPrefab::Address),
+                                     std::move(skinLabels), &BuildCosmeticReward);
 }
 
 }  // namespace features::profile::Profile

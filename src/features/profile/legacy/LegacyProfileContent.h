@@ -2,7 +2,8 @@
 // The compiled-in content of the older profile overlay (namespace features::profile::Profile):
 // the scene "profile/scenes/Profile" with Username, UserId, the cosmetics grid (a cell per item,
 // named after its slug), the preview, SaveCosmeticsButton, BuyCosmeticsButton,
-// ResetCosmeticsButton and CloseButton.
+// ResetCosmeticsButton and CloseButton; and the reward extensions of "avatar" and "cosmetic"
+// rewards (AvatarRewardPrefab.h).
 //
 // Rules: main thread only; registrations are process-wide.
 
