@@ -21,6 +21,10 @@
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/DLCManager.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/device/gallery/GalleryPicker.h"
+#include "platform/device/gallery/GalleryPickerStandIn.h"
+#include "platform/device/gallery/ImageCropper.h"
+#include "platform/device/gallery/ImageCropperStandIn.h"
 #include "platform/device/links/ApplicationEvents.h"
 #include "platform/device/links/DeepLinkSource.h"
 #include "platform/device/links/UrlOpener.h"
@@ -140,6 +144,8 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _kalvoSignOn = std::make_unique<platform::device::KalvoSignOnStandIn>(loop);
     _kalvoSignOn->SetScript(_options.signIn);
     _urlOpener = std::make_unique<platform::device::UrlOpenerStandIn>();
+    _gallery = std::make_unique<platform::device::GalleryPickerStandIn>(_options.pickedImage);
+    _cropper = std::make_unique<platform::device::ImageCropperStandIn>();
     _appSuspendedAt = platform::engine::Time::RealtimeSinceStartup();
     g_current = this;
     BindPlatformServices();
@@ -158,6 +164,8 @@ AppPlatform::~AppPlatform() {
     core::app::Device::SetDeviceInfo(nullptr);
     core::payment::PaymentManager::ForgetStore();
     platform::device::UrlOpener::Install(nullptr);
+    platform::device::GalleryPicker::Install(nullptr);
+    platform::device::ImageCropper::Install(nullptr);
     g_current = nullptr;
 }
 
@@ -211,6 +219,8 @@ void AppPlatform::BindPlatformServices() {
     _deepLinks->Listen(_files->DataPath());
     core::app::DeepLinkManager::Attach(*_deepLinks);
     platform::device::UrlOpener::Install(_urlOpener.get());
+    platform::device::GalleryPicker::Install(_gallery.get());
+    platform::device::ImageCropper::Install(_cropper.get());
 
     services::frameworks::FrameworkServices frameworks;
     frameworks.mainThread = &_loop.GetDispatcher();

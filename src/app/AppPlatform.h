@@ -60,6 +60,8 @@ class GoogleSignInStandIn;
 class AppleSignInStandIn;
 class KalvoSignOnStandIn;
 class UrlOpenerStandIn;
+class GalleryPickerStandIn;
+class ImageCropperStandIn;
 }  // namespace platform::device
 
 namespace app {
@@ -75,6 +77,8 @@ struct AppOptions {
     platform::device::DeviceInfo::Settings deviceInfo;
     // How the sign-in stand-ins answer a sign-in: as their signed-in user unless told.
     platform::device::SignInScript signIn = platform::device::SignInScript::Succeed;
+    // The file the gallery stand-in gives for a pick; none: every pick is cancelled.
+    std::optional<std::string> pickedImage;
     // Which controller the compiled-in lobby scene carries.
     features::lobby::LobbyVersion lobby = features::lobby::LobbyVersion::Current;
 };
@@ -120,6 +124,9 @@ public:
     platform::device::KalvoSignOnStandIn& KalvoSignOn() const { return *_kalvoSignOn; }
     // Opens URLs in the system browser or the store app (what UrlOpener::Open reaches).
     platform::device::UrlOpenerStandIn& UrlOpener() const { return *_urlOpener; }
+    // The device gallery and its cropper (what GalleryPicker and ImageCropper reach).
+    platform::device::GalleryPickerStandIn& Gallery() const { return *_gallery; }
+    platform::device::ImageCropperStandIn& Cropper() const { return *_cropper; }
 
     // The content system's catalogue on a CDN; FollowCdn points the next start's content
     // system at the CDN that "init" named, like every other CDN file.
@@ -158,6 +165,8 @@ private:
     std::unique_ptr<platform::device::AppleSignInStandIn> _appleSignIn;
     std::unique_ptr<platform::device::KalvoSignOnStandIn> _kalvoSignOn;
     std::unique_ptr<platform::device::UrlOpenerStandIn> _urlOpener;
+    std::unique_ptr<platform::device::GalleryPickerStandIn> _gallery;
+    std::unique_ptr<platform::device::ImageCropperStandIn> _cropper;
     double _appSuspendedAt = 0;
 };
 

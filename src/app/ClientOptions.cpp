@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -99,6 +100,7 @@ std::string ClientOptions::Usage() {
            "  --store-settle         the bank pays the first deferred payment the store holds\n"
            "  --watch-video ANSWER   every rewarded video ends as told: watched, closed, failed;\n"
            "                         one video of the placement Default starts after start-up\n"
+           "  --pick-image FILE      the picture the gallery gives when the player picks one\n"
            "  --help                 this text\n"
            "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "
            "error, 4 a scripted step failed (0 also once the play's last step is done), 5 the\n"
@@ -220,6 +222,14 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
                  return std::string("is not a price point (1 to 999999)");
              }
              o.buyPricePoint = static_cast<int>(point);
+             return std::string();
+         }},
+        {"--pick-image",
+         [&o](const std::string& value) {
+             if (!std::filesystem::is_regular_file(value)) {
+                 return std::string("is not a file");
+             }
+             o.pickImage = value;
              return std::string();
          }},
         {"--store-answer",

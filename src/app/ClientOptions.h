@@ -64,6 +64,9 @@ struct ClientOptions {
     // "failed"); once start-up has ended one video of the placement Default is started
     // through the running VideoAdManager (--watch-video).
     std::optional<std::string> watchVideo;
+    // The picture the device gallery gives when the player picks one (--pick-image); without
+    // it a pick answers cancelled.
+    std::optional<std::string> pickImage;
     bool help = false;
 
     struct Parsed;

@@ -185,6 +185,7 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         appOptions.dataDir = options.dataDir;
         appOptions.deepLink = options.deepLink;
         appOptions.signIn = options.signIn;
+        appOptions.pickedImage = options.pickImage;
         appOptions.lobby = options.lobby;
         appOptions.deviceInfo = BuildSettings::Current().DeviceInfoSettings();
         AppPlatform platform(loop, appOptions);

@@ -78,7 +78,11 @@ void AddLevel(Object& strip, double x, double width) {
     barObject.AddComponent<platform::ui::RectMask2D>();
     Object& filler = Object::Create("Filler", &barObject);
     EnsureRect(filler).SetSizeDelta({width - 20, 24});
-    filler.AddComponent<platform::ui::Image>().SetColor({0.95, 0.75, 0.15, 1});
+    // The filler slides out of its bar as the progress changes; it must not take the taps of
+    // the profile button beside the bar.
+    auto& fill = filler.AddComponent<platform::ui::Image>();
+    fill.SetColor({0.95, 0.75, 0.15, 1});
+    fill.SetRaycastTarget(false);
     auto& bar = barObject.AddComponent<ui::ProgressBar>();
     bar.showPercent = false;  // the text is the level
     bar.filler = &filler;
@@ -136,11 +140,26 @@ void BuildTopBarLayout(Object& root, bool phone) {
     AddJokers(root, x, 180);
 }
 
-void BuildCosmeticHat(Object& root) {
+void BuildCosmetic(Object& root, platform::engine::Vector2 anchor, platform::engine::Vector2 size,
+                   platform::engine::Color color) {
     auto& rect = EnsureRect(root);
-    rect.SetAnchors({0.5, 1}, {0.5, 1});
-    rect.SetSizeDelta({70, 30});
-    root.AddComponent<platform::ui::Image>().SetColor({0.55, 0.35, 0.15, 1});
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    auto& image = root.AddComponent<platform::ui::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+}
+
+void BuildCosmeticHat(Object& root) {
+    BuildCosmetic(root, {0.5, 1}, {70, 30}, {0.55, 0.35, 0.15, 1});
+}
+
+void BuildCosmeticFrame(Object& root) {
+    BuildCosmetic(root, {0.5, 0.5}, {96, 96}, {0.85, 0.7, 0.2, 0.6});
+}
+
+void BuildCosmeticEffect(Object& root) {
+    BuildCosmetic(root, {0.5, 0}, {90, 20}, {0.6, 0.8, 1, 0.7});
 }
 
 ui::TopBar& BuildTopBar(Object& parent) {
@@ -163,7 +182,11 @@ void RegisterTopBarContent(std::vector<std::string> skinLabels) {
         std::string(TopBarTabletAddress), skinLabels,
         [](Object& root) { BuildTopBarLayout(root, false); });
     platform::content::BuiltInContent::RegisterTemplate(std::string(CosmeticHatTemplateAddress),
-                                                        std::move(skinLabels), &BuildCosmeticHat);
+                                                        skinLabels, &BuildCosmeticHat);
+    platform::content::BuiltInContent::RegisterTemplate(std::string(CosmeticFrameTemplateAddress),
+                                                        skinLabels, &BuildCosmeticFrame);
+    platform::content::BuiltInContent::RegisterTemplate(
+        std::string(CosmeticEffectTemplateAddress), std::move(skinLabels), &BuildCosmeticEffect);
 }
 
 }  // namespace content

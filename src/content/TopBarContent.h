@@ -2,7 +2,7 @@
 // The compiled-in top bar (namespace content): its phone and tablet layouts, each a strip with
 // the chips wallet (its chip icon and chip animation), the joker wallet, the level area with
 // its progress bar and support marker (a tap on it goes to Level::OnTap) and the profile
-// button carrying the user's avatar; the template that hat packs name; and the builder that
+// button carrying the user's avatar; the templates that cosmetic packs name; and the builder that
 // puts a bar into a scene.
 //
 //   content::RegisterTopBarContent({"default"});          // once, with the other content
@@ -26,8 +26,12 @@ namespace content {
 inline constexpr std::string_view TopBarPhoneAddress = "common/prefabs/top bar phone";
 inline constexpr std::string_view TopBarTabletAddress = "common/prefabs/top bar tablet";
 inline constexpr double TopBarHeight = 110;
-// The object template that the avatar's hat packs name: packs carry data only.
+// The object templates that the avatar's cosmetic packs name (packs carry data only): a
+// coloured shape per group whose image shows the pack's sprite when its holder loads it.
 inline constexpr std::string_view CosmeticHatTemplateAddress = "avatar-cosmetics/templates/hat";
+inline constexpr std::string_view CosmeticFrameTemplateAddress = "avatar-cosmetics/templates/frame";
+inline constexpr std::string_view CosmeticEffectTemplateAddress =
+    "avatar-cosmetics/templates/effect";
 
 void RegisterTopBarContent(std::vector<std::string> skinLabels);
 // An object "TopBar" along the parent's top edge; its layout is copied when it first runs.

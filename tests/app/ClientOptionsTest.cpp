@@ -2,6 +2,7 @@
 // value, a bad URL, a bad run time and an unknown flag, and the default data folder.
 
 #include "app/ClientOptions.h"
+#include "support/SourcePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,9 @@ std::string Describe(const ClientOptions& o) {
     }
     if (o.watchVideo) {
         add("video=" + *o.watchVideo);
+    }
+    if (o.pickImage) {
+        add("pick=" + *o.pickImage);
     }
     if (o.help) {
         add("help");
@@ -202,6 +206,17 @@ TEST(ClientOptionsTest, CommandLines) {
     }
 }
 
+TEST(ClientOptionsTest, APickedImageMustBeAFile) {
+    const std::string photo = std::string(CASINO_SOURCE_DIR) + "/docs/scripts-run.png";
+    const auto good = ClientOptions::Parse({"--pick-image", photo});
+    EXPECT_EQ(good.error, "");
+    EXPECT_EQ(good.options.pickImage, photo);
+    EXPECT_EQ(ClientOptions::Parse({"--pick-image", "/no/such/photo.png"}).error,
+              "--pick-image /no/such/photo.png is not a file");
+    EXPECT_EQ(ClientOptions::Parse({"--pick-image", std::string(CASINO_SOURCE_DIR)}).error,
+              "--pick-image " + std::string(CASINO_SOURCE_DIR) + " is not a file");
+}
+
 TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
     const std::string usage = ClientOptions::Usage();
     for (const char* flag : {"--api-url URL",
@@ -209,6 +224,7 @@ TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
                              "--static-url URL",
                              "--web-url URL",
                              "--store-settle",
+                             "--pick-image FILE",
                              "--data-dir DIR",
                              "--env NAME",
                              "--deep-link URL",

@@ -2,7 +2,7 @@
 
 // Equips the "itemSlugs": the player then wears exactly the listed items that they own, one
 // per group (a later item replaces an earlier one of its group). Items not owned are left out,
-// so the answer may equip fewer than asked for.
+// so the answer may equip fewer than asked for; an empty list takes everything off.
 
 const { answer, fail } = require('../lib/envelope');
 const { cosmeticsOf, item, itemsAnswer, slugsOf } = require('../lib/cosmetics');
@@ -16,7 +16,7 @@ module.exports = {
         if (error) {
             return error;
         }
-        const slugs = slugsOf(body);
+        const slugs = slugsOf(body, true);
         if (!slugs) {
             return fail(400, 400, 'Invalid itemSlugs');
         }

@@ -1,7 +1,8 @@
 'use strict';
 
 // An uploaded avatar picture ("imageName", "imageBase64"): answers the addresses of the stored
-// picture in two sizes, relative to the web host.
+// picture in two sizes, relative to the web host, which serves the uploaded bytes at both until
+// the emulator stops.
 
 const { answer, fail } = require('../lib/envelope');
 const { playerOf } = require('../lib/players');
@@ -33,6 +34,8 @@ module.exports = {
         player.uploads = (player.uploads ?? 0) + 1;
         const base = `/avatars/upload/${player.id}/${player.uploads}`;
         player.avatar = `${base}_big.jpg`;
+        ctx.cdn?.files.set(`${base}_big.jpg`, picture);
+        ctx.cdn?.files.set(`${base}_small.jpg`, picture);
         return answer({ userAvatars: { upload: { big: `${base}_big.jpg`, small: `${base}_small.jpg` } } });
     },
 };

@@ -49,10 +49,10 @@ function itemsAnswer(player) {
     };
 }
 
-// The "itemSlugs" of a body: a non-empty array of texts, or null.
-function slugsOf(body) {
+// The "itemSlugs" of a body: an array of texts (non-empty unless allowEmpty), or null.
+function slugsOf(body, allowEmpty = false) {
     const slugs = body?.itemSlugs;
-    if (!Array.isArray(slugs) || slugs.length === 0 || !slugs.every((s) => typeof s === 'string' && s !== '')) {
+    if (!Array.isArray(slugs) || (slugs.length === 0 && !allowEmpty) || !slugs.every((s) => typeof s === 'string' && s !== '')) {
         return null;
     }
     return slugs;

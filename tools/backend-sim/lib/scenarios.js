@@ -276,6 +276,13 @@ const SCENARIOS = {
         about: 'every player made after it draws gift box answers ("video/bookRandom") without a reward',
         player: { giftBoxNoPrize: true },
     },
+    'cosmetics-buy-fails': {
+        about: 'every "/cosmetic-items/buy" and "cosmetic-items/activate" answers HTTP 500',
+        answers: {
+            '/cosmetic-items/buy': { always: SERVER_FAILURE },
+            '/cosmetic-items/activate': { always: SERVER_FAILURE },
+        },
+    },
     'my-rudevav-spin-fails': {
         about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
         answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },

@@ -90,6 +90,8 @@ test('the avatar list holds the stock picture and each upload; the heartbeat fol
     assert.deepEqual(first, [{ id: 'default', big: '/avatars/default/3.png', active: true }]);
     const upload = await call('user/uploadAvatar', { imageName: 'usercapture.jpg', imageBase64: 'aGVsbG8=' });
     const uploaded = upload.userAvatars.upload.big;
+    const served = await sim.get(uploaded.slice(1));
+    assert.equal(served.httpStatus, 200);
     assert.equal((await call('heartbeat')).user.avatar, uploaded);
     const list = (await call('user/getAvatars')).avatars;
     assert.deepEqual(list.map((a) => [a.id, a.active]), [['default', false], ['upload-1', true]]);

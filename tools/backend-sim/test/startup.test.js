@@ -103,7 +103,12 @@ test('the content-pack catalogue has a build for 1.0.0 on every platform, each w
     const { bundles } = JSON.parse((await get('cdn/app_production/dlc/Catalog.json')).bytes);
     const v100 = [{ version: '1.0.0', revision: 1 }];
     assert.deepEqual(bundles.map((b) => [b.address, b.versions]), [
+        ['avatar-cosmetics/effect-sparkle', v100],
+        ['avatar-cosmetics/frame-champion', v100],
+        ['avatar-cosmetics/frame-gold', v100],
+        ['avatar-cosmetics/frame-neon', v100],
         ['avatar-cosmetics/hat-cowboy', v100],
+        ['avatar-cosmetics/hat-crown', v100],
         ['lobby-welcome', v100],
         ['nativeoffers/default-double_big-win', v100],
         ['nativeoffers/default-single_big-win', v100],
@@ -125,13 +130,13 @@ test('the content-pack catalogue has a build for 1.0.0 on every platform, each w
     assert.equal((await get('cdn/app_production/dlc/1-1-0/Android/lobby-welcome')).httpStatus, 404);
 });
 
-test('the equipped hat has a content pack at its address whose template names a builder', async () => {
+test('the equipped hat has a content pack at its address whose template names a builder and holds its sprite', async () => {
     const pack = await get('cdn/app_production/dlc/1-0-0/Android/avatar-cosmetics/hat-cowboy');
     assert.equal(pack.httpStatus, 200);
     const manifest = JSON.parse(unzip(pack.bytes).get('manifest.json'));
     assert.equal(manifest.name, 'avatar-cosmetics/hat-cowboy');
-    assert.deepEqual(manifest.entries.map((e) => [e.type, e.builder]),
-        [['ObjectTemplate', 'avatar-cosmetics/templates/hat']]);
+    assert.deepEqual(manifest.entries.map((e) => [e.type, e.builder ?? e.file]),
+        [['ObjectTemplate', 'avatar-cosmetics/templates/hat'], ['Sprite', 'sprites/sprite.png']]);
 });
 
 test('every offer template pack holds one "offer_prefab" naming a compiled-in builder', async () => {

@@ -84,6 +84,38 @@ test('cosmetic items are bought with jokers and equipped one per group', async (
     const worn = await call('cosmetic-items/activate', { itemSlugs: ['frame-neon', 'hat-crown'] });
     assert.deepEqual(worn.cosmeticsActive, [{ itemSlug: 'frame-neon', group: 4, status: 'active' }]);
     assert.equal((await call('cosmetic-items/activate', { itemSlugs: 'frame-neon' })).status, 400);
+    const bare = await call('cosmetic-items/activate', { itemSlugs: [] });
+    assert.deepEqual(bare.cosmeticsActive, []);
+    assert.deepEqual((await call('cosmetic-items/get')).cosmeticsActive, []);
+});
+
+test('cosmetics-buy-fails answers buying and equipping with HTTP 500, the catalogue normally', async () => {
+    await post('__sim/reset', {});
+    const { call } = await player();
+    await sim.exchange('__sim/scenario', { name: 'cosmetics-buy-fails' });
+    for (const p of ['cosmetic-items/buy', 'cosmetic-items/activate']) {
+        const answer = await sim.exchange(p, { deviceId: 'd', itemSlugs: ['frame-neon'] });
+        assert.equal(answer.httpStatus, 500, p);
+    }
+    assert.equal((await call('cosmetic-items/get')).cosmeticsActive.length, 1);
+    await sim.exchange('__sim/scenario', { name: 'default' });
+});
+
+test('every catalogue item has a content pack with its object and a sprite', async () => {
+    const fs = require('node:fs');
+    const path = require('node:path');
+    const { CATALOG } = require('../lib/cosmetics');
+    const { buildCdnContent, SOURCE_ROOT } = require('../lib/cdnContent');
+    const { files } = buildCdnContent();
+    for (const { itemSlug } of CATALOG) {
+        assert.ok(files.has(`/cdn/app_production/dlc/1-0-0//avatar-cosmetics/${itemSlug}`), itemSlug);
+        const source = path.join(SOURCE_ROOT, 'dlc', `avatar-cosmetics-${itemSlug}`, 'pack.json');
+        const types = JSON.parse(fs.readFileSync(source, 'utf8')).entries.map((e) => [e.address, e.type]);
+        assert.deepEqual(types, [
+            [`avatar-cosmetics/${itemSlug}/cosmetic`, 'ObjectTemplate'],
+            [`avatar-cosmetics/${itemSlug}/sprite`, 'Sprite'],
+        ]);
+    }
 });
 
 test('the daily shop bonus books once and raises the balance', async () => {

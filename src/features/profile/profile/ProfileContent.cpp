@@ -5,6 +5,8 @@
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/profile/profile/AccountView.h"
+#include "features/profile/profile/AvatarView.h"
+#include "features/profile/profile/AvatarViewContent.h"
 #include "features/profile/profile/CountryCodes.h"
 #include "features/profile/profile/LevelReward.h"
 #include "features/profile/profile/PersonalView.h"
@@ -281,12 +283,14 @@ void FillScene(Object& window, ProfileScene& scene) {
     Object& bar = content::AddRect(window, "Menu", 0, 440, Width, 70);
     auto& menu = bar.AddComponent<ProfileMenu>();
     menu.buttons.emplace_back(
-        AddMenuButton(bar, "ProfileMenuButton", -300, ViewType::Profile, "profile.tab_profile"));
+        AddMenuButton(bar, "ProfileMenuButton", -330, ViewType::Profile, "profile.tab_profile"));
     menu.buttons.emplace_back(
-        AddMenuButton(bar, "AccountMenuButton", -80, ViewType::Account, "profile.tab_account"));
+        AddMenuButton(bar, "AvatarMenuButton", -100, ViewType::Avatar, "profile.tab_avatar"));
     menu.buttons.emplace_back(
-        AddMenuButton(bar, "PersonalMenuButton", 140, ViewType::Personal, "profile.tab_personal"));
-    Object& mark = content::AddBox(window, "SelectMark", -300, 400, 220, 6, {0.95, 0.75, 0.15, 1});
+        AddMenuButton(bar, "AccountMenuButton", 130, ViewType::Account, "profile.tab_account"));
+    menu.buttons.emplace_back(
+        AddMenuButton(bar, "PersonalMenuButton", 360, ViewType::Personal, "profile.tab_personal"));
+    Object& mark = content::AddBox(window, "SelectMark", -330, 400, 220, 6, {0.95, 0.75, 0.15, 1});
     mark.GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
     menu.selectMark = Ref<Object>(mark);
     scene.menu = Ref<ProfileMenu>(menu);
@@ -306,7 +310,17 @@ void FillScene(Object& window, ProfileScene& scene) {
 
     auto& views = scrollObject.AddComponent<ProfileViewsManager>();
     views.scrollRect = Ref<platform::ui::ScrollRect>(scroll);
-    views.views.emplace_back(BuildProfileView(content));
+    auto& overview = BuildProfileView(content);
+    views.views.emplace_back(overview);
+    auto& editAvatar =
+        AddButton(*overview.Holder(), "EditAvatarButton", 380, 300, 200, "profile.edit_avatar");
+    const Ref<ProfileScene> owner(scene);
+    editAvatar.Clicked.Subscribe([owner] {
+        if (auto* s = owner.Get()) {
+            s->ShowAvatarView();
+        }
+    });
+    views.views.emplace_back(BuildAvatarView(content, Width, ViewHeight));
     views.views.emplace_back(BuildAccountView(content));
     views.views.emplace_back(BuildPersonalView(content));
     scene.viewsManager = Ref<ProfileViewsManager>(views);

@@ -2,6 +2,7 @@
 // channel.
 
 #include "core/feature/FeatureRegistry.h"
+#include "features/profile/profile/AvatarLine.h"
 #include "features/profile/profile/ProfileContent.h"
 #include "features/profile/profile/ProfileFeature.h"
 #include "features/profile/profile/ProfileLine.h"
@@ -12,5 +13,6 @@ CASINO_FEATURE_REGISTRATION(profile, profile) {
     registration.AddComponent<ProfileV2::Feature>("ProfileV2", "profile", 510);
     registration.AddContent(&ProfileV2::RegisterProfileContent);
     registration.AddPlayerLine<ProfileV2::ProfileLine>();
+    registration.AddPlayerLine<ProfileV2::AvatarLine>();
     registration.AddLogChannel(ProfileV2::LogChannelName);
 }

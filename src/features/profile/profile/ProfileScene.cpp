@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/data/OfferManager.h"
+#include "features/profile/profile/AvatarView.h"
 #include "features/profile/profile/PhoneCodesManager.h"
 #include "features/profile/profile/ProfileLogChannel.h"
 #include "features/profile/profile/ProfileMenu.h"
@@ -72,16 +73,20 @@ void ProfileScene::Initialize(const core::scenes::SceneParameter& parameter) {
                 scene->UpdateView(success, type, view, data);
             }
         });
-    _startUpdating = UpdateManager::OnStartUpdating().SubscribeScoped([self] {
+    const auto show = [self] {
         if (auto* scene = self.Get(); scene && scene->updatingStatus.Get()) {
             scene->updatingStatus->Show();
         }
-    });
-    _finishUpdating = UpdateManager::OnFinishUpdating().SubscribeScoped([self] {
+    };
+    const auto hide = [self] {
         if (auto* scene = self.Get(); scene && scene->updatingStatus.Get()) {
             scene->updatingStatus->Hide();
         }
-    });
+    };
+    _startUpdating = UpdateManager::OnStartUpdating().SubscribeScoped(show);
+    _finishUpdating = UpdateManager::OnFinishUpdating().SubscribeScoped(hide);
+    _avatarStartUpdating = AvatarView::OnStartUpdating().SubscribeScoped(show);
+    _avatarFinishUpdating = AvatarView::OnFinishUpdating().SubscribeScoped(hide);
 
     if (const auto& block = Installed().blockOffers) {
         block();
@@ -128,11 +133,19 @@ void ProfileScene::UpdateView(bool success, UpdateType, ViewType view, const Dat
     }
 }
 
+void ProfileScene::ShowAvatarView() {
+    if (auto* tabs = menu.Get()) {
+        tabs->SelectMenuButton(ViewType::Avatar);
+    }
+}
+
 void ProfileScene::OnDestroy() {
     UpdateManager::Clear();
     _fieldUpdated.Reset();
     _startUpdating.Reset();
     _finishUpdating.Reset();
+    _avatarStartUpdating.Reset();
+    _avatarFinishUpdating.Reset();
     if (_offersBlocked) {
         _offersBlocked = false;
         if (const auto& unblock = Installed().unblockOffers) {

@@ -66,6 +66,8 @@ public:
     void LoadProfileData();
     void SendGetPersonalDataRequest(std::function<void(const DataResponse&)> callback);
     void UpdateView(bool success, UpdateType type, ViewType view, const DataResponse& data);
+    // Bound to a control of the content: the avatar tab's menu button is pressed.
+    void ShowAvatarView();
     ViewType StartView() const { return _startView; }
 
 protected:
@@ -78,6 +80,8 @@ private:
     platform::engine::Subscription _fieldUpdated;
     platform::engine::Subscription _startUpdating;
     platform::engine::Subscription _finishUpdating;
+    platform::engine::Subscription _avatarStartUpdating;
+    platform::engine::Subscription _avatarFinishUpdating;
     bool _offersBlocked = false;
 };
 

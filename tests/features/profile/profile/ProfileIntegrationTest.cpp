@@ -128,7 +128,7 @@ TEST_F(ProfileIntegrationTest, TheLevelAreaOpensTheOverviewAndANewNameReachesIt)
     EXPECT_EQ(Count(player, "| level 12 | rewards: clubs"), 1U);
     EXPECT_TRUE(offers->IsBlocked());
 
-    auto* menuButton = Scene()->menu->buttons[1].Get();
+    auto* menuButton = Scene()->menu->buttons[2].Get();
     ASSERT_EQ(menuButton->type, ViewType::Account);
     ASSERT_TRUE(platform::ui::EventSystem::Current()->Click(menuButton->GetObject()));
     ASSERT_TRUE(RunUntil([&] { return Count(player, "Profile: Account | Guest ") == 1; }));
@@ -169,8 +169,13 @@ TEST_F(ProfileIntegrationTest, ASavedFieldSendsOneRequestInsideTheIndicator) {
     EXPECT_FALSE(Scene()->updatingStatus->Showing());
     EXPECT_EQ(events, (std::vector<std::string>{"start", "finish"}));
     EXPECT_EQ(CountRequests("/user/profile/personal/update"), 1U);
+    // The avatar tab loads its grids meanwhile: the update is the last request of its path.
     const auto log = foundation::json::Value::Parse(sim.Log());
-    const auto body = log.At(log.Size() - 1)["json"];
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < log.Size(); ++i) {
+        last = log.At(i)["path"].AsString() == "/user/profile/personal/update" ? i : last;
+    }
+    const auto body = log.At(last)["json"];
     EXPECT_EQ(body["city"].AsString(), "Bonn");
     EXPECT_EQ(body.Size(), 3U);  // with deviceId and sessionId
 

@@ -1,0 +1,292 @@
+#include "features/profile/legacy/CosmeticsList.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "content/SceneSkeleton.h"
+#include "core/data/DataManager.h"
+#include "core/data/UserData.h"
+#include "core/l10n/LocalizationManager.h"
+#include "core/network/requests/user/AvatarItemsRequests.h"
+#include "features/profile/legacy/LegacyProfileLogChannel.h"
+#include "foundation/assets/SkinableText.h"
+#include "foundation/assets/TextIcons.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Text.h"
+#include "ui/Avatar.h"
+#include "ui/DefaultButton.h"
+
+namespace features::profile::Profile {
+
+namespace {
+
+using platform::engine::Object;
+using platform::engine::Ref;
+using GroupType = Cosmetic::GroupType;
+
+core::data::Data::UserData* User() {
+    auto* data = core::data::DataManager::Running();
+    return data ? &data->User() : nullptr;
+}
+
+std::vector<std::string> SlugsOf(const std::vector<Cosmetic>& cosmetics) {
+    std::vector<std::string> slugs;
+    for (const auto& cosmetic : cosmetics) {
+        slugs.push_back(cosmetic.ItemSlug);
+    }
+    return slugs;
+}
+
+}  // namespace
+
+void CosmeticsList::Start() {
+    LoadAsync().Forget(LogChannelName);
+}
+
+platform::engine::Task<void> CosmeticsList::LoadAsync() {
+    const Ref<CosmeticsList> self(*this);
+    auto request = std::make_shared<core::network::AvatarItemsGetRequest>();
+    auto answer = co_await request->RequestAsync();
+    if (!self || !answer) {
+        co_return;
+    }
+    CosmeticsData(answer->CosmeticsCatalog);
+}
+
+void CosmeticsList::CosmeticsData(std::vector<Cosmetic> data) {
+    for (auto& item : _items) {
+        if (auto* object = item.Get()) {
+            Object::Destroy(*object);
+        }
+    }
+    _items.clear();
+    _cosmeticsData = std::move(data);
+    _loaded = true;
+    const Ref<CosmeticsList> self(*this);
+    for (const auto& entry : _cosmeticsData) {
+        if (!grid.Get()) {
+            break;
+        }
+        Object& cell = content::AddBox(*grid, entry.ItemSlug, 0, 0, 110, 110, {0.2, 0.2, 0.32, 1});
+        auto& label = content::AddLabel(cell, "Price", -35, 100, 18);
+        label.SetRaycastTarget(false);
+        label.SetText(entry.JokerPrice() != 0 ? std::to_string(entry.JokerPrice()) + " " +
+                                                    foundation::TextIcons::Joker()
+                                              : std::string());
+        Object& check = content::AddBox(cell, "Selected", 40, 40, 24, 24, {0.3, 0.9, 0.4, 1});
+        check.SetActive(false);
+        auto& button = cell.AddComponent<ui::DefaultButton>();
+        button.animate = false;
+        button.clickSound = false;
+        button.Clicked.Subscribe([self, slug = entry.ItemSlug] {
+            auto* list = self.Get();
+            if (!list) {
+                return;
+            }
+            for (const auto& item : list->_cosmeticsData) {
+                if (item.ItemSlug == slug) {
+                    list->SelectCosmetic(item);
+                    return;
+                }
+            }
+        });
+        _items.emplace_back(cell);
+    }
+    ApplyFilter();
+    const auto first = [this](GroupType group) -> std::optional<Cosmetic> {
+        for (const auto& entry : _cosmeticsData) {
+            if (entry.Group == group && entry.Equipped()) {
+                return entry;
+            }
+        }
+        return std::nullopt;
+    };
+    _selectedHat = first(GroupType::Hat);
+    _selectedFrame = first(GroupType::Frame);
+    _selectedEffect = first(GroupType::Effect);
+    UpdateMarks();
+    PreviewAvatar(SelectedCosmetics());
+}
+
+std::optional<Cosmetic>* CosmeticsList::SlotOf(GroupType group) {
+    switch (group) {
+        case GroupType::Hat:
+            return &_selectedHat;
+        case GroupType::Frame:
+            return &_selectedFrame;
+        case GroupType::Effect:
+            return &_selectedEffect;
+        default:
+            return nullptr;
+    }
+}
+
+void CosmeticsList::SelectCosmetic(const Cosmetic& data) {
+    if (auto* slot = SlotOf(data.Group)) {
+        if (*slot && **slot == data) {
+            slot->reset();
+        } else {
+            *slot = data;
+        }
+    }
+    UpdateMarks();
+    PreviewAvatar(SelectedCosmetics());
+}
+
+void CosmeticsList::ClearSelection() {
+    _selectedHat.reset();
+    _selectedFrame.reset();
+    _selectedEffect.reset();
+    UpdateMarks();
+    PreviewAvatar(SelectedCosmetics());
+}
+
+void CosmeticsList::SetFilter(int value) {
+    filter = value;
+    ApplyFilter();
+}
+
+std::vector<Cosmetic> CosmeticsList::SelectedCosmetics() const {
+    std::vector<Cosmetic> selected;
+    for (const auto* slot : {&_selectedHat, &_selectedFrame, &_selectedEffect}) {
+        if (*slot) {
+            selected.push_back(**slot);
+        }
+    }
+    return selected;
+}
+
+void CosmeticsList::ApplyFilter() {
+    for (std::size_t i = 0; i < _items.size() && i < _cosmeticsData.size(); ++i) {
+        const auto& entry = _cosmeticsData[i];
+        const int group = static_cast<int>(entry.Group);
+        const bool hidden =
+            (filter & group) == 0 || group == static_cast<int>(GroupType::Profile) ||
+            ((filter & static_cast<int>(CosmeticFilter::Bought)) != 0 && !entry.Purchased());
+        if (auto* object = _items[i].Get()) {
+            object->SetActive(!hidden);
+        }
+    }
+}
+
+void CosmeticsList::UpdateMarks() {
+    const auto selected = SelectedCosmetics();
+    for (std::size_t i = 0; i < _items.size() && i < _cosmeticsData.size(); ++i) {
+        auto* object = _items[i].Get();
+        auto* check = object ? object->Find("Selected") : nullptr;
+        if (check) {
+            check->SetActive(std::find(selected.begin(), selected.end(), _cosmeticsData[i]) !=
+                             selected.end());
+        }
+    }
+}
+
+bool CosmeticsList::ItemShown(const std::string& slug) const {
+    for (const auto& item : _items) {
+        if (item.Get() && item->Name() == slug) {
+            return item->ActiveSelf();
+        }
+    }
+    return false;
+}
+
+bool CosmeticsList::ItemChecked(const std::string& slug) const {
+    for (const auto& item : _items) {
+        if (auto* object = item.Get(); object && object->Name() == slug) {
+            auto* check = object->Find("Selected");
+            return check && check->ActiveSelf();
+        }
+    }
+    return false;
+}
+
+void CosmeticsList::PreviewAvatar(const std::vector<Cosmetic>& cosmetics) {
+    _previewed = cosmetics;
+    _totalCost = 0;
+    for (const auto& cosmetic : cosmetics) {
+        if (!cosmetic.Purchased()) {
+            _totalCost += cosmetic.JokerPrice();
+        }
+    }
+    const bool buying = _totalCost >= 1;
+    if (auto* save = saveButton.Get()) {
+        save->GetObject().SetActive(!buying);
+        const auto* user = User();
+        const auto equipped = user && user->EquippedCosmetics() ? *user->EquippedCosmetics()
+                                                                : std::vector<Cosmetic>{};
+        const auto selected = SelectedCosmetics();
+        const bool same =
+            selected.size() == equipped.size() &&
+            std::all_of(selected.begin(), selected.end(), [&](const Cosmetic& c) {
+                return std::find(equipped.begin(), equipped.end(), c) != equipped.end();
+            });
+        save->SetDisabled(same);
+    }
+    if (auto* buy = buyButton.Get()) {
+        buy->GetObject().SetActive(buying);
+    }
+    if (auto* text = buyText.Get(); text && buying) {
+        auto* l10n = core::l10n::LocalizationManager::Running();
+        text->SetText(std::to_string(_totalCost) + " " + foundation::TextIcons::Joker() + " " +
+                      (l10n ? l10n->GetTranslatedText("avatar.buy") : std::string("avatar.buy")));
+    }
+    if (auto* reset = resetButton.Get()) {
+        reset->SetDisabled(cosmetics.empty());
+    }
+    if (auto* avatar = previewAvatar.Get()) {
+        avatar->SetAvatarCosmetics(cosmetics);
+    }
+}
+
+void CosmeticsList::ActivateCosmetics() {
+    ActivateAsync(SlugsOf(_previewed)).Forget(LogChannelName);
+}
+
+platform::engine::Task<void> CosmeticsList::ActivateAsync(std::vector<std::string> slugs) {
+    const Ref<CosmeticsList> self(*this);
+    auto request = std::make_shared<core::network::AvatarItemsActivateRequest>(slugs);
+    auto answer = co_await request->RequestAsync();
+    if (!self || !answer) {
+        co_return;
+    }
+    PreviewAvatar(answer->CosmeticsActive);
+}
+
+void CosmeticsList::BuyCosmetics() {
+    auto* user = User();
+    if (user && user->TryJokerBailout(_totalCost, {})) {
+        return;
+    }
+    BuyAsync(SlugsOf(_previewed)).Forget(LogChannelName);
+}
+
+platform::engine::Task<void> CosmeticsList::BuyAsync(std::vector<std::string> slugs) {
+    const Ref<CosmeticsList> self(*this);
+    auto request = std::make_shared<core::network::AvatarItemsBuyRequest>(slugs);
+    auto answer = co_await request->RequestAsync();
+    if (!self || !answer) {
+        co_return;
+    }
+    UpdateCosmeticsProperties(answer->CosmeticsUser);
+    co_await ActivateAsync(slugs);
+}
+
+void CosmeticsList::UpdateCosmeticsProperties(const std::vector<Cosmetic>& list) {
+    for (const auto& entry : list) {
+        for (auto& known : _cosmeticsData) {
+            if (known == entry) {
+                known = entry;
+            }
+        }
+    }
+    for (auto* slot : {&_selectedHat, &_selectedFrame, &_selectedEffect}) {
+        for (const auto& entry : list) {
+            if (*slot && **slot == entry) {
+                *slot = entry;
+            }
+        }
+    }
+}
+
+}  // namespace features::profile::Profile
