@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "content/BoxButton.h"
+#include "content/LobbyBarButtons.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/progression/trophyshop/TrophyShopBarIcon.h"
 #include "features/progression/trophyshop/TrophyShopFeature.h"
 #include "features/progression/trophyshop/TrophyShopItem.h"
 #include "features/progression/trophyshop/TrophyShopScene.h"
@@ -14,8 +16,10 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Image.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/RayCastTarget.h"
 
 namespace features::progression::TrophyShop {
 
@@ -108,12 +112,28 @@ void BuildTrophyShop(platform::engine::Scene& scene) {
         });
 }
 
+void BuildBarIcon(Object& box) {
+    box.AddComponent<platform::ui::Image>().SetColor({0.10, 0.10, 0.12, 0.9});
+    box.AddComponent<ui::RayCastTarget>();
+    auto& counter = box.AddComponent<TrophyShopBarIcon>();
+    counter.amountLabel = &content::AddLabel(box, "Amount", 0, 90, 28);
+    auto& button = box.AddComponent<ui::DefaultButton>();
+    button.clickSound = false;
+    const platform::engine::Ref<TrophyShopBarIcon> self(&counter);
+    button.Clicked.Subscribe([self] {
+        if (auto* icon = self.Get()) {
+            icon->OnTap();
+        }
+    });
+}
+
 }  // namespace
 
 void RegisterTrophyShopContent(std::vector<std::string> skinLabels) {
     platform::content::BuiltInContent::RegisterScene(
         content::RegistryAddress(Feature::MainLayerAddress), std::move(skinLabels),
         &BuildTrophyShop);
+    content::RegisterLobbyBarButton("TrophyShopBarIcon", &BuildBarIcon);
 }
 
 }  // namespace features::progression::TrophyShop
