@@ -10,6 +10,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/bonuses/magicbonuswheel/MagicBonusWheelFeature.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
+#include "features/progression/trophyshop/TrophyShopFeature.h"
 #include "foundation/Log.h"
 
 namespace screens::deeplinks::AppCmdActions {
@@ -62,6 +63,11 @@ Feature::Feature() {
     _commands.emplace_back("open_booster_shop", [](const std::string&, const std::string&) {
         if (auto* boosters = features::progression::BoosterInventoryV2::Feature::Instance()) {
             boosters->OpenMainLayer();
+        }
+    });
+    _commands.emplace_back("open_premiumshop", [](const std::string&, const std::string&) {
+        if (auto* shop = features::progression::TrophyShop::Feature::Instance()) {
+            shop->OpenMainScene(std::string());
         }
     });
     _commands.emplace_back(

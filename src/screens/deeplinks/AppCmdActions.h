@@ -19,6 +19,7 @@
 //   "action"         nothing
 //   "collect_magicbonus"  the magic bonus wheel's OpenMainLayer
 //   "open_booster_shop"   the booster inventory's OpenMainLayer
+//   "open_premiumshop"    the trophy shop's OpenMainScene with no item
 //   "open-layer"     the layer the argument names: "magicbonus" the magic bonus wheel's
 //                    OpenMainScene; any other argument warns "open-layer: no layer <arg>"
 //

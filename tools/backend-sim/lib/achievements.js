@@ -18,6 +18,7 @@
 // "_user_achievements" {"payload": {"achievement", "event"}}.
 
 const players = require('./players');
+const trophyShop = require('./trophyShop');
 
 const GEMS_CURRENCY = 'achievement-gems';
 const AREAS = ['games-general', 'features', 'general', 'games-specific'];
@@ -263,10 +264,10 @@ function shopData(player) {
 // The wallet block of "premiumshop/userinit" and of a purchase: trophies, then the gems.
 function wallet(player) {
     return {
-        amount: player.trophies ?? 0,
+        amount: trophyShop.trophiesOf(player),
         userId: player.id,
         currencies: [
-            { amount: player.trophies ?? 0, currency: 'trophies' },
+            { amount: trophyShop.trophiesOf(player), currency: 'trophies' },
             { amount: bookOf(player).gems, currency: GEMS_CURRENCY },
         ],
     };

@@ -30,6 +30,7 @@ const myRudevavLeague = require('./myRudevavLeague');
 const nativeOffers = require('./nativeOffers');
 const loyalty = require('./loyalty');
 const specialSpins = require('./specialSpins');
+const trophyShop = require('./trophyShop');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
 const { Sockets } = require('./sockets');
@@ -260,6 +261,7 @@ class Sim {
             'POST /__sim/bailout': async (json) => envelope.ok(await nativeOffers.pushBailout(this.state, this.sockets, json ?? {})),
             'POST /__sim/loyalty-level': async (json) => envelope.ok(await loyalty.setLevel(this.state, this.sockets, json ?? {})),
             'POST /__sim/freespins': async (json) => envelope.ok(await specialSpins.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/trophies': async (json) => envelope.ok(await trophyShop.credit(this.state, this.sockets, json ?? {}, achievements.wallet)),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
         this.rounds = options.roundsEveryMs ? repeatRounds(this, options.roundsEveryMs) : null;

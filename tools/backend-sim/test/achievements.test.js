@@ -91,7 +91,7 @@ test('the gem shop: a timed offer, limits and a rank requirement; a purchase low
     const init = await call('premiumshop/userinit');
     assert.deepEqual(init.payload.wallet.currencies.find((c) => c.currency === 'achievement-gems').amount, 120);
 
-    assert.deepEqual((await call('premiumshop/items')).payload.items, []);
+    assert.equal((await call('premiumshop/items')).payload.items.length, 5);
     const shop = (await call('premiumshop/items', { currency: 'achievement-gems' })).payload;
     assert.ok(shop.compositionEnd > Date.now());
     assert.equal(shop.achievementsRank, 3);

@@ -1,61 +1,28 @@
 #include "features/progression/trophyshop/TrophyShopFeature.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "core/network/transport/GenericRequest.h"
-#include "core/network/transport/MapiResponse.h"
+#include "core/data/DataManager.h"
+#include "core/scenes/ScenesManager.h"
+#include "features/progression/trophyshop/TrophyShopLogChannel.h"
+#include "features/progression/trophyshop/TrophyShopRequests.h"
+#include "foundation/Log.h"
 #include "foundation/json/JsonMapping.h"
+#include "foundation/json/JsonValue.h"
 #include "platform/engine/Ref.h"
 
 namespace features::progression::TrophyShop {
 
 namespace {
 
-struct CurrenciesData {
-    std::int64_t Amount = 0;
-    std::string Currency;
+using foundation::Log;
 
-    static void Map(foundation::json::Mapper<CurrenciesData>& m) {
-        m.Field("Amount", &CurrenciesData::Amount);
-        m.Field("Currency", &CurrenciesData::Currency);
-    }
-};
-
-struct ShopInitData {
-    std::int64_t Amount = 0;
-    std::string UserId;
-    std::vector<CurrenciesData> Currencies;
-
-    static void Map(foundation::json::Mapper<ShopInitData>& m) {
-        m.Field("Amount", &ShopInitData::Amount);
-        m.Field("UserId", &ShopInitData::UserId);
-        m.Field("Currencies", &ShopInitData::Currencies);
-    }
-};
-
-struct DataResponse {
-    std::optional<ShopInitData> Wallet;
-
-    static void Map(foundation::json::Mapper<DataResponse>& m) {
-        m.Field("Wallet", &DataResponse::Wallet);
-    }
-};
-
-struct ShopUserInitResponse : core::network::BaseResponse {
-    std::optional<DataResponse> Payload;
-
-    static void Map(foundation::json::Mapper<ShopUserInitResponse>& m) {
-        m.Field("Payload", &ShopUserInitResponse::Payload);
-    }
-};
-
-class GetUserTrophiesRequest : public core::network::GenericRequest<ShopUserInitResponse> {
-public:
-    GetUserTrophiesRequest() : GenericRequest("premiumshop/userinit", true, true, false) {}
-};
+int Level() {
+    const auto* data = core::data::DataManager::Running();
+    return data ? data->User().Level() : 0;
+}
 
 }  // namespace
 
@@ -79,21 +46,58 @@ void Feature::RequestWallet() {
             }
             const auto& wallet =
                 answer->Payload ? answer->Payload->Wallet : std::optional<ShopInitData>();
+            feature->_hasBalances = true;
             feature->SetWallet(wallet ? wallet->Amount : 0);
-            std::int64_t gems = 0;
-            if (wallet) {
-                for (const auto& currency : wallet->Currencies) {
-                    if (currency.Currency == GemsCurrency) {
-                        gems = currency.Amount;
-                        break;
-                    }
-                }
-            }
-            feature->SetGemsWallet(gems);
+            const auto gems =
+                wallet && wallet->Currencies ? GemsOf(*wallet->Currencies) : std::nullopt;
+            feature->SetGemsWallet(gems.value_or(0));
         });
 }
 
+void Feature::ParseMessage(const foundation::json::Value& message) {
+    std::optional<ShopUserInitResponse> response;
+    try {
+        response = foundation::json::Read<ShopUserInitResponse>(message, std::string(PushKey));
+    } catch (const std::exception&) {
+        Log::Error("TrophyShop Socket Message - Parse Error!", LogChannelName);
+        return;
+    }
+    if (!response->Payload || !response->Payload->Wallet) {
+        return;
+    }
+    const auto& wallet = *response->Payload->Wallet;
+    _hasBalances = true;
+    SetWallet(wallet.Amount);
+    if (wallet.Currencies) {
+        if (const auto gems = GemsOf(*wallet.Currencies)) {
+            SetGemsWallet(*gems);
+        }
+    }
+}
+
+void Feature::OpenMainScene(const std::string& item) {
+    if (Level() < ActivateLevel()) {
+        return;
+    }
+    if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        scenes->ShowOverlayScene(std::string(MainLayerAddress),
+                                 foundation::SceneParameter("goto", item));
+    }
+}
+
+void Feature::HandleReward(std::string& key, core::data::SerializedReward&) {
+    if (key == "secondarycurrency") {
+        key = "premiumshopcurrency";
+    }
+}
+
 platform::engine::Task<void> Feature::InitializeAsync() {
+    const platform::engine::Ref<Feature> self(this);
+    ListenToPush(std::string(PushKey), [self](const foundation::json::Value& message) {
+        if (auto* feature = self.Get()) {
+            feature->ParseMessage(message);
+        }
+    });
     RequestWallet();
     co_return;
 }

@@ -1,9 +1,18 @@
-// The trophy shop: the feature that keeps the trophy and achievement-gem balances.
+// The trophy shop: the feature that keeps the trophy and achievement-gem balances, its scene,
+// its player lines and log channel.
 
 #include "core/feature/FeatureRegistry.h"
+#include "features/progression/trophyshop/TrophyShopContent.h"
 #include "features/progression/trophyshop/TrophyShopFeature.h"
+#include "features/progression/trophyshop/TrophyShopLine.h"
+#include "features/progression/trophyshop/TrophyShopListLine.h"
+#include "features/progression/trophyshop/TrophyShopLogChannel.h"
 
 CASINO_FEATURE_REGISTRATION(progression, trophyshop) {
     namespace TrophyShop = features::progression::TrophyShop;
     registration.AddComponent<TrophyShop::Feature>("TrophyShop", "trophy-shop", 120);
+    registration.AddLogChannel(TrophyShop::LogChannelName);
+    registration.AddContent(&TrophyShop::RegisterTrophyShopContent);
+    registration.AddPlayerLine<TrophyShop::TrophyShopLine>();
+    registration.AddPlayerLine<TrophyShop::TrophyShopListLine>();
 }
