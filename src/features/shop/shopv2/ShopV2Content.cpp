@@ -9,6 +9,7 @@
 #include "features/shop/shopv2/ShopButton.h"
 #include "features/shop/shopv2/ShopPaymentBar.h"
 #include "features/shop/shopv2/ShopScene.h"
+#include "features/shop/shopv2/ShopSceneContent.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "features/shop/shopv2/SubscriptionScene.h"
 #include "foundation/assets/SkinableImage.h"
@@ -58,6 +59,7 @@ void BuildShopScene(platform::engine::Scene& scene) {
                                             .anchor = content::BoxAnchor::TopRight}},
         [&controller](Object& window) {
             controller.paymentBar = &BuildShopPaymentBar(window, 170);
+            BuildShopCardList(window, controller);
             controller.voucherButton =
                 &AddButton(window, "VoucherButton", 0, -200, 300, "shop.voucher");
         });
