@@ -19,9 +19,13 @@
 #include "features/shop/shopv2/ShopV2LogChannel.h"
 #include "features/shop/shopv2/SmallTilesHolder.h"
 #include "foundation/Log.h"
+#include "foundation/extensions/DelayedActions.h"
+#include "foundation/extensions/ScrollHelpers.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/Clock.h"
 
 namespace features::shop::ShopV2 {
@@ -133,7 +137,30 @@ void ShopScene::OnShopDataLoaded(const core::network::ShopInitDataResponse* data
     if (auto* offers = core::data::OfferManager::Running()) {
         offers->BlockOffersWithTimer(OfferBlockSeconds);
     }
+    if (GetObject().ActiveInHierarchy()) {
+        platform::engine::Ref<ShopScene> self(this);
+        foundation::ExtensionMethods::DelayActionWithId(
+            *this, "reveal",
+            [self] {
+                if (auto* scene = self.Get()) {
+                    scene->ScrollToCategory(scene->_startCategory);
+                }
+            },
+            RevealDelay, 1);
+    }
     Built.Raise(*this);
+}
+
+void ShopScene::ScrollToCategory(ShopCategory category) {
+    const auto found = _allCategories.find(category);
+    auto* scroll = cardsScroll.Get();
+    if (found == _allCategories.end() || !found->second.divider || !scroll) {
+        return;
+    }
+    scroll->StopMovement();
+    foundation::ExtensionMethods::ScrollToChild(
+        *scroll, &platform::ui::EnsureRect(*found->second.divider), 0,
+        platform::tween::Ease::InOutQuad, platform::ui::TextAnchor::MiddleLeft, {}, CategoryOffset);
 }
 
 void ShopScene::BuildCategories(const core::network::ShopInitDataResponse& data) {

@@ -11,7 +11,8 @@
 // and the shop's data again, and the next answer rebuilds the list. A package is left out when
 // it is not shown to this player (CardKind.h), has no card kind, or its category has no
 // template of its size, sub-type and kind; an empty category gets no divider. Offers stay
-// blocked for 20 s after a build and are unblocked when the shop closes.
+// blocked for 20 s after a build and are unblocked when the shop closes. 0.2 s after a build
+// the list shows the start category (after a purchase, the one it showed).
 //
 // Data. Opening asks the feature for fresh data and shows what it holds at once. Every shop
 // load whose payment bar is enabled shows and sets the bar. The first load (since opening, or
@@ -41,7 +42,8 @@ class Object;
 }
 namespace platform::ui {
 class Button;
-}
+class ScrollRect;
+}  // namespace platform::ui
 
 namespace features::shop::ShopV2 {
 
@@ -87,12 +89,16 @@ public:
     std::vector<ShopCategoryAssets> shopAssets;
     platform::engine::TemplateBuilder cardsHolderPrefab;
     platform::engine::TemplateBuilder dividerPrefab;
+    platform::engine::Ref<platform::ui::ScrollRect> cardsScroll;
     // The list's content, which holds dividers, holders and cards.
     platform::engine::Ref<platform::engine::Object> cardsContent;
     platform::engine::Ref<platform::engine::Object> loader;
     float buyBtnAnimationDelay = 0.25f;
 
     static constexpr float OfferBlockSeconds = 20.0f;
+    static constexpr double RevealDelay = 0.2;
+    // Where a category's divider stands, right of the view's middle-left.
+    static constexpr double CategoryOffset = 30;
 
     static bool ShowHotDealBadges();
     static inline bool HotDealHasChipsSale = false;
@@ -107,6 +113,8 @@ public:
     void OnShopDataLoaded(const core::network::ShopInitDataResponse* data);
     // After a purchase-result popup: the bar's rest view and fresh data.
     void ReloadShop();
+    // Puts a built category's divider at the view's middle-left; nothing for another one.
+    void ScrollToCategory(ShopCategory category);
 
 protected:
     void Initialize(const core::scenes::SceneParameter& parameter) override;

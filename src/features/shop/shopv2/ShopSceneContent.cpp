@@ -107,6 +107,7 @@ void BuildShopCardList(Object& window, ShopScene& scene) {
         platform::ui::FitMode::PreferredSize);
     scroll.SetViewport(&EnsureRect(viewport));
     scroll.SetContent(&EnsureRect(list));
+    scene.cardsScroll = &scroll;
     scene.cardsContent = &list;
     auto& loading = content::AddLabel(window, "Loader", -20, 400, 30);
     loading.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "shop.loading";
