@@ -10,6 +10,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -31,6 +32,14 @@ constexpr SubType SubTypes[] = {SubType::Spins,   SubType::Bonus,      SubType::
                                 SubType::Regular, SubType::HighRoller, SubType::Subscription,
                                 SubType::Emitter};
 
+// The list's row places each element by its preferred size.
+void Sized(Object& root, platform::engine::Vector2 size) {
+    EnsureRect(root).SetSizeDelta(size);
+    auto& element = root.AddComponent<platform::ui::LayoutElement>();
+    element.SetPreferredWidth(size.x);
+    element.SetPreferredHeight(size.y);
+}
+
 CardTemplate MakeTemplate(CardSize size, SubType subType, CardKind kind) {
     SecondariesKind secondaries = SecondariesKind::Plain;
     if (kind == CardKind::Spins) {
@@ -43,6 +52,7 @@ CardTemplate MakeTemplate(CardSize size, SubType subType, CardKind kind) {
             .kind = kind,
             .builder = [size, subType, kind, secondaries](Object& root) {
                 auto& card = BuildShopCard(root, size, secondaries);
+                Sized(root, EnsureRect(root).SizeDelta());
                 card.subType = subType;
                 card.isNativeOfferCard = kind == CardKind::NativeOffer;
             }};
@@ -66,14 +76,14 @@ ShopCategoryAssets CategoryAssets(ShopCategory category) {
 }
 
 void BuildDivider(Object& root) {
-    EnsureRect(root).SetSizeDelta({160, 300});
+    Sized(root, {160, 300});
     auto& divider = root.AddComponent<ShopCategoryDivider>();
     auto& label = content::AddLabel(root, "Label", 0, 150, 26);
     divider.label = &label.GetObject().AddComponent<ui::LocalizedText>();
 }
 
 void BuildHolder(Object& root) {
-    EnsureRect(root).SetSizeDelta({200, 300});
+    Sized(root, {200, 300});
     auto& column = root.AddComponent<platform::ui::VerticalLayoutGroup>();
     column.SetChildControlWidth(false);
     column.SetChildControlHeight(false);
@@ -90,13 +100,13 @@ std::vector<ShopCategoryAssets> BuildShopAssets() {
 }
 
 void BuildShopCardList(Object& window, ShopScene& scene) {
-    Object& view = content::AddRect(window, "CardsScroll", 0, -10, 1100, 300);
+    Object& view = content::AddRect(window, "CardsScroll", 0, -110, 1700, 300);
     auto& scroll = view.AddComponent<platform::ui::ScrollRect>();
     scroll.SetVertical(false);
-    Object& viewport = content::AddRect(view, "Viewport", 0, 0, 1100, 300);
+    Object& viewport = content::AddRect(view, "Viewport", 0, 0, 1700, 300);
     EnsureRect(viewport).StretchToParent();
     viewport.AddComponent<platform::ui::RectMask2D>();
-    Object& list = content::AddRect(viewport, "Content", 0, 0, 1100, 300);
+    Object& list = content::AddRect(viewport, "Content", 0, 0, 1700, 300);
     auto& row = list.AddComponent<platform::ui::HorizontalLayoutGroup>();
     row.SetSpacing(10);
     row.SetChildControlWidth(false);

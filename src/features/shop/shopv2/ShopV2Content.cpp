@@ -61,7 +61,7 @@ void BuildShopScene(platform::engine::Scene& scene) {
             controller.paymentBar = &BuildShopPaymentBar(window, 170);
             BuildShopCardList(window, controller);
             controller.voucherButton =
-                &AddButton(window, "VoucherButton", 0, -200, 300, "shop.voucher");
+                &AddButton(window, "VoucherButton", 0, -340, 300, "shop.voucher");
         });
 }
 
