@@ -58,7 +58,9 @@ void BuildShopScene(platform::engine::Scene& scene) {
          .close = content::PopupCloseButton{.position = {-30, 30},
                                             .anchor = content::BoxAnchor::TopRight}},
         [&controller](Object& window) {
-            controller.paymentBar = &BuildShopPaymentBar(window, 170);
+            // The bar moves itself within its slot.
+            Object& barSlot = content::AddRect(window, "PaymentBarSlot", 0, 200, 900, 150);
+            controller.paymentBar = &BuildShopPaymentBar(barSlot, 0);
             BuildShopCardList(window, controller);
             controller.voucherButton =
                 &AddButton(window, "VoucherButton", 0, -340, 300, "shop.voucher");
