@@ -1,9 +1,18 @@
 #pragma once
-// ShopScene: the shop overlay "shop/v2/scenes/shopv2" (namespace features::shop::ShopV2). Until
-// the card list lands it is a frame with a close button, the payment bar and the voucher
-// button, which shows only with the remote setting features/shop/allow-coupon-redeem and opens
-// the coupon popup with an empty code. The scene parameter "goto" (a ShopCategory) names the
-// start category; without it the shop starts on hot deals.
+// ShopScene: the shop overlay "shop/v2/scenes/shopv2" (namespace features::shop::ShopV2): one
+// horizontal card list, for each category (hot deals, chips, jokers, spins) a divider and its
+// cards in the backend's order, Small cards stacked in holders, plus the payment bar and the
+// voucher button, which shows only with the remote setting features/shop/allow-coupon-redeem
+// and opens the coupon popup with an empty code. The scene parameter "goto" (a ShopCategory)
+// names the start category; without it the shop starts on hot deals.
+//
+// Building. An open shop is built once, from the first answer it sees; later answers only
+// reach the feature until a purchase-result popup clears the build, asks for the payment box's
+// and the shop's data again, and the next answer rebuilds the list. A package is left out when
+// it is not shown to this player (CardKind.h), has no card kind, or its category has no
+// template of its size, sub-type and kind; an empty category gets no divider. Offers stay
+// blocked for 20 s after a build and are unblocked when the shop closes. 0.2 s after a build
+// the list shows the start category (after a purchase, the one it showed).
 //
 // Data. Opening asks the feature for fresh data and shows what it holds at once. Every shop
 // load whose payment bar is enabled shows and sets the bar. The first load (since opening, or
@@ -17,20 +26,55 @@
 //
 // Rules: main thread only.
 
-#include "core/scenes/SceneController.h"
-#include "features/shop/shopv2/ShopCategory.h"
-#include "platform/engine/Ref.h"
+#include <map>
+#include <vector>
 
+#include "core/network/requests/shop/ShopInitDataResponse.h"
+#include "core/scenes/SceneController.h"
+#include "features/shop/shopv2/CardKind.h"
+#include "features/shop/shopv2/ShopCategory.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
+
+namespace platform::engine {
+class Object;
+}
 namespace platform::ui {
 class Button;
-}
-namespace core::network {
-struct ShopInitDataResponse;
-}
+class ScrollRect;
+}  // namespace platform::ui
 
 namespace features::shop::ShopV2 {
 
+class ShopCard;
 class ShopPaymentBar;
+class SmallTilesHolder;
+
+// One card template of a category: what it is found by, and what it builds.
+struct CardTemplate {
+    core::network::ShopInitDataResponse::PackData::ShopCardSize size{};
+    core::network::ShopInitDataResponse::PackData::ShopSubType subType{};
+    CardKind kind = CardKind::Regular;
+    platform::engine::TemplateBuilder builder;
+};
+
+// The templates of one category, searched in their order.
+struct ShopCategoryAssets {
+    ShopCategory category = ShopCategory::None;
+    std::vector<CardTemplate> cards;
+};
+
+struct BuiltCard {
+    platform::engine::Ref<ShopCard> card;
+    CardKind kind = CardKind::Regular;
+};
+
+// A built category: its divider and its cards in build order.
+struct BuiltCategory {
+    platform::engine::Object* divider = nullptr;
+    std::vector<BuiltCard> cards;
+};
 
 // The kind of a collected daily shop bonus.
 enum class BonusType { Chips = 0, Jokers = 1, Spins = 2 };
@@ -41,16 +85,36 @@ public:
     bool showBadgeOnHotDeals = true;
     platform::engine::Ref<platform::ui::Button> voucherButton;
     platform::engine::Ref<ShopPaymentBar> paymentBar;
+    bool fallbackToDefaultTileBg = true;
+    std::vector<ShopCategoryAssets> shopAssets;
+    platform::engine::TemplateBuilder cardsHolderPrefab;
+    platform::engine::TemplateBuilder dividerPrefab;
+    platform::engine::Ref<platform::ui::ScrollRect> cardsScroll;
+    // The list's content, which holds dividers, holders and cards.
+    platform::engine::Ref<platform::engine::Object> cardsContent;
+    platform::engine::Ref<platform::engine::Object> loader;
+    float buyBtnAnimationDelay = 0.25f;
+
+    static constexpr float OfferBlockSeconds = 20.0f;
+    static constexpr double RevealDelay = 0.2;
+    // Where a category's divider stands, right of the view's middle-left.
+    static constexpr double CategoryOffset = 30;
 
     static bool ShowHotDealBadges();
     static inline bool HotDealHasChipsSale = false;
     static inline bool HotDealHasJokerSale = false;
 
     ShopCategory StartCategory() const { return _startCategory; }
+    bool IsGenerated() const { return _isGenerated; }
+    const std::map<ShopCategory, BuiltCategory>& AllCategories() const { return _allCategories; }
+    // Raised after each build of the list.
+    static inline platform::engine::Event<ShopScene&> Built;
     void OnTapCouponButton();
     void OnShopDataLoaded(const core::network::ShopInitDataResponse* data);
     // After a purchase-result popup: the bar's rest view and fresh data.
     void ReloadShop();
+    // Puts a built category's divider at the view's middle-left; nothing for another one.
+    void ScrollToCategory(ShopCategory category);
 
 protected:
     void Initialize(const core::scenes::SceneParameter& parameter) override;
@@ -59,10 +123,23 @@ protected:
 
 private:
     void InitializeVoucherButton();
+    void RefreshPaymentBar(const core::network::ShopInitDataResponse& data);
+    void BuildCategories(const core::network::ShopInitDataResponse& data);
+    void BuildCategory(std::vector<core::network::ShopInitDataResponse::PackData> items,
+                       ShopCategory category);
+    void BuildCard(const core::network::ShopInitDataResponse::PackData& item, ShopCategory category,
+                   CardKind kind);
+    const CardTemplate* FindTemplate(const core::network::ShopInitDataResponse::PackData& item,
+                                     ShopCategory category, CardKind kind) const;
+    void ClearScene();
 
     static inline platform::engine::Ref<ShopScene> _instance;
     ShopCategory _startCategory = ShopCategory::HotDeals;
     bool _bonusShown = false;
+    bool _isGenerated = false;
+    std::map<ShopCategory, BuiltCategory> _allCategories;
+    std::vector<platform::engine::Ref<ShopCard>> _allCards;
+    platform::engine::Ref<SmallTilesHolder> _currentHolder;
     platform::engine::Subscription _shopDataLoaded;
     platform::engine::Subscription _purchasedLayerDisplayed;
 };

@@ -9,6 +9,7 @@
 #include "features/shop/shopv2/ShopButton.h"
 #include "features/shop/shopv2/ShopPaymentBar.h"
 #include "features/shop/shopv2/ShopScene.h"
+#include "features/shop/shopv2/ShopSceneContent.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "features/shop/shopv2/SubscriptionScene.h"
 #include "foundation/assets/SkinableImage.h"
@@ -57,9 +58,12 @@ void BuildShopScene(platform::engine::Scene& scene) {
          .close = content::PopupCloseButton{.position = {-30, 30},
                                             .anchor = content::BoxAnchor::TopRight}},
         [&controller](Object& window) {
-            controller.paymentBar = &BuildShopPaymentBar(window, 170);
+            // The bar moves itself within its slot.
+            Object& barSlot = content::AddRect(window, "PaymentBarSlot", 0, 200, 900, 150);
+            controller.paymentBar = &BuildShopPaymentBar(barSlot, 0);
+            BuildShopCardList(window, controller);
             controller.voucherButton =
-                &AddButton(window, "VoucherButton", 0, -200, 300, "shop.voucher");
+                &AddButton(window, "VoucherButton", 0, -340, 300, "shop.voucher");
         });
 }
 

@@ -6,10 +6,14 @@
 #include "core/payment/StoreHelper.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
 #include "features/shop/shopv2/ShopButton.h"
+#include "features/shop/shopv2/ShopCard.h"
+#include "features/shop/shopv2/ShopScene.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
+#include "foundation/assets/SkinableText.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "ui/BuyButton.h"
 
 namespace features::shop::ShopV2 {
 
@@ -44,7 +48,59 @@ std::string SaleText(Feature& feature) {
     return text;
 }
 
+const char* LineName(ShopCategory category) {
+    switch (category) {
+        case ShopCategory::HotDeals:
+            return "hotdeals";
+        case ShopCategory::Chips:
+            return "chips";
+        case ShopCategory::Joker:
+            return "jokers";
+        case ShopCategory::Spins:
+        case ShopCategory::FreeSpins:
+        case ShopCategory::None:
+            break;
+    }
+    return "spins";
+}
+
+std::string Shown(const foundation::SkinableText* text) {
+    return text && text->GetObject().ActiveInHierarchy() ? text->PlainText() : std::string();
+}
+
+std::string CardText(const BuiltCard& built) {
+    const auto* card = built.card.Get();
+    if (!card) {
+        return {};
+    }
+    std::string text = Shown(card->cardTitleTxt.Get());
+    const std::string amount = Shown(card->amountTxt.Get());
+    if (!amount.empty()) {
+        text += (text.empty() ? "" : " ") + amount;
+    }
+    if (built.kind == CardKind::Bonus) {
+        return text + " (free)";
+    }
+    const auto* buy = card->buyButton.Get();
+    const std::string price = buy ? Shown(buy->prizeLabel) : std::string();
+    return price.empty() ? text : text + " (" + price + ")";
+}
+
 }  // namespace
+
+ShopV2Line::ShopV2Line(ui::player::Write write) : PlayerLine(std::move(write)) {
+    _built = ShopScene::Built.SubscribeScoped([this](ShopScene& scene) { WriteBuild(scene); });
+}
+
+void ShopV2Line::WriteBuild(const ShopScene& scene) {
+    for (const auto& [category, built] : scene.AllCategories()) {
+        std::string cards;
+        for (const auto& card : built.cards) {
+            cards += (cards.empty() ? "" : ", ") + CardText(card);
+        }
+        WriteLine("Shop | " + std::string(LineName(category)) + ": " + cards);
+    }
+}
 
 void ShopV2Line::Update() {
     auto* feature = Feature::Instance();

@@ -4,6 +4,8 @@
 //   "Shop data: 11 items | prices 11/11 | sale chips x1.5"   after each answer and price load
 //   "Shop button: chips x1.5" / "Shop button: normal"        when the first button's look changes
 //   "Coupon: redeemed | 100 000 Chips, 2 Jokers"             when the coupon popup shows a result
+//   "Shop | chips: Chips 250 000 (0.99 EUR), ..."             per category, after each build
+//                                                            (bonus cards "(free)")
 
 #include "platform/engine/Event.h"
 #include "ui/player/LastLine.h"
@@ -12,13 +14,15 @@
 namespace features::shop::ShopV2 {
 
 class Feature;
+class ShopScene;
 
 class ShopV2Line : public ui::player::PlayerLine {
 public:
-    using PlayerLine::PlayerLine;
+    explicit ShopV2Line(ui::player::Write write);
     void Update();
 
 private:
+    void WriteBuild(const ShopScene& scene);
     void Follow(Feature& feature);
     void WriteShopData(Feature& feature);
     void UpdateButton();
@@ -27,6 +31,7 @@ private:
     Feature* _followed = nullptr;
     platform::engine::Subscription _dataLoaded;
     platform::engine::Subscription _pricesLoaded;
+    platform::engine::Subscription _built;
     ui::player::LastLine _lastButton;
     ui::player::LastLine _lastCoupon;
 };

@@ -1,7 +1,8 @@
 // The shop against the backend emulator: the coupon popup's answers for each kind of code, the
 // daily shop bonus, which is credited once and only ever raises the wallets, and the payment
 // bar's earned rewards, collected one call each when their popup closes, and the card pictures
-// (a failed existence check means the plain path, a failed picture the built-in background).
+// (a failed existence check means the plain path, a failed picture the built-in background),
+// and the card list, built once on opening and once more, from one reload, after a purchase.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "features/shop/shopv2/RedeemCouponScene.h"
 #include "features/shop/shopv2/ShopCard.h"
 #include "features/shop/shopv2/ShopCardContent.h"
+#include "features/shop/shopv2/ShopScene.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/json/JsonValue.h"
@@ -233,6 +235,40 @@ TEST_F(ShopV2IntegrationTest, ABonusPopupWithoutRewardsCollectsNothing) {
     ASSERT_TRUE(RunUntil([] { return BonusPopup() == nullptr; }));
     loop.RunFrames(30);
     EXPECT_EQ(CountRequests("/payment-bar/reward/collect"), 0u);
+}
+
+TEST_F(ShopV2IntegrationTest, APurchaseRebuildsTheOpenShopFromOneReload) {
+    StartUp();
+    int builds = 0;
+    int loads = 0;
+    auto built = ShopV2::ShopScene::Built.SubscribeScoped([&](auto&) { ++builds; });
+    auto loaded =
+        ShopV2::Feature::Instance()->ShopDataLoaded.SubscribeScoped([&](auto&) { ++loads; });
+    ShopV2::Feature::Instance()->OpenShop();
+    ShopV2::ShopScene* shop = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        shop = OpenController<ShopV2::ShopScene>(ShopV2::Feature::ShopSceneAddress);
+        return shop && shop->IsGenerated();
+    }));
+    ASSERT_TRUE(RunUntil([&] { return loads >= 1; }));
+    EXPECT_EQ(builds, 1) << "the answer of the request sent on opening rebuilds nothing";
+    EXPECT_FALSE(shop->AllCategories().at(ShopV2::ShopCategory::Chips).cards.empty());
+
+    const std::size_t before = RequestPaths().size();
+    core::scenes::SceneHelper::PurchasedLayerDisplayed.Raise();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto paths = RequestPaths();
+        return builds == 2 && std::find(paths.begin() + static_cast<std::ptrdiff_t>(before),
+                                        paths.end(), "/payment-box/get") != paths.end();
+    }));
+    const auto paths = RequestPaths();
+    const auto since = [&](const std::string& path) {
+        return std::count(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end(), path);
+    };
+    EXPECT_EQ(since("/shop/v2/initData"), 1);
+    EXPECT_EQ(since("/payment-box/get"), 1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(shop->AllCategories().at(ShopV2::ShopCategory::Chips).cards.empty());
 }
 
 }  // namespace
