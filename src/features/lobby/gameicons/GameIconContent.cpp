@@ -33,16 +33,7 @@ void BuildRudevavOverlay(Object& root, platform::engine::Color color) {
 }  // namespace
 
 void RegisterGameIconContent(std::vector<std::string> skinLabels) {
-    using core::data::RudevavType;
-    // Every rudevav type's tile overlay is the same banner; the colour tells the kinds apart.
-    const std::pair<RudevavType, platform::engine::Color> looks[] = {
-        {RudevavType::Rudevav, {0.55, 0.1, 0.1, 0.9}},
-        {RudevavType::JokerRudevav, {0.4, 0.1, 0.45, 0.9}},
-        {RudevavType::ClubRudevav, {0.1, 0.35, 0.5, 0.9}},
-        {RudevavType::MegaRudevav, {0.6, 0.35, 0.05, 0.9}},
-        {RudevavType::JumboRudevav, {0.1, 0.45, 0.2, 0.9}},
-    };
-    for (const auto& [type, color] : looks) {
+    for (const auto& [type, color] : RudevavOverlayLooks) {
         platform::content::BuiltInContent::RegisterTemplate(
             content::RegistryAddress(*RudevavOverlayAddress(type)), skinLabels,
             [look = color](Object& root) { BuildRudevavOverlay(root, look); });

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/SceneSkeleton.h"
+#include "features/lobby/gameicons/GameIconContent.h"
 #include "features/lobby/gameicons/RudevavLabel.h"
 #include "features/lobby/gameicons/RudevavOverlay.h"
 #include "features/lobby/search/GameList2.h"
@@ -248,16 +249,7 @@ void RegisterLobbyGameSearchContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
     BuiltInContent::RegisterScene(std::string(LobbyGameSearchAddress), skinLabels,
                                   &BuildLobbyGameSearch);
-    using core::data::RudevavType;
-    // One banner per rudevav type, told apart by colour as the lobby's tiles are.
-    const std::pair<RudevavType, platform::engine::Color> looks[] = {
-        {RudevavType::Rudevav, {0.55, 0.1, 0.1, 0.9}},
-        {RudevavType::JokerRudevav, {0.4, 0.1, 0.45, 0.9}},
-        {RudevavType::ClubRudevav, {0.1, 0.35, 0.5, 0.9}},
-        {RudevavType::MegaRudevav, {0.6, 0.35, 0.05, 0.9}},
-        {RudevavType::JumboRudevav, {0.1, 0.45, 0.2, 0.9}},
-    };
-    for (const auto& [type, color] : looks) {
+    for (const auto& [type, color] : GameIcons::RudevavOverlayLooks) {
         BuiltInContent::RegisterTemplate(
             content::RegistryAddress(LobbyGameSearch::RectGameIcon::RudevavLookOf(type)->overlay),
             skinLabels, [look = color](Object& root) { BuildSearchRudevavOverlay(root, look); });
