@@ -7,6 +7,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_link_options($<$<CONFIG:Debug>:-gz>)
 endif()
 
+# A sanitizer's report needs only file and line: line tables instead of full debug info keep
+# the sanitized builds as small as a dev build (full info took 50 GB and filled a CI disk).
+if(CASINO_SANITIZE OR CASINO_FUZZ)
+    add_compile_options(-g1)
+endif()
+
 if(CASINO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
