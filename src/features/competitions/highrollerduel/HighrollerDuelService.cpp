@@ -8,7 +8,6 @@
 #include "features/competitions/highrollerduel/DuelMessages_generated.h"
 #include "features/competitions/shared/CompetitionMessageReading.h"
 #include "foundation/Log.h"
-#include "foundation/extensions/Text.h"
 
 namespace features::competitions::HighrollerDuel::Service {
 namespace {
@@ -16,26 +15,7 @@ namespace {
 namespace wire = features::competitions::HighrollerDuel::Competitions2;
 namespace Reading = Competition2Shared::Reading;
 using core::data::AvatarDataCache;
-using foundation::ExtensionMethods::ToInt;
-using foundation::ExtensionMethods::ToLong;
 using Reading::Text;
-
-// On a copy: the handler may replace its slot or destroy the service.
-template <class F, class... Args>
-void Raise(const F& slot, Args&&... args) {
-    if (slot) {
-        const F handler = slot;
-        handler(std::forward<Args>(args)...);
-    }
-}
-
-void Update(Player& player, const wire::ClientUser& user) {
-    player.Place = std::max(1, ToInt(Text(user.place())));
-    player.Progress = Reading::ProgressOf(Text(user.progress()));
-    player.ProgressPercent = static_cast<float>(player.Progress) * 0.01f;
-    player.Reward = ToInt(Text(user.reward()));
-    player.Index = ToInt(Text(user.index()));
-}
 
 // A player the backend does not know (a null entry) is shown with the default picture.
 AvatarDataCache::AvatarPtr ReadyAvatar(AvatarDataCache::AvatarPtr data) {
@@ -45,22 +25,14 @@ AvatarDataCache::AvatarPtr ReadyAvatar(AvatarDataCache::AvatarPtr data) {
 }  // namespace
 
 Service::Service(std::string_view socketUrl, std::string logTag)
-    : BaseSocket(socketUrl, std::move(logTag)) {}
+    : ServiceBase(socketUrl, std::move(logTag)) {}
 
 Service::~Service() = default;
 
 // --- Commands
 
-void Service::SendInfoCommand() {
-    SendCommand(Reading::Command("info"));
-}
-
 void Service::SendBetCommand(std::int32_t amount) {
     SendCommand(Reading::Command("bet", foundation::json::Value(amount)));
-}
-
-void Service::SendCancelCommand() {
-    SendCommand(Reading::Command("cancel"));
 }
 
 void Service::SendCollectCommand() {
@@ -69,55 +41,21 @@ void Service::SendCollectCommand() {
 
 void Service::Reset() {
     _players.clear();
-    GamePreparing = nullptr;
-    GameFinished = nullptr;
-    GameCanceled = nullptr;
-    GameUpdated = nullptr;
+    ClearSlots();
     PlayerUpdated = nullptr;
-    StatusPaid = nullptr;
     StatusUnknown = nullptr;
     StatusPending = nullptr;
-    StatusRunning = nullptr;
-    StatusMatching = nullptr;
-    StatusClaim = nullptr;
-    StatusOptIn = nullptr;
 }
 
 PlayerPtr Service::FindPlayer(std::string_view userId) const {
-    const auto it = std::find_if(_players.begin(), _players.end(),
-                                 [userId](const PlayerPtr& p) { return p->UserId == userId; });
-    return it == _players.end() ? nullptr : *it;
+    return FindIn(_players, userId);
 }
 
 // --- Socket
 
-void Service::OnConnected(platform::net::SocketIoClient& socket,
-                          const platform::net::SocketIoEvent& packet, const Arguments& args) {
-    BaseSocket::OnConnected(socket, packet, args);
-    SendInfoCommand();
-}
-
-void Service::OnBinaryMessageReceived(platform::net::SocketIoClient&,
-                                      const platform::net::SocketIoEvent& packet,
-                                      const Arguments&) {
-    ReceiveMessage(packet.name, packet.attachments);
-}
-
 void Service::ReceiveMessage(std::string_view eventName, std::span<const std::string> attachments) {
-    const std::string event(eventName);
-    if (attachments.empty()) {
-        foundation::Log::Warning("Dropped binary event \"" + event + "\" (0 bytes): no attachment",
-                                 LogTag());
-        return;
-    }
-    const std::string& bytes = attachments.front();
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    flatbuffers::Verifier verifier(data, bytes.size());
-    if (!wire::VerifyClientMessageBuffer(verifier)) {
-        foundation::Log::Warning("Dropped binary event \"" + event + "\" (" +
-                                     std::to_string(bytes.size()) +
-                                     " bytes): not a competition message",
-                                 LogTag());
+    const auto* data = VerifiedMessage(eventName, attachments, wire::VerifyClientMessageBuffer);
+    if (data == nullptr) {
         return;
     }
     const auto* message = wire::GetClientMessage(data);
@@ -125,37 +63,23 @@ void Service::ReceiveMessage(std::string_view eventName, std::span<const std::st
     foundation::Log::Print(
         "ClientMessage -> Payload: " + Reading::PayloadName(static_cast<std::uint8_t>(tag)),
         LogTag());
-    switch (tag) {
-        case wire::ClientPayload::ClientStatus:
-            if (const auto* status = message->payload_as_ClientStatus()) {
-                HandleStatus(*status);
-            }
-            return;
-        case wire::ClientPayload::NONE:
+    Dispatch(
+        *message, [this](const wire::ClientStatus& status) { HandleStatus(status); },
+        [this] {
             if (!_bets) {
                 foundation::Log::Print("ClientMessage -> NONE before any bet choices: ignored",
                                        LogTag());
                 return;
             }
             Raise(StatusUnknown, *_bets);
-            return;
-        case wire::ClientPayload::ClientClaim:
-            Raise(StatusClaim);
-            return;
-        case wire::ClientPayload::ClientGame:
-            if (const auto* game = message->payload_as_ClientGame()) {
-                HandleGame(*game);
-            }
-            return;
-    }
+        },
+        [this](const wire::ClientGame& game) { HandleGame(game); });
 }
 
 // --- Messages
 
 void Service::HandleStatus(const wire::ClientStatus& status) {
-    foundation::Log::Print("ClientMessage -> ClientStatus: " +
-                               Reading::UserStatusName(static_cast<std::int8_t>(status.status())),
-                           LogTag());
+    LogStatus(status.status());
     switch (status.status()) {
         case wire::UserStatus::UNKNOWN: {
             Bets bets;
@@ -171,18 +95,6 @@ void Service::HandleStatus(const wire::ClientStatus& status) {
             Raise(StatusUnknown, *_bets);
             break;
         }
-        case wire::UserStatus::MATCHING:
-            Raise(StatusMatching);
-            break;
-        case wire::UserStatus::RUNNING:
-            Raise(StatusRunning);
-            break;
-        case wire::UserStatus::PAID:
-            Raise(StatusPaid);
-            break;
-        case wire::UserStatus::OPTIN:
-            Raise(StatusOptIn);
-            break;
         case wire::UserStatus::PENDING: {
             std::optional<ClientReward> reward;
             if (const auto* given = status.reward()) {
@@ -191,6 +103,9 @@ void Service::HandleStatus(const wire::ClientStatus& status) {
             Raise(StatusPending, reward, std::optional<StepRewards>());
             break;
         }
+        default:
+            RaiseStatus(status.status());
+            break;
     }
 }
 
@@ -198,21 +113,12 @@ void Service::HandleGame(const wire::ClientGame& game) {
     // A handler may destroy the service: the dispatch ends there.
     const auto alive = _weak.GetRef();
     const auto gameStatus = game.status();
-    foundation::Log::Print(
-        "ClientGame -> status: " + Reading::GameStatusName(static_cast<std::int8_t>(gameStatus)),
-        LogTag());
-    const auto endSeconds = foundation::UnixTime::FromMilliseconds(ToLong(Text(game.end())));
-    _fixedRoundEndTime = foundation::UnixTime::ToDateTime(endSeconds);
+    ReadRoundEnd(game);
     Raise(OnRoundEndTimeReceived, _fixedRoundEndTime);
     if (!alive) {
         return;
     }
-    Competition2Shared::Countdown::Schedule(LogTag(), ToLong(Text(game.start())),
-                                            [alive](int seconds) {
-                                                if (auto* self = alive.Get()) {
-                                                    Raise(self->GamePreparing, seconds);
-                                                }
-                                            });
+    ScheduleGamePreparing(alive, Text(game.start()));
     HandleUsers(game);
     if (!alive) {
         return;
@@ -235,44 +141,32 @@ void Service::HandleGame(const wire::ClientGame& game) {
 }
 
 void Service::HandleUsers(const wire::ClientGame& game) {
-    const auto* teams = game.teams();
-    if (teams == nullptr) {
-        return;
-    }
     const auto alive = _weak.GetRef();
-    for (const auto* team : *teams) {
-        if (team == nullptr || team->users() == nullptr) {
-            continue;
+    ForEachUser(game, [&](const wire::ClientUser& user, const std::string& id) {
+        auto player = FindPlayer(id);
+        if (!player) {
+            player = std::make_shared<Player>(id);
+            _players.push_back(player);
         }
-        for (const auto* user : *team->users()) {
-            if (user == nullptr || user->user_id() == nullptr) {
-                foundation::Log::Warning("ClientGame -> user without UserId skipped", LogTag());
-                continue;
-            }
-            auto player = FindPlayer(user->user_id()->str());
-            if (!player) {
-                player = std::make_shared<Player>(user->user_id()->str());
-                _players.push_back(player);
-            }
-            Update(*player, *user);
-            if (!player->IsReady()) {
-                AvatarDataCache::AvatarPtr cached;
-                if (AvatarDataCache::TryGet(player->UserId, cached)) {
-                    player->Avatar = ReadyAvatar(std::move(cached));
-                    Raise(NewPlayerAdded, player);
-                    if (!alive) {
-                        return;
-                    }
-                }
-            }
-            if (player->IsReady()) {
-                Raise(PlayerUpdated, player);
+        UpdateStanding(*player, user);
+        if (!player->IsReady()) {
+            AvatarDataCache::AvatarPtr cached;
+            if (AvatarDataCache::TryGet(player->UserId, cached)) {
+                player->Avatar = ReadyAvatar(std::move(cached));
+                Raise(NewPlayerAdded, player);
                 if (!alive) {
-                    return;
+                    return false;
                 }
             }
         }
-    }
+        if (player->IsReady()) {
+            Raise(PlayerUpdated, player);
+            if (!alive) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 void Service::LoadAvatars(StepRewards sortedRewards) {

@@ -31,11 +31,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/network/socket/BaseSocket.h"
 #include "features/competitions/highrollerduel/HighrollerDuelPlayer.h"
-#include "features/competitions/shared/CompetitionCountdown.h"
+#include "features/competitions/shared/Competition2ServiceBase.h"
 #include "features/competitions/shared/CompetitionRecords.h"
-#include "foundation/UnixTime.h"
 #include "platform/engine/WeakFactory.h"
 
 namespace features::competitions::HighrollerDuel::Competitions2 {
@@ -48,27 +46,22 @@ namespace features::competitions::HighrollerDuel::Service {
 using Competition2Shared::ClientReward;
 using Competition2Shared::StepRewards;
 
-class Service : public core::network::BaseSocket {
+class Service : public Competition2Shared::ServiceBase {
 public:
-    using RoundEndTime = std::optional<foundation::DateTime>;
     using Bets = std::vector<std::int32_t>;
-
-    static constexpr int GamePrepareDelay = Competition2Shared::Countdown::GamePrepareDelay;
 
     Service(std::string_view socketUrl, std::string logTag);
     ~Service() override;
 
-    // --- Commands
-    void SendInfoCommand();
+    // --- Commands (info and cancel come from the base)
     // "data" is the amount as a JSON number.
     void SendBetCommand(std::int32_t amount);
-    void SendCancelCommand();
     void SendCollectCommand();
 
     void Reset();
 
-    // One binary event as the socket delivers it: attachment 0 is the message.
-    void ReceiveMessage(std::string_view eventName, std::span<const std::string> attachments);
+    void ReceiveMessage(std::string_view eventName,
+                        std::span<const std::string> attachments) override;
 
     // --- State
     // In the order they first came.
@@ -76,34 +69,15 @@ public:
     PlayerPtr FindPlayer(std::string_view userId) const;
     // None before the first UNKNOWN status.
     const std::optional<Bets>& BetChoices() const { return _bets; }
-    const StepRewards& AdditionalRewards() const { return _additionalRewards; }
-    const RoundEndTime& FixedRoundEndTime() const { return _fixedRoundEndTime; }
 
-    // --- Slots
+    // --- Slots (and the base's)
     std::function<void(const RoundEndTime&)> OnRoundEndTimeReceived;
-    std::function<void(int seconds)> GamePreparing;
     std::function<void(const PlayerPtr&)> NewPlayerAdded;
     std::function<void(const PlayerPtr&)> PlayerUpdated;
-    std::function<void()> GameUpdated;
-    std::function<void(const StepRewards&)> AdditionalRewardsUpdated;
-    std::function<void()> GameCanceled;
-    std::function<void()> GameFinished;
     std::function<void(const Bets&)> StatusUnknown;
-    std::function<void()> StatusMatching;
-    std::function<void()> StatusRunning;
     // The list is always none.
     std::function<void(const std::optional<ClientReward>&, const std::optional<StepRewards>&)>
         StatusPending;
-    std::function<void()> StatusPaid;
-    std::function<void()> StatusOptIn;
-    std::function<void()> StatusClaim;
-
-protected:
-    void OnBinaryMessageReceived(platform::net::SocketIoClient& socket,
-                                 const platform::net::SocketIoEvent& packet,
-                                 const Arguments& args) override;
-    void OnConnected(platform::net::SocketIoClient& socket,
-                     const platform::net::SocketIoEvent& packet, const Arguments& args) override;
 
 private:
     void HandleStatus(const Competitions2::ClientStatus& status);
@@ -118,8 +92,6 @@ private:
 
     std::vector<PlayerPtr> _players;
     std::optional<Bets> _bets;
-    StepRewards _additionalRewards;
-    RoundEndTime _fixedRoundEndTime;
     platform::engine::WeakFactory<Service> _weak{this};
 };
 

@@ -1,6 +1,5 @@
 #include "features/competitions/shared/Competition2Service.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "features/competitions/shared/CompetitionMessageReading.h"
@@ -13,24 +12,10 @@ namespace {
 
 namespace wire = features::competitions::Competitions2;
 using foundation::ExtensionMethods::ToInt;
-using foundation::ExtensionMethods::ToLong;
 using Reading::Text;
 
-// On a copy: the handler may replace its slot or destroy the service.
-template <class F, class... Args>
-void Raise(const F& slot, Args&&... args) {
-    if (slot) {
-        const F handler = slot;
-        handler(std::forward<Args>(args)...);
-    }
-}
-
-void Update(Player& player, const wire::ClientUser& user, std::int64_t gameStart) {
-    player.Place = std::max(1, ToInt(Text(user.place())));
-    player.Progress = Reading::ProgressOf(Text(user.progress()));
-    player.ProgressPercent = static_cast<float>(player.Progress) * 0.01f;
-    player.Reward = ToInt(Text(user.reward()));
-    player.Index = ToInt(Text(user.index()));
+// What a competitor carries beyond its standing.
+void UpdateRace(Player& player, const wire::ClientUser& user, std::int64_t gameStart) {
     player.Coins = ToInt(Text(user.coins()));
     player.Overtaken = ToInt(Text(user.overtaken()));
     player.StolenCoins = ToInt(Text(user.stolen_coins()));
@@ -43,15 +28,11 @@ void Update(Player& player, const wire::ClientUser& user, std::int64_t gameStart
 }  // namespace
 
 Service::Service(std::string_view socketUrl, std::string logTag)
-    : BaseSocket(socketUrl, std::move(logTag)) {}
+    : ServiceBase(socketUrl, std::move(logTag)) {}
 
 Service::~Service() = default;
 
 // --- Commands
-
-void Service::SendInfoCommand() {
-    SendCommand(Reading::Command("info"));
-}
 
 void Service::SendOptInCommand() {
     SendCommand(Reading::Command("optin"));
@@ -61,10 +42,6 @@ void Service::SendBetCommand(bool withWager) {
     SendCommand(Reading::Command("bet", foundation::json::Value(withWager ? "" : "free")));
 }
 
-void Service::SendCancelCommand() {
-    SendCommand(Reading::Command("cancel"));
-}
-
 void Service::SendCollectCommand() {
     SendCommand(Reading::Command("collect"));
     OnUserSendCollectCmd.Raise();
@@ -72,56 +49,22 @@ void Service::SendCollectCommand() {
 
 void Service::Reset() {
     _players.clear();
-    GamePreparing = nullptr;
+    ClearSlots();
     NewPlayerAdded = nullptr;
     PlayerUpdated = nullptr;
-    GameUpdated = nullptr;
-    GameCanceled = nullptr;
-    GameFinished = nullptr;
     StatusUnknown = nullptr;
-    StatusMatching = nullptr;
-    StatusRunning = nullptr;
     StatusPending = nullptr;
-    StatusPaid = nullptr;
-    StatusOptIn = nullptr;
-    StatusClaim = nullptr;
 }
 
 PlayerPtr Service::FindPlayer(std::string_view userId) const {
-    const auto it = std::find_if(_players.begin(), _players.end(),
-                                 [userId](const PlayerPtr& p) { return p->UserId == userId; });
-    return it == _players.end() ? nullptr : *it;
+    return FindIn(_players, userId);
 }
 
 // --- Socket
 
-void Service::OnConnected(platform::net::SocketIoClient& socket,
-                          const platform::net::SocketIoEvent& packet, const Arguments& args) {
-    BaseSocket::OnConnected(socket, packet, args);
-    SendInfoCommand();
-}
-
-void Service::OnBinaryMessageReceived(platform::net::SocketIoClient&,
-                                      const platform::net::SocketIoEvent& packet,
-                                      const Arguments&) {
-    ReceiveMessage(packet.name, packet.attachments);
-}
-
 void Service::ReceiveMessage(std::string_view eventName, std::span<const std::string> attachments) {
-    const std::string event(eventName);
-    if (attachments.empty()) {
-        foundation::Log::Warning("Dropped binary event \"" + event + "\" (0 bytes): no attachment",
-                                 LogTag());
-        return;
-    }
-    const std::string& bytes = attachments.front();
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    flatbuffers::Verifier verifier(data, bytes.size());
-    if (!wire::VerifyClientMessageBuffer(verifier)) {
-        foundation::Log::Warning("Dropped binary event \"" + event + "\" (" +
-                                     std::to_string(bytes.size()) +
-                                     " bytes): not a competition message",
-                                 LogTag());
+    const auto* data = VerifiedMessage(eventName, attachments, wire::VerifyClientMessageBuffer);
+    if (data == nullptr) {
         return;
     }
     const auto* message = wire::GetClientMessage(data);
@@ -131,50 +74,24 @@ void Service::ReceiveMessage(std::string_view eventName, std::span<const std::st
             "ClientMessage -> Payload: " + Reading::PayloadName(static_cast<std::uint8_t>(tag)),
             LogTag());
     }
-    switch (tag) {
-        case wire::ClientPayload::ClientStatus:
-            if (const auto* status = message->payload_as_ClientStatus()) {
-                HandleStatus(*status);
-            }
-            return;
-        case wire::ClientPayload::NONE:
+    Dispatch(
+        *message, [this](const wire::ClientStatus& status) { HandleStatus(status); },
+        [this] {
             _players.clear();
             Raise(StatusUnknown);
-            return;
-        case wire::ClientPayload::ClientClaim:
-            Raise(StatusClaim);
-            return;
-        case wire::ClientPayload::ClientGame:
-            if (const auto* game = message->payload_as_ClientGame()) {
-                HandleGame(*game);
-            }
-            return;
-    }
+        },
+        [this](const wire::ClientGame& game) { HandleGame(game); });
 }
 
 // --- Messages
 
 void Service::HandleStatus(const wire::ClientStatus& status) {
-    const auto value = static_cast<std::int8_t>(status.status());
-    foundation::Log::Print("ClientMessage -> ClientStatus: " + Reading::UserStatusName(value),
-                           LogTag());
+    LogStatus(status.status());
     _roundReward.reset();
-    _wagerAmount = ToLong(Text(status.amount()));
+    _wagerAmount = foundation::ExtensionMethods::ToLong(Text(status.amount()));
     switch (status.status()) {
         case wire::UserStatus::UNKNOWN:
             Raise(StatusUnknown);
-            break;
-        case wire::UserStatus::MATCHING:
-            Raise(StatusMatching);
-            break;
-        case wire::UserStatus::RUNNING:
-            Raise(StatusRunning);
-            break;
-        case wire::UserStatus::PAID:
-            Raise(StatusPaid);
-            break;
-        case wire::UserStatus::OPTIN:
-            Raise(StatusOptIn);
             break;
         case wire::UserStatus::PENDING: {
             std::optional<ClientReward> reward;
@@ -188,6 +105,9 @@ void Service::HandleStatus(const wire::ClientStatus& status) {
             }
             break;
         }
+        default:
+            RaiseStatus(status.status());
+            break;
     }
 }
 
@@ -195,11 +115,7 @@ void Service::HandleGame(const wire::ClientGame& game) {
     // A handler may destroy the service: the dispatch ends there.
     const auto alive = _weak.GetRef();
     const auto gameStatus = game.status();
-    foundation::Log::Print(
-        "ClientGame -> status: " + Reading::GameStatusName(static_cast<std::int8_t>(gameStatus)),
-        LogTag());
-    const auto endSeconds = foundation::UnixTime::FromMilliseconds(ToLong(Text(game.end())));
-    _fixedRoundEndTime = foundation::UnixTime::ToDateTime(endSeconds);
+    ReadRoundEnd(game);
     OnRoundEndTimeReceived.Raise(_fixedRoundEndTime);
     if (!alive) {
         return;
@@ -207,11 +123,7 @@ void Service::HandleGame(const wire::ClientGame& game) {
     if (gameStatus == wire::GameStatus::PREPARING) {
         _players.clear();
     }
-    Countdown::Schedule(LogTag(), ToLong(Text(game.start())), [alive](int seconds) {
-        if (auto* self = alive.Get()) {
-            Raise(self->GamePreparing, seconds);
-        }
-    });
+    ScheduleGamePreparing(alive, Text(game.start()));
     HandleCoinStates(game);
     if (!alive) {
         return;
@@ -275,36 +187,22 @@ void Service::HandleCoinStates(const wire::ClientGame& game) {
 }
 
 void Service::HandleUsers(const wire::ClientGame& game) {
-    const auto* teams = game.teams();
-    if (teams == nullptr) {
-        return;
-    }
     const auto alive = _weak.GetRef();
     const std::int64_t gameStart = Reading::PlainParse(Text(game.start()));
-    for (const auto* team : *teams) {
-        if (team == nullptr || team->users() == nullptr) {
-            continue;
+    ForEachUser(game, [&](const wire::ClientUser& user, const std::string& id) {
+        if (auto player = FindPlayer(id)) {
+            UpdateStanding(*player, user);
+            UpdateRace(*player, user, gameStart);
+            Raise(PlayerUpdated, player);
+        } else {
+            auto added = std::make_shared<Player>(id);
+            UpdateStanding(*added, user);
+            UpdateRace(*added, user, gameStart);
+            _players.push_back(added);
+            Raise(NewPlayerAdded, added);
         }
-        for (const auto* user : *team->users()) {
-            if (user == nullptr || user->user_id() == nullptr) {
-                foundation::Log::Warning("ClientGame -> user without UserId skipped", LogTag());
-                continue;
-            }
-            const std::string id = user->user_id()->str();
-            if (auto player = FindPlayer(id)) {
-                Update(*player, *user, gameStart);
-                Raise(PlayerUpdated, player);
-            } else {
-                auto added = std::make_shared<Player>(id);
-                Update(*added, *user, gameStart);
-                _players.push_back(added);
-                Raise(NewPlayerAdded, added);
-            }
-            if (!alive) {
-                return;
-            }
-        }
-    }
+        return static_cast<bool>(alive);
+    });
 }
 
 }  // namespace features::competitions::Competition2Shared

@@ -4,7 +4,7 @@
 // begins with the info command; each binary event's first attachment is one competition message,
 // which the service turns into its players, the player's status, coin states, step rewards, the
 // round's end and a start countdown, raised through the callbacks below. It owns no scene object
-// and shows nothing.
+// and shows nothing. What it does alike with the duel's service is in Competition2ServiceBase.h.
 //
 //   auto service = std::make_unique<Service>(socketUrl, SlotRaceLogChannel);
 //   service->StatusUnknown = [this] { ShowOptIn(); };
@@ -41,12 +41,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/network/socket/BaseSocket.h"
 #include "features/competitions/shared/CoinState.h"
 #include "features/competitions/shared/Competition2Player.h"
-#include "features/competitions/shared/CompetitionCountdown.h"
+#include "features/competitions/shared/Competition2ServiceBase.h"
 #include "features/competitions/shared/CompetitionRecords.h"
-#include "foundation/UnixTime.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/WeakFactory.h"
 
@@ -57,30 +55,26 @@ struct ClientGame;
 
 namespace features::competitions::Competition2Shared {
 
-class Service : public core::network::BaseSocket {
+class Service : public ServiceBase {
 public:
     using CoinStateMap = std::map<std::int32_t, CoinState>;
-    using RoundEndTime = std::optional<foundation::DateTime>;
-
-    static constexpr int GamePrepareDelay = Countdown::GamePrepareDelay;
 
     // The address of the event's output "socket" (or "socket_dev") and the event's log tag.
     Service(std::string_view socketUrl, std::string logTag);
     ~Service() override;
 
-    // --- Commands, each "command" {"type", "data"?} logged as "Command send: ..."
-    void SendInfoCommand();
+    // --- Commands, each "command" {"type", "data"?} logged as "Command send: ..."; info and
+    // cancel come from the base.
     void SendOptInCommand();
     // "data" "" with the wager, else "free".
     void SendBetCommand(bool withWager);
-    void SendCancelCommand();
     // Then raises OnUserSendCollectCmd.
     void SendCollectCommand();
 
     void Reset();
 
-    // One binary event as the socket delivers it: attachment 0 is the message.
-    void ReceiveMessage(std::string_view eventName, std::span<const std::string> attachments);
+    void ReceiveMessage(std::string_view eventName,
+                        std::span<const std::string> attachments) override;
 
     // --- State
     std::int64_t WagerAmount() const { return _wagerAmount; }
@@ -91,37 +85,18 @@ public:
     // None before the first message with coins.
     const std::optional<CoinStateMap>& CoinStates() const { return _coinStates; }
     const std::optional<CoinStateMap>& UpdatedStates() const { return _updatedStates; }
-    const StepRewards& AdditionalRewards() const { return _additionalRewards; }
-    const RoundEndTime& FixedRoundEndTime() const { return _fixedRoundEndTime; }
 
     // --- Events
     platform::engine::Event<const RoundEndTime&> OnRoundEndTimeReceived;
     platform::engine::Event<> OnUserSendCollectCmd;
 
-    // --- Slots
-    std::function<void(int seconds)> GamePreparing;
+    // --- Slots (and the base's)
     std::function<void(const CoinState&)> CoinStateUpdated;
     std::function<void(const CoinStateMap&)> CoinStatesUpdated;
     std::function<void(const PlayerPtr&)> NewPlayerAdded;
     std::function<void(const PlayerPtr&)> PlayerUpdated;
-    std::function<void()> GameUpdated;
-    std::function<void(const StepRewards&)> AdditionalRewardsUpdated;
-    std::function<void()> GameCanceled;
-    std::function<void()> GameFinished;
     std::function<void()> StatusUnknown;
-    std::function<void()> StatusMatching;
-    std::function<void()> StatusRunning;
     std::function<void(const std::optional<ClientReward>&, const StepRewards&)> StatusPending;
-    std::function<void()> StatusPaid;
-    std::function<void()> StatusOptIn;
-    std::function<void()> StatusClaim;
-
-protected:
-    void OnBinaryMessageReceived(platform::net::SocketIoClient& socket,
-                                 const platform::net::SocketIoEvent& packet,
-                                 const Arguments& args) override;
-    void OnConnected(platform::net::SocketIoClient& socket,
-                     const platform::net::SocketIoEvent& packet, const Arguments& args) override;
 
 private:
     void HandleStatus(const Competitions2::ClientStatus& status);
@@ -134,8 +109,6 @@ private:
     std::vector<PlayerPtr> _players;
     std::optional<CoinStateMap> _coinStates;
     std::optional<CoinStateMap> _updatedStates;
-    StepRewards _additionalRewards;
-    RoundEndTime _fixedRoundEndTime;
     platform::engine::WeakFactory<Service> _weak{this};
 };
 
