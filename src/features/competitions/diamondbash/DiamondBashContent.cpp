@@ -18,6 +18,7 @@
 #include "features/competitions/diamondbash/StartView.h"
 #include "features/competitions/diamondbash/TabTeaser.h"
 #include "features/competitions/diamondbash/TeaserHeader.h"
+#include "features/competitions/shared/CompetitionContentKit.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -42,21 +43,15 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::engine::Ref;
 using platform::ui::EnsureRect;
+namespace ContentKit = Competition2Shared::ContentKit;
+using ContentKit::AddLocalized;
+using ContentKit::TeaserSize;
 
-constexpr double TeaserSize = 120;
 constexpr double ViewHeight = 640;
 constexpr double TrackWidth = 420;
 constexpr double TrackHeight = 440;
 constexpr double InfoWidth = 600;
 constexpr const char* BarImages = "diamondbash/gembar";
-
-ui::LocalizedText& AddLocalized(Object& parent, const char* name, double y, double width,
-                                const char* slug, double fontSize = 26) {
-    auto& label = content::AddLabel(parent, name, y, width, fontSize);
-    auto& text = label.GetObject().AddComponent<ui::LocalizedText>();
-    text.translationSlug = slug;
-    return text;
-}
 
 ProgressBar& AddGemBar(Object& parent, double x, double y, double size) {
     Object& object = content::AddRect(parent, "GemBar", x, y, size, size);
@@ -71,13 +66,7 @@ ProgressBar& AddGemBar(Object& parent, double x, double y, double size) {
 template <class View>
 View& BuildTile(Object& root, const char* name, const char* slug, Color color,
                 double width = TeaserSize * 2) {
-    EnsureRect(root).SetSizeDelta({width, TeaserSize});
-    root.AddComponent<platform::ui::Image>().SetColor(color);
-    root.AddComponent<ui::DefaultButton>();
-    auto& view = root.AddComponent<View>();
-    Object& face = content::AddBox(root, name, 0, 0, width, TeaserSize, {0, 0, 0, 0});
-    AddLocalized(face, "Label", 30, width - 10, slug, 22);
-    return view;
+    return ContentKit::BuildTile<View>(root, name, slug, color, 30, width);
 }
 
 template <class View>
@@ -123,13 +112,8 @@ void BuildTabTeaser(Object& root) {
 
 template <class View>
 View& AddView(Object& parent, const char* name, const char* titleSlug) {
-    Object& object = content::AddRect(parent, name, 0, -40, PanelWidth - 20, ViewHeight);
-    object.AddComponent<platform::ui::CanvasGroup>();
-    content::AddPanel(object, "Background", {0.05, 0.1, 0.2, 0.96});
-    if (titleSlug) {
-        AddLocalized(object, "Title", ViewHeight / 2 - 40, PanelWidth - 60, titleSlug, 30);
-    }
-    return object.AddComponent<View>();
+    return ContentKit::AddView<View>(parent, name, titleSlug,
+                                     {PanelWidth, ViewHeight, {0.05, 0.1, 0.2, 0.96}});
 }
 
 // Gem i of the loop: the left side runs up, the right side down.
@@ -248,21 +232,8 @@ void BuildRewardView(RewardView& view) {
 }
 
 void BuildGameTeaser(Object& root) {
-    EnsureRect(root).StretchToParent();
-    auto& teaser = root.AddComponent<GameTeaser>();
-
-    Object& page = Object::Create("PageArea", &root);
-    auto& pageRect = EnsureRect(page);
-    pageRect.StretchToParent();
-    pageRect.SetOffsetMin({PanelWidth, 0});
-    teaser.webViewViewport = &page;
-
-    Object& column = Object::Create("Panel", &root);
-    auto& columnRect = EnsureRect(column);
-    columnRect.SetPivot({0, 0.5});
-    columnRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {PanelWidth, 0});
-    content::AddPanel(column, "Background", {0.04, 0.08, 0.16, 0.97});
-    AddLocalized(column, "Title", 330, PanelWidth - 60, "diamondbash.title", 34);
+    auto [teaser, column] = ContentKit::BuildGameTeaserFrame<GameTeaser>(
+        root, {PanelWidth, {0.04, 0.08, 0.16, 0.97}, "diamondbash.title", PanelWidth - 60});
 
     Object& views = content::AddRect(column, "Views", 0, 0, PanelWidth, 800);
     auto& manager = views.AddComponent<ui::SwitchViewManager>();
@@ -281,20 +252,15 @@ void BuildGameTeaser(Object& root) {
 // --- The info overlay
 
 void BuildInfo(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "Info");
-    skeleton.root->AddComponent<InfoScene>();
-    content::PopupLook look{
-        .size = {InfoWidth, 560},
-        .color = {0.05, 0.1, 0.2, 1},
-        .title =
-            content::PopupTitle{
-                .slug = "diamondbash.info_title", .y = 240, .width = InfoWidth - 100},
-        .close = content::PopupCloseButton{.position = {InfoWidth / 2 - 30, 240}}};
-    content::BuildPopup(*skeleton.canvas, look, [](Object& window) {
-        AddLocalized(window, "Race", 110, InfoWidth - 60, "diamondbash.info_race", 24);
-        AddLocalized(window, "Gems", 0, InfoWidth - 60, "diamondbash.info_gems", 24);
-        AddLocalized(window, "Freeze", -110, InfoWidth - 60, "diamondbash.info_freeze", 24);
-    });
+    ContentKit::BuildInfoPopup<InfoScene>(scene,
+                                          {.name = "Info",
+                                           .size = {InfoWidth, 560},
+                                           .color = {0.05, 0.1, 0.2, 1},
+                                           .titleSlug = "diamondbash.info_title",
+                                           .titleY = 240,
+                                           .lines = {{"Race", 110, "diamondbash.info_race"},
+                                                     {"Gems", 0, "diamondbash.info_gems"},
+                                                     {"Freeze", -110, "diamondbash.info_freeze"}}});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "core/data/AvatarDataCache.h"
 #include "core/data/DataManager.h"
 #include "core/scenes/ScenesManager.h"
-#include "features/competitions/shared/CompetitionSocketAddress.h"
 #include "foundation/UnixTime.h"
 #include "foundation/json/JsonValue.h"
 
@@ -27,22 +26,6 @@ std::string_view SocketKey() {
 
 std::optional<core::feature::TeaserList> Event::GetLobbyTeaser() {
     return CreateTeaserList(core::feature::TeaserType::Lobby, std::string(LobbyTeaserAddress));
-}
-
-std::optional<core::feature::TeaserList> Event::GetBigTeaser() {
-    return CreateTeaserList(core::feature::TeaserType::Big, std::string(BigTeaserAddress));
-}
-
-std::optional<core::feature::TeaserList> Event::GetTabTeaser() {
-    return CreateTeaserList(core::feature::TeaserType::Tab, std::string(TabTeaserAddress));
-}
-
-std::optional<core::feature::TeaserList> Event::GetGameTeaser() {
-    return CreateTeaserList(core::feature::TeaserType::Game, std::string(GameTeaserAddress));
-}
-
-std::optional<core::feature::TeaserList> Event::GetFeatureTeaser() {
-    return CreateTeaserList(core::feature::TeaserType::Feature, std::string(FeatureTeaserAddress));
 }
 
 bool Event::HasUserNotification() const {
@@ -78,10 +61,6 @@ void Event::GetAvatar(const std::string& userId, AvatarCallback callback) {
         });
 }
 
-bool Event::IsEvent(const Config& config) const {
-    return config.EventType == EventType && config.SubType == SubType;
-}
-
 void Event::Activate(bool /*addTeaserable*/) {
     // A failure below must not leave the teasers with the closed service of the last activation.
     _service.reset();
@@ -91,8 +70,7 @@ void Event::Activate(bool /*addTeaserable*/) {
     if (!output.IsObject() || !output.Find(key)) {
         throw std::runtime_error("Gem race configuration without \"" + std::string(key) + "\"");
     }
-    _service = std::make_unique<Competition2Shared::Service>(
-        Competition2Shared::SocketAddress(output), std::string(LogTag));
+    _service = MakeService(output);
 }
 
 void Event::Deactivate() {
@@ -103,13 +81,6 @@ void Event::Deactivate() {
 void Event::OnDestroy() {
     CloseService();
     BaseEvent<Event>::OnDestroy();
-}
-
-void Event::CloseService() {
-    if (_service) {
-        _service->Reset();
-        _service->Close();
-    }
 }
 
 }  // namespace features::competitions::DiamondBash

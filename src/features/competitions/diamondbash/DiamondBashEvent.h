@@ -21,14 +21,14 @@
 #include <string_view>
 
 #include "core/base/Avatar.h"
-#include "core/feature/BaseEvent.h"
 #include "features/competitions/shared/Competition2Service.h"
+#include "features/competitions/shared/CompetitionEvent.h"
 #include "features/competitions/shared/CompetitionLogChannels.h"
 #include "platform/engine/Event.h"
 
 namespace features::competitions::DiamondBash {
 
-class Event : public core::feature::BaseEvent<Event> {
+class Event : public Competition2Shared::CompetitionEvent<Event> {
 public:
     using AvatarCallback =
         std::function<void(const std::shared_ptr<core::data::Avatar::AvatarData>&)>;
@@ -49,16 +49,8 @@ public:
     // the player's gems and the time left, and the reward view's place, gems and chips.
     platform::engine::Event<const std::string&> ViewShown;
 
-    // The service of the current activation; none before the first one and after one that
-    // failed.
-    Competition2Shared::Service* Service() const { return _service.get(); }
-
-    // --- Teasers
+    // --- Teasers (the big, tab, game and feature teasers are the base's)
     std::optional<core::feature::TeaserList> GetLobbyTeaser() override;
-    std::optional<core::feature::TeaserList> GetBigTeaser() override;
-    std::optional<core::feature::TeaserList> GetTabTeaser() override;
-    std::optional<core::feature::TeaserList> GetGameTeaser() override;
-    std::optional<core::feature::TeaserList> GetFeatureTeaser() override;
     bool HasUserNotification() const override;
 
     void OpenInfoScene();
@@ -70,15 +62,11 @@ public:
     static void GetAvatar(const std::string& userId, AvatarCallback callback);
 
 protected:
-    bool IsEvent(const Config& config) const override;
     void Activate(bool addTeaserable) override;
     void Deactivate() override;
     void OnDestroy() override;
 
 private:
-    void CloseService();
-
-    std::unique_ptr<Competition2Shared::Service> _service;
 };
 
 }  // namespace features::competitions::DiamondBash

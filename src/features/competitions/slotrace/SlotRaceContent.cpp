@@ -5,6 +5,7 @@
 
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/competitions/shared/CompetitionContentKit.h"
 #include "features/competitions/slotrace/BigTeaser.h"
 #include "features/competitions/slotrace/CollectableReward.h"
 #include "features/competitions/slotrace/CollectableView.h"
@@ -54,19 +55,13 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::engine::Ref;
 using platform::ui::EnsureRect;
+namespace ContentKit = Competition2Shared::ContentKit;
+using ContentKit::AddLocalized;
+using ContentKit::TeaserSize;
 
-constexpr double TeaserSize = 120;
 constexpr double ViewHeight = 520;
 constexpr double EntryHeight = 60;
 constexpr double LadderWidth = 600;
-
-ui::LocalizedText& AddLocalized(Object& parent, const char* name, double y, double width,
-                                const char* slug, double fontSize = 26) {
-    auto& label = content::AddLabel(parent, name, y, width, fontSize);
-    auto& text = label.GetObject().AddComponent<ui::LocalizedText>();
-    text.translationSlug = slug;
-    return text;
-}
 
 // A button that runs the action while its target lives.
 template <class T>
@@ -103,17 +98,10 @@ ui::RewardItem& AddRewardItem(Object& parent, const char* name, double y, double
 
 // --- Teasers of the lobby and the feature bar
 
-// name: the object that takes the touch for the view's button.
 template <class View>
 View& BuildTile(Object& root, const char* name, const char* slug, Color color,
                 double width = TeaserSize * 2) {
-    EnsureRect(root).SetSizeDelta({width, TeaserSize});
-    root.AddComponent<platform::ui::Image>().SetColor(color);
-    root.AddComponent<ui::DefaultButton>();
-    auto& view = root.AddComponent<View>();
-    Object& face = content::AddBox(root, name, 0, 0, width, TeaserSize, {0, 0, 0, 0});
-    AddLocalized(face, "Label", -35, width - 10, slug, 22);
-    return view;
+    return ContentKit::BuildTile<View>(root, name, slug, color, -35, width);
 }
 
 Ref<ui::RemoteImage> AddPicture(Object& root) {
@@ -154,13 +142,8 @@ void BuildLobbyTeaser(Object& root) {
 
 template <class View>
 View& AddView(Object& parent, const char* name, const char* titleSlug) {
-    Object& object = content::AddRect(parent, name, 0, -40, PanelWidth - 20, ViewHeight);
-    object.AddComponent<platform::ui::CanvasGroup>();
-    content::AddPanel(object, "Background", {0.1, 0.08, 0.2, 0.96});
-    if (titleSlug) {
-        AddLocalized(object, "Title", ViewHeight / 2 - 40, PanelWidth - 60, titleSlug, 30);
-    }
-    return object.AddComponent<View>();
+    return ContentKit::AddView<View>(parent, name, titleSlug,
+                                     {PanelWidth, ViewHeight, {0.1, 0.08, 0.2, 0.96}});
 }
 
 std::vector<Ref<Object>> AddLights(Object& parent, double y) {
@@ -264,21 +247,8 @@ RaceTrack& BuildTrack(Object& column) {
 }
 
 void BuildGameTeaser(Object& root) {
-    EnsureRect(root).StretchToParent();
-    auto& teaser = root.AddComponent<GameTeaser>();
-
-    Object& page = Object::Create("PageArea", &root);
-    auto& pageRect = EnsureRect(page);
-    pageRect.StretchToParent();
-    pageRect.SetOffsetMin({PanelWidth, 0});
-    teaser.webViewViewport = &page;
-
-    Object& column = Object::Create("Panel", &root);
-    auto& columnRect = EnsureRect(column);
-    columnRect.SetPivot({0, 0.5});
-    columnRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {PanelWidth, 0});
-    content::AddPanel(column, "Background", {0.12, 0.05, 0.05, 0.97});
-    AddLocalized(column, "Title", 330, PanelWidth - 140, "slotrace.title", 34);
+    auto [teaser, column] = ContentKit::BuildGameTeaserFrame<GameTeaser>(
+        root, {PanelWidth, {0.12, 0.05, 0.05, 0.97}, "slotrace.title", PanelWidth - 140});
     AddButton(column, "ScoreButton", -PanelWidth / 2 + 40, 330, 56, 56, teaser,
               &GameTeaser::OnTapScore, nullptr);
     AddButton(column, "InfoButton", PanelWidth / 2 - 40, 330, 56, 56, teaser,
@@ -394,20 +364,15 @@ void BuildFlagBonus(platform::engine::Scene& scene) {
 }
 
 void BuildHelp(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "Help");
-    skeleton.root->AddComponent<HelpScene>();
-    content::PopupLook look{
-        .size = {LadderWidth, 600},
-        .color = {0.15, 0.05, 0.05, 1},
-        .title =
-            content::PopupTitle{
-                .slug = "slotrace.help_title", .y = 260, .width = LadderWidth - 100},
-        .close = content::PopupCloseButton{.position = {LadderWidth / 2 - 30, 260}}};
-    content::BuildPopup(*skeleton.canvas, look, [](Object& window) {
-        AddLocalized(window, "Race", 120, LadderWidth - 60, "slotrace.help_race", 24);
-        AddLocalized(window, "Flags", 0, LadderWidth - 60, "slotrace.help_flags", 24);
-        AddLocalized(window, "Ladder", -120, LadderWidth - 60, "slotrace.help_ladder", 24);
-    });
+    ContentKit::BuildInfoPopup<HelpScene>(scene,
+                                          {.name = "Help",
+                                           .size = {LadderWidth, 600},
+                                           .color = {0.15, 0.05, 0.05, 1},
+                                           .titleSlug = "slotrace.help_title",
+                                           .titleY = 260,
+                                           .lines = {{"Race", 120, "slotrace.help_race"},
+                                                     {"Flags", 0, "slotrace.help_flags"},
+                                                     {"Ladder", -120, "slotrace.help_ladder"}}});
 }
 
 }  // namespace

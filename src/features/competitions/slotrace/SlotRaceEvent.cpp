@@ -10,7 +10,6 @@
 #include "core/data/UserData.h"
 #include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
-#include "features/competitions/shared/CompetitionSocketAddress.h"
 #include "features/competitions/slotrace/CollectLevelRequest.h"
 #include "foundation/Action.h"
 #include "foundation/Log.h"
@@ -64,24 +63,8 @@ std::optional<core::feature::TeaserList> Event::GetLobbyTeaser() {
     return CreateTeaserList(core::feature::TeaserType::Lobby, std::string(LobbyTeaserAddress));
 }
 
-std::optional<core::feature::TeaserList> Event::GetBigTeaser() {
-    return CreateTeaserList(core::feature::TeaserType::Big, std::string(BigTeaserAddress));
-}
-
 std::optional<core::feature::TeaserList> Event::GetBarTeaser() {
     return CreateTeaserList(core::feature::TeaserType::Bar, std::string(BarTeaserAddress));
-}
-
-std::optional<core::feature::TeaserList> Event::GetTabTeaser() {
-    return CreateTeaserList(core::feature::TeaserType::Tab, std::string(TabTeaserAddress));
-}
-
-std::optional<core::feature::TeaserList> Event::GetGameTeaser() {
-    return CreateTeaserList(core::feature::TeaserType::Game, std::string(GameTeaserAddress));
-}
-
-std::optional<core::feature::TeaserList> Event::GetFeatureTeaser() {
-    return CreateTeaserList(core::feature::TeaserType::Feature, std::string(FeatureTeaserAddress));
 }
 
 void Event::SetLevelRewards(std::span<const LevelReward> rewards) {
@@ -151,10 +134,6 @@ void Event::OnInitialData(const Endpoints::InitDataResponse& response) {
     AddTeaser();
 }
 
-bool Event::IsEvent(const Config& config) const {
-    return config.EventType == EventType && config.SubType == SubType;
-}
-
 void Event::Activate(bool /*addTeaserable*/) {
     BaseEvent<Event>::Activate(false);
     const auto output = ParseOutputData();
@@ -163,8 +142,7 @@ void Event::Activate(bool /*addTeaserable*/) {
         _theme = theme->AsString();
     }
     CloseService();
-    _service = std::make_unique<Competition2Shared::Service>(
-        Competition2Shared::SocketAddress(output), std::string(LogTag));
+    _service = MakeService(output);
     const platform::engine::Ref<Event> self(this);
     std::make_shared<Endpoints::InitDataRequest>()->Request(
         [self](const std::shared_ptr<Endpoints::InitDataResponse>& response) {
@@ -188,13 +166,6 @@ void Event::OnDestroy() {
     _itemAdded = {};
     CloseService();
     BaseEvent<Event>::OnDestroy();
-}
-
-void Event::CloseService() {
-    if (_service) {
-        _service->Reset();
-        _service->Close();
-    }
 }
 
 void Event::RaiseRewardsUpdated() {

@@ -24,15 +24,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/feature/BaseEvent.h"
 #include "features/competitions/shared/Competition2Service.h"
+#include "features/competitions/shared/CompetitionEvent.h"
 #include "features/competitions/shared/CompetitionLogChannels.h"
 #include "features/competitions/shared/InitDataRequest.h"
 #include "platform/engine/Event.h"
 
 namespace features::competitions::SlotRace {
 
-class Event : public core::feature::BaseEvent<Event> {
+class Event : public Competition2Shared::CompetitionEvent<Event> {
 public:
     using LevelReward = Endpoints::InitDataResponse::LevelReward;
     using Ladder = std::vector<LevelReward>;
@@ -71,20 +71,15 @@ public:
     platform::engine::Event<const std::string&> ViewShown;
     platform::engine::Event<int, int, int> RacePositionChanged;
 
-    // --- State
-    Competition2Shared::Service* Service() const { return _service.get(); }
+    // --- State (and the base's Service())
     const std::string& Theme() const { return _theme; }
     const Ladder& Rewards() const { return _levelRewards; }
     std::int64_t FlagCount() const { return GetFlagCountFromInventory(); }
     static std::int64_t GetFlagCountFromInventory();
 
-    // --- Teasers
+    // --- Teasers (the big, tab, game and feature teasers are the base's)
     std::optional<core::feature::TeaserList> GetLobbyTeaser() override;
-    std::optional<core::feature::TeaserList> GetBigTeaser() override;
     std::optional<core::feature::TeaserList> GetBarTeaser() override;
-    std::optional<core::feature::TeaserList> GetTabTeaser() override;
-    std::optional<core::feature::TeaserList> GetGameTeaser() override;
-    std::optional<core::feature::TeaserList> GetFeatureTeaser() override;
 
     // --- The ladder
     void SetLevelRewards(std::span<const LevelReward> rewards);
@@ -103,16 +98,13 @@ public:
     void OnInitialData(const Endpoints::InitDataResponse& response);
 
 protected:
-    bool IsEvent(const Config& config) const override;
     void Activate(bool addTeaserable) override;
     void Deactivate() override;
     void OnDestroy() override;
 
 private:
-    void CloseService();
     void RaiseRewardsUpdated();
 
-    std::unique_ptr<Competition2Shared::Service> _service;
     std::string _theme;
     Ladder _levelRewards;
     platform::engine::Subscription _itemAdded;
