@@ -1,20 +1,8 @@
 #include "features/bonuses/magicbonuswheel/WheelField.h"
 
-#include "core/l10n/CoreExtensionMethods.h"
 #include "foundation/assets/SkinableImage.h"
-#include "foundation/assets/SkinableText.h"
-#include "platform/engine/Ref.h"
-#include "platform/tween/Tweens.h"
 
 namespace features::bonuses::MagicBonusWheel {
-
-void WheelField::SetPrizeAmount(std::int64_t amount) {
-    _prizeAmount = amount;
-    if (text) {
-        text->SetText(core::l10n::CoreExtensionMethods::ToChipString(amount, false,
-                                                                     amount > LongestFullAmount));
-    }
-}
 
 void WheelField::Highlight() {
     if (!highlighter) {
@@ -25,26 +13,7 @@ void WheelField::Highlight() {
         _fade.Restart();
         return;
     }
-    const platform::engine::Ref<foundation::SkinableImage> image(highlighter);
-    const platform::engine::Ref<WheelField> self(this);
-    _fade = platform::tween::Tweens::Float(highlightColor.a, 0, highlightDuration,
-                                           [image](double alpha) {
-                                               if (auto* target = image.Get()) {
-                                                   target->SetAlpha(alpha);
-                                               }
-                                           })
-                .OnComplete([self] {
-                    if (auto* field = self.Get()) {
-                        field->_fade = {};
-                    }
-                });
-}
-
-void WheelField::OnDestroy() {
-    if (_fade.IsActive()) {
-        _fade.Kill();
-    }
-    Component::OnDestroy();
+    StartFade();
 }
 
 }  // namespace features::bonuses::MagicBonusWheel

@@ -1,20 +1,9 @@
 #include "features/lobby/rudevavwheel/WheelField.h"
 
-#include "core/l10n/CoreExtensionMethods.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
-#include "platform/engine/Ref.h"
-#include "platform/tween/Tweens.h"
 
 namespace features::lobby::RudevavWheel {
-
-void WheelField::SetPrizeAmount(std::int64_t amount) {
-    _prizeAmount = amount;
-    if (text) {
-        text->SetText(core::l10n::CoreExtensionMethods::ToChipString(amount, false,
-                                                                     amount > LongestFullAmount));
-    }
-}
 
 void WheelField::SetPrizeText(const std::string& prizeText) {
     if (text) {
@@ -30,26 +19,7 @@ void WheelField::Highlight() {
         _fade.Kill();
     }
     highlighter->SetColor(highlightColor);
-    const platform::engine::Ref<foundation::SkinableImage> image(highlighter);
-    const platform::engine::Ref<WheelField> self(this);
-    _fade = platform::tween::Tweens::Float(highlightColor.a, 0, highlightDuration,
-                                           [image](double alpha) {
-                                               if (auto* target = image.Get()) {
-                                                   target->SetAlpha(alpha);
-                                               }
-                                           })
-                .OnComplete([self] {
-                    if (auto* field = self.Get()) {
-                        field->_fade = {};
-                    }
-                });
-}
-
-void WheelField::OnDestroy() {
-    if (_fade.IsActive()) {
-        _fade.Kill();
-    }
-    Component::OnDestroy();
+    StartFade();
 }
 
 }  // namespace features::lobby::RudevavWheel
