@@ -6,30 +6,45 @@ namespace features::progression::Loyalty {
 
 namespace {
 
-template <class T, class M>
-void Quiet(foundation::json::Mapper<T>& m, std::string name, M T::*field, std::string key = {}) {
-    auto member = m.Field(std::move(name), field);
+// field may be a member of a base of T.
+template <class T, class M, class Owner>
+void Quiet(foundation::json::Mapper<T>& m, std::string name, M Owner::*field,
+           std::string key = {}) {
+    auto member = m.Field(std::move(name), static_cast<M T::*>(field));
     if (!key.empty()) {
         member.Key(std::move(key));
     }
     member.SuppressErrorLogging();
 }
 
-}  // namespace
-
-void LoyaltyResponseData::Map(foundation::json::Mapper<LoyaltyResponseData>& m) {
-    using R = LoyaltyResponseData;
+// Name, Points, the hourly bonus (each record names it its own way), the purchase and the
+// points bonus.
+template <class R, class M>
+void MapTierHead(foundation::json::Mapper<R>& m, std::string hourlyName, M R::*hourly) {
     Quiet(m, "Name", &R::Name);
     Quiet(m, "Points", &R::Points);
-    Quiet(m, "BonusLevelHourlyDlb", &R::BonusLevelHourlyDlb, "bonus_level_hourly_dlb");
+    Quiet(m, std::move(hourlyName), hourly, "bonus_level_hourly_dlb");
     Quiet(m, "BonusPurchase", &R::BonusPurchase, "bonus_purchase");
     Quiet(m, "BonusLoyaltyPoints", &R::BonusLoyaltyPoints, "bonus_loyalty_points");
+}
+
+// The flags from SpecialSlots to StatusDrop, then StatusDropThreshold.
+template <class R>
+void MapTierFlags(foundation::json::Mapper<R>& m) {
     Quiet(m, "SpecialSlots", &R::SpecialSlots, "special_slots");
     Quiet(m, "SpecialRudevavs", &R::SpecialRudevavs, "special_rudevavs");
     Quiet(m, "PhoneService", &R::PhoneService, "phone_service");
     Quiet(m, "MonthlySurprise", &R::MonthlySurprise, "monthly_surprise");
     Quiet(m, "StatusDrop", &R::StatusDrop, "status_drop");
     Quiet(m, "StatusDropThreshold", &R::StatusDropThreshold, "status_drop_threshold");
+}
+
+}  // namespace
+
+void LoyaltyResponseData::Map(foundation::json::Mapper<LoyaltyResponseData>& m) {
+    using R = LoyaltyResponseData;
+    MapTierHead(m, "BonusLevelHourlyDlb", &R::BonusLevelHourlyDlb);
+    MapTierFlags(m);
     Quiet(m, "SpecialShopItem", &R::SpecialShopItem, "special_shop_item");
     Quiet(m, "CurrentPoints", &R::CurrentPoints);
     Quiet(m, "MonthlyPoints", &R::MonthlyPoints, "monthlyPoints");
@@ -42,18 +57,9 @@ void LoyaltyResponseData::Map(foundation::json::Mapper<LoyaltyResponseData>& m) 
 
 void LoyaltyLevelDetails::Map(foundation::json::Mapper<LoyaltyLevelDetails>& m) {
     using R = LoyaltyLevelDetails;
-    Quiet(m, "Name", &R::Name);
-    Quiet(m, "Points", &R::Points);
-    Quiet(m, "BonusLevelHourly", &R::BonusLevelHourly, "bonus_level_hourly_dlb");
-    Quiet(m, "BonusPurchase", &R::BonusPurchase, "bonus_purchase");
-    Quiet(m, "BonusLoyaltyPoints", &R::BonusLoyaltyPoints, "bonus_loyalty_points");
+    MapTierHead(m, "BonusLevelHourly", &R::BonusLevelHourly);
     Quiet(m, "BonusPersonalRudevav", &R::BonusPersonalRudevav, "bonus_personal_rudevav");
-    Quiet(m, "SpecialSlots", &R::SpecialSlots, "special_slots");
-    Quiet(m, "SpecialRudevavs", &R::SpecialRudevavs, "special_rudevavs");
-    Quiet(m, "PhoneService", &R::PhoneService, "phone_service");
-    Quiet(m, "MonthlySurprise", &R::MonthlySurprise, "monthly_surprise");
-    Quiet(m, "StatusDrop", &R::StatusDrop, "status_drop");
-    Quiet(m, "StatusDropThreshold", &R::StatusDropThreshold, "status_drop_threshold");
+    MapTierFlags(m);
 }
 
 void LoyaltyOfferResponseData::Map(foundation::json::Mapper<LoyaltyOfferResponseData>& m) {

@@ -29,11 +29,10 @@ inline constexpr std::array<float, 9> MyRudevavBenefits = {0.0f,  0.05f, 0.15f, 
                                                            0.45f, 0.6f,  0.75f, 1.0f};
 inline constexpr int TierCount = static_cast<int>(MyRudevavBenefits.size());
 
-// The heartbeat's "loyalty" object.
-struct LoyaltyResponseData {
+// What a tier is and grants, alike in the heartbeat's "loyalty" object and in the tier table.
+struct LoyaltyTierPerks {
     std::string Name;
     std::int32_t Points = 0;
-    float BonusLevelHourlyDlb = 0;
     float BonusPurchase = 0;
     float BonusLoyaltyPoints = 0;
     bool SpecialSlots = false;
@@ -41,6 +40,11 @@ struct LoyaltyResponseData {
     bool PhoneService = false;
     bool MonthlySurprise = false;
     bool StatusDrop = false;
+};
+
+// The heartbeat's "loyalty" object.
+struct LoyaltyResponseData : LoyaltyTierPerks {
+    float BonusLevelHourlyDlb = 0;
     float StatusDropThreshold = 0;
     std::string SpecialShopItem;
     std::int32_t CurrentPoints = 0;
@@ -55,18 +59,9 @@ struct LoyaltyResponseData {
 };
 
 // One tier of "loyalty/allDetails", element i being tier i.
-struct LoyaltyLevelDetails {
-    std::string Name;
-    std::int32_t Points = 0;
+struct LoyaltyLevelDetails : LoyaltyTierPerks {
     float BonusLevelHourly = 0;
-    float BonusPurchase = 0;
-    float BonusLoyaltyPoints = 0;
     float BonusPersonalRudevav = 0;
-    bool SpecialSlots = false;
-    bool SpecialRudevavs = false;
-    bool PhoneService = false;
-    bool MonthlySurprise = false;
-    bool StatusDrop = false;
     std::int32_t StatusDropThreshold = 0;
 
     static void Map(foundation::json::Mapper<LoyaltyLevelDetails>& m);
