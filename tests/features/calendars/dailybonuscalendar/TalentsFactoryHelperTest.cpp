@@ -1,0 +1,177 @@
+// The trophy factory's figures on a fixed clock and the talent lookups, over trees made by
+// the test; then the calendar's sound switch with two scene controllers.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "DailyBonusCalendarFixture.h"
+#include "core/config/AudioManager.h"
+#include "features/calendars/dailybonuscalendar/SoundController.h"
+#include "features/calendars/dailybonuscalendar/TalentsFactoryHelper.h"
+
+namespace dbctest {
+namespace {
+
+using features::calendars::DailyBonusCalendar::SoundController;
+using features::calendars::DailyBonusCalendar::TalentsFactoryHelper;
+using Helper = TalentsFactoryHelper;
+
+foundation::DateTime At(std::int64_t seconds) {
+    return foundation::UnixTime::ToDateTime(seconds);
+}
+
+TEST(TalentsFactoryHelper, ProductionFollowsRateBaseAndStorage) {
+    struct Case {
+        std::string name;
+        float rate;
+        std::int64_t ago;  // negative: base in the future
+        int storage;
+        int collectable;
+        bool full;
+        float progress;
+        std::int64_t nextIn;
+    };
+    const std::vector<Case> cases{
+        {"250 s", 0.01F, 250, 8, 2, false, 0.5F, 50},
+        {"1000 s, full", 0.01F, 1000, 8, 8, true, 1.0F, 0},
+        {"storage of 3", 0.01F, 1000, 3, 3, true, 1.0F, 0},
+        {"base in the future", 0.01F, -10, 8, 0, false, 0.0F, 10},
+        {"rate 0", 0.0F, 250, 8, 0, false, 0.0F, 0},
+        {"rate -1", -1.0F, 250, 8, 0, false, 0.0F, 0},
+        {"negative storage", 0.01F, 1000, -4, 0, true, 1.0F, 0},
+        {"a trophy a second", 1.0F, 5, 100, 5, false, 0.0F, 0},
+    };
+    for (const auto& c : cases) {
+        DataResponse::Data data;
+        data.Secondary.AmountPerSecond = c.rate;
+        data.Secondary.StorageMaxAmount = c.storage;
+        data.Secondary.CollectionBaseAt = static_cast<int>(Now - c.ago);
+        EXPECT_EQ(Helper::TrophiesCollectable(data, At(Now)), c.collectable) << c.name;
+        EXPECT_EQ(Helper::IsStorageFull(data, At(Now)), c.full) << c.name;
+        EXPECT_FLOAT_EQ(Helper::ProgressToNextTrophy(data, At(Now)), c.progress) << c.name;
+        EXPECT_EQ(Helper::NextTrophyReadyIn(data, At(Now)).count(), c.nextIn) << c.name;
+    }
+}
+
+TEST(TalentsFactoryHelper, ExtremeRatesStayFiniteAndInsideInt) {
+    for (const float rate : {1e-40F, 1e30F, std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()}) {
+        DataResponse::Data data;
+        data.Secondary.AmountPerSecond = rate;
+        data.Secondary.StorageMaxAmount = 8;
+        data.Secondary.CollectionBaseAt = static_cast<int>(Now - 1000);
+        const int ready = Helper::TrophiesCollectable(data, At(Now));
+        EXPECT_GE(ready, 0) << rate;
+        EXPECT_LE(ready, 8) << rate;
+        const float progress = Helper::ProgressToNextTrophy(data, At(Now));
+        EXPECT_GE(progress, 0.0F) << rate;
+        EXPECT_LE(progress, 1.0F) << rate;
+        EXPECT_LE(std::abs(Helper::NextTrophyReadyIn(data, At(Now)).count()), 2147483647LL) << rate;
+    }
+}
+
+DataResponse::Data TalentTree() {
+    const auto response = json::Parse<DataResponse>(R"({"daily-bonus-calendar": {"data": {
+        "talents": {
+            "talents": {
+                "production": {"both": {"currentLevel": 0, "maxLevel": 3}},
+                "storage": {"both": {"currentLevel": 3, "maxLevel": 3},
+                            "storage-expansion-a": {"currentLevel": 2, "maxLevel": 3},
+                            "storage-expansion-b": {"currentLevel": 1, "maxLevel": 3},
+                            "keeper-storekeeper-1": {"currentLevel": 1, "maxLevel": 3,
+                                                     "effect": {"amount": 5}}}
+            },
+            "data": {"productionExpansion": {"current": 4, "max": 3},
+                     "storageExpansion": {"current": -1, "max": 3},
+                     "collectionExpansion": {"current": 2, "max": -5}}
+        }}}})");
+    auto data = *response.DailyBonusCalendar->Data;
+    data.Talents->Config = std::map<std::string, std::vector<DataResponse::TalentConfig>>{};
+    for (const std::string name : {"both", "keeper-storekeeper-1"}) {
+        auto& levels = (*data.Talents->Config)[name];
+        for (int level = 1; level <= 3; ++level) {
+            DataResponse::TalentConfig config;
+            config.Price.Amount = level * 100;
+            levels.push_back(config);
+        }
+    }
+    return data;
+}
+
+TEST(TalentsFactoryHelper, TalentLookupsAndExpansionLevels) {
+    const auto data = TalentTree();
+    EXPECT_EQ(Helper::CurrentProductionExpansionLevel(data), 3);
+    EXPECT_EQ(Helper::CurrentStorageExpansionLevel(data), 0);
+    EXPECT_EQ(Helper::CurrentCollectionExpansionLevel(data), 0) << "a negative Max counts as 0";
+    EXPECT_EQ(Helper::GetTalentType(data, "both"), Helper::TalentType::Production);
+    EXPECT_EQ(Helper::GetTalentType(data, "keeper-storekeeper-1"), Helper::TalentType::Storage);
+    EXPECT_EQ(Helper::GetTalentType(data, "unknown"), Helper::TalentType::Production);
+    EXPECT_FALSE(Helper::GetCurrentTalentConfig(data, "both")) << "level 0 has none";
+    EXPECT_EQ(Helper::GetNextTalentConfig(data, "both")->Price.Amount, 100);
+    EXPECT_EQ(Helper::GetStorageExpansionLevel(data), 3);
+    EXPECT_EQ(Helper::GetStorageAmount(data, "keeper-storekeeper-1"), 20);
+    EXPECT_EQ(Helper::AmountText(data, "keeper-storekeeper-1", {}), "20");
+    EXPECT_FALSE(Helper::GetTalentConfig(data, "both", 3));
+
+    auto atMax = data;
+    atMax.Talents->Upgrades->Production.erase("both");
+    EXPECT_EQ(Helper::GetNextTalentConfig(atMax, "both")->Price.Amount, 300)
+        << "at the maximum the last level";
+}
+
+TEST_F(DailyBonusCalendarTest, UpdateTalentReplacesEveryGroupsEntryAndReloads) {
+    Loaded();
+    auto tree = TalentTree();
+    event->SetData(tree);
+    DataResponse::Talent bought;
+    bought.CurrentLevel = 1;
+    bought.MaxLevel = 3;
+    Helper::UpdateTalent("both", bought);
+    const auto& upgrades = *event->Data()->Talents->Upgrades;
+    EXPECT_EQ(upgrades.Production.at("both").CurrentLevel, 1);
+    EXPECT_EQ(upgrades.Storage.at("both").CurrentLevel, 1);
+    loop.RunFrames(2);
+    EXPECT_TRUE(backend->InFlight(std::string(Initial)));
+    log.Take();
+    EXPECT_FALSE(Helper::GetNextTalentConfig(*event->Data(), "nobody"));
+    EXPECT_EQ(Lines("GetNextTalentConfig - upgrade is NIL! name: nobody"), 1u);
+}
+
+TEST_F(DailyBonusCalendarTest, SoundControllersGiveBackTheAppsMuteInEitherOrder) {
+    auto& audio = core::app::AudioManager::Instance();
+    for (const bool firstGoesFirst : {true, false}) {
+        audio.SetMuted(false);
+        foundation::LocalStorage::SetPlayerPref("DBC_SFX_u-7", true);
+        auto& scene = loop.Scenes().ActiveScene();
+        auto& a = scene.CreateObject("SceneA").AddComponent<SoundController>();
+        EXPECT_TRUE(audio.Muted()) << "the stored flag mutes the app";
+        auto& b = scene.CreateObject("SceneB").AddComponent<SoundController>();
+        EXPECT_EQ(SoundController::Instance(), &b);
+        event->SetSoundEnabled(false);
+        EXPECT_FALSE(audio.Muted());
+        EXPECT_FALSE(foundation::LocalStorage::GetPlayerPref("DBC_SFX_u-7", true));
+        event->SetSoundEnabled(true);
+
+        auto& first = firstGoesFirst ? a : b;
+        auto& second = firstGoesFirst ? b : a;
+        platform::engine::Object::Destroy(first.GetObject());
+        loop.RunFrames(1);
+        EXPECT_EQ(SoundController::Instance(), &second) << firstGoesFirst;
+        EXPECT_TRUE(audio.Muted()) << "still a calendar scene";
+        platform::engine::Object::Destroy(second.GetObject());
+        loop.RunFrames(1);
+        EXPECT_EQ(SoundController::Instance(), nullptr);
+        EXPECT_FALSE(audio.Muted()) << firstGoesFirst;
+        EXPECT_TRUE(foundation::LocalStorage::GetPlayerPref("DBC_SFX_u-7", false))
+            << "the choice stays stored";
+    }
+}
+
+}  // namespace
+}  // namespace dbctest
