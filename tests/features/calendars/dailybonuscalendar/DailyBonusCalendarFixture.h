@@ -122,6 +122,10 @@ protected:
             productLoads.push_back(std::move(points));
         };
         services.requestTrophyWallet = [this] { ++walletRequests; };
+        services.trophyWallet = [this] { return trophies; };
+        services.subscribeTrophyWallet = [this](std::function<void()> handler) {
+            return trophiesChanged.SubscribeScoped(std::move(handler));
+        };
         Event::SetServices(std::move(services));
 
         auto& root = loop.Scenes().ActiveScene().CreateObject("Root");
@@ -172,6 +176,8 @@ protected:
     platform::engine::Event<> paymentSuccess;
     std::vector<Event::Services::PricePoints> productLoads;
     int walletRequests = 0;
+    std::int64_t trophies = 0;
+    platform::engine::Event<> trophiesChanged;
 };
 
 }  // namespace dbctest

@@ -1,5 +1,6 @@
 // The trophy factory's figures on a fixed clock and the talent lookups, over trees made by
-// the test; then the calendar's sound switch with two scene controllers.
+// the test; then the calendar's sound switch with two scene controllers, the end-of-calendar
+// reminder and the trophy counter.
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,22 @@
 
 #include "DailyBonusCalendarFixture.h"
 #include "core/config/AudioManager.h"
+#include "core/l10n/CoreExtensionMethods.h"
+#include "features/calendars/dailybonuscalendar/Reminder.h"
 #include "features/calendars/dailybonuscalendar/SoundController.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryHelper.h"
+#include "features/calendars/dailybonuscalendar/TrophyUpdater.h"
+#include "platform/ui/Text.h"
+#include "ui/DefaultButton.h"
+#include "ui/LocalizedText.h"
 
 namespace dbctest {
 namespace {
 
+using features::calendars::DailyBonusCalendar::Reminder;
 using features::calendars::DailyBonusCalendar::SoundController;
 using features::calendars::DailyBonusCalendar::TalentsFactoryHelper;
+using features::calendars::DailyBonusCalendar::TrophyUpdater;
 using Helper = TalentsFactoryHelper;
 
 foundation::DateTime At(std::int64_t seconds) {
@@ -171,6 +180,58 @@ TEST_F(DailyBonusCalendarTest, SoundControllersGiveBackTheAppsMuteInEitherOrder)
         EXPECT_TRUE(foundation::LocalStorage::GetPlayerPref("DBC_SFX_u-7", false))
             << "the choice stays stored";
     }
+}
+
+TEST_F(DailyBonusCalendarTest, TheReminderSwitchesFacesInTheLastWeekAndOffersThePass) {
+    struct Case {
+        std::string name;
+        std::int64_t left;
+        bool plusBought;
+        bool lastWeek;
+        bool interactable;
+        std::size_t offers;
+    };
+    const std::vector<Case> cases{
+        {"eight days", 8 * 86400, false, false, true, 0},
+        {"exactly seven days", 7 * 86400, false, true, true, 1},
+        {"ended", -60, false, true, true, 1},
+        {"pass bought", 3 * 86400, true, true, false, 0},
+    };
+    Loaded();
+    for (const auto& c : cases) {
+        log.Take();
+        event->MutableData()->Calendar.End = static_cast<int>(now + c.left);
+        event->MutableData()->Plus.Bought = c.plusBought;
+        auto& object = loop.Scenes().ActiveScene().CreateObject("Reminder");
+        auto& normal = platform::engine::Object::Create("Normal", &object);
+        auto& lastWeek = platform::engine::Object::Create("LastWeek", &object);
+        auto& label = platform::engine::Object::Create("Timer", &object);
+        auto& button = object.AddComponent<ui::DefaultButton>();
+        auto& reminder = object.AddComponent<Reminder>();
+        reminder.timerLabel = &label.AddComponent<ui::LocalizedText>();
+        reminder.normal = &normal;
+        reminder.lastWeek = &lastWeek;
+        loop.RunFrames(2);
+        EXPECT_EQ(lastWeek.ActiveSelf(), c.lastWeek) << c.name;
+        EXPECT_EQ(normal.ActiveSelf(), !c.lastWeek) << c.name;
+        EXPECT_EQ(button.interactable, c.interactable) << c.name;
+        reminder.OnTap();
+        EXPECT_EQ(Lines("DBC PlusScene has not theme scene file to load!"), c.offers) << c.name;
+        platform::engine::Object::Destroy(object);
+        loop.RunFrames(1);
+    }
+}
+
+TEST_F(DailyBonusCalendarTest, TheTrophyCounterFollowsTheTrophyWallet) {
+    trophies = 1234567;
+    auto& object = loop.Scenes().ActiveScene().CreateObject("Trophies");
+    auto& text = object.AddComponent<platform::ui::Text>();
+    object.AddComponent<TrophyUpdater>();
+    loop.RunFrames(1);
+    EXPECT_EQ(text.GetText(), core::l10n::CoreExtensionMethods::ToChipString(1234567));
+    trophies = 42;
+    trophiesChanged.Raise();
+    EXPECT_EQ(text.GetText(), core::l10n::CoreExtensionMethods::ToChipString(42));
 }
 
 }  // namespace
