@@ -38,6 +38,7 @@
 
 #include "core/feature/BaseEvent.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarData.h"
+#include "features/progression/boosterinventory/BoosterTypes.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
@@ -57,7 +58,8 @@ public:
     static constexpr std::string_view MainSceneName = "scenes/MainScene";
     static constexpr std::string_view ReminderKeyPrefix = "dbc_week_reminder_today_shown_";
     static constexpr std::string_view SoundKeyPrefix = "DBC_SFX_";
-    static constexpr std::string_view BoosterKey = "daily-bonus-calendar-booster";
+    static constexpr std::string_view BoosterKey =
+        features::progression::BoosterInventoryV2::BoosterTypes::DbcBooster;
     static constexpr double PaymentReloadDelay = 1.0;
     static constexpr double PaymentSecondReloadDelay = 5.0;
     static constexpr double CalendarOpenReloadDelay = 1.0;

@@ -15,9 +15,11 @@
 #include "core/config/AudioManager.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/calendars/dailybonuscalendar/Reminder.h"
+#include "features/calendars/dailybonuscalendar/SoundButton.h"
 #include "features/calendars/dailybonuscalendar/SoundController.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryHelper.h"
 #include "features/calendars/dailybonuscalendar/TrophyUpdater.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
@@ -26,6 +28,7 @@ namespace dbctest {
 namespace {
 
 using features::calendars::DailyBonusCalendar::Reminder;
+using features::calendars::DailyBonusCalendar::SoundButton;
 using features::calendars::DailyBonusCalendar::SoundController;
 using features::calendars::DailyBonusCalendar::TalentsFactoryHelper;
 using features::calendars::DailyBonusCalendar::TrophyUpdater;
@@ -180,6 +183,32 @@ TEST_F(DailyBonusCalendarTest, SoundControllersGiveBackTheAppsMuteInEitherOrder)
         EXPECT_TRUE(foundation::LocalStorage::GetPlayerPref("DBC_SFX_u-7", false))
             << "the choice stays stored";
     }
+}
+
+TEST_F(DailyBonusCalendarTest, TheSoundButtonStartsWithTheStoredFlagAndMutesOnClick) {
+    auto& audio = core::app::AudioManager::Instance();
+    audio.SetMuted(false);
+    foundation::LocalStorage::SetPlayerPref("DBC_SFX_u-7", true);
+    auto& scene = loop.Scenes().ActiveScene();
+    auto& controller = scene.CreateObject("Calendar").AddComponent<SoundController>();
+    auto& object = scene.CreateObject("Sound");
+    auto& on = platform::engine::Object::Create("On", &object);
+    auto& off = platform::engine::Object::Create("Off", &object);
+    auto& button = object.AddComponent<SoundButton>();
+    button.defaultSwap = &off;
+    button.activeSwap = &on;
+    button.clickSound = false;
+    button.animate = false;
+    loop.RunFrames(1);
+    EXPECT_TRUE(button.Active()) << "muted as stored";
+    platform::ui::PointerEventData tap;
+    button.OnPointerClick(tap);
+    loop.RunFrames(1);
+    EXPECT_FALSE(button.Active());
+    EXPECT_FALSE(audio.Muted());
+    EXPECT_FALSE(foundation::LocalStorage::GetPlayerPref("DBC_SFX_u-7", true));
+    platform::engine::Object::Destroy(controller.GetObject());
+    loop.RunFrames(1);
 }
 
 TEST_F(DailyBonusCalendarTest, TheReminderSwitchesFacesInTheLastWeekAndOffersThePass) {
