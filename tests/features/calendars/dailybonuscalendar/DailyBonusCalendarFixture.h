@@ -104,7 +104,15 @@ protected:
         logSettings.tags = {"dailybonuscalendar"};
         foundation::Log::SetLogSettings(logSettings);
         foundation::Log::SetLogTags({foundation::LogTag{"dailybonuscalendar"}});
-        UseContent({});
+        // The default theme holds its two lobby teasers and nothing else.
+        UseContent({{"dailybonuscalendardefault/teaser/Lobby Teaser New Door",
+                     "ObjectTemplate",
+                     "dbc/new-door",
+                     {"default"}},
+                    {"dailybonuscalendardefault/teaser/Lobby Plus Teaser",
+                     "ObjectTemplate",
+                     "dbc/plus",
+                     {"default"}}});
         Start();
         foundation::LocalStorage::Initialize(store, files.Data());
         backend.emplace(loop, ApiUrl);

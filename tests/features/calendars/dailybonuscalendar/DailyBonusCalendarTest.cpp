@@ -11,6 +11,8 @@
 
 #include "DailyBonusCalendarFixture.h"
 #include "core/base/SerializedReward.h"
+#include "core/feature/Teaser.h"
+#include "core/feature/TeaserType.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarRequests.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryHelper.h"
 
@@ -324,6 +326,56 @@ TEST_F(DailyBonusCalendarTest, PushesReplaceTheBalanceOnly) {
             << c.message;
         EXPECT_EQ(updates, c.updates) << c.message;
     }
+}
+
+TEST_F(DailyBonusCalendarTest, LobbyTeasersFollowTodaysDoorThePassAndTheOutput) {
+    struct Case {
+        std::string output;
+        bool todayBought;
+        bool plusBought;
+        std::vector<std::string> teasers;
+    };
+    const std::string door = "dailybonuscalendardefault/teaser/Lobby Teaser New Door";
+    const std::string plus = "dailybonuscalendardefault/teaser/Lobby Plus Teaser";
+    const std::vector<Case> cases{
+        {R"({"variant": "default"})", false, false, {door, plus}},
+        {R"({"variant": "default", "showPlusOfferTeaser": false})", false, false, {door}},
+        {R"({"variant": "default"})", true, false, {plus}},
+        {R"({"variant": "default"})", true, true, {}},
+    };
+    for (const auto& c : cases) {
+        Activate(c.output);
+        backend->Answer(std::string(Initial), Tree{}.Answer());
+        auto tree = *event->Data();
+        tree.Calendar.Rewards[static_cast<std::size_t>(tree.Calendar.CurrentDay)].Bought =
+            c.todayBought;
+        tree.Plus.Bought = c.plusBought;
+        event->SetData(tree);
+        const auto list = event->GetTeaser(core::feature::TeaserType::Lobby);
+        std::vector<std::string> addresses;
+        for (const auto& teaser : list.value_or(core::feature::TeaserList{})) {
+            addresses.push_back(teaser->AssetAddress());
+        }
+        EXPECT_EQ(addresses, c.teasers) << c.output << c.todayBought << c.plusBought;
+        EXPECT_EQ(list.has_value(), !c.teasers.empty());
+        EXPECT_FALSE(event->GetTeaser(core::feature::TeaserType::Big))
+            << "the theme has no big teaser";
+        event->Refresh(nullptr);
+    }
+}
+
+TEST_F(DailyBonusCalendarTest, ThePlusLayerOpensByItselfOncePerRun) {
+    Activate(R"({"variant": "default", "forcePlusLayerOnStartup": true})");
+    Tree bought;
+    bought.plusBought = true;
+    backend->Answer(std::string(Initial), bought.Answer());
+    EXPECT_FALSE(event->PlusLayerAutoStarted()) << "not while the pass is bought";
+    for (int answer = 0; answer < 2; ++answer) {
+        event->RequestInitData().Forget();
+        backend->Answer(std::string(Initial), Tree{}.Answer());
+    }
+    EXPECT_TRUE(event->PlusLayerAutoStarted());
+    EXPECT_EQ(Lines("DBC PlusScene has not theme scene file to load!"), 1u);
 }
 
 TEST_F(DailyBonusCalendarTest, RewardKeysTakeTheThemeOnlyWhileOneIsHeld) {
