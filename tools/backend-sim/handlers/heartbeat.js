@@ -17,6 +17,7 @@ const { slotRaceEvent } = require('../lib/slotRace');
 const { gemRaceEvent } = require('../lib/gemRace');
 const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
+const { dbcEvent } = require('../lib/dailyBonusCalendar');
 const magicWheel = require('../lib/magicWheel');
 const scratchCard = require('../lib/scratchCard');
 const loyalty = require('../lib/loyalty');
@@ -32,12 +33,12 @@ function socketAddress(ctx) {
 }
 
 // The running events but those ended through POST /__sim/events (times: lib/eventTimes.js).
-function events(state, host, gemRaceSocket) {
+function events(state, host, gemRaceSocket, player) {
     const ended = new Set(state.endedEvents ?? []);
-    return allEvents(eventTimes(state), host, gemRaceSocket).filter((event) => !ended.has(event.slug));
+    return allEvents(eventTimes(state), host, gemRaceSocket, player).filter((event) => !ended.has(event.slug));
 }
 
-function allEvents({ start, end }, host, gemRaceSocket) {
+function allEvents({ start, end }, host, gemRaceSocket, player) {
     return [
         {
             slug: 'slot-race-weekly-12',
@@ -78,6 +79,7 @@ function allEvents({ start, end }, host, gemRaceSocket) {
         gemRaceEvent({ start, end }, host, { withSocket: gemRaceSocket }),
         dropEvent({ start, end }),
         leagueEvent({ start, end }),
+        dbcEvent({ start, end }, player),
     ];
 }
 
@@ -139,7 +141,7 @@ module.exports = {
             },
             advertisements: { interstitials: true, magicWheelRefreshReduce: false },
             welcomeZq2: [{ type: 'chips', amount: '50000' }],
-            events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false),
+            events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false, player),
             ...loyalty.block(player),
         });
     },

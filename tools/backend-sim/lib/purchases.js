@@ -16,6 +16,7 @@ const goldenSlots = require('./goldenSlots');
 const jumboRudevavs = require('./jumboRudevavs');
 const paymentBox = require('./paymentBox');
 const boosters = require('./boosters');
+const dailyBonusCalendar = require('./dailyBonusCalendar');
 
 // Products by price point, from the table the client's store stand-in sells
 // (content/store/price-points.json). A product id names its price point by the first digits
@@ -242,6 +243,7 @@ function close(state, storeName, player, body, sockets = null) {
     jumboRudevavs.onPurchaseClosed(state, player, cart);
     paymentBox.onPurchaseClosed(sockets, player);
     boosters.onPurchaseClosed(player, cart);
+    dailyBonusCalendar.onPurchaseClosed(state, sockets, player, cart);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;

@@ -287,6 +287,14 @@ const SCENARIOS = {
         about: 'every "my-rudevav/rudevav/draw/spin" answers HTTP 500',
         answers: { '/my-rudevav/rudevav/draw/spin': { always: SERVER_FAILURE } },
     },
+    'dbc-no-variant': {
+        about: 'every player made after it gets the daily bonus calendar\'s heartbeat entry without a "variant"',
+        player: { dbcNoVariant: true },
+    },
+    'dbc-fails': {
+        about: 'every "daily-bonus-calendar2/user/initial" answers HTTP 500',
+        answers: { '/daily-bonus-calendar2/user/initial': { always: SERVER_FAILURE } },
+    },
     'boosters-fail': {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },

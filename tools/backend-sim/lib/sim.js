@@ -14,13 +14,14 @@ const { buildCdnContent } = require('./cdnContent');
 const { endedSlugs } = require('./remoteTeasers');
 const envelope = require('./envelope');
 const clock = require('./clock');
-const { expireOpenSessions } = require('./players');
+const { expireOpenSessions, playerFor } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const clubsControl = require('./clubsControl');
 const { Competitions } = require('./competitions');
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
+const dailyBonusCalendar = require('./dailyBonusCalendar');
 const rudevavWheel = require('./rudevavWheel');
 const magicWheel = require('./magicWheel');
 const prizeTool = require('./prizeTool');
@@ -249,6 +250,8 @@ class Sim {
             'POST /__sim/my-rudevav': async (json) => envelope.ok(await myRudevav.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/my-rudevav-league': async (json) => envelope.ok(await myRudevavLeague.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/my-rudevav-broadcast': async (json) => envelope.ok(await myRudevav.broadcast(this.state, this.sockets, json ?? {})),
+            'POST /__sim/dbc-currency': async (json) =>
+                envelope.ok(await dailyBonusCalendar.addCurrency(this.state, this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
             'POST /__sim/achievement': async (json) => envelope.ok(await achievements.push(this.state, this.sockets, json ?? {})),
             'POST /__sim/magic-wheel': (json) => envelope.ok(magicWheel.control(this.state, json ?? {})),

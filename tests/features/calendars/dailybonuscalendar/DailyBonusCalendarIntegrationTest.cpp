@@ -1,0 +1,101 @@
+// The daily bonus calendar against the backend emulator: the heartbeat activates it, the tree
+// arrives and the player line shows it, a door purchase, the balance push of POST
+// /__sim/dbc-currency, an entry without a theme, and a failing initial read.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/App.h"
+#include "app/StartUpFixture.h"
+#include "core/data/DataManager.h"
+#include "core/data/UserData.h"
+#include "core/feature/TeaserType.h"
+#include "core/network/socket/CasinoSocket.h"
+#include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
+
+namespace dbcintegration {
+namespace {
+
+using features::calendars::DailyBonusCalendar::Event;
+
+class DailyBonusCalendarIntegrationTest : public apptest::StartUpTest {
+protected:
+    bool PlayerWrote(const std::string& text) const {
+        return std::find(player.begin(), player.end(), "[player] " + text) != player.end();
+    }
+    bool Active() {
+        auto* app = App();
+        return app && app->Socket() &&
+               app->Socket()->SocketState() == platform::net::SocketIoState::Open &&
+               Event::Instance() && Event::Instance()->IsActive();
+    }
+};
+
+TEST_F(DailyBonusCalendarIntegrationTest, ActivatesBuysADoorAndFollowsTheBalancePush) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil([&] { return Active(); }));
+    auto* event = Event::Instance();
+    ASSERT_TRUE(RunUntil([&] { return event->Data().has_value(); }));
+    EXPECT_EQ(event->Variant(), std::optional<std::string>("default"));
+    EXPECT_TRUE(event->Data()->Winners.empty());
+    ASSERT_TRUE(event->Data()->Talents && event->Data()->Talents->Config);
+    EXPECT_EQ(event->Data()->Talents->Config->at("production-speed-1").size(), 3u);
+    ASSERT_TRUE(RunUntil([&] {
+        return PlayerWrote(
+            "Daily bonus calendar: default | doors 4 of 24 bought | currency 120 | plus no | "
+            "factory 3 ready");
+    })) << ::testing::PrintToString(player);
+
+    int purchased = -1;
+    event->DayPurchased.Subscribe([&](const auto& door) { purchased = door.Day; });
+    event->BuyDay(4);
+    ASSERT_TRUE(RunUntil([&] { return purchased == 4; }));
+    EXPECT_EQ(event->Data()->Collectables.Amount, 70);
+    EXPECT_TRUE(RunUntil([&] {
+        return PlayerWrote(
+            "Daily bonus calendar: default | doors 5 of 24 bought | currency 70 | plus no | "
+            "factory 3 ready");
+    })) << ::testing::PrintToString(player);
+
+    const std::string userId = App()->Data()->User().Id();
+    const auto added =
+        sim.Post("/__sim/dbc-currency", R"({"userId": ")" + userId + R"(", "amount": 50})");
+    ASSERT_EQ(added.status, 200);
+    ASSERT_TRUE(RunUntil([&] { return event->Data()->Collectables.Amount == 120; }));
+    EXPECT_EQ(CountRequests("/daily-bonus-calendar2/user/initial"), 1u) << "the push alone";
+}
+
+TEST_F(DailyBonusCalendarIntegrationTest, AnEntryWithoutAVariantAsksNothing) {
+    sim.Scenario("dbc-no-variant");
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil([&] { return Active(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return std::any_of(logs.begin(), logs.end(), [](const std::string& line) {
+            return line.find("DBC Variant is not set correctly in remote event") !=
+                   std::string::npos;
+        });
+    }));
+    loop.RunFor(3);
+    EXPECT_EQ(CountRequests("/daily-bonus-calendar2/user/initial"), 0u);
+    EXPECT_FALSE(Event::Instance()->Data());
+}
+
+TEST_F(DailyBonusCalendarIntegrationTest, AFailingReadLeavesNoDataAndNoTeasers) {
+    sim.Scenario("dbc-fails");
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil([&] { return Active(); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return CountRequests("/daily-bonus-calendar2/user/initial") >= 1; }));
+    loop.RunFor(3);
+    EXPECT_FALSE(Event::Instance()->Data());
+    EXPECT_FALSE(Event::Instance()->GetTeaser(core::feature::TeaserType::Lobby));
+    EXPECT_TRUE(Started()) << "nothing else is lost";
+}
+
+}  // namespace
+}  // namespace dbcintegration
