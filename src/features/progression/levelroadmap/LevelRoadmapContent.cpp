@@ -1,5 +1,6 @@
 #include "features/progression/levelroadmap/LevelRoadmapContent.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/BoxButton.h"
@@ -48,10 +49,10 @@ constexpr double ListHeight = 480;
 // A node after the nodes there are, from the content's left edge; the content grows with it.
 Object& AddNode(Object& content, std::string name, double width, double height) {
     double x = Gap;
-    for (const auto* child : content.Children()) {
-        const auto* rect = child->GetComponent<platform::ui::RectTransform>();
-        if (child->Name() != "Player" && rect) {
-            x = std::max(x, rect->AnchoredPosition().x + rect->SizeDelta().x / 2 + Gap);
+    for (auto* child : content.Children()) {
+        if (child->Name() != "Player") {
+            const auto& rect = EnsureRect(*child);
+            x = std::max(x, rect.AnchoredPosition().x + rect.SizeDelta().x / 2 + Gap);
         }
     }
     Object& node = Object::Create(std::move(name), &content);
@@ -135,6 +136,8 @@ MilestoneItem& BuildMilestone(Object& content) {
     card.collectBtnText =
         &AddLocalized(root, "CollectedText", -130, CardWidth - 20, 18, "levelroadmap.collected")
              .GetObject();
+    // Shown once the card is reached without a reward to collect.
+    card.collectBtnText->SetActive(false);
     auto& collect =
         AddButton(root, "MilestoneCollectButton", -170, Lit, card, &MilestoneItem::OnCollectClick);
     collect.GetObject().AddComponent<platform::ui::CanvasGroup>();
