@@ -14,6 +14,7 @@
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -60,6 +61,29 @@ void MoveY(platform::engine::Component* component, double y, double seconds) {
     auto to = transform.LocalPosition();
     to.y = y;
     platform::tween::Move(transform, to, seconds);
+}
+
+// The feature picture turns about its vertical axis between -20 and +20 degrees and floats
+// 10 units down and back, each for ever after its own random delay of up to 2 s.
+void Sway(Object& pictureObject) {
+    auto& picture = pictureObject.GetTransform();
+    const platform::engine::Ref<Object> target(pictureObject);
+    tween::Rotate(picture, {0, -20, 0}, 2.0)
+        .SetEase(tween::Ease::InOutQuad)
+        .SetDelay(platform::engine::Random::Range(0.0, 2.0))
+        .OnComplete([target] {
+            if (auto* alive = target.Get()) {
+                tween::Rotate(alive->GetTransform(), {0, 20, 0}, 2.0)
+                    .SetEase(tween::Ease::InOutQuad)
+                    .SetLoops(-1, tween::LoopType::Yoyo);
+            }
+        });
+    auto down = picture.LocalPosition();
+    down.y -= 10;
+    tween::Move(picture, down, 2.0)
+        .SetEase(tween::Ease::InOutQuad)
+        .SetDelay(platform::engine::Random::Range(0.0, 2.0))
+        .SetLoops(-1, tween::LoopType::Yoyo);
 }
 
 LevelRoadmapDataController* Controller() {
@@ -111,6 +135,7 @@ void MilestoneItem::SetData(const Item& item) {
         SetShown(finalBg ? &finalBg->GetObject() : nullptr, false);
         if (featureImage) {
             featureImage->SetAddress(std::string(ImagePrefix) + item.Slug);
+            Sway(featureImage->GetObject());
         }
         if (item.Slug == "magic-wheel" || item.Slug == "daily-login-bonus") {
             foundation::ExtensionMethods::DelayActionWithId(
