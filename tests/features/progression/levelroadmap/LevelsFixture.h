@@ -77,6 +77,7 @@ protected:
                                      foundation::LogTag{"levelup"}, foundation::LogTag{"overlay"}});
         LevelRoadmap::RegisterLevelRoadmapContent({"default"});
         LevelUp::RegisterLevelUpContent({"default"});
+        RegisterContent();
         UseContent({});
         Start();
         foundation::LocalStorage::Initialize(store, files.Data());
@@ -101,6 +102,9 @@ protected:
         foundation::Log::SetLogSettings({});
         AssetLayerTest::TearDown();
     }
+
+    // Further compiled-in content of a derived fixture, registered before the index is built.
+    virtual void RegisterContent() {}
 
     void SetLevel(int level) {
         data->User().SetLevel(level);
