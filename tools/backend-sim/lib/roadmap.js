@@ -9,7 +9,7 @@
 //
 // POST /__sim/level-up {"userId"?, "level", "maxLevel"?} sets the player's level and pushes
 // "suite_user_payload" with user.levelUp (new level and cards: chips 250 000 and the feature
-// "clubs"), the level and the maxLevel flag.
+// "clubs"; at the top level chips and 10 jokers), the level and the maxLevel flag.
 
 const players = require('./players');
 
@@ -65,6 +65,11 @@ const LEVEL_UP_CARDS = [
     { type: 'Reward', slug: 'chips', amount: 250000 },
     { type: 'Feature', slug: 'clubs', amount: 0 },
 ];
+// At the top level no feature opens any more: rewards only.
+const MAX_LEVEL_CARDS = [
+    { type: 'Reward', slug: 'chips', amount: 250000 },
+    { type: 'Reward', slug: 'rudevavJoker', amount: 10 },
+];
 
 async function levelUp(state, sockets, request = {}) {
     const { level } = request;
@@ -83,7 +88,7 @@ async function levelUp(state, sockets, request = {}) {
                 wallet: { chips: player.chips, real: 0 },
                 level,
                 maxLevel: request.maxLevel === true,
-                levelUp: { newLevel: level, cards: { newCards: LEVEL_UP_CARDS } },
+                levelUp: { newLevel: level, cards: { newCards: request.maxLevel === true ? MAX_LEVEL_CARDS : LEVEL_UP_CARDS } },
             },
         },
     };

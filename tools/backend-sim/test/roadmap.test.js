@@ -33,6 +33,10 @@ test('the road, a collect once, and a level-up that pushes the popup\'s block', 
             [['Reward', 'chips', 250000], ['Feature', 'clubs', 0]]);
         assert.equal(pushed.payload.user.levelUp.newLevel, 15);
         assert.equal((await exchange('__sim/level-up', { level: 0 })).httpStatus, 400);
+        await post('__sim/level-up', { level: 100, maxLevel: true });
+        await waitFor(() => messages.length === 2);
+        assert.deepEqual(messages[1].payload.user.levelUp.cards.newCards.map((c) => c.slug), ['chips', 'rudevavJoker']);
+        assert.equal(messages[1].payload.user.maxLevel, true);
     } finally {
         socket.close();
     }
