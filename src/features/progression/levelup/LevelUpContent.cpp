@@ -1,5 +1,6 @@
 #include "features/progression/levelup/LevelUpContent.h"
 
+#include <memory>
 #include <utility>
 
 #include "content/BoxButton.h"
@@ -12,11 +13,14 @@
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/device/audio/AudioClip.h"
+#include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
 #include "ui/DefaultButton.h"
+#include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
 #include "ui/RewardItem.h"
 
@@ -62,6 +66,12 @@ void BuildLevelUp(platform::engine::Scene& scene) {
     auto& popup = skeleton.root->AddComponent<LevelUpScene>();
     popup.introChipsSeconds = 1.0;
     popup.rewardPrefab = &BuildCard;
+    // This platform's clips carry only a length.
+    Object& sounds = Object::Create("Jukebox", skeleton.root);
+    Object::Create("reward", &sounds)
+        .AddComponent<platform::device::AudioSource>()
+        .SetClip(std::make_shared<platform::device::AudioClip>("sounds/levelup/reward", 0.4));
+    popup.jukebox = &sounds.AddComponent<ui::Jukebox>();
     content::BuildPopup(
         *skeleton.canvas,
         {.size = {900, 640},

@@ -19,6 +19,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "ui/DefaultButton.h"
+#include "ui/Jukebox.h"
 
 namespace features::progression::LevelUp {
 
@@ -122,6 +123,9 @@ platform::engine::Routine LevelUpScene::Deal() {
     for (std::size_t i = 0; i < cards.size(); ++i) {
         cards[i]->DisplayReward(_paramsToDisplay[i]);
         _dealt.push_back(cards[i]);
+        if (jukebox) {
+            jukebox->PlayTrack("reward");
+        }
         co_await WaitForSeconds{DealIntervalSeconds};
     }
     onRewardsDisplayed.Raise();

@@ -33,7 +33,8 @@ class Object;
 }
 namespace ui {
 class DefaultButton;
-}
+class Jukebox;
+}  // namespace ui
 
 namespace features::progression::LevelUp {
 
@@ -62,6 +63,8 @@ public:
     RewardBuilder rewardPrefab;
     platform::engine::Object* rewardHolder = nullptr;
     ui::DefaultButton* background = nullptr;
+    // Plays "reward" as each card is dealt.
+    ui::Jukebox* jukebox = nullptr;
     int debugLevel = 1;
     Cards debugParameters;
     // The content's intro: ShowRewards and TransferChips over these seconds once initialised.

@@ -13,9 +13,11 @@
 #include "features/progression/levelup/LevelUpReward.h"
 #include "features/progression/levelup/MaxLevelScene.h"
 #include "foundation/assets/SkinableText.h"
+#include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "ui/DefaultButton.h"
+#include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
 #include "ui/RewardItem.h"
 
@@ -95,6 +97,8 @@ TEST_F(LevelUpTest, TheCardsAreDealtApartAndTheChipsCountUp) {
             }
         }
         ASSERT_EQ(dealtAt.size(), 2U);
+        ASSERT_NE(popup.jukebox, nullptr);
+        EXPECT_TRUE(popup.jukebox->GetTrack("reward")->IsPlaying());
         EXPECT_NEAR(dealtAt[0], 0.2, 0.05);
         EXPECT_NEAR(dealtAt[1] - dealtAt[0], 0.3, 0.05);
         auto* second = popup.Dealt()[1];
