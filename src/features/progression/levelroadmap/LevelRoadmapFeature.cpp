@@ -18,7 +18,7 @@ namespace features::progression::LevelRoadmap {
 
 namespace {
 
-// Milestone slugs whose features this client does not have yet, and those features.
+// Milestone slugs of the features the roadmap does not open yet, and those features.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> MissingFeatures{{
     {"piggy-bank", "piggy bank"},
     {"symbols", "card collection"},
@@ -76,8 +76,9 @@ void Feature::OpenFeatureBySlug(const std::string& slug) {
     } else {
         for (const auto& [missing, feature] : MissingFeatures) {
             if (slug == missing) {
-                foundation::Log::Warning("OpenFeatureBySlug - " + slug + ": the " +
-                                             std::string(feature) + " is not in this client",
+                foundation::Log::Warning("OpenFeatureBySlug - " + slug +
+                                             ": the roadmap does not open the " +
+                                             std::string(feature) + " yet",
                                          LogChannelName);
             }
         }

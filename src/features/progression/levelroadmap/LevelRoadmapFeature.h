@@ -14,8 +14,9 @@
 // Slugs. "magic-wheel", "daily-login-bonus" (the second version once it has answered, else
 // the first, forced), "trophy-shop" open those features; "joker-rudevav" and "extra-rudevavs"
 // close the roadmap and scroll the lobby to "joker-rudevav" (at once in the lobby, else 1 s
-// after going back to it). The slugs of features this client does not have yet log a warning
-// naming the feature and open nothing; any other slug does nothing.
+// after going back to it). The slugs of the features the roadmap does not open yet (piggy bank,
+// card collection, task chest, journey, clubs, league, personal rudevav) log a warning naming
+// the feature and open nothing; any other slug does nothing.
 //
 // Rules: main thread only.
 

@@ -232,10 +232,11 @@ TEST_F(LevelRoadmapTest, ASlugWithoutItsFeatureLogsAndOpensNothing) {
         const char* slug;
         const char* warning;
     } cases[] = {
-        {"piggy-bank", "OpenFeatureBySlug - piggy-bank: the piggy bank is not in this client"},
-        {"clubs", "OpenFeatureBySlug - clubs: the clubs is not in this client"},
+        {"piggy-bank",
+         "OpenFeatureBySlug - piggy-bank: the roadmap does not open the piggy bank yet"},
+        {"clubs", "OpenFeatureBySlug - clubs: the roadmap does not open the clubs yet"},
         {"journey3-new-map",
-         "OpenFeatureBySlug - journey3-new-map: the journey is not in this client"},
+         "OpenFeatureBySlug - journey3-new-map: the roadmap does not open the journey yet"},
         {"idle-slot", nullptr},
         {"unknown", nullptr},
     };
