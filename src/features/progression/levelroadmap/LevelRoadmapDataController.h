@@ -41,7 +41,6 @@ public:
     std::int32_t LastMilestoneLevel() const;
     // A get answer arrived and counts milestones above 0.
     bool IsRoadmapActive() const { return _getData && _getData->CountMilestones > 0; }
-    bool HasOpenRewards() const { return _getData && _getData->OpenRewards; }
 
     // What the two answers do.
     void OnSuccessGet(const GetResponse& answer);

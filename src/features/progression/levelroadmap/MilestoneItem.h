@@ -70,7 +70,6 @@ public:
     bool IsActivated() const { return _activated; }
     void Minimize();
     void Unminimize();
-    bool IsTextboxShown() const { return _isTextboxShown; }
     bool IsLastMilestone() const { return _isLastMilestone; }
 
     // The feature button: the roadmap's jump to the card's feature.

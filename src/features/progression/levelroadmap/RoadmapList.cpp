@@ -217,16 +217,8 @@ void RoadmapList::ScrollToPlayerPosition() {
     }
 }
 
-void RoadmapList::ScrollToItem(std::int32_t level) {
-    ScrollTo(level, 1.0, false);
-}
-
 void RoadmapList::ScrollToCurrentItem(double duration) {
     ScrollTo(_userLevel, duration, true);
-}
-
-void RoadmapList::ScrollToLastShownItem() {
-    ScrollTo(_lastLevelShown, 1.0, false);
 }
 
 void RoadmapList::ScrollTo(std::int32_t level, double seconds, bool linear) {

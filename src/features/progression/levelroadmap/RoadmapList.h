@@ -52,9 +52,7 @@ public:
 
     // The button that leads back to the token.
     void ScrollToPlayerPosition();
-    void ScrollToItem(std::int32_t level);
     void ScrollToCurrentItem(double duration);
-    void ScrollToLastShownItem();
     void MovePlayer(std::int32_t from, std::int32_t to);
     void MinimizeItem(std::int32_t level);
     void UnminimizeItem(std::int32_t level);
