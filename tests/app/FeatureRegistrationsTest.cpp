@@ -24,6 +24,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"SpecialSpins", "special-spins", 110},
         {"TrophyShop", "trophy-shop", 120},
         {"BoosterInventoryV2", "booster-inventory", 130},
+        {"LevelRoadmap", "road-to-vegas", 140},
         {"Favorites", "favorites", 200},
         {"GoldenSlot", "goldenslot", 210},
         {"Highroller", "highroller", 220},

@@ -246,6 +246,10 @@ const SCENARIOS = {
         pushOnConnect: { delayMs: 5000, bailout: 3 },
         answers: { '/bailout2/collect': { always: SERVER_FAILURE } },
     },
+    'roadmap-fails': {
+        about: 'every "road-to-vegas/get" answers HTTP 500: no roadmap teaser, no roadmap after level-ups',
+        answers: { '/road-to-vegas/get': { always: SERVER_FAILURE } },
+    },
     'loyalty-gift': {
         about: 'every player made after it has the monthly loyalty gift waiting (a heartbeat layer until claimed)',
         player: { loyaltyGift: true },

@@ -63,7 +63,7 @@ TrophyShopItem& BuildCard(Object& list, int index) {
     auto& card = root.AddComponent<TrophyShopItem>();
     Object& front = content::AddBox(root, "Front", 0, 0, CardWidth, 380, Card);
     card.front = &front;
-    card.rewardText = &content::AddLabel(front, "Reward", 120, CardWidth - 20, 24);
+    card.rewardText = &content::AddLabel(front, "Reward", 120, CardWidth - 20, 18);
     card.itemAmount = &content::AddLabel(front, "Stock", 60, CardWidth - 20, 22);
     card.lock = &content::AddBox(front, "Lock", 70, -60, 40, 40, Grey);
     card.boughtMark = &content::AddBox(front, "Bought", 0, 0, 80, 80, Green);

@@ -1,12 +1,28 @@
 // The trophy shop: the feature that keeps the trophy and achievement-gem balances, its scene,
-// its player lines and log channel.
+// its player lines and log channel, and the teaser action that opens the shop at an item.
+
+#include <string>
 
 #include "core/feature/FeatureRegistry.h"
+#include "core/feature/TeaserActionsManager.h"
 #include "features/progression/trophyshop/TrophyShopContent.h"
 #include "features/progression/trophyshop/TrophyShopFeature.h"
 #include "features/progression/trophyshop/TrophyShopLine.h"
 #include "features/progression/trophyshop/TrophyShopListLine.h"
 #include "features/progression/trophyshop/TrophyShopLogChannel.h"
+
+namespace {
+
+void RegisterTeaserAction() {
+    core::feature::TeaserActionsManager::RegisterAction(
+        "open_trophyshop_goto", [](const std::string& goTo) {
+            if (auto* shop = features::progression::TrophyShop::Feature::Instance()) {
+                shop->OpenMainScene(goTo);
+            }
+        });
+}
+
+}  // namespace
 
 CASINO_FEATURE_REGISTRATION(progression, trophyshop) {
     namespace TrophyShop = features::progression::TrophyShop;
@@ -15,4 +31,5 @@ CASINO_FEATURE_REGISTRATION(progression, trophyshop) {
     registration.AddContent(&TrophyShop::RegisterTrophyShopContent);
     registration.AddPlayerLine<TrophyShop::TrophyShopLine>();
     registration.AddPlayerLine<TrophyShop::TrophyShopListLine>();
+    registration.AddHooks(&RegisterTeaserAction);
 }
