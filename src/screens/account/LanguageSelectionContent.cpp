@@ -46,8 +46,10 @@ void BuildRow(Object& row, const std::string& localeLong, LanguageSelectionScene
     flag.AddComponent<foundation::SkinableImage>().SetAddress(
         std::string(LanguageSelectionScene::FlagPrefix) + localeLong);
     auto& name = content::AddLabel(row, "Name", 0, 300, 28);
-    name.GetObject().AddComponent<ui::LocalizedText>().translationSlug =
-        std::string(LanguageSelectionScene::NamePrefix) + localeLong;
+    // The row is made while the scene runs: the text has woken, so the slug goes through
+    // its setter.
+    name.GetObject().AddComponent<ui::LocalizedText>().SetTranslationSlug(
+        std::string(LanguageSelectionScene::NamePrefix) + localeLong);
     Object& mark = content::AddBox(row, "Selected", 200, 0, 30, 30, {0.2, 0.65, 0.3, 1});
     mark.SetActive(false);
 }

@@ -102,8 +102,8 @@ const GAMES = [
     // The playable jumbo game, in no lobby list but "all".
     game('5f1a0c10', 'jumbo-gold', 'Jumbo Gold', 'studio-one', { rudevavs: ['jumbo-gold'] }),
     // The club rudevav's game, only in the catalogue of a scenario that lists it
-    // (lib/scenarios.js "games"): its one rudevav is the club rudevav.
-    game('5f1a0c11', 'club-classic', 'Club Classic', 'studio-one', { categories: ['top'], rudevavs: ['club-pot'], scenarioOnly: true }),
+    // (lib/scenarios.js "games"): its one rudevav is the club rudevav, open from its lowest bet.
+    game('5f1a0c11', 'club-classic', 'Club Classic', 'studio-one', { categories: ['top'], rudevavs: ['club-pot'], minBet: 500, scenarioOnly: true }),
 ];
 
 const CLUSTERS = {

@@ -168,8 +168,8 @@ const SCENARIOS = {
         answers: { '/rudevav-wheel/collect': { always: SERVER_FAILURE } },
     },
     'club-member': {
-        about: 'every player made after it starts as a member of the public club "Sim Club"; the catalogue gains "club-classic", whose one rudevav is the club rudevav',
-        player: { clubMember: true },
+        about: 'every player made after it starts at level 15 as a member of the public club "Sim Club"; the catalogue gains "club-classic", whose one rudevav is the club rudevav (open from level 15)',
+        player: { clubMember: true, level: 15 },
         games: ['club-classic'],
     },
     'clubs-load-fails': {

@@ -1,9 +1,12 @@
 #include "features/social/clubs/ClubsRudevavBarRow.h"
 
+#include "core/data/Rudevav.h"
+#include "core/l10n/CoreExtensionMethods.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsViewRules.h"
 #include "foundation/SceneParameter.h"
+#include "platform/ui/RichText.h"
 
 namespace features::social::Clubs {
 
@@ -36,6 +39,16 @@ void ClubsRudevavBarRow::OnDataUpdated() {
     if (rudevav && !ViewRules::IsRudevavBlocked(*rudevav, Feature::ServerTimeSeconds())) {
         UpdateChips(rudevav->amount);
     }
+}
+
+std::string ClubsRudevavBarRow::Summary() const {
+    const auto rudevav = GetRudevav();
+    if (!rudevav || IsLocked()) {
+        return RudevavBarRow::Summary();
+    }
+    return rudevav->Slug() + " " +
+           platform::ui::RichText::Strip(
+               core::l10n::CoreExtensionMethods::ToChipString(LastAmount()));
 }
 
 void ClubsRudevavBarRow::OnTap() {

@@ -21,6 +21,8 @@ public:
     void SetRudevav(const std::string& gameSlug, int index, std::int64_t userDefinedBet) override;
     void OnGameRoundBetUpdate(std::int64_t bet) override;
     void OnTap() override;
+    // "<rudevav slug> <amount as a plain chip text>", or the base's locked summary.
+    std::string Summary() const override;
     void OnDataUpdated();
 
 protected:

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "core/l10n/CoreExtensionMethods.h"
 #include "features/lobby/rudevavbar/RudevavBarFixture.h"
 #include "features/social/clubs/ClubsContent.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsRudevavBarRow.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/ui/RichText.h"
 
 namespace clubsrow {
 namespace {
@@ -66,7 +68,9 @@ TEST_F(ClubsRudevavBarRowTest, TheClubRowFollowsTheClubsAmountUnlessBlocked) {
     ASSERT_NE(row, nullptr) << "the clubs' row kind";
     EXPECT_EQ(Text(row->GetObject(), "Title"), "CLUB RUDEVAV");
     EXPECT_EQ(row->LastAmount(), 1'234'567) << "the club's amount, not the catalogue's";
-    EXPECT_EQ(row->Summary(), "club-pot 1234567");
+    EXPECT_EQ(row->Summary(),
+              "club-pot " + platform::ui::RichText::Strip(
+                                core::l10n::CoreExtensionMethods::ToChipString(1'234'567)));
 
     ClubAmount(1'300'000);
     EXPECT_EQ(row->LastAmount(), 1'300'000);
