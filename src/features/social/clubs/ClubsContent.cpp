@@ -84,6 +84,8 @@ void FillNotification(Object& window, ClubsPopupScene& popup) {
     popup.notificationPopup = &layout;
     popup.notificationTypeIcon = &AddImage(layout, "Icon", 0, 70, 100);
     popup.notificationMessage = &content::AddLabel(layout, "NotificationMessage", -60, 640, 28);
+    EnsureRect(popup.notificationMessage->GetObject()).SetSizeDelta({640, 100});
+    popup.notificationMessage->SetWordWrapping(true);
     layout.SetActive(false);
 }
 
@@ -91,7 +93,10 @@ void FillAction(Object& window, ClubsPopupScene& popup) {
     Object& layout = content::AddRect(window, "ActionPopup", 0, 0, 760, 560);
     popup.actionPopup = &layout;
     popup.actionTitle = &Localized(content::AddLabel(layout, "Title", 230, 700, 34));
-    popup.actionMessage = &content::AddLabel(layout, "ActionMessage", 150, 700, 26);
+    // Two lines of question text (the purchase question has two sentences).
+    popup.actionMessage = &content::AddLabel(layout, "ActionMessage", 140, 700, 26);
+    EnsureRect(popup.actionMessage->GetObject()).SetSizeDelta({700, 90});
+    popup.actionMessage->SetWordWrapping(true);
     popup.cardHolder = &content::AddRect(layout, "CardHolder", 0, 10, 600, 180);
 
     Object& checkbox = content::AddRect(layout, "CheckboxField", 0, -120, 600, 50);
