@@ -27,6 +27,10 @@ void ShowPlain(platform::ui::Text* text, const std::string& value) {
 
 }  // namespace
 
+void ClubCard::OnEnable() {
+    FixMyLayouts();
+}
+
 void ClubCard::SetClub(std::shared_ptr<Club> club) {
     _club = std::move(club);
     if (_club) {
@@ -66,6 +70,7 @@ void ClubCard::UpdateAppearance() {
     if (joinText && joinIcon) {
         UpdateJoinSection();
     }
+    FixMyLayouts();
 }
 
 bool ClubCard::UserIsAlreadyJoined() const {

@@ -6,13 +6,14 @@
 //   card.SetClub(club);          // redraws every part the template has
 //   card.JoinOrLeaveClub();      // the join button: join, or withdraw an open request
 //
-// Name and description are player-written: their texts show them with rich text off.
+// Name and description are player-written: their texts show them with rich text off. Each
+// enabling and each redraw settle the card's layout groups (LayoutFixer).
 // Rules: main thread only.
 
 #include <memory>
 
 #include "features/social/clubs/ClubsData.h"
-#include "platform/engine/Component.h"
+#include "features/social/clubs/LayoutFixer.h"
 
 namespace foundation {
 class SkinableImage;
@@ -34,7 +35,7 @@ class ClubLogo;
 class ClubTrait;
 class LanguageTrait;
 
-class ClubCard : public platform::engine::Component {
+class ClubCard : public LayoutFixer {
 public:
     // --- Set in the template (all but logo and clubName optional)
     ClubLogo* logo = nullptr;
@@ -57,6 +58,9 @@ public:
     bool UserIsAlreadyJoined() const;
     void JoinOrLeaveClub();
     void LeaveClub();
+
+protected:
+    void OnEnable() override;
 
 private:
     std::shared_ptr<Club> _club;
