@@ -720,8 +720,11 @@ void PaymentManager::OnCloseSuccess(StoreProduct& product,
     Confirm(product);
 
     Log::Breadcrumb("Purchase Pre-Success");
+    // The confirmed product forgets its payment; listeners still learn which one succeeded.
+    StoreProduct succeeded = product;
+    succeeded.transactionId = tracked.transactionId;
     try {
-        Success.Raise(product);
+        Success.Raise(succeeded);
     } catch (const std::exception& e) {
         Log::Error(std::string("A purchase success listener failed: ") + e.what(), kChannel);
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/account/LanguageSelectionContent.h"
 #include "screens/account/LoginScene.h"
 
 namespace screens::account {
@@ -147,6 +148,7 @@ void BuildLoginScene(platform::engine::Scene& scene) {
 }
 
 void RegisterLoginSceneContent(std::vector<std::string> skinLabels) {
+    RegisterLanguageSelectionContent(skinLabels);
     platform::content::BuiltInContent::RegisterScene(std::string(LoginScene::Address),
                                                      std::move(skinLabels), &BuildLoginScene);
 }

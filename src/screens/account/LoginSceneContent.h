@@ -4,6 +4,9 @@
 //
 //   screens::account::RegisterLoginSceneContent({"default"});   // before the skin index
 //
+// It also registers the account screens' other popups (the language selection) under the
+// same labels.
+//
 // The scene: a dimmed backdrop and a window with a headline, the e-mail field (EmailInput),
 // the password field (PasswordInput, shown as stars), the error text (ErrorText), the login
 // button (LoginButton: LoginScene::MailLogin), the guest button (GuestButton:

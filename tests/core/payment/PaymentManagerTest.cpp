@@ -286,7 +286,9 @@ TEST_P(PaidPurchase, OpensPaysClosesConfirmsAndReloads) {
     StartManager();
     tracked.clear();
     std::vector<std::string> order;
+    std::vector<std::string> successIds;
     manager->Success.Subscribe([&](StoreProduct& p) {
+        successIds.push_back(p.transactionId);
         order.push_back("Success " + p.definition.storeSpecificId);
         if (c.listenerThrows) {
             throw std::runtime_error("listener broke");
@@ -308,6 +310,8 @@ TEST_P(PaidPurchase, OpensPaysClosesConfirmsAndReloads) {
 
     EXPECT_EQ(order, std::vector<std::string>{"Success offer_499_playstore"});
     EXPECT_EQ(store->ConfirmedTransactions().size(), 1u);
+    ASSERT_EQ(successIds.size(), 1u);
+    EXPECT_EQ(successIds, store->ConfirmedTransactions()) << "the listeners learn the payment";
     EXPECT_TRUE(store->PendingTransactionIds().empty());
     EXPECT_EQ(sessionRefreshes, 1);
     EXPECT_EQ(resultPopups, c.showSummary ? 1 : 0);

@@ -124,7 +124,7 @@ async function create(ctx, player, record, body) {
         return error;
     }
     if (nameTaken(w, fields.name, null)) {
-        return fail(400, 424, 'This club name is taken');
+        return fail(400, 409, 'Name already taken');
     }
     const clubId = clubs.newClubId(w);
     const entry = {
@@ -150,7 +150,7 @@ async function update(ctx, player, entry, body) {
         return error;
     }
     if (nameTaken(clubs.world(ctx.state), fields.name, entry)) {
-        return fail(400, 424, 'This club name is taken');
+        return fail(400, 409, 'Name already taken');
     }
     Object.assign(entry.club, fields);
     await clubs.pushClub(ctx.sockets, entry, { event: 'club-updated', club: entry.club }, player.id);

@@ -3,7 +3,7 @@
 // The lobby clusters: named lists of game slugs in the order the lobby shows them.
 
 const { answer } = require('../lib/envelope');
-const { CLUSTERS } = require('../lib/games');
+const { clusters } = require('../lib/games');
 const { playerOf } = require('../lib/players');
 
 module.exports = {
@@ -13,6 +13,6 @@ module.exports = {
         if (error) {
             return error;
         }
-        return answer({ lobbyClusters: CLUSTERS });
+        return answer({ lobbyClusters: clusters(ctx.state) });
     },
 };

@@ -121,7 +121,7 @@ function makeClub(state, seed, index) {
             });
         }
         const shares = members.map((m, i) => ({ userId: m.userId, chipAmount: 1000 * (5 - i), Winner: i === 2 ? true : null }));
-        entry.rudevav = { amount: 250000, minBetAmount: 1000, game: 'golden-sevens', blockedUntil: null, payout: { winnerBonus: 10000, userShares: shares }, openWin: null, historyLength: 1, active: true, minUserLevel: 1, lobbyIncrement: 50 };
+        entry.rudevav = { amount: 1234567, minBetAmount: 1000, game: 'club-classic', blockedUntil: null, payout: { winnerBonus: 10000, userShares: shares }, openWin: null, historyLength: 1, active: true, minUserLevel: 1, lobbyIncrement: 50 };
         entry.history.push({ ...entry.rudevav, amount: 180000, payout: { winnerBonus: 8000, userShares: shares.map((s) => ({ ...s, Winner: s.userId === members[0].userId })) }, openWin: { winner: members[0].userId, rewards: [{ type: 'chips', amount: '180000' }] }, historyLength: 1 });
     }
     return entry;

@@ -101,6 +101,9 @@ const GAMES = [
     game('5f1a0c0c', 'thunder-queen', 'Thunder Queen', 'spinomenal', { categories: ['flash'], unlockLevel: 3 }),
     // The playable jumbo game, in no lobby list but "all".
     game('5f1a0c10', 'jumbo-gold', 'Jumbo Gold', 'studio-one', { rudevavs: ['jumbo-gold'] }),
+    // The club rudevav's game, only in the catalogue of a scenario that lists it
+    // (lib/scenarios.js "games"): its one rudevav is the club rudevav, open from its lowest bet.
+    game('5f1a0c11', 'club-classic', 'Club Classic', 'studio-one', { categories: ['top'], rudevavs: ['club-pot'], minBet: 500, scenarioOnly: true }),
 ];
 
 const CLUSTERS = {
@@ -113,7 +116,7 @@ const CLUSTERS = {
     'extra-bet': ['joker-sevens', 'jumbo-fortune'],
     flash: ['lightning-bolt', 'thunder-queen'],
     'mega-rudevav': ['book-of-vantaro', 'club-fruits'],
-    all: GAMES.map((g) => g.slug),
+    all: GAMES.filter((g) => !g.scenarioOnly).map((g) => g.slug),
 };
 
 const WINNERS = ['Mia', 'Jonas', 'Lena', 'Tariq', 'Ewa', 'Noah', 'Sofia'];
@@ -168,8 +171,31 @@ function catalogueEntry(state, g) {
     return entry;
 }
 
+// The games a scenario adds to the catalogue (state.extraGames, slugs).
+function listed(state, g) {
+    return !g.scenarioOnly || (state.extraGames ?? []).includes(g.slug);
+}
+
 function catalogue(state) {
-    return GAMES.map((g) => catalogueEntry(state, g));
+    return GAMES.filter((g) => listed(state, g)).map((g) => {
+        const { scenarioOnly, ...plain } = g;
+        return catalogueEntry(state, plain);
+    });
+}
+
+// The lobby clusters; a scenario's games go first into their categories and into "all".
+function clusters(state) {
+    const extra = GAMES.filter((g) => g.scenarioOnly && listed(state, g));
+    if (extra.length === 0) {
+        return CLUSTERS;
+    }
+    const out = { ...CLUSTERS, all: [...CLUSTERS.all, ...extra.map((g) => g.slug)] };
+    for (const g of extra) {
+        for (const category of g.categories) {
+            out[category] = [g.slug, ...(out[category] ?? [])];
+        }
+    }
+    return out;
 }
 
 function byId(id) {
@@ -213,4 +239,4 @@ function raiseRudevav(state, slug, amount) {
     games.raised[slug] = (games.raised[slug] ?? 0) + amount;
 }
 
-module.exports = { GAMES, CLUSTERS, RUDEVAVS, catalogue, byId, createSession, winners, amountOf, raiseRudevav, store };
+module.exports = { GAMES, CLUSTERS, RUDEVAVS, catalogue, clusters, byId, createSession, winners, amountOf, raiseRudevav, store };

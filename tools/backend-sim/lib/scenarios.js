@@ -13,6 +13,7 @@
 // "competition": "garbage" makes the competition servers (lib/competitions.js) garble;
 // "gemRace": "no-socket" lists the gem race (lib/gemRace.js) without its socket addresses;
 // "player" holds fields that every player made from then on starts with;
+// "games" lists the scenario-only games of lib/games.js that join the catalogue;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one;
 // "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step>}) pushes a native offer or
 // a bail-out to each player that long after its socket connected.
@@ -167,8 +168,9 @@ const SCENARIOS = {
         answers: { '/rudevav-wheel/collect': { always: SERVER_FAILURE } },
     },
     'club-member': {
-        about: 'every player made after it starts as a member of the public club "Sim Club"',
-        player: { clubMember: true },
+        about: 'every player made after it starts at level 15 as a member of the public club "Sim Club"; the catalogue gains "club-classic", whose one rudevav is the club rudevav (open from level 15)',
+        player: { clubMember: true, level: 15 },
+        games: ['club-classic'],
     },
     'clubs-load-fails': {
         about: 'every "clubs/user/get" answers HTTP 500',
@@ -326,6 +328,7 @@ class ActiveScenario {
         this.gemRace = spec.gemRace ?? null;
         this.player = spec.player ?? null;
         this.players = spec.players ?? null;
+        this.games = spec.games ?? null;
         this.pushOnConnect = spec.pushOnConnect ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {

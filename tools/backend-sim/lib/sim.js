@@ -306,6 +306,11 @@ class Sim {
         } else {
             delete this.state.newPlayers;
         }
+        if (scenario.games) {
+            this.state.extraGames = scenario.games;
+        } else {
+            delete this.state.extraGames;
+        }
         if (scenario.cdn) {
             this.state.cdnOverride = scenario.cdn;
         } else {

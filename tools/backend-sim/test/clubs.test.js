@@ -107,12 +107,16 @@ test('founding normalises the fields, editing is for the leader, leaving alone d
     await fresh();
     const { call } = await sim.player('d-found');
     assert.equal((await call('clubs/club/create', { name: 'abc', logo: 'logo_1', accessRule: 'public', locale: 'en_GB', levelMin: 1 })).errors[0].code, 422);
-    assert.equal((await call('clubs/club/create', { name: 'Sim Club', logo: 'logo_1', accessRule: 'public', locale: 'en_GB', levelMin: 1 })).errors[0].code, 424);
+    const taken = await call('clubs/club/create', { name: 'sim club', logo: 'logo_1', accessRule: 'public', locale: 'en_GB', levelMin: 1 });
+    assert.deepEqual([taken.errors[0].code, taken.errors[0].message], [409, 'Name already taken']);
     const made = await call('clubs/club/create', { name: 'My Own Club', logo: 'logo_2', accessRule: 'private', locale: 'de_DE', levelMin: 5 });
     assert.deepEqual([made.data.Club.name, made.data.Club.accessRule, made.data.Club.levelMin, made.data.Club.description, made.data.Users[0].role],
         ['My Own Club', 1, 5, null, 0]);
     const edited = await call('clubs/club/update', { name: 'My Own Club', logo: 'logo_3', accessRule: 'public', locale: 'en_GB', levelMin: 1, description: 'Hi' });
     assert.deepEqual([edited.data.Club.logo, edited.data.Club.description], ['logo_3', 'Hi']);
+    const renamed = await call('clubs/club/update', { name: 'Night Owls', logo: 'logo_3', accessRule: 'public', locale: 'en_GB', levelMin: 1 });
+    assert.deepEqual([renamed.errors[0].code, renamed.errors[0].message], [409, 'Name already taken']);
+    assert.equal((await call('clubs/club/update', { name: 'My Own Club', logo: 'logo_3', accessRule: 'public', locale: 'en_GB', levelMin: 1 })).data.Club.name, 'My Own Club', 'its own name is no clash');
     const clubId = made.data.Club.clubId;
     const left = await call('clubs/club/leave');
     assert.deepEqual([left.data.User.status, left.data.Club], [2, null]);
@@ -237,4 +241,27 @@ test("the clubs' world members are not the newest player the other controls pick
     assert.equal(pushed.status, 200);
     const { Data } = await call('my-rudevav/rudevav/get');
     assert.equal(Data.Progress, 55, `the control changed ${user.id}'s rudevav`);
+});
+
+test('the club-member scenario adds "club-classic", whose one rudevav is the club rudevav of Sim Club', async () => {
+    const slugs = async (call) => ({
+        games: (await call('games/getAllGames')).getAllGames.map((g) => g.slug),
+        clusters: (await call('games/lobbyClusters')).lobbyClusters,
+    });
+    await fresh();
+    const plain = await slugs((await sim.player('d-plain')).call);
+    assert.ok(!plain.games.includes('club-classic'));
+    assert.ok(!plain.clusters.all.includes('club-classic') && !plain.clusters.top.includes('club-classic'));
+
+    await fresh('club-member');
+    const { call } = await sim.player('d-classic');
+    const member = await slugs(call);
+    assert.deepEqual(member.games.filter((g) => !plain.games.includes(g)), ['club-classic']);
+    assert.equal(member.clusters.top[0], 'club-classic');
+    assert.deepEqual(member.clusters.new, plain.clusters.new);
+    const classic = (await call('games/getAllGames')).getAllGames.find((g) => g.slug === 'club-classic');
+    assert.deepEqual(classic.rudevavs.map((r) => [r.slug, r.type]), [['club-pot', 'club-rudevav']]);
+    assert.equal('scenarioOnly' in classic, false);
+    const { Rudevav } = (await call('clubs/user/get')).data;
+    assert.deepEqual([Rudevav.game, Rudevav.amount], ['club-classic', 1234567]);
 });

@@ -31,14 +31,14 @@ void BuildTemplateRow(Object& root, std::string_view title, platform::engine::Co
 
 }  // namespace
 
-RudevavBarRow& BuildRudevavBarRow(Object& root, std::string_view title) {
+RudevavBarRow& BuildRudevavBarRow(Object& root, std::string_view title, AddRudevavBarRow addRow) {
     auto& rect = EnsureRect(root);
     rect.SetSizeDelta({RowWidth, RowHeight});
     root.AddComponent<platform::ui::Image>().SetColor({0.15, 0.1, 0.3, 1});
     root.AddComponent<ui::RayCastTarget>();
     auto& button = root.AddComponent<ui::DefaultButton>();
     button.clickSound = false;
-    auto& row = root.AddComponent<RudevavBarRow>();
+    auto& row = addRow ? addRow(root) : root.AddComponent<RudevavBarRow>();
 
     content::AddLabel(root, "Title", 25, RowWidth, 20).SetText(std::string(title));
     row.amountLabel = &content::AddLabel(root, "AmountLabel", -10, RowWidth, 30);
@@ -91,10 +91,6 @@ void RegisterRudevavBarContent(std::vector<std::string> skinLabels) {
     BuiltInContent::RegisterTemplate(content::RegistryAddress(NormalRudevavRowAddress), skinLabels,
                                      [](Object& root) {
                                          BuildTemplateRow(root, "RUDEVAV", {0.15, 0.1, 0.3, 1});
-                                     });
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(ClubsRudevavRowAddress), skinLabels,
-                                     [](Object& root) {
-                                         BuildTemplateRow(root, "CLUB RUDEVAV", {0.1, 0.3, 0.2, 1});
                                      });
     BuiltInContent::RegisterTemplate(
         content::RegistryAddress(MegaEventRudevavRowAddress), std::move(skinLabels),

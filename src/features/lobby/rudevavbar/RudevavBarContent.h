@@ -1,8 +1,9 @@
 #pragma once
 // The compiled-in content of the rudevav bar (namespace features::lobby): the row templates
 // "rudevavbar/prefabs/RudevavBarRow" (normal and high-roller rudevavs),
-// "rudevavbar/prefabs/ClubsRudevavBarRow" and "rudevavbar/prefabs/MegaEventRudevavBarRow",
-// and the bar itself, which the play scene builds into its own content.
+// and "rudevavbar/prefabs/MegaEventRudevavBarRow", and the bar itself, which the play scene
+// builds into its own content. The clubs register "rudevavbar/prefabs/ClubsRudevavBarRow"
+// with a row of their own kind, built by BuildRudevavBarRow.
 //
 //   RegisterRudevavBarContent({"default"});       // before the skin index is built
 //   RudevavBar& bar = BuildRudevavBar(*canvas);   // in the play scene's builder
@@ -40,7 +41,10 @@ inline constexpr std::string_view JumboRudevavRowAddress =
 void RegisterRudevavBarContent(std::vector<std::string> skinLabels);
 // The bar under parent with its addresses and fixed rows set.
 RudevavBar& BuildRudevavBar(platform::engine::Object& parent);
-// A standard row's objects and fields on root (used by the templates and the fixed rows).
-RudevavBarRow& BuildRudevavBarRow(platform::engine::Object& root, std::string_view title);
+// A standard row's objects and fields on root (used by the templates and the fixed rows);
+// addRow adds the row component (a RudevavBarRow when none is given).
+using AddRudevavBarRow = RudevavBarRow& (*)(platform::engine::Object& root);
+RudevavBarRow& BuildRudevavBarRow(platform::engine::Object& root, std::string_view title,
+                                  AddRudevavBarRow addRow = nullptr);
 
 }  // namespace features::lobby

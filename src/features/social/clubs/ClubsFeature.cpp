@@ -254,6 +254,10 @@ void Feature::SetLastRank(std::optional<int> value) {
     SetPref(LastRankKey, value);
 }
 
+int Feature::UserLevel() {
+    return Level();
+}
+
 std::int64_t Feature::ServerTimeSeconds() {
     if (const auto& time = Installed().serverTime) {
         return time();

@@ -110,6 +110,8 @@ public:
     static void SetLastLevel(std::optional<int> value);
     static void SetLastRank(std::optional<int> value);
     static std::int64_t ServerTimeSeconds();
+    // The player's level (the level hook, else the running data manager's user; 0 without).
+    static int UserLevel();
     static std::string OwnUserId();
 
     // --- Changes (each marks the feature dirty)

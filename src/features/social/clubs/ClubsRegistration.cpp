@@ -1,9 +1,11 @@
-// The clubs: the feature, its player-view line, its log channel and its hooks.
+// The clubs: the feature, its popup, cards and rudevav bar row, its player-view line, its log
+// channel and its hooks.
 
 #include <string>
 #include <vector>
 
 #include "core/feature/FeatureRegistry.h"
+#include "features/social/clubs/ClubsContent.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsLine.h"
 #include "features/social/clubs/ClubsLogChannel.h"
@@ -22,6 +24,7 @@ void InstallHooks() {
 CASINO_FEATURE_REGISTRATION(social, clubs) {
     namespace Clubs = features::social::Clubs;
     registration.AddComponent<Feature>("Clubs", "clubs", 700);
+    registration.AddContent(&Clubs::RegisterClubsContent);
     registration.AddLogChannel(Clubs::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return std::vector<std::string>{}; });
     registration.AddPlayerLine<Clubs::ClubsLine>();

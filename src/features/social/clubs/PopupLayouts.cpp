@@ -6,6 +6,7 @@
 #include "core/l10n/LocalizationManager.h"
 #include "core/network/transport/MapiResponse.h"
 #include "features/social/clubs/ClubsFeature.h"
+#include "features/social/clubs/ClubsViewRules.h"
 #include "foundation/UnixTime.h"
 
 namespace features::social::Clubs {
@@ -48,10 +49,11 @@ void Buttons(Data& data, PopupLayouts::Action confirm, std::string confirmSlug,
 }
 
 // The member's avatar name; "someone" while the avatar is not cached (a user id means nothing
-// to the player).
+// to the player). Another player chose it: its tags stay text.
 std::string AvatarName(const std::shared_ptr<Member>& member) {
     const auto avatar = member ? member->AvatarData() : nullptr;
-    return avatar && !avatar->Name.empty() ? avatar->Name : Feature::SomeoneString();
+    return avatar && !avatar->Name.empty() ? ViewRules::LiteralMarkup(avatar->Name)
+                                           : Feature::SomeoneString();
 }
 
 }  // namespace
@@ -108,10 +110,10 @@ Data PopupLayouts::NotificationBanned(std::int64_t banEnd) {
                                 foundation::UnixTime::ToDateTime(banEnd)));
 }
 Data PopupLayouts::DeleteClub(const std::string& clubName, Action confirm) {
-    Data data =
-        Question(false, NotificationType::Negative, "clubs.popup_question_title_delete_club",
-                 Translate("clubs.popup_question_text_delete_club",
-                           core::l10n::TextReplacement("clubName", clubName)));
+    Data data = Question(
+        false, NotificationType::Negative, "clubs.popup_question_title_delete_club",
+        Translate("clubs.popup_question_text_delete_club",
+                  core::l10n::TextReplacement("clubName", ViewRules::LiteralMarkup(clubName))));
     Buttons(data, std::move(confirm), "clubs.btn_delete_club", &NoAction,
             "clubs.popup_button_cancel");
     return data;

@@ -27,6 +27,7 @@
 // refused and the old value kept).
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Vector.h"
 
 namespace platform::device {
 
@@ -47,6 +48,9 @@ public:
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    // The colour new particles start with (kept, not drawn).
+    engine::Color StartColor() const { return _startColor; }
+    void SetStartColor(engine::Color color) { _startColor = color; }
 
     // --- Control
     void Play(bool withChildren = true);
@@ -84,6 +88,7 @@ private:
     double _lifetime = 5.0;
     double _speed = 1.0;
     bool _playOnAwake = false;
+    engine::Color _startColor{1, 1, 1, 1};
     int _sortingOrder = 0;
     State _state = State::Stopped;
     double _time = 0;

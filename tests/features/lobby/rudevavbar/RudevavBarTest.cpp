@@ -47,7 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, RudevavBarKindTest,
     ::testing::Values(KindCase{"Normal0", "internal", "", "RUDEVAV"},
                       KindCase{"Highroller5", "internal", "highroller", "RUDEVAV"},
-                      KindCase{"Clubs2", "club-rudevav", "", "CLUB RUDEVAV"},
                       KindCase{"MegaEvent3", "internal", "mega-rudevav", "MEGA RUDEVAV"},
                       KindCase{"Joker1", "joker", "", "JOKER RUDEVAV"},
                       KindCase{"UnknownIsNormal", "lottery", "", "RUDEVAV"}),

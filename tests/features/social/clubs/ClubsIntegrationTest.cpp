@@ -13,10 +13,20 @@
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
 #include "core/payment/PaymentManager.h"
+#include "features/social/clubs/ClubForms.h"
+#include "features/social/clubs/ClubLogo.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsRequests.h"
+#include "features/social/clubs/LanguageDropdown.h"
+#include "features/social/clubs/LevelSetting.h"
+#include "features/social/clubs/LogoPicker.h"
+#include "platform/device/locale/CultureInfo.h"
 #include "platform/device/services/store/StoreTypes.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 
 namespace clubsintegration {
 namespace {
@@ -304,6 +314,61 @@ TEST_F(ClubsIntegrationTest, AFailedLoadShowsNoStateTakesNoPushAndSharesNothing)
     loop.RunFor(1.0);
     EXPECT_EQ(Clubs().Me(), nullptr);
     EXPECT_EQ(CountRequests("/clubs/user/message/purchase/post"), 0u);
+    EXPECT_EQ(CountLogs("Error: [clubs]"), 0u);
+}
+
+TEST_F(ClubsIntegrationTest, TheFormsSendWhatTheEmulatorChecksAndATakenNameComesBack) {
+    BootLoaded();
+    using platform::engine::Object;
+    Object& root = Feature::Instance()->GetObject().GetScene()->CreateObject("Forms");
+    root.SetActive(false);
+    auto& create = root.AddComponent<Clubs::CreateClub>();
+    Object& name = Object::Create("Name", &root);
+    create.clubNameInput = &name.AddComponent<platform::ui::InputField>();
+    create.clubNameInput->SetTextComponent(
+        &Object::Create("Text", &name).AddComponent<platform::ui::Text>());
+    create.logoPicker = &Object::Create("Logos", &root).AddComponent<Clubs::LogoPicker>();
+    create.languageDropdown =
+        &Object::Create("Language", &root).AddComponent<Clubs::LanguageDropdown>();
+    create.levelSetting = &Object::Create("Level", &root).AddComponent<Clubs::LevelSetting>();
+    root.SetActive(true);
+    create.languageDropdown->SetLanguage(platform::device::CultureInfo::Get("de-DE"));
+
+    auto found = [&](const std::string& clubName) {
+        popups.clear();
+        create.clubNameInput->SetTextWithoutNotify(clubName);
+        create.UpdateClubPreview();
+        create.ClubCreate();
+        return RunUntil([&] { return !popups.empty(); });
+    };
+    ASSERT_TRUE(found("night owls"));
+    EXPECT_EQ(popups.back().Message, "Name already taken");
+    EXPECT_EQ(popups.back().NotificationType, Clubs::NotificationType::Negative);
+    ASSERT_TRUE(found("My New Club"));
+    EXPECT_EQ(popups.back().NotificationType, Clubs::NotificationType::Positive);
+    ASSERT_TRUE(RunUntil([] { return Clubs().IsUserClubLeader(); }));
+    const auto bodies = Bodies("/clubs/club/create");
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[1]["name"].AsString(), "My New Club");
+    EXPECT_EQ(bodies[1]["logo"].AsString(), "logo_1");
+    EXPECT_EQ(bodies[1]["locale"].AsString(), "de_DE");
+    EXPECT_EQ(bodies[1]["accessRule"].AsString(), "public");
+    EXPECT_EQ(bodies[1]["levelMin"].AsInt64(), 1);
+    EXPECT_FALSE(bodies[1].Has("description"));
+
+    // The edit panel sends the form as it stands; another club's name comes back refused.
+    auto& edit = root.AddComponent<Clubs::EditClub>();
+    edit.clubName = create.clubNameInput;
+    edit.languageDropdown = create.languageDropdown;
+    edit.levelSetting = create.levelSetting;
+    edit.clubLogo = &Object::Create("Logo", &root).AddComponent<Clubs::ClubLogo>();
+    edit.clubLogo->SetLogoSlug(Clubs().MyClub()->LogoSlug());
+    create.clubNameInput->SetTextWithoutNotify("Sim Club");
+    popups.clear();
+    edit.SaveChanges();
+    ASSERT_TRUE(RunUntil([&] { return !popups.empty(); }));
+    EXPECT_EQ(popups.back().Message, "Name already taken");
+    EXPECT_EQ(Bodies("/clubs/club/update").size(), 1u);
     EXPECT_EQ(CountLogs("Error: [clubs]"), 0u);
 }
 
