@@ -206,6 +206,8 @@ void FillRow(Object& root, BoostersCategory& row) {
     layout.SetSpacing(20);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
+    // Items keep their spacing from the left, however few there are.
+    layout.SetChildForceExpandWidth(false);
     holder.AddComponent<platform::ui::ContentSizeFitter>().SetHorizontalFit(
         platform::ui::FitMode::PreferredSize);
     row.scroll->SetContent(&holderRect);
