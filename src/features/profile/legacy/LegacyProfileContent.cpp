@@ -93,7 +93,9 @@ void FillAccount(Object& window, Profile& scene) {
     account.username = Ref<foundation::SkinableText>(
         content::AddLabel(AddTopRect(block, "Name", 10, 540, 50), "Username", 0, 540, 34));
     Object& idRow = AddTopRect(block, "IdRow", 65, 540, 40);
-    account.userId = Ref<foundation::SkinableText>(content::AddLabel(idRow, "UserId", 0, 360, 20));
+    auto& idText = content::AddLabel(idRow, "UserId", 0, 380, 20);
+    EnsureRect(idText.GetObject()).SetAnchoredPosition({-75, 0});
+    account.userId = Ref<foundation::SkinableText>(idText);
     auto& copy = AddButton(idRow, "CopyIdButton", 200, 0, "profile.copy_id");
     EnsureRect(copy.GetObject()).SetSizeDelta({140, 40});
     const Ref<Account> owner(account);
@@ -110,6 +112,8 @@ void FillAccount(Object& window, Profile& scene) {
                                        300, 26, "profile.level_number"));
     Object& track = content::AddBox(AddTopRect(extender, "LevelBar", 50, 540, 30), "Track", 0, 0,
                                     440, 24, {0.15, 0.15, 0.22, 1});
+    // The fill slides; the track shows only its own part of it.
+    track.AddComponent<platform::ui::RectMask2D>();
     auto& bar = track.AddComponent<ui::ProgressBar>();
     bar.showPercent = false;
     bar.filler = Ref<Object>(content::AddBox(track, "Filler", 0, 0, 440, 24, {0.3, 0.8, 0.45, 1}));
@@ -259,7 +263,7 @@ void BuildScene(platform::engine::Scene& scene) {
     content::BuildPopup(*skeleton.canvas,
                         {.margin = 20,
                          .color = {0.08, 0.1, 0.16, 1},
-                         .close = content::PopupCloseButton{.position = {-50, 50},
+                         .close = content::PopupCloseButton{.position = {-120, 50},
                                                             .anchor = content::BoxAnchor::TopRight},
                          .exitSeconds = 0},
                         [&controller](Object& window) { FillScene(window, controller); });
