@@ -1,16 +1,19 @@
 // The older profile overlay against the backend emulator: the profile button opens it, it
 // triggers the profile offers, its shop previews any choice, saves exactly the choice and
 // replaces a purchase the player cannot afford by the joker bail-out popup; its items show their
-// packs' objects, its toggles set the filter flags, and a cosmetic reward given a second reward
-// while the first pack loads keeps one object.
+// packs' objects, its toggles set the filter flags, its upload control sends a 185 x 185 photo,
+// and a cosmetic reward given a second reward while the first pack loads keeps one object.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/App.h"
+#include "app/AppPlatform.h"
 #include "app/StartUpFixture.h"
 #include "core/data/DataManager.h"
 #include "core/data/RewardHelper.h"
@@ -20,9 +23,15 @@
 #include "features/profile/legacy/Account.h"
 #include "features/profile/legacy/AvatarRewardPrefab.h"
 #include "features/profile/legacy/CosmeticsList.h"
+#include "features/profile/legacy/ImageUpload.h"
 #include "features/profile/legacy/ProfileOverlay.h"
+#include "foundation/Base64.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/assets/TextIcons.h"
+#include "foundation/json/JsonValue.h"
+#include "platform/content/ImageDecoder.h"
+#include "platform/content/ImageEncoder.h"
+#include "platform/device/gallery/GalleryPickerStandIn.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Text.h"
@@ -71,6 +80,7 @@ TEST_F(LegacyProfileIntegrationTest, TheShopPreviewsAnyChoiceAndBuysOnlyWithEnou
     Choose("hat-crown");
     loop.RunFrames(1);
     EXPECT_EQ(Said("Cosmetics: hat-crown | buy 40 jokers"), 1U);
+    EXPECT_EQ(List().buyText->GetText(), "40 " + foundation::TextIcons::Joker() + " Buy");
     EXPECT_FALSE(List().ItemChecked("hat-cowboy"));
     EXPECT_TRUE(List().ItemChecked("hat-crown"));
     List().BuyCosmetics();
@@ -161,6 +171,49 @@ TEST_F(LegacyProfileIntegrationTest, ASecondCosmeticRewardWhileTheFirstLoadsLeav
     ASSERT_TRUE(RunUntil([&] { return std::chrono::steady_clock::now() > deadline; }));
     EXPECT_EQ(place.ChildCount(), 1u);
     EXPECT_EQ(&place.Child(0), extension.CosmeticInstance());
+}
+
+TEST_F(LegacyProfileIntegrationTest, TheUploadControlSendsTheCroppedPhotoAt185Square) {
+    const auto photo = dir.path / "photo.jpg";
+    {
+        platform::content::DecodedImage image;
+        image.width = 600;
+        image.height = 400;
+        image.rgba.assign(600U * 400U * 4U, 120);
+        const auto jpeg = platform::content::EncodeJpeg(image);
+        ASSERT_TRUE(jpeg);
+        std::ofstream(photo, std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg->data()),
+                   static_cast<std::streamsize>(jpeg->size()));
+    }
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    App()->Scenes()->ShowOverlayScene(std::string(Profile::Profile::Address));
+    ASSERT_TRUE(RunUntil([] { return Profile::Profile::Current() && List().Loaded(); }));
+    auto* upload =
+        Profile::Profile::Current()->GetObject().GetComponentInChildren<Profile::ImageUpload>();
+    ASSERT_NE(upload, nullptr);
+    // Cancelled: nothing goes up.
+    upload->PickImage();
+    loop.RunFrames(5);
+    EXPECT_EQ(CountRequests("/user/uploadAvatar"), 0U);
+
+    app::AppPlatform::Current()->Gallery().SetPickedFile(photo.string());
+    upload->PickImage();
+    ASSERT_TRUE(RunUntil([&] { return CountRequests("/user/uploadAvatar") == 1; }));
+    const auto log = foundation::json::Value::Parse(sim.Log());
+    std::string body;
+    for (std::size_t i = 0; i < log.Size(); ++i) {
+        if (log.At(i)["path"].AsString() == "/user/uploadAvatar") {
+            body = log.At(i)["json"]["imageBase64"].AsString();
+        }
+    }
+    const auto bytes = foundation::Base64::Decode(body);
+    ASSERT_TRUE(bytes);
+    const auto uploaded = platform::content::DecodeImage(*bytes);
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ(uploaded->width, 185);
+    EXPECT_EQ(uploaded->height, 185);
 }
 
 }  // namespace
