@@ -77,6 +77,7 @@ public:
     void UpdateCosmeticsProperties(const std::vector<CosmeticData>& list);
 
     std::int32_t TotalCost() const { return _totalCost; }
+    const std::vector<CosmeticData>& CosmeticsDataList() const { return _cosmeticsData; }
     // Whether the catalogue has arrived.
     bool Loaded() const { return _loaded; }
     bool ItemShown(const std::string& slug) const;

@@ -45,6 +45,22 @@ namespace Profile = features::profile::Profile;
 
 class LegacyProfileIntegrationTest : public apptest::StartUpTest {
 protected:
+    // The pack manager outlives the test's platform: an item whose pack still loads when the
+    // loop stops never gives its use back, and the stale pack fails the tests after this one.
+    void TearDown() override {
+        if (Profile::Profile::Current() && List().Loaded()) {
+            RunUntil([] {
+                for (const auto& entry : List().CosmeticsDataList()) {
+                    auto* item = List().Item(entry.ItemSlug);
+                    if (item && !item->CosmeticInstance()) {
+                        return false;
+                    }
+                }
+                return true;
+            });
+        }
+        apptest::StartUpTest::TearDown();
+    }
     std::size_t Said(const std::string& line) const {
         return static_cast<std::size_t>(
             std::count_if(player.begin(), player.end(), [&line](const std::string& said) {
@@ -200,7 +216,11 @@ TEST_F(LegacyProfileIntegrationTest, TheUploadControlSendsTheCroppedPhotoAt185Sq
 
     app::AppPlatform::Current()->Gallery().SetPickedFile(photo.string());
     upload->PickImage();
-    ASSERT_TRUE(RunUntil([&] { return CountRequests("/user/uploadAvatar") == 1; }));
+    // Sent, answered, and the new picture is the player's.
+    ASSERT_TRUE(RunUntil([] {
+        return App()->Data()->User().Avatar().find("/avatars/upload/") != std::string::npos;
+    }));
+    EXPECT_EQ(CountRequests("/user/uploadAvatar"), 1U);
     const auto log = foundation::json::Value::Parse(sim.Log());
     std::string body;
     for (std::size_t i = 0; i < log.Size(); ++i) {
