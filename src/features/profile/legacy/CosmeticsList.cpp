@@ -4,13 +4,11 @@
 #include <memory>
 #include <utility>
 
-#include "content/SceneSkeleton.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/network/requests/user/AvatarItemsRequests.h"
 #include "features/profile/legacy/LegacyProfileLogChannel.h"
-#include "foundation/assets/SkinableText.h"
 #include "foundation/assets/TextIcons.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
@@ -23,14 +21,14 @@ namespace {
 
 using platform::engine::Object;
 using platform::engine::Ref;
-using GroupType = Cosmetic::GroupType;
+using GroupType = CosmeticData::GroupType;
 
 core::data::Data::UserData* User() {
     auto* data = core::data::DataManager::Running();
     return data ? &data->User() : nullptr;
 }
 
-std::vector<std::string> SlugsOf(const std::vector<Cosmetic>& cosmetics) {
+std::vector<std::string> SlugsOf(const std::vector<CosmeticData>& cosmetics) {
     std::vector<std::string> slugs;
     for (const auto& cosmetic : cosmetics) {
         slugs.push_back(cosmetic.ItemSlug);
@@ -54,47 +52,29 @@ platform::engine::Task<void> CosmeticsList::LoadAsync() {
     CosmeticsData(answer->CosmeticsCatalog);
 }
 
-void CosmeticsList::CosmeticsData(std::vector<Cosmetic> data) {
+void CosmeticsList::CosmeticsData(std::vector<CosmeticData> data) {
     for (auto& item : _items) {
-        if (auto* object = item.Get()) {
-            Object::Destroy(*object);
+        if (auto* cell = item.Get()) {
+            Object::Destroy(cell->GetObject());
         }
     }
     _items.clear();
     _cosmeticsData = std::move(data);
     _loaded = true;
-    const Ref<CosmeticsList> self(*this);
-    for (const auto& entry : _cosmeticsData) {
-        if (!grid.Get()) {
-            break;
+    if (auto* place = grid.Get(); place && cosmeticsPrefab) {
+        for (const auto& entry : _cosmeticsData) {
+            Cosmetic* item = cosmeticsPrefab(*place);
+            if (!item) {
+                continue;
+            }
+            item->GetObject().SetName(entry.ItemSlug);
+            item->cosmeticsList = Ref<CosmeticsList>(*this);
+            item->SetData(entry);
+            _items.emplace_back(*item);
         }
-        Object& cell = content::AddBox(*grid, entry.ItemSlug, 0, 0, 110, 110, {0.2, 0.2, 0.32, 1});
-        auto& label = content::AddLabel(cell, "Price", -35, 100, 18);
-        label.SetRaycastTarget(false);
-        label.SetText(entry.JokerPrice() != 0 ? std::to_string(entry.JokerPrice()) + " " +
-                                                    foundation::TextIcons::Joker()
-                                              : std::string());
-        Object& check = content::AddBox(cell, "Selected", 40, 40, 24, 24, {0.3, 0.9, 0.4, 1});
-        check.SetActive(false);
-        auto& button = cell.AddComponent<ui::DefaultButton>();
-        button.animate = false;
-        button.clickSound = false;
-        button.Clicked.Subscribe([self, slug = entry.ItemSlug] {
-            auto* list = self.Get();
-            if (!list) {
-                return;
-            }
-            for (const auto& item : list->_cosmeticsData) {
-                if (item.ItemSlug == slug) {
-                    list->SelectCosmetic(item);
-                    return;
-                }
-            }
-        });
-        _items.emplace_back(cell);
     }
     ApplyFilter();
-    const auto first = [this](GroupType group) -> std::optional<Cosmetic> {
+    const auto first = [this](GroupType group) -> std::optional<CosmeticData> {
         for (const auto& entry : _cosmeticsData) {
             if (entry.Group == group && entry.Equipped()) {
                 return entry;
@@ -109,7 +89,7 @@ void CosmeticsList::CosmeticsData(std::vector<Cosmetic> data) {
     PreviewAvatar(SelectedCosmetics());
 }
 
-std::optional<Cosmetic>* CosmeticsList::SlotOf(GroupType group) {
+std::optional<CosmeticData>* CosmeticsList::SlotOf(GroupType group) {
     switch (group) {
         case GroupType::Hat:
             return &_selectedHat;
@@ -122,7 +102,7 @@ std::optional<Cosmetic>* CosmeticsList::SlotOf(GroupType group) {
     }
 }
 
-void CosmeticsList::SelectCosmetic(const Cosmetic& data) {
+void CosmeticsList::SelectCosmetic(const CosmeticData& data) {
     if (auto* slot = SlotOf(data.Group)) {
         if (*slot && **slot == data) {
             slot->reset();
@@ -147,8 +127,29 @@ void CosmeticsList::SetFilter(int value) {
     ApplyFilter();
 }
 
-std::vector<Cosmetic> CosmeticsList::SelectedCosmetics() const {
-    std::vector<Cosmetic> selected;
+void CosmeticsList::SetFlag(CosmeticFilter flag, bool on) {
+    const int bit = static_cast<int>(flag);
+    SetFilter(on ? (filter | bit) : (filter & ~bit));
+}
+
+void CosmeticsList::SetFilterHats(bool on) {
+    SetFlag(CosmeticFilter::Hats, on);
+}
+
+void CosmeticsList::SetFilterFrames(bool on) {
+    SetFlag(CosmeticFilter::Frames, on);
+}
+
+void CosmeticsList::SetFilterEffects(bool on) {
+    SetFlag(CosmeticFilter::Effects, on);
+}
+
+void CosmeticsList::SetFilterBought(bool on) {
+    SetFlag(CosmeticFilter::Bought, on);
+}
+
+std::vector<CosmeticData> CosmeticsList::SelectedCosmetics() const {
+    std::vector<CosmeticData> selected;
     for (const auto* slot : {&_selectedHat, &_selectedFrame, &_selectedEffect}) {
         if (*slot) {
             selected.push_back(**slot);
@@ -164,8 +165,8 @@ void CosmeticsList::ApplyFilter() {
         const bool hidden =
             (filter & group) == 0 || group == static_cast<int>(GroupType::Profile) ||
             ((filter & static_cast<int>(CosmeticFilter::Bought)) != 0 && !entry.Purchased());
-        if (auto* object = _items[i].Get()) {
-            object->SetActive(!hidden);
+        if (auto* cell = _items[i].Get()) {
+            cell->GetObject().SetActive(!hidden);
         }
     }
 }
@@ -173,35 +174,33 @@ void CosmeticsList::ApplyFilter() {
 void CosmeticsList::UpdateMarks() {
     const auto selected = SelectedCosmetics();
     for (std::size_t i = 0; i < _items.size() && i < _cosmeticsData.size(); ++i) {
-        auto* object = _items[i].Get();
-        auto* check = object ? object->Find("Selected") : nullptr;
-        if (check) {
-            check->SetActive(std::find(selected.begin(), selected.end(), _cosmeticsData[i]) !=
-                             selected.end());
+        if (auto* cell = _items[i].Get()) {
+            cell->SetSelected(std::find(selected.begin(), selected.end(), _cosmeticsData[i]) !=
+                              selected.end());
         }
     }
+}
+
+Cosmetic* CosmeticsList::Item(const std::string& slug) const {
+    for (const auto& item : _items) {
+        if (auto* cell = item.Get(); cell && cell->Data().ItemSlug == slug) {
+            return cell;
+        }
+    }
+    return nullptr;
 }
 
 bool CosmeticsList::ItemShown(const std::string& slug) const {
-    for (const auto& item : _items) {
-        if (item.Get() && item->Name() == slug) {
-            return item->ActiveSelf();
-        }
-    }
-    return false;
+    const auto* cell = Item(slug);
+    return cell && cell->GetObject().ActiveSelf();
 }
 
 bool CosmeticsList::ItemChecked(const std::string& slug) const {
-    for (const auto& item : _items) {
-        if (auto* object = item.Get(); object && object->Name() == slug) {
-            auto* check = object->Find("Selected");
-            return check && check->ActiveSelf();
-        }
-    }
-    return false;
+    const auto* cell = Item(slug);
+    return cell && cell->Selected();
 }
 
-void CosmeticsList::PreviewAvatar(const std::vector<Cosmetic>& cosmetics) {
+void CosmeticsList::PreviewAvatar(const std::vector<CosmeticData>& cosmetics) {
     _previewed = cosmetics;
     _totalCost = 0;
     for (const auto& cosmetic : cosmetics) {
@@ -214,11 +213,11 @@ void CosmeticsList::PreviewAvatar(const std::vector<Cosmetic>& cosmetics) {
         save->GetObject().SetActive(!buying);
         const auto* user = User();
         const auto equipped = user && user->EquippedCosmetics() ? *user->EquippedCosmetics()
-                                                                : std::vector<Cosmetic>{};
+                                                                : std::vector<CosmeticData>{};
         const auto selected = SelectedCosmetics();
         const bool same =
             selected.size() == equipped.size() &&
-            std::all_of(selected.begin(), selected.end(), [&](const Cosmetic& c) {
+            std::all_of(selected.begin(), selected.end(), [&](const CosmeticData& c) {
                 return std::find(equipped.begin(), equipped.end(), c) != equipped.end();
             });
         save->SetDisabled(same);
@@ -272,12 +271,15 @@ platform::engine::Task<void> CosmeticsList::BuyAsync(std::vector<std::string> sl
     co_await ActivateAsync(slugs);
 }
 
-void CosmeticsList::UpdateCosmeticsProperties(const std::vector<Cosmetic>& list) {
+void CosmeticsList::UpdateCosmeticsProperties(const std::vector<CosmeticData>& list) {
     for (const auto& entry : list) {
         for (auto& known : _cosmeticsData) {
             if (known == entry) {
                 known = entry;
             }
+        }
+        if (auto* cell = Item(entry.ItemSlug)) {
+            cell->SetData(entry);
         }
     }
     for (auto* slot : {&_selectedHat, &_selectedFrame, &_selectedEffect}) {

@@ -5,8 +5,12 @@
 // ("cosmetic-items/activate"), the buy button buys every previewed item in one request
 // ("/cosmetic-items/buy", owned ones included) and then saves the choice.
 //
-//   list.CosmeticsData(answer.CosmeticsCatalog);   // cells rebuilt, the equipped ones chosen
+//   list.CosmeticsData(answer.CosmeticsCatalog);   // items rebuilt, the equipped ones chosen
 //   list.SelectCosmetic(entry);                    // the same item again clears its group
+//   list.SetFilterHats(false);                     // every hat hides
+//
+// Filter: an item shows when the filter holds its group's flag and, with Bought, when it is
+// owned; Profile items never show. A buy refreshes the items from the answer's user list.
 //
 // Preview: the total is the jokers of the unowned chosen items; below 1 the save button shows,
 // else the buy button with "<total> <joker icon> <avatar.buy>". Reset is disabled for an empty
@@ -16,11 +20,12 @@
 // Rules: main thread only. None of the calls handles a failure: the choice stays as it is.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/base/AvatarCosmeticData.h"
+#include "features/profile/legacy/Cosmetic.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
@@ -38,8 +43,6 @@ class DefaultButton;
 
 namespace features::profile::Profile {
 
-using Cosmetic = core::network::AvatarCosmeticData;
-
 class CosmeticsList : public platform::engine::Component {
 public:
     // Flags; the group flags equal the groups' values.
@@ -47,30 +50,39 @@ public:
 
     // --- Set in the scene
     int filter = 2 | 4 | 8;
-    // Where the cells go; each cell is a DefaultButton named after its slug.
+    // Where the items go, and the maker of one item there.
     platform::engine::Ref<platform::engine::Object> grid;
+    std::function<Cosmetic*(platform::engine::Object& grid)> cosmeticsPrefab;
     platform::engine::Ref<ui::Avatar> previewAvatar;
     platform::engine::Ref<ui::DefaultButton> saveButton;
     platform::engine::Ref<ui::DefaultButton> buyButton;
     platform::engine::Ref<ui::DefaultButton> resetButton;
     platform::engine::Ref<platform::ui::Text> buyText;
 
-    void CosmeticsData(std::vector<Cosmetic> data);
-    void SelectCosmetic(const Cosmetic& data);
+    void CosmeticsData(std::vector<CosmeticData> data);
+    void SelectCosmetic(const CosmeticData& data);
     void ClearSelection();
+    int Filter() const { return filter; }
     void SetFilter(int value);
+    // Bound to the filter toggles: each sets or clears its flag.
+    void SetFilterHats(bool on);
+    void SetFilterFrames(bool on);
+    void SetFilterEffects(bool on);
+    void SetFilterBought(bool on);
     // [hat, frame, effect] without the empty ones.
-    std::vector<Cosmetic> SelectedCosmetics() const;
-    void PreviewAvatar(const std::vector<Cosmetic>& cosmetics);
+    std::vector<CosmeticData> SelectedCosmetics() const;
+    void PreviewAvatar(const std::vector<CosmeticData>& cosmetics);
     void ActivateCosmetics();
     void BuyCosmetics();
-    void UpdateCosmeticsProperties(const std::vector<Cosmetic>& list);
+    void UpdateCosmeticsProperties(const std::vector<CosmeticData>& list);
 
     std::int32_t TotalCost() const { return _totalCost; }
+    const std::vector<CosmeticData>& CosmeticsDataList() const { return _cosmeticsData; }
     // Whether the catalogue has arrived.
     bool Loaded() const { return _loaded; }
     bool ItemShown(const std::string& slug) const;
     bool ItemChecked(const std::string& slug) const;
+    Cosmetic* Item(const std::string& slug) const;
 
 protected:
     void Start() override;
@@ -81,14 +93,15 @@ private:
     platform::engine::Task<void> BuyAsync(std::vector<std::string> slugs);
     void ApplyFilter();
     void UpdateMarks();
-    std::optional<Cosmetic>* SlotOf(Cosmetic::GroupType group);
+    void SetFlag(CosmeticFilter flag, bool on);
+    std::optional<CosmeticData>* SlotOf(CosmeticData::GroupType group);
 
-    std::vector<Cosmetic> _cosmeticsData;
-    std::vector<platform::engine::Ref<platform::engine::Object>> _items;
-    std::optional<Cosmetic> _selectedHat;
-    std::optional<Cosmetic> _selectedFrame;
-    std::optional<Cosmetic> _selectedEffect;
-    std::vector<Cosmetic> _previewed;
+    std::vector<CosmeticData> _cosmeticsData;
+    std::vector<platform::engine::Ref<Cosmetic>> _items;
+    std::optional<CosmeticData> _selectedHat;
+    std::optional<CosmeticData> _selectedFrame;
+    std::optional<CosmeticData> _selectedEffect;
+    std::vector<CosmeticData> _previewed;
     std::int32_t _totalCost = 0;
     bool _loaded = false;
 };

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "core/data/DataManager.h"
 #include "core/data/OfferManager.h"
-#include "core/data/UserData.h"
-#include "foundation/assets/SkinableText.h"
 
 namespace features::profile::Profile {
 
@@ -26,14 +23,6 @@ void Profile::Initialize(const core::scenes::SceneParameter&) {
     Open() = platform::engine::Ref<Profile>(this);
     if (auto* offers = core::data::OfferManager::Running()) {
         offers->Trigger(true, std::string("profile"), std::string("open"), std::nullopt);
-    }
-    if (auto* data = core::data::DataManager::Running()) {
-        if (auto* name = username.Get()) {
-            name->SetText(data->User().UserName());
-        }
-        if (auto* id = userId.Get()) {
-            id->SetText("USER-ID: " + data->User().Id());
-        }
     }
 }
 

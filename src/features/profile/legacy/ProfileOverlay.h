@@ -1,8 +1,8 @@
 #pragma once
 // Profile: the controller of the older profile overlay "profile/scenes/Profile" (namespace
 // features::profile::Profile), opened by the top bar's profile button. Opening it triggers the
-// offers of the zone "profile", action "open", forced. It holds the player's name and id, the
-// cosmetics shop (CosmeticsList) and its preview.
+// offers of the zone "profile", action "open", forced. It holds the account block (Account),
+// the cosmetics shop (CosmeticsList) with its preview, and the photo upload (ImageUpload).
 //
 // Rules: main thread only.
 
@@ -11,12 +11,9 @@
 #include "core/scenes/SceneController.h"
 #include "platform/engine/Ref.h"
 
-namespace foundation {
-class SkinableText;
-}
-
 namespace features::profile::Profile {
 
+class Account;
 class CosmeticsList;
 
 class Profile : public core::scenes::SceneController {
@@ -24,8 +21,7 @@ public:
     static constexpr std::string_view Address = "profile/scenes/Profile";
 
     // --- Set in the scene
-    platform::engine::Ref<foundation::SkinableText> username;
-    platform::engine::Ref<foundation::SkinableText> userId;
+    platform::engine::Ref<Account> account;
     platform::engine::Ref<CosmeticsList> cosmeticsList;
 
     // The open overlay, or null.

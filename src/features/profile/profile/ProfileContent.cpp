@@ -348,7 +348,7 @@ void BuildProfileScene(platform::engine::Scene& scene) {
     content::BuildPopup(*skeleton.canvas,
                         {.margin = 20,
                          .color = {0.08, 0.07, 0.16, 1},
-                         .close = content::PopupCloseButton{.position = {-50, 50},
+                         .close = content::PopupCloseButton{.position = {-120, 50},
                                                             .anchor = content::BoxAnchor::TopRight},
                          .exitSeconds = 0},
                         [&controller](Object& window) { FillScene(window, controller); });

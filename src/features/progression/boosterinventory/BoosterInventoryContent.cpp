@@ -8,6 +8,7 @@
 #include "content/LobbyBarButtons.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/progression/boosterinventory/BalancePanel.h"
 #include "features/progression/boosterinventory/BoosterDisplay.h"
 #include "features/progression/boosterinventory/BoosterIcon.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
@@ -40,12 +41,14 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextAnchor.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/BuyButton.h"
 #include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
+#include "ui/layout/ImageFX.h"
 #include "ui/layout/ScrollRectNested.h"
 
 namespace features::progression::BoosterInventoryV2 {
@@ -100,12 +103,37 @@ foundation::SkinableImage& AddImage(Object& parent, std::string name, double x, 
     return image;
 }
 
+// An effect that plays only when the view asks for it.
+ui::ImageFX& AddEffect(Object& object, ui::ImageFX::Effect effect) {
+    auto& fx = object.AddComponent<ui::ImageFX>();
+    fx.effect = effect;
+    fx.tweenOnAwake = false;
+    fx.loops = -1;
+    fx.delay = 1.5f;
+    return fx;
+}
+
 Bubble& AddBubble(Object& parent, double y) {
     Object& object = content::AddBox(parent, "Bubble", 0, y, 400, 120, {0.05, 0.05, 0.1, 0.9});
     object.AddComponent<platform::ui::CanvasGroup>();
     auto& bubble = object.AddComponent<Bubble>();
     bubble.descriptionTxt = &content::AddLabel(object, "Description", 0, 380, 20);
     return bubble;
+}
+
+// The wallet panel: a label and the amount, laid out side by side, sliding in from the right.
+BalancePanel& AddBalancePanel(Object& window, double y, const char* labelSlug) {
+    Object& panel =
+        content::AddBox(window, "BalancePanel", BalancePanel::SlideToX, y, 380, 44, PanelColor);
+    auto& layout = panel.AddComponent<platform::ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    Localized(panel, "BalanceLabel", 0, 220, 20, labelSlug);
+    auto& balance = panel.AddComponent<BalancePanel>();
+    balance.text = &content::AddLabel(panel, "Balance", 0, 140, 26);
+    return balance;
 }
 
 // --- Item: icon, spins, buy-now message, more-spins button, info button and bubble.
@@ -116,11 +144,13 @@ void BuildItem(Object& root) {
     item.background = &AddImage(holder, "Background", 0, 0, 220, 300,
                                 std::string(BoosterItemV2::NormalBackgroundAddress));
     item.bgCanvasGroup = &item.background->GetObject().AddComponent<platform::ui::CanvasGroup>();
+    item.bgImageFx = &AddEffect(item.background->GetObject(), ui::ImageFX::Effect::Shine);
     item.boosterBtn =
         &AddButton(holder, "BoosterButton", 0, 40, 200, 200, {0.3, 0.25, 0.45, 1}, "");
     Object& icon = content::AddRect(item.boosterBtn->GetObject(), "Icon", 0, 0, 160, 160);
     item.boosterIcon = &icon.AddComponent<BoosterIcon>();
     item.boosterIcon->icon = &icon.AddComponent<foundation::SkinableImage>();
+    AddEffect(icon, ui::ImageFX::Effect::Glow);
     Object& spins = content::AddRect(holder, "SpinCount", 0, -75, 200, 40);
     item.spinCountDisplay = &spins.AddComponent<SpinCountDisplay>();
     auto& amount = Localized(spins, "Amount", 0, 200, 22, "boosterinventoryv2.spins_left");
@@ -154,7 +184,12 @@ void FillRow(Object& root, BoostersCategory& row) {
     EnsureRect(root).SetSizeDelta({1800, 420});
     Object& strip = content::AddRect(root, "Row", 0, -30, 1800, 340);
     row.header = &content::AddBox(root, "Header", 0, 180, 1800, 60, PanelColor);
-    row.titleTxt = &content::AddLabel(*row.header, "Title", 0, 1200, 28);
+    Object& titleBar = content::AddRect(*row.header, "TitleBar", 0, 0, 1200, 60);
+    auto& titleLayout = titleBar.AddComponent<platform::ui::HorizontalLayoutGroup>();
+    titleLayout.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+    titleLayout.SetChildControlWidth(false);
+    titleLayout.SetChildControlHeight(false);
+    row.titleTxt = &content::AddLabel(titleBar, "Title", 0, 1200, 28);
     auto& info = AddButton(*row.header, "InfoButton", 860, 0, 50, 50, {0.3, 0.3, 0.6, 1}, "");
     OnClick(info, static_cast<BoostersCategory&>(row), &BoostersCategory::OnTapInfo);
     row.scroll = &strip.AddComponent<ui::ScrollRectNested>();
@@ -171,6 +206,8 @@ void FillRow(Object& root, BoostersCategory& row) {
     layout.SetSpacing(20);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
+    // Items keep their spacing from the left, however few there are.
+    layout.SetChildForceExpandWidth(false);
     holder.AddComponent<platform::ui::ContentSizeFitter>().SetHorizontalFit(
         platform::ui::FitMode::PreferredSize);
     row.scroll->SetContent(&holderRect);
@@ -271,10 +308,14 @@ void BuildCurrencyLayer(platform::engine::Scene& scene, const char* name, const 
     auto& layer = skeleton.root->AddComponent<Layer>();
     Object& window = *Popup(skeleton, 520, title).window;
     FillPurchaseLayer(window, layer);
-    Localized(window, "BalanceLabel", -60, 400, 20, balanceSlug);
-    layer.balance = &content::AddLabel(window, "Balance", -95, 400, 26);
-    layer.buyBtn = &AddButton(window, "BuyButton", 170, -180, 260, 80, ButtonColor, "");
-    layer.priceAmount = &content::AddLabel(layer.buyBtn->GetObject(), "Price", 0, 250, 26);
+    layer.balance = &AddBalancePanel(window, -85, balanceSlug);
+    auto& buy = AddButton(window, "BuyButton", 170, -180, 260, 80, ButtonColor, "");
+    layer.buyBtn = &buy;
+    auto& priceLayout = buy.GetObject().AddComponent<platform::ui::HorizontalLayoutGroup>();
+    priceLayout.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+    priceLayout.SetChildControlWidth(false);
+    priceLayout.SetChildControlHeight(false);
+    layer.priceAmount = &content::AddLabel(buy.GetObject(), "Price", 0, 250, 26);
     layer.buyNowTxt = &Localized(window, "BuyNow", -130, 700, 22, "boosterinventoryv2.buy_now_for");
 }
 
@@ -288,14 +329,14 @@ void BuildRealMoneyLayer(platform::engine::Scene& scene) {
     layer.buyBtn = &buy;
 }
 
+template <class Layer>
 void BuildOutOfCurrencyLayer(platform::engine::Scene& scene, const char* name, const char* section,
-                             const char* title) {
+                             const char* title, const char* balanceSlug) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, name);
-    auto& layer = skeleton.root->AddComponent<OutOfCurrencyLayer>();
-    layer.section = section;
+    auto& layer = skeleton.root->AddComponent<Layer>();
     Object& window = *Popup(skeleton, 420, title).window;
     Localized(window, "Description", 60, 800, 24, std::string("boosterinventoryv2.no_") + section);
-    layer.balance = &content::AddLabel(window, "Balance", 0, 400, 26);
+    layer.balance = &AddBalancePanel(window, -10, balanceSlug);
     layer.cancelBtn = &AddButton(window, "CancelButton", -170, -130, 260, 80, CancelColor,
                                  "boosterinventoryv2.cancel");
     layer.toShopBtn = &AddButton(window, "ShopButton", 170, -130, 260, 80, ButtonColor,
@@ -386,10 +427,14 @@ void RegisterBoosterInventoryContent(std::vector<std::string> skinLabels) {
                                               "boosterinventoryv2.your_jokers");
     });
     scene(Feature::NoChipsAddress, [](platform::engine::Scene& s) {
-        BuildOutOfCurrencyLayer(s, "NoChipsLayer", "chips", "boosterinventoryv2.no_chips_title");
+        BuildOutOfCurrencyLayer<OutOfChipsLayer>(s, "NoChipsLayer", "chips",
+                                                 "boosterinventoryv2.no_chips_title",
+                                                 "boosterinventoryv2.your_chips");
     });
     scene(Feature::NoJokersAddress, [](platform::engine::Scene& s) {
-        BuildOutOfCurrencyLayer(s, "NoJokersLayer", "joker", "boosterinventoryv2.no_joker_title");
+        BuildOutOfCurrencyLayer<OutOfJokersLayer>(s, "NoJokersLayer", "joker",
+                                                  "boosterinventoryv2.no_joker_title",
+                                                  "boosterinventoryv2.your_jokers");
     });
 }
 

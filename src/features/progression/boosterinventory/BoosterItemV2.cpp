@@ -13,6 +13,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/DefaultButton.h"
+#include "ui/layout/ImageFX.h"
 
 namespace features::progression::BoosterInventoryV2 {
 
@@ -137,6 +138,13 @@ void BoosterItemV2::SetBackground(std::string_view address, double alpha, bool e
     }
     if (bgCanvasGroup) {
         bgCanvasGroup->SetAlpha(alpha);
+    }
+    if (bgImageFx) {
+        if (effect) {
+            bgImageFx->Play();
+        } else {
+            bgImageFx->Stop(false);
+        }
     }
 }
 

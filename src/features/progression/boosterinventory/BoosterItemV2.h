@@ -30,7 +30,8 @@ class CanvasGroup;
 }
 namespace ui {
 class DefaultButton;
-}
+class ImageFX;
+}  // namespace ui
 
 namespace features::progression::BoosterInventoryV2 {
 
@@ -52,6 +53,8 @@ public:
     // --- Set in the content
     foundation::SkinableImage* background = nullptr;
     platform::ui::CanvasGroup* bgCanvasGroup = nullptr;
+    // Plays on the background while the booster is active.
+    ui::ImageFX* bgImageFx = nullptr;
     SpinCountDisplay* spinCountDisplay = nullptr;
     MoreSpinsButton* moreBtn = nullptr;
     BoosterIcon* boosterIcon = nullptr;

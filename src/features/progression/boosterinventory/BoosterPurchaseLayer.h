@@ -35,7 +35,6 @@ public:
     platform::engine::Object* saleArrow = nullptr;
     ui::LocalizedText* oldSpinAmountTxt = nullptr;
     ui::LocalizedText* spinsAmountTxt = nullptr;
-    foundation::SkinableText* balance = nullptr;
 
     const BoosterPtr& Booster() const { return _data; }
 

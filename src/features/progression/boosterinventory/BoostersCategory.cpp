@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/SceneSkeleton.h"
+#include "core/config/Device.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "features/progression/boosterinventory/BoosterItemV2.h"
 #include "features/progression/boosterinventory/Bubble.h"
@@ -17,6 +18,9 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "ui/layout/ScrollRectNested.h"
 
 namespace features::progression::BoosterInventoryV2 {
@@ -36,6 +40,32 @@ void BoostersCategory::SetUpRow(platform::ui::ScrollRect* parentScroll, const st
     if (titleTxt) {
         titleTxt->SetText(title);
     }
+    if (header && !_titleLayout) {
+        _titleLayout = header->GetComponentInChildren<platform::ui::LayoutGroup>(true);
+    }
+    if (_titleLayout) {
+        // The title's width is known only once the new text is measured, a frame later.
+        _titleLayout->SetEnabled(false);
+        foundation::ExtensionMethods::DelayActionByFrame(
+            *this, foundation::Action([layout = platform::engine::Ref(*_titleLayout)] {
+                if (auto* live = layout.Get()) {
+                    live->SetEnabled(true);
+                }
+            }));
+    }
+    UpdateNotcherSize();
+}
+
+void BoostersCategory::UpdateNotcherSize() {
+    // Before the device component exists, a cutout the screen reports counts (as for Notcher).
+    const auto* device = core::app::Device::Current();
+    const bool notch = device ? device->HasNotch() : !platform::ui::Screen::Cutouts().empty();
+    if (!notch || GetObject().ChildCount() == 0) {
+        return;
+    }
+    auto& strip = platform::ui::EnsureRect(GetObject().Child(0));
+    const auto size = strip.SizeDelta();
+    strip.SetSizeDelta({size.x - 2.0 * core::app::Device::kNotchWidth, size.y});
 }
 
 void BoostersCategory::Initialize(CategoryPtr category, platform::ui::ScrollRect* parentScroll) {

@@ -19,8 +19,9 @@ namespace foundation {
 class SkinableText;
 }
 namespace platform::ui {
+class LayoutGroup;
 class ScrollRect;
-}
+}  // namespace platform::ui
 namespace ui {
 class ScrollRectNested;
 }
@@ -58,6 +59,8 @@ public:
     void OnSelectItem(BoosterItemV2& item);
     void OnTapMoreSpins(BoosterItemV2& item, BoosterPurchaseTypes purchaseType);
     bool CanBoosterPlayEnterAnimation(const BoosterData& booster, ModifiedBy reason) const;
+    // With a display cutout the visible strip loses twice the notch width.
+    void UpdateNotcherSize();
     BoosterItemV2* SelectedBooster() const { return _selectedBooster; }
 
     virtual void OnTapInfo();
@@ -72,6 +75,7 @@ protected:
     void OnDestroy() override;
 
     std::map<std::string, BoosterItemV2*> _boostersMap;
+    platform::ui::LayoutGroup* _titleLayout = nullptr;
     BoosterItemV2* _selectedBooster = nullptr;
     BoosterPtr _lastPurchasedBooster;
 

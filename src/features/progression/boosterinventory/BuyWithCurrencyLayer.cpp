@@ -6,9 +6,12 @@
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
 #include "core/l10n/CoreExtensionMethods.h"
+#include "features/progression/boosterinventory/BalancePanel.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "foundation/assets/SkinableText.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/LayoutGroup.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 
@@ -22,12 +25,16 @@ using core::l10n::CoreExtensionMethods;
 
 void BuyWithCurrencyLayer::SetUp() {
     if (balance) {
-        balance->SetText(BalanceText());
+        balance->SetBalance(BalanceText());
+        balance->SlideIn();
     }
     const std::string price = PriceText();
     if (!price.empty()) {
         if (priceAmount) {
-            priceAmount->SetText(price);
+            BalancePanel::RelayoutNextFrame(
+                *this, *priceAmount,
+                buyBtn ? buyBtn->GetObject().GetComponent<platform::ui::LayoutGroup>() : nullptr,
+                price);
         }
         if (buyNowTxt) {
             buyNowTxt->AddReplacement("amount", price);

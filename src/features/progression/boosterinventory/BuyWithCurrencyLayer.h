@@ -1,7 +1,8 @@
 #pragma once
 // BuyWithJokerLayer and BuyWithChipsLayer: buy more spins of a booster with jokers
 // ("boosterinventoryv2/Scenes/BuyWithJokers") or chips ("boosterinventoryv2/Scenes/BuyWithChips").
-// They show the wallet (jokers with at least two digits, chips in full) and the price. Buying
+// They show the wallet (jokers with at least two digits, chips in full) in a panel that slides
+// in, and the price on the buy button, each laid out again a frame after its text. Buying
 // closes the layer and checks the wallet again: short of jokers the joker bail-out opens, short
 // of chips the purchase layer is asked for again (the out-of-chips layer); otherwise the buy
 // call goes out, and the feature reloads the session and merges its answer.
@@ -12,9 +13,12 @@
 
 namespace features::progression::BoosterInventoryV2 {
 
+class BalancePanel;
+
 class BuyWithCurrencyLayer : public BoosterPurchaseLayer {
 public:
     // --- Set in the content
+    BalancePanel* balance = nullptr;
     ui::DefaultButton* buyBtn = nullptr;
     foundation::SkinableText* priceAmount = nullptr;
     ui::LocalizedText* buyNowTxt = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextAnchor.h"
@@ -150,6 +151,12 @@ platform::engine::Routine CategoriesController::ScrollRoutine(std::string type,
     }
     const bool special = IsSpecial(type);
     co_await platform::engine::WaitForEndOfFrame{};
+    // End-of-frame routines run before the frame's layout pass: the new rows are laid out
+    // here, or every row would still sit where the empty column put it.
+    if (content) {
+        platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(
+            platform::ui::EnsureRect(*content));
+    }
     BoostersCategory* target = special ? specialCategory : Row(type);
     if (target && nestedScrollRect) {
         foundation::ExtensionMethods::ScrollToChild(

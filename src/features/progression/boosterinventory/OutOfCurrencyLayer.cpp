@@ -2,19 +2,14 @@
 
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/progression/boosterinventory/BalancePanel.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
-#include "foundation/assets/SkinableText.h"
 #include "platform/engine/Ref.h"
 #include "ui/DefaultButton.h"
 
 namespace features::progression::BoosterInventoryV2 {
 
 void OutOfCurrencyLayer::Initialize(const foundation::SceneParameter&) {
-    if (balance) {
-        const std::int64_t amount =
-            section == "joker" ? Feature::WalletJokers() : Feature::WalletChips();
-        balance->SetText(core::l10n::CoreExtensionMethods::ToChipString(amount, false, false));
-    }
     const platform::engine::Ref<OutOfCurrencyLayer> self(*this);
     if (cancelBtn) {
         cancelBtn->Clicked.Subscribe([self] {
@@ -30,11 +25,24 @@ void OutOfCurrencyLayer::Initialize(const foundation::SceneParameter&) {
             }
         });
     }
+    if (balance) {
+        balance->SetBalance(
+            core::l10n::CoreExtensionMethods::ToChipString(Balance(), false, false));
+        balance->SlideIn();
+    }
 }
 
 void OutOfCurrencyLayer::OnTapShop() {
-    core::scenes::ScenesManager::Helper().ShowShop(section);
+    core::scenes::ScenesManager::Helper().ShowShop(ShopSection());
     CloseScene();
+}
+
+std::int64_t OutOfChipsLayer::Balance() const {
+    return Feature::WalletChips();
+}
+
+std::int64_t OutOfJokersLayer::Balance() const {
+    return Feature::WalletJokers();
 }
 
 }  // namespace features::progression::BoosterInventoryV2

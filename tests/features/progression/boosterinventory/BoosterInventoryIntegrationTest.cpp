@@ -1,6 +1,7 @@
 // The booster inventory against the backend emulator, started like the client: the start-up
 // load (the display shows the active booster), a buy whose push and answer raise Updated once
-// per frame, a refused chip buy still followed by a heartbeat, a free-booster booking that
+// per frame, a game round spending a spin of the active booster only, a refused chip buy still
+// followed by a heartbeat, a free-booster booking that
 // closes its layer only after the answer replaced the inventory, and "boosters-fail", under
 // which nothing loads and the display's tap opens nothing.
 
@@ -10,8 +11,10 @@
 #include <chrono>
 #include <string>
 
+#include "app/App.h"
 #include "app/StartUpFixture.h"
 #include "core/data/DataManager.h"
+#include "core/data/GamesManager.h"
 #include "core/data/UserData.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
@@ -112,6 +115,26 @@ TEST_F(BoosterInventoryIntegrationTest, ASpinDecreaseAndACategoryPushInOneFrameR
     ASSERT_FALSE(updates.empty());
     EXPECT_EQ(updates.back(), ModifiedBy::SocketUpdate);
     EXPECT_LE(updates.size(), 2u);
+}
+
+TEST_F(BoosterInventoryIntegrationTest, AGameRoundSpendsOneSpinOfEveryActiveBoosterOnly) {
+    StartWith("default");
+    Loaded();
+    auto& games = App()->Data()->Games();
+    bool session = false;
+    games.CreateGameSession(
+        "5f1a0c09", [&](const auto& created) { session = created != nullptr; }, 500);
+    ASSERT_TRUE(RunUntil([&] { return session; }));
+    const auto active = Held("xp-booster", "2").SpinCount;
+    const auto open = Held("rudevav-booster", "3").SpinCount;
+    ASSERT_TRUE(active.has_value());
+    const std::string user = App()->Data()->User().Id();
+    const auto round = sim.Post("/__sim/round", R"({"userId": ")" + user + R"("})");
+    ASSERT_EQ(round.status, 200) << round.body;
+    ASSERT_TRUE(RunUntil([&] { return Held("xp-booster", "2").SpinCount == *active - 1; }));
+    loop.RunFrames(2);
+    EXPECT_EQ(Held("rudevav-booster", "3").SpinCount, open);
+    EXPECT_TRUE(Saw("Booster display: xp-booster x2, " + std::to_string(*active - 1) + " spins"));
 }
 
 TEST_F(BoosterInventoryIntegrationTest, TheFirstOpeningShowsTheSplashAndBuildsTheRowsAfterIt) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/network/ApiFixture.h"
+#include "features/progression/boosterinventory/BalancePanel.h"
 #include "features/progression/boosterinventory/BoosterData.h"
 #include "features/progression/boosterinventory/BoosterDisplay.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
@@ -20,10 +21,13 @@
 #include "features/progression/boosterinventory/MoreSpinsButton.h"
 #include "features/progression/boosterinventory/SpinCountDisplay.h"
 #include "foundation/UnixTime.h"
+#include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/DefaultButton.h"
 
 namespace boosterviewstest {
@@ -230,6 +234,24 @@ TEST_F(BoosterDisplayTest, WithoutASaleTheFirstBoosterComesBackAndWithoutBooster
     Load("open", "");
     auto& other = MakeDisplay();
     EXPECT_EQ(Shown(other), "piggy-bank-booster");
+}
+
+TEST_F(BoosterViewsTest, TheBalanceIsLaidOutAFrameAfterItsTextAndSlidesInFromTheRight) {
+    Object& panel = Root();
+    auto& layout = panel.AddComponent<platform::ui::HorizontalLayoutGroup>();
+    auto& balance = panel.AddComponent<BoosterInventoryV2::BalancePanel>();
+    balance.text = &Object::Create("Balance", &panel).AddComponent<foundation::SkinableText>();
+    loop.RunFrame();
+    balance.SetBalance("03");
+    EXPECT_EQ(balance.text->GetText(), "03");
+    EXPECT_FALSE(layout.Enabled());
+    balance.SlideIn();
+    auto& rect = platform::ui::EnsureRect(panel);
+    EXPECT_DOUBLE_EQ(rect.AnchoredPosition().x, BoosterInventoryV2::BalancePanel::SlideFromX);
+    loop.RunFrame();
+    EXPECT_TRUE(layout.Enabled());
+    loop.RunFor(0.6);
+    EXPECT_DOUBLE_EQ(rect.AnchoredPosition().x, BoosterInventoryV2::BalancePanel::SlideToX);
 }
 
 TEST_F(BoosterViewsTest, TheSaleCountdownFollowsTheClockAtTheNextTick) {
