@@ -12,6 +12,8 @@
 #include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/shop/paymentbox/PaymentBoxFeature.h"
+#include "features/shop/shopv2/AnimationsController.h"
+#include "features/shop/shopv2/BonusShopCard.h"
 #include "features/shop/shopv2/ShopCard.h"
 #include "features/shop/shopv2/ShopCategoryDivider.h"
 #include "features/shop/shopv2/ShopPaymentBar.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "services/ads/VideoAdManager.h"
 #include "ui/Clock.h"
 
 namespace features::shop::ShopV2 {
@@ -33,6 +36,15 @@ namespace features::shop::ShopV2 {
 namespace {
 
 using PackData = core::network::ShopInitDataResponse::PackData;
+using SpinsPack = core::network::ShopInitDataResponse::SpinsPack;
+
+std::vector<SpinsPack> AsSpinsPacks(const std::vector<PackData>& items) {
+    std::vector<SpinsPack> packs(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        static_cast<PackData&>(packs[i]) = items[i];
+    }
+    return packs;
+}
 
 const char* CategoryName(ShopCategory category) {
     switch (category) {
@@ -72,6 +84,7 @@ void ShopScene::Initialize(const core::scenes::SceneParameter& parameter) {
         _startCategory = goTo;
     }
     InitializeVoucherButton();
+    InitializeVideoButton();
     auto* feature = Feature::Instance();
     if (feature) {
         feature->LoadShopData();
@@ -80,7 +93,16 @@ void ShopScene::Initialize(const core::scenes::SceneParameter& parameter) {
         bar->Initialize();
         bar->GetObject().SetActive(false);
     }
+    if (auto* animations = animationsController.Get()) {
+        animations->Initialize();
+    }
     platform::engine::Ref<ShopScene> self(this);
+    _bonusCollected = BonusShopCard::BonusCollected.SubscribeScoped(
+        [self](BonusType type, std::int64_t amount, platform::ui::RectTransform& card) {
+            if (auto* scene = self.Get()) {
+                scene->CollectShopBonus(type, amount, card);
+            }
+        });
     if (feature) {
         _shopDataLoaded = feature->ShopDataLoaded.SubscribeScoped([self](const auto& data) {
             if (auto* scene = self.Get()) {
@@ -113,6 +135,32 @@ void ShopScene::InitializeVoucherButton() {
             scene->OnTapCouponButton();
         }
     });
+}
+
+void ShopScene::InitializeVideoButton() {
+    auto* button = videoAdButton.Get();
+    if (!button) {
+        return;
+    }
+    const auto* ads = services::ads::VideoAdManager::Running();
+    button->GetObject().SetActive(ads && ads->AllowedOnPlatform());
+    platform::engine::Ref<ShopScene> self(this);
+    button->OnClick.Subscribe([self] {
+        if (auto* scene = self.Get()) {
+            scene->OnTapVideoButton();
+        }
+    });
+}
+
+void ShopScene::OnTapVideoButton() {
+    services::ads::VideoAdManager::ShowRewardVideoInfo();
+}
+
+void ShopScene::CollectShopBonus(BonusType type, std::int64_t amount,
+                                 platform::ui::RectTransform& card) {
+    if (auto* animations = animationsController.Get()) {
+        animations->PlayBonusAnimation(type, static_cast<int>(amount), card);
+    }
 }
 
 void ShopScene::OnShopDataLoaded(const core::network::ShopInitDataResponse* data) {
@@ -164,13 +212,13 @@ void ShopScene::ScrollToCategory(ShopCategory category) {
 }
 
 void ShopScene::BuildCategories(const core::network::ShopInitDataResponse& data) {
-    BuildCategory(data.HotDeals, ShopCategory::HotDeals);
-    BuildCategory(data.Chips, ShopCategory::Chips);
-    BuildCategory(data.Jokers, ShopCategory::Joker);
-    BuildCategory({data.Spins.begin(), data.Spins.end()}, ShopCategory::Spins);
+    BuildCategory(AsSpinsPacks(data.HotDeals), ShopCategory::HotDeals);
+    BuildCategory(AsSpinsPacks(data.Chips), ShopCategory::Chips);
+    BuildCategory(AsSpinsPacks(data.Jokers), ShopCategory::Joker);
+    BuildCategory(data.Spins, ShopCategory::Spins);
 }
 
-void ShopScene::BuildCategory(std::vector<PackData> items, ShopCategory category) {
+void ShopScene::BuildCategory(std::vector<SpinsPack> items, ShopCategory category) {
     if (items.empty()) {
         foundation::Log::Error(
             std::string("Cannot generate an empty or null category: ") + CategoryName(category),
@@ -187,7 +235,7 @@ void ShopScene::BuildCategory(std::vector<PackData> items, ShopCategory category
         _allCategories[category].divider = &divider;
     }
     std::stable_sort(items.begin(), items.end(),
-                     [](const PackData& a, const PackData& b) { return a.Order < b.Order; });
+                     [](const SpinsPack& a, const SpinsPack& b) { return a.Order < b.Order; });
     const bool iphone =
         core::app::Device::Runtime() == platform::device::RuntimePlatform::IPhonePlayer;
     const bool highroller = PlayerIsHighroller();
@@ -238,7 +286,7 @@ const CardTemplate* ShopScene::FindTemplate(const PackData& item, ShopCategory c
     return nullptr;
 }
 
-void ShopScene::BuildCard(const PackData& item, ShopCategory category, CardKind kind) {
+void ShopScene::BuildCard(const SpinsPack& item, ShopCategory category, CardKind kind) {
     const auto* found = FindTemplate(item, category, kind);
     auto* content = cardsContent.Get();
     if (!found || !content) {
@@ -270,7 +318,10 @@ void ShopScene::BuildCard(const PackData& item, ShopCategory category, CardKind 
         holder->Insert(*card);
     }
     card->Initialize(
-        {.Data = item, .Category = category, .FallbackDefaultBg = fallbackToDefaultTileBg});
+        {.Data = item,
+         .Category = category,
+         .FallbackDefaultBg = fallbackToDefaultTileBg,
+         .Spins = category == ShopCategory::Spins ? std::optional<SpinsPack>(item) : std::nullopt});
     _allCategories[category].cards.push_back({platform::engine::Ref<ShopCard>(card), kind});
     _allCards.emplace_back(card);
     if (auto* clock = card->BuyButtonFxClock()) {
@@ -330,11 +381,13 @@ void ShopScene::OnRequestCloseScene() {
     }
     _shopDataLoaded.Reset();
     _purchasedLayerDisplayed.Reset();
+    _bonusCollected.Reset();
 }
 
 void ShopScene::OnDestroy() {
     _shopDataLoaded.Reset();
     _purchasedLayerDisplayed.Reset();
+    _bonusCollected.Reset();
     SceneController::OnDestroy();
 }
 

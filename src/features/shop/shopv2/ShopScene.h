@@ -26,6 +26,7 @@
 //
 // Rules: main thread only.
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -42,11 +43,13 @@ class Object;
 }
 namespace platform::ui {
 class Button;
+class RectTransform;
 class ScrollRect;
 }  // namespace platform::ui
 
 namespace features::shop::ShopV2 {
 
+class AnimationsController;
 class ShopCard;
 class ShopPaymentBar;
 class SmallTilesHolder;
@@ -93,6 +96,9 @@ public:
     // The list's content, which holds dividers, holders and cards.
     platform::engine::Ref<platform::engine::Object> cardsContent;
     platform::engine::Ref<platform::engine::Object> loader;
+    platform::engine::Ref<AnimationsController> animationsController;
+    // Shown only where video ads are allowed; opens the rewarded-video information.
+    platform::engine::Ref<platform::ui::Button> videoAdButton;
     float buyBtnAnimationDelay = 0.25f;
 
     static constexpr float OfferBlockSeconds = 20.0f;
@@ -110,6 +116,9 @@ public:
     // Raised after each build of the list.
     static inline platform::engine::Event<ShopScene&> Built;
     void OnTapCouponButton();
+    void OnTapVideoButton();
+    // A collected daily bonus flies from its card.
+    void CollectShopBonus(BonusType type, std::int64_t amount, platform::ui::RectTransform& card);
     void OnShopDataLoaded(const core::network::ShopInitDataResponse* data);
     // After a purchase-result popup: the bar's rest view and fresh data.
     void ReloadShop();
@@ -123,12 +132,14 @@ protected:
 
 private:
     void InitializeVoucherButton();
+    void InitializeVideoButton();
     void RefreshPaymentBar(const core::network::ShopInitDataResponse& data);
     void BuildCategories(const core::network::ShopInitDataResponse& data);
-    void BuildCategory(std::vector<core::network::ShopInitDataResponse::PackData> items,
+    // Packages of every list travel as spins packs, so that spins cards keep their meta.
+    void BuildCategory(std::vector<core::network::ShopInitDataResponse::SpinsPack> items,
                        ShopCategory category);
-    void BuildCard(const core::network::ShopInitDataResponse::PackData& item, ShopCategory category,
-                   CardKind kind);
+    void BuildCard(const core::network::ShopInitDataResponse::SpinsPack& item,
+                   ShopCategory category, CardKind kind);
     const CardTemplate* FindTemplate(const core::network::ShopInitDataResponse::PackData& item,
                                      ShopCategory category, CardKind kind) const;
     void ClearScene();
@@ -142,6 +153,7 @@ private:
     platform::engine::Ref<SmallTilesHolder> _currentHolder;
     platform::engine::Subscription _shopDataLoaded;
     platform::engine::Subscription _purchasedLayerDisplayed;
+    platform::engine::Subscription _bonusCollected;
 };
 
 }  // namespace features::shop::ShopV2

@@ -41,20 +41,13 @@ void Sized(Object& root, platform::engine::Vector2 size) {
 }
 
 CardTemplate MakeTemplate(CardSize size, SubType subType, CardKind kind) {
-    SecondariesKind secondaries = SecondariesKind::Plain;
-    if (kind == CardKind::Spins) {
-        secondaries = SecondariesKind::Spins;
-    } else if (kind == CardKind::Subscription) {
-        secondaries = SecondariesKind::Text;
-    }
     return {.size = size,
             .subType = subType,
             .kind = kind,
-            .builder = [size, subType, kind, secondaries](Object& root) {
-                auto& card = BuildShopCard(root, size, secondaries);
+            .builder = [size, subType, kind](Object& root) {
+                auto& card = BuildShopCard(root, size, kind);
                 Sized(root, EnsureRect(root).SizeDelta());
                 card.subType = subType;
-                card.isNativeOfferCard = kind == CardKind::NativeOffer;
             }};
 }
 

@@ -3,6 +3,7 @@
 #include "content/LobbyBarButtons.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/shop/shopv2/AnimationsController.h"
 #include "features/shop/shopv2/HappyHourScene.h"
 #include "features/shop/shopv2/PaymentBarContent.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
@@ -64,6 +65,9 @@ void BuildShopScene(platform::engine::Scene& scene) {
             BuildShopCardList(window, controller);
             controller.voucherButton =
                 &AddButton(window, "VoucherButton", 0, -340, 300, "shop.voucher");
+            controller.videoAdButton =
+                &AddButton(window, "VideoAdButton", 520, -340, 300, "shop.watch_video");
+            controller.animationsController = &window.AddComponent<AnimationsController>();
         });
 }
 

@@ -144,13 +144,13 @@ TEST_F(ShopV2IntegrationTest, ADueBonusIsCreditedOnceAndNeverLowersTheWallet) {
     const std::int64_t high = User().WalletChips() + 10'000'000;
     User().SetWalletChips(high);
     int collected = 0;
-    shop->SendCollectBonus("daily-chips", [&] { ++collected; }).Forget();
+    shop->SendCollectBonus("regular-shop-bonus-chips", [&] { ++collected; }).Forget();
     ASSERT_TRUE(RunUntil([&] { return collected == 1; }));
     EXPECT_EQ(User().WalletChips(), high);
 
     // Collected: the next one is a day away, so the backend refuses and nothing changes.
     User().SetWalletChips(1000);
-    auto refused = shop->SendCollectBonus("daily-chips", [&] { ++collected; });
+    auto refused = shop->SendCollectBonus("regular-shop-bonus-chips", [&] { ++collected; });
     ASSERT_TRUE(RunUntil([&] { return refused.IsCompleted(); }));
     EXPECT_EQ(CountRequests("/bonuses/v2/triggerDailyShopBonus"), 2u);
     EXPECT_EQ(collected, 1);
