@@ -1,6 +1,7 @@
 #include "features/shop/shopv2/ShopScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/config/Device.h"
@@ -14,9 +15,12 @@
 #include "features/shop/paymentbox/PaymentBoxFeature.h"
 #include "features/shop/shopv2/AnimationsController.h"
 #include "features/shop/shopv2/BonusShopCard.h"
+#include "features/shop/shopv2/SaleInfo.h"
 #include "features/shop/shopv2/ShopCard.h"
 #include "features/shop/shopv2/ShopCategoryDivider.h"
 #include "features/shop/shopv2/ShopPaymentBar.h"
+#include "features/shop/shopv2/ShopSideMenu.h"
+#include "features/shop/shopv2/ShopSideMenuButton.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "features/shop/shopv2/ShopV2LogChannel.h"
 #include "features/shop/shopv2/SmallTilesHolder.h"
@@ -83,8 +87,8 @@ void ShopScene::Initialize(const core::scenes::SceneParameter& parameter) {
         goTo != ShopCategory::None) {
         _startCategory = goTo;
     }
-    InitializeVoucherButton();
     InitializeVideoButton();
+    InitializeSideMenu();
     auto* feature = Feature::Instance();
     if (feature) {
         feature->LoadShopData();
@@ -120,21 +124,6 @@ void ShopScene::Initialize(const core::scenes::SceneParameter& parameter) {
         foundation::Log::Error("Shop assets must be not empty or null", LogChannelName);
     }
     OnShopDataLoaded(feature ? feature->Data().get() : nullptr);
-}
-
-void ShopScene::InitializeVoucherButton() {
-    auto* button = voucherButton.Get();
-    if (!button) {
-        return;
-    }
-    const auto* data = core::data::DataManager::Running();
-    button->GetObject().SetActive(data && data->RemoteConfig().ShopCanRedeemCoupon());
-    platform::engine::Ref<ShopScene> self(this);
-    button->OnClick.Subscribe([self] {
-        if (auto* scene = self.Get()) {
-            scene->OnTapCouponButton();
-        }
-    });
 }
 
 void ShopScene::InitializeVideoButton() {
@@ -191,7 +180,7 @@ void ShopScene::OnShopDataLoaded(const core::network::ShopInitDataResponse* data
             *this, "reveal",
             [self] {
                 if (auto* scene = self.Get()) {
-                    scene->ScrollToCategory(scene->_startCategory);
+                    scene->Reveal();
                 }
             },
             RevealDelay, 1);
@@ -199,7 +188,7 @@ void ShopScene::OnShopDataLoaded(const core::network::ShopInitDataResponse* data
     Built.Raise(*this);
 }
 
-void ShopScene::ScrollToCategory(ShopCategory category) {
+void ShopScene::ScrollToCategory(ShopCategory category, std::function<void()> done) {
     const auto found = _allCategories.find(category);
     auto* scroll = cardsScroll.Get();
     if (found == _allCategories.end() || !found->second.divider || !scroll) {
@@ -208,11 +197,165 @@ void ShopScene::ScrollToCategory(ShopCategory category) {
     scroll->StopMovement();
     foundation::ExtensionMethods::ScrollToChild(
         *scroll, &platform::ui::EnsureRect(*found->second.divider), 0,
-        platform::tween::Ease::InOutQuad, platform::ui::TextAnchor::MiddleLeft, {}, CategoryOffset);
+        platform::tween::Ease::InOutQuad, platform::ui::TextAnchor::MiddleLeft, std::move(done),
+        CategoryOffset);
+}
+
+void ShopScene::InitializeSideMenu() {
+    if (auto* banner = saleInfo.Get()) {
+        banner->Initialize(*this);
+    }
+    auto* menu = sideMenu.Get();
+    if (!menu) {
+        return;
+    }
+    menu->Initialize(_startCategory);
+    platform::engine::Ref<ShopScene> self(this);
+    _selectCategory = ShopSideMenu::OnSelectCategory.SubscribeScoped([self](ShopCategory category) {
+        if (auto* scene = self.Get()) {
+            scene->SelectCategory(category);
+        }
+    });
+    _buttonSelected = ShopSideMenu::ButtonSelected.SubscribeScoped([self](auto& button) {
+        if (auto* scene = self.Get()) {
+            scene->AnimateCardBadges(button);
+        }
+    });
+}
+
+void ShopScene::Reveal() {
+    SelectCategory(_startCategory);
+    if (auto* menu = sideMenu.Get()) {
+        menu->SelectButtonImmediately(_startCategory, true);
+    }
+    if (auto* scroll = cardsScroll.Get()) {
+        _lastContentPos = scroll->Content() ? scroll->Content()->AnchoredPosition().x : 0;
+        platform::engine::Ref<ShopScene> self(this);
+        _scrolled = scroll->OnValueChanged.SubscribeScoped([self](platform::engine::Vector2) {
+            auto* scene = self.Get();
+            auto* view = scene ? scene->cardsScroll.Get() : nullptr;
+            if (view && view->Content()) {
+                scene->OnScroll(view->Content()->AnchoredPosition().x);
+            }
+        });
+    }
+}
+
+void ShopScene::SelectCategory(ShopCategory category) {
+    platform::engine::Ref<ShopScene> self(this);
+    ScrollToCategory(category, [self, category] {
+        if (auto* scene = self.Get()) {
+            scene->AnimateCategory(category, 0);
+        }
+    });
+}
+
+void ShopScene::AnimateCategory(ShopCategory category, double startDelay) {
+    for (const auto& card : _lastAnimatedCategory) {
+        if (auto* shown = card.Get()) {
+            shown->ResetAnimation();
+        }
+    }
+    _lastAnimatedCategory.clear();
+    const auto found = _allCategories.find(category);
+    if (found == _allCategories.end()) {
+        return;
+    }
+    auto* camera = Camera();
+    for (const auto& built : found->second.cards) {
+        if (auto* card = built.card.Get(); card && card->IsPartiallyVisible(camera)) {
+            _lastAnimatedCategory.emplace_back(card);
+        }
+    }
+    for (std::size_t i = 0; i < _lastAnimatedCategory.size(); ++i) {
+        _lastAnimatedCategory[i]->Animate(animationDelay * static_cast<double>(i) + startDelay,
+                                          animationSpeed, animationEase);
+    }
+}
+
+void ShopScene::AnimateCardBadges(const ShopSideMenuButton& button) {
+    const auto found = _allCategories.find(button.TargetCategory());
+    if (found == _allCategories.end()) {
+        return;
+    }
+    for (const auto& built : found->second.cards) {
+        if (auto* card = built.card.Get()) {
+            card->AnimateSaleBadges();
+        }
+    }
+}
+
+void ShopScene::OnScroll(double x) {
+    if (std::abs(x - _lastContentPos) <= 0.01) {
+        return;
+    }
+    _lastContentPos = x;
+    auto* camera = Camera();
+    std::map<ShopCategory, int> counts;
+    std::vector<ShopCategory> firstSeen;
+    for (const auto& ref : _allCards) {
+        auto* card = ref.Get();
+        if (!card || !card->IsVisible(camera)) {
+            continue;
+        }
+        if (counts[card->Category()]++ == 0) {
+            firstSeen.push_back(card->Category());
+        }
+    }
+    if (firstSeen.empty()) {
+        return;
+    }
+    ShopCategory best = firstSeen.front();
+    for (const auto category : firstSeen) {
+        if (counts[category] > counts[best]) {
+            best = category;
+        }
+    }
+    if (auto* menu = sideMenu.Get()) {
+        menu->SelectButtonImmediately(best, false);
+    }
+}
+
+void ShopScene::MarkHotDealsOnSale() {
+    HotDealHasChipsSale = false;
+    HotDealHasJokerSale = false;
+    auto* menu = sideMenu.Get();
+    auto* chips = menu ? menu->Button(ShopCategory::Chips) : nullptr;
+    auto* joker = menu ? menu->Button(ShopCategory::Joker) : nullptr;
+    const bool chipsSale = chips && chips->HasSale();
+    const bool jokerSale = joker && joker->HasSale();
+    if (!chipsSale && !jokerSale) {
+        return;
+    }
+    const auto found = _allCategories.find(ShopCategory::HotDeals);
+    if (found == _allCategories.end()) {
+        return;
+    }
+    auto* hotDeals = menu->Button(ShopCategory::HotDeals);
+    const std::string badge = hotDeals ? hotDeals->Multiplier() : std::string();
+    for (const auto& built : found->second.cards) {
+        auto* card = built.card.Get();
+        if (!card) {
+            continue;
+        }
+        const auto& type = card->Data().Type;
+        const bool onChips = chipsSale && (type == "chips" || card->ExtraHasType("chips"));
+        const bool onJoker =
+            jokerSale && (type == "rudevavJoker" || card->ExtraHasType("rudevavJoker"));
+        if (!onChips && !onJoker) {
+            continue;
+        }
+        if (showBadgeOnHotDeals) {
+            card->UpdateHotDealsBadge(badge);
+        }
+        HotDealHasChipsSale = HotDealHasChipsSale || onChips;
+        HotDealHasJokerSale = HotDealHasJokerSale || onJoker;
+    }
 }
 
 void ShopScene::BuildCategories(const core::network::ShopInitDataResponse& data) {
     BuildCategory(AsSpinsPacks(data.HotDeals), ShopCategory::HotDeals);
+    MarkHotDealsOnSale();
     BuildCategory(AsSpinsPacks(data.Chips), ShopCategory::Chips);
     BuildCategory(AsSpinsPacks(data.Jokers), ShopCategory::Joker);
     BuildCategory(data.Spins, ShopCategory::Spins);
@@ -336,6 +479,7 @@ void ShopScene::ClearScene() {
         }
     }
     _currentHolder = nullptr;
+    _lastAnimatedCategory.clear();
     _allCards.clear();
     _allCategories.clear();
 }
@@ -360,6 +504,9 @@ void ShopScene::RefreshPaymentBar(const core::network::ShopInitDataResponse& dat
 }
 
 void ShopScene::ReloadShop() {
+    if (auto* menu = sideMenu.Get()) {
+        _startCategory = menu->ActiveCategory().value_or(_startCategory);
+    }
     if (auto* bar = paymentBar.Get()) {
         bar->ResetView();
     }
@@ -379,22 +526,21 @@ void ShopScene::OnRequestCloseScene() {
     if (auto* offers = core::data::OfferManager::Running()) {
         offers->UnblockOffers();
     }
+    Unbind();
+}
+
+void ShopScene::Unbind() {
     _shopDataLoaded.Reset();
     _purchasedLayerDisplayed.Reset();
     _bonusCollected.Reset();
+    _selectCategory.Reset();
+    _buttonSelected.Reset();
+    _scrolled.Reset();
 }
 
 void ShopScene::OnDestroy() {
-    _shopDataLoaded.Reset();
-    _purchasedLayerDisplayed.Reset();
-    _bonusCollected.Reset();
+    Unbind();
     SceneController::OnDestroy();
-}
-
-void ShopScene::OnTapCouponButton() {
-    if (auto* feature = Feature::Instance()) {
-        feature->OpenCouponScene("");
-    }
 }
 
 }  // namespace features::shop::ShopV2

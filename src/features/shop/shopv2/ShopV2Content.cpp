@@ -63,8 +63,8 @@ void BuildShopScene(platform::engine::Scene& scene) {
             Object& barSlot = content::AddRect(window, "PaymentBarSlot", 0, 200, 900, 150);
             controller.paymentBar = &BuildShopPaymentBar(barSlot, 0);
             BuildShopCardList(window, controller);
-            controller.voucherButton =
-                &AddButton(window, "VoucherButton", 0, -340, 300, "shop.voucher");
+            BuildShopSideMenu(window, controller);
+            BuildSaleInfo(window, controller);
             controller.videoAdButton =
                 &AddButton(window, "VideoAdButton", 520, -340, 300, "shop.watch_video");
             controller.animationsController = &window.AddComponent<AnimationsController>();

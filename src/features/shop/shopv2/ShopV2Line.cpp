@@ -1,6 +1,9 @@
 #include "features/shop/shopv2/ShopV2Line.h"
 
 #include "features/shop/shopv2/BonusShopCard.h"
+#include "features/shop/shopv2/SaleInfo.h"
+#include "features/shop/shopv2/ShopSideMenu.h"
+#include "features/shop/shopv2/ShopSideMenuButton.h"
 
 #include <string>
 
@@ -105,6 +108,14 @@ std::string CardText(const BuiltCard& built) {
 
 ShopV2Line::ShopV2Line(ui::player::Write write) : PlayerLine(std::move(write)) {
     _built = ShopScene::Built.SubscribeScoped([this](ShopScene& scene) { WriteBuild(scene); });
+    _categorySelected =
+        ShopSideMenu::ButtonSelected.SubscribeScoped([this](const ShopSideMenuButton& button) {
+            WriteLine("Shop category: " + std::string(LineName(button.TargetCategory())));
+        });
+    _saleShown = SaleInfo::Shown.SubscribeScoped([this](const ShopSideMenuButton& button) {
+        WriteLine("Sale banner: " + std::string(LineName(button.TargetCategory())) + " " +
+                  button.Multiplier());
+    });
 }
 
 void ShopV2Line::WriteBuild(const ShopScene& scene) {
