@@ -130,12 +130,12 @@ function items() {
     return {
         hotdeals: [
             pack('hot-chips', 'chips', 3000000, point(3), 1, { view: 4, subType: 2, bestOffer: true, ...CHIPS_LOOK, bgSlug: 'ruby' }),
-            pack('hot-jokers', 'rudevavJoker', 40, point(2), 2, { wasAmount: 30, ...JOKERS_LOOK, bgSlug: 'ruby' }),
-            pack('event-booster-2', 'chips', 1490000, point(0), 3, { subType: 2, isOfferLayer: true, ...CHIPS_LOOK, bgSlug: 'ruby' }),
-            pack('special-offer-1', 'chips', 800000, point(1), 4, { subType: 2, wasAmount: 600000, ...CHIPS_LOOK }),
-            pack('payment-box', 'payment-box', 0, 0, 5, { subType: 6, priceMobile: undefined, shoppingCartId: '', ...CHIPS_LOOK, bgSlug: 'violet' }),
-            pack('plus-pass-dbc', 'plus-pass', 0, 0, 6, { subType: 6, priceMobile: undefined, shoppingCartId: '', ...CHIPS_LOOK, bgSlug: 'emerald' }),
-            pack('highroller_loyaltypoints', 'chips', 0, 0, 7, { subType: 4, priceMobile: undefined, shoppingCartId: '', data: highrollerData(), ...CHIPS_LOOK }),
+            pack('hot-jokers', 'rudevavJoker', 40, point(2), 5, { wasAmount: 30, ...JOKERS_LOOK, bgSlug: 'ruby' }),
+            pack('event-booster-2', 'chips', 1490000, point(0), 4, { subType: 2, isOfferLayer: true, ...CHIPS_LOOK, bgSlug: 'ruby' }),
+            pack('special-offer-1', 'chips', 800000, point(1), 6, { subType: 2, wasAmount: 600000, ...CHIPS_LOOK }),
+            pack('payment-box', 'payment-box', 0, 0, 3, { subType: 6, priceMobile: undefined, shoppingCartId: '', ...CHIPS_LOOK, bgSlug: 'violet' }),
+            pack('plus-pass-dbc', 'plus-pass', 0, 0, 7, { subType: 6, priceMobile: undefined, shoppingCartId: '', ...CHIPS_LOOK, bgSlug: 'emerald' }),
+            pack('highroller_loyaltypoints', 'chips', 0, 0, 2, { subType: 4, priceMobile: undefined, shoppingCartId: '', data: highrollerData(), ...CHIPS_LOOK }),
             pack('dlb-chips', 'subscription', 0, point(2), 8, {
                 subType: 5,
                 ...CHIPS_LOOK,
