@@ -207,12 +207,13 @@ core::data::Data::ShopBonus& BonusShopCard::BonusOf(core::data::Data::UserData& 
 }
 
 void BonusShopCard::Collect() {
-    auto* button = collectBtn.Get();
+    if (auto* button = collectBtn.Get()) {
+        button->SetInteractable(false);
+    }
     auto* feature = Feature::Instance();
-    if (!button || !feature) {
+    if (!feature) {
         return;
     }
-    button->SetInteractable(false);
     platform::engine::Ref<BonusShopCard> self(this);
     feature
         ->SendCollectBonus(_data.ItemSlug,
