@@ -9,11 +9,17 @@
 
 #include "core/CoreTestSupport.h"
 #include "core/l10n/L10nFixture.h"
+#include "core/network/requests/session/HeartbeatResponse.h"
+#include "features/shop/shopv2/BonusBadge.h"
 #include "features/shop/shopv2/ShopCard.h"
 #include "features/shop/shopv2/ShopCategoryDivider.h"
 #include "features/shop/shopv2/ShopScene.h"
 #include "features/shop/shopv2/ShopSceneContent.h"
+#include "features/shop/shopv2/ShopSideMenu.h"
+#include "features/shop/shopv2/ShopV2Feature.h"
 #include "features/shop/shopv2/SmallTilesHolder.h"
+#include "foundation/UnixTime.h"
+#include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -201,6 +207,36 @@ TEST_F(ShopSceneTest, AnOpenShopIsBuiltOnceUntilAPurchaseAsksForARebuild) {
     Load(Shop({}, {Item("new", 3), Item("newer", 3)}, {}, {}));
     EXPECT_EQ(Ids(ShopCategory::Chips), (std::vector<std::string>{"new", "newer"}));
     EXPECT_EQ(ContentChildren().size(), 3u) << "the old divider and card are gone";
+}
+
+TEST_F(ShopSceneTest, HotDealsOfARunningChipsSaleAreMarkedWithTheHotDealsMultiplier) {
+    auto& feature = app.scene->CreateObject("ShopV2").AddComponent<ShopV2::Feature>();
+    feature.featureName = "shopv2";
+    loop.RunFrame();
+    const std::string later = std::to_string(foundation::UnixTime::CurrentTime() + 3600);
+    feature.OnHeartbeatReceived(foundation::json::Read<core::network::HeartbeatResponse>(
+        foundation::json::Value::Parse(R"({"paymentMulti": {"value": 1.5, "expire": )" + later +
+                                       "}}"),
+        "test"));
+    scene->showBadgeOnHotDeals = true;
+    ShopV2::BuildShopSideMenu(app.scene->CreateObject("Menu"), *scene);
+    scene->sideMenu->Initialize(ShopCategory::HotDeals);
+    Load(Shop(
+        {Item("chips", 3), R"({"id": "jokers", "type": "rudevavJoker", "subType": 3, "view": 2})",
+         R"({"id": "extra", "type": "loyalty", "subType": 3, "view": 2,
+                   "extras": [{"type": "chips", "amount": 5}]})"},
+        {}, {}, {}));
+    EXPECT_TRUE(ShopV2::ShopScene::HotDealHasChipsSale);
+    EXPECT_FALSE(ShopV2::ShopScene::HotDealHasJokerSale);
+    std::vector<std::string> badges;
+    for (const auto& built : scene->AllCategories().at(ShopCategory::HotDeals).cards) {
+        badges.push_back(built.card->bonusBadge->Visibility()
+                             ? built.card->Data().Id + " " +
+                                   built.card->bonusBadge->label->PlainText()
+                             : built.card->Data().Id + " -");
+    }
+    EXPECT_EQ(badges, (std::vector<std::string>{"chips x1.5", "jokers -", "extra x1.5"}));
+    ShopV2::ShopScene::HotDealHasChipsSale = false;
 }
 
 }  // namespace
