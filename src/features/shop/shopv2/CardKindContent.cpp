@@ -33,7 +33,7 @@ ui::DefaultButton& AddButton(Object& parent, std::string name, double y,
                              platform::engine::Vector2 extent, std::string slug) {
     auto& button = content::AddBoxButton<ui::DefaultButton>(parent, std::move(name), 0, y,
                                                             extent.x - 40, 50, InfoColor);
-    auto& label = content::AddLabel(button.GetObject(), "Label", 0, extent.x - 50, 20);
+    auto& label = content::AddLabel(button.GetObject(), "Label", 0, extent.x - 50, 18);
     label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = std::move(slug);
     return button;
 }
@@ -134,6 +134,11 @@ void AddKindParts(Object& animated, ShopCard& card, CardKind kind,
         AddHighrollerParts(animated, *highroller, extent);
     } else if (auto* native = dynamic_cast<NativeOfferShopCard*>(&card)) {
         AddNativeOfferParts(animated, *native, extent);
+    } else if (auto* subscription = dynamic_cast<SubscriptionShopCard*>(&card)) {
+        // Its price names the period too ("2.99 EUR per month").
+        if (auto* buy = subscription->buyButton.Get(); buy && buy->prizeLabel) {
+            buy->prizeLabel->SetFontSize(16);
+        }
     }
     card.isNativeOfferCard = kind == CardKind::NativeOffer;
 }
