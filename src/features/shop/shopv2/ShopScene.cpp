@@ -29,6 +29,7 @@
 #include "foundation/extensions/ScrollHelpers.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -96,11 +97,24 @@ void ShopScene::Initialize(const core::scenes::SceneParameter& parameter) {
     if (auto* bar = paymentBar.Get()) {
         bar->Initialize();
         bar->GetObject().SetActive(false);
+        platform::engine::Ref<ShopScene> scene(this);
+        _barToggled = bar->Toggled.SubscribeScoped(
+            [scene](bool expanded, double speed, platform::tween::Ease ease) {
+                if (auto* shop = scene.Get()) {
+                    shop->AnimateShopLayout(expanded, speed, ease);
+                }
+            });
     }
     if (auto* animations = animationsController.Get()) {
         animations->Initialize();
     }
     platform::engine::Ref<ShopScene> self(this);
+    _subscriptionPurchased =
+        core::scenes::SceneHelper::SubscriptionPurchasedLayerDisplayed.SubscribeScoped([self] {
+            if (auto* scene = self.Get()) {
+                scene->SubscriptionPurchased();
+            }
+        });
     _bonusCollected = BonusShopCard::BonusCollected.SubscribeScoped(
         [self](BonusType type, std::int64_t amount, platform::ui::RectTransform& card) {
             if (auto* scene = self.Get()) {
@@ -503,10 +517,37 @@ void ShopScene::RefreshPaymentBar(const core::network::ShopInitDataResponse& dat
     core::scenes::ScenesManager::Helper().ShowPaymentBarBonusReward(std::move(rewards));
 }
 
+void ShopScene::SubscriptionPurchased() {
+    if (auto* feature = Feature::Instance()) {
+        feature->LoadShopData();
+    }
+    CloseScene();
+}
+
+void ShopScene::AnimateShopLayout(bool expanded, double speed, platform::tween::Ease ease) {
+    _layoutTween.Kill();
+    auto* content = cardsContent.Get();
+    if (!content) {
+        return;
+    }
+    auto& rect = platform::ui::EnsureRect(*content);
+    const double from = expanded ? 0 : LayoutShift;
+    const double to = expanded ? LayoutShift : 0;
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, from});
+    _layoutTween =
+        platform::tween::Tweens::Float(from, to, speed,
+                                       [&rect](double y) {
+                                           rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+                                       })
+            .SetTarget(rect)
+            .SetEase(ease);
+}
+
 void ShopScene::ReloadShop() {
     if (auto* menu = sideMenu.Get()) {
         _startCategory = menu->ActiveCategory().value_or(_startCategory);
     }
+    AnimateShopLayout(false, 0, platform::tween::Ease::Linear);
     if (auto* bar = paymentBar.Get()) {
         bar->ResetView();
     }
@@ -536,6 +577,9 @@ void ShopScene::Unbind() {
     _selectCategory.Reset();
     _buttonSelected.Reset();
     _scrolled.Reset();
+    _subscriptionPurchased.Reset();
+    _barToggled.Reset();
+    _layoutTween.Kill();
 }
 
 void ShopScene::OnDestroy() {

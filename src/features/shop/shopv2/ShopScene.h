@@ -45,6 +45,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 
 namespace platform::engine {
 class Object;
@@ -120,6 +121,7 @@ public:
     static constexpr double RevealDelay = 0.2;
     // Where a category's divider stands, right of the view's middle-left.
     static constexpr double CategoryOffset = 30;
+    static constexpr double LayoutShift = 30;
 
     static bool ShowHotDealBadges();
     static inline bool HotDealHasChipsSale = false;
@@ -146,6 +148,10 @@ public:
     void OnShopDataLoaded(const core::network::ShopInitDataResponse* data);
     // After a purchase-result popup: the bar's rest view and fresh data.
     void ReloadShop();
+    // After the subscription popup: fresh data, and the shop closes.
+    void SubscriptionPurchased();
+    // The payment bar expanded or collapsed: the list's content moves up by LayoutShift or back.
+    void AnimateShopLayout(bool expanded, double speed, platform::tween::Ease ease);
     // Puts a built category's divider at the view's middle-left, then runs done; nothing for
     // another one.
     void ScrollToCategory(ShopCategory category, std::function<void()> done = {});
@@ -185,6 +191,9 @@ private:
     platform::engine::Subscription _selectCategory;
     platform::engine::Subscription _buttonSelected;
     platform::engine::Subscription _scrolled;
+    platform::engine::Subscription _subscriptionPurchased;
+    platform::engine::Subscription _barToggled;
+    platform::tween::TweenHandle _layoutTween;
     std::vector<platform::engine::Ref<ShopCard>> _lastAnimatedCategory;
     double _lastContentPos = 0;
 };

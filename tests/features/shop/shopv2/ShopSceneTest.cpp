@@ -26,6 +26,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Clock.h"
 
 namespace shopscenetest {
@@ -237,6 +238,24 @@ TEST_F(ShopSceneTest, HotDealsOfARunningChipsSaleAreMarkedWithTheHotDealsMultipl
     }
     EXPECT_EQ(badges, (std::vector<std::string>{"chips x1.5", "jokers -", "extra x1.5"}));
     ShopV2::ShopScene::HotDealHasChipsSale = false;
+}
+
+TEST_F(ShopSceneTest, ThePaymentBarsToggleMovesTheListAndAReloadCollapsesItAtOnce) {
+    Load(Shop({}, {Item("c", 3)}, {}, {}));
+    auto& rect = platform::ui::EnsureRect(*scene->cardsContent);
+    scene->AnimateShopLayout(true, 0.4, platform::tween::Ease::Linear);
+    EXPECT_DOUBLE_EQ(rect.AnchoredPosition().y, 0);
+    clock.Advance(0.2);
+    loop.RunFrame();
+    EXPECT_GT(rect.AnchoredPosition().y, 0) << "on its way";
+    EXPECT_LT(rect.AnchoredPosition().y, ShopV2::ShopScene::LayoutShift);
+    clock.Advance(0.3);
+    loop.RunFrame();
+    EXPECT_DOUBLE_EQ(rect.AnchoredPosition().y, ShopV2::ShopScene::LayoutShift);
+
+    scene->ReloadShop();
+    loop.RunFrame();
+    EXPECT_DOUBLE_EQ(rect.AnchoredPosition().y, 0) << "collapsed without a tween";
 }
 
 }  // namespace
