@@ -26,6 +26,7 @@
 #include "features/shop/shopv2/SmallTilesHolder.h"
 #include "foundation/Log.h"
 #include "foundation/extensions/DelayedActions.h"
+#include "foundation/extensions/Layout.h"
 #include "foundation/extensions/ScrollHelpers.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
@@ -309,7 +310,8 @@ void ShopScene::OnScroll(double x) {
     std::vector<ShopCategory> firstSeen;
     for (const auto& ref : _allCards) {
         auto* card = ref.Get();
-        if (!card || !card->IsVisible(camera)) {
+        if (!card || !foundation::ExtensionMethods::IsFullyVisibleFrom(
+                         platform::ui::EnsureRect(card->GetObject()), camera)) {
             continue;
         }
         if (counts[card->Category()]++ == 0) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,47 @@ TEST_F(ShopSceneTest, ThePaymentBarsToggleMovesTheListAndAReloadCollapsesItAtOnc
     loop.RunFrame();
     EXPECT_DOUBLE_EQ(rect.AnchoredPosition().y, 0) << "collapsed without a tween";
 }
+
+struct ScrollCase {
+    const char* name;
+    int chipsShown;  // of three chips cards, the first ones on screen
+    int jokersShown;
+    double move;
+    std::optional<ShopCategory> selected;
+};
+
+class ShopSceneScroll : public ShopSceneTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ShopSceneScroll, SelectsTheCategoryWithTheMostFullyVisibleCards) {
+    const auto& c = GetParam();
+    Load(Shop({}, {Item("c1", 3), Item("c2", 3), Item("c3", 3)},
+              {Item("j1", 3), Item("j2", 3), Item("j3", 3)}, {}));
+    ShopV2::BuildShopSideMenu(app.scene->CreateObject("Menu"), *scene);
+    scene->sideMenu->Initialize(ShopCategory::HotDeals);
+    // Without a camera the screen is the world's plane: place the cards shown on it in a
+    // row, the others far to the left.
+    const auto place = [](const std::vector<ShopV2::BuiltCard>& cards, int shown, double& x) {
+        for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+            auto& transform = cards[i].card->GetObject().GetTransform();
+            transform.SetPosition(i < shown ? engine::Vector3{x += 250, 540, 0}
+                                            : engine::Vector3{-5000, 540, 0});
+        }
+    };
+    double x = 100;
+    place(scene->AllCategories().at(ShopCategory::Joker).cards, c.jokersShown, x);
+    place(scene->AllCategories().at(ShopCategory::Chips).cards, c.chipsShown, x);
+    scene->OnScroll(c.move);
+    EXPECT_EQ(scene->sideMenu->ActiveCategory(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, ShopSceneScroll,
+    ::testing::Values(ScrollCase{"ATieGoesToTheCardThatComesFirst", 3, 3, 50, ShopCategory::Chips},
+                      ScrollCase{"TheMostCardsWin", 2, 3, 50, ShopCategory::Joker},
+                      ScrollCase{"NoCardInViewSelectsNothing", 0, 0, 50, ShopCategory::HotDeals},
+                      ScrollCase{"AMoveOfAHundredthChangesNothing", 3, 0, 0.01,
+                                 ShopCategory::HotDeals}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace shopscenetest
