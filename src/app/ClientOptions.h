@@ -52,10 +52,12 @@ struct ClientOptions {
     // The scripted player's steps (--play files and --tap names, in command-line order).
     std::vector<PlayStep> play;
     bool scripted = false;
-    // A development purchase once start-up ended: the offer of this price point, the store's
-    // payment sheet answered as storeAnswer (DevelopmentPurchase).
+    // A development purchase once start-up ended: the offer of this price point
+    // (DevelopmentPurchase).
     std::optional<int> buyPricePoint;
-    std::string storeAnswer = "paid";
+    // The answer at every payment sheet of the run, --buy's and those a tap opens; without it
+    // --buy's sheet is paid and a tapped sheet stays open.
+    std::optional<std::string> storeAnswer;
     // Once the store is ready, the stand-in settles the first deferred payment it holds (one
     // from an earlier run or this run's --buy) as paid and delivers it again (--store-settle),
     // as the bank does on a device.

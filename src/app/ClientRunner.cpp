@@ -146,6 +146,11 @@ void WritePlayer(const std::string& text) {
 
 // Taps and the window's mouse go to the current event system; the client's scenes bring
 // none of their own.
+// The sheet answer of the run: --store-answer, else paid for --buy's own sheet.
+std::string StoreAnswer(const ClientOptions& options) {
+    return options.storeAnswer.value_or("paid");
+}
+
 void EnsureEventSystem(platform::engine::Loop& loop) {
     if (!platform::ui::EventSystem::Current()) {
         loop.Scenes()
@@ -227,7 +232,11 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         std::unique_ptr<DevelopmentPurchase> purchase;
         if (options.buyPricePoint) {
             purchase = std::make_unique<DevelopmentPurchase>(*options.buyPricePoint,
-                                                             options.storeAnswer, WritePlayer);
+                                                             StoreAnswer(options), WritePlayer);
+        }
+        if (options.buyPricePoint || options.storeAnswer) {
+            DevelopmentPurchase::AnswerEverySheet(platform.Store(), StoreAnswer(options),
+                                                  WritePlayer);
         }
         bool settlePending = options.storeSettle;
         bool videoPending = options.watchVideo.has_value();

@@ -15,18 +15,53 @@ namespace {
 constexpr double kOutcomeLimitSeconds = 30;
 constexpr double kLingerSeconds = 2;
 constexpr double kDeferredLingerSeconds = 5;
-constexpr std::array<const char*, 5> kAnswers = {"paid", "cancelled", "declined", "deferred",
-                                                 "none"};
+using SheetAnswer = platform::device::StoreStandIn::SheetAnswer;
+
+struct NamedAnswer {
+    const char* name;
+    SheetAnswer answer;
+};
+
+constexpr std::array<NamedAnswer, 5> kAnswers = {{{"paid", SheetAnswer::Paid},
+                                                  {"cancelled", SheetAnswer::Cancelled},
+                                                  {"declined", SheetAnswer::Declined},
+                                                  {"deferred", SheetAnswer::Deferred},
+                                                  {"none", SheetAnswer::None}}};
+
+const char* NameOf(SheetAnswer answer) {
+    for (const auto& known : kAnswers) {
+        if (known.answer == answer) {
+            return known.name;
+        }
+    }
+    return "?";
+}
 
 }  // namespace
 
 bool DevelopmentPurchase::IsStoreAnswer(const std::string& answer) {
-    for (const char* known : kAnswers) {
-        if (answer == known) {
+    for (const auto& known : kAnswers) {
+        if (answer == known.name) {
             return true;
         }
     }
     return false;
+}
+
+void DevelopmentPurchase::AnswerEverySheet(platform::device::StoreStandIn& store,
+                                           const std::string& answer, Writer write) {
+    for (const auto& known : kAnswers) {
+        if (answer == known.name) {
+            store.AnswerSheetsWith(known.answer, [write = std::move(write)](
+                                                     const platform::device::StoreProduct& product,
+                                                     SheetAnswer given) {
+                write("Payment sheet: " + product.definition.storeSpecificId + " for " +
+                      product.metadata.localizedPriceString + ", the player answers " +
+                      NameOf(given));
+            });
+            return;
+        }
+    }
 }
 
 DevelopmentPurchase::DevelopmentPurchase(std::int32_t pricePoint, std::string storeAnswer,
@@ -69,6 +104,7 @@ void DevelopmentPurchase::Tick(bool startUpEnded) {
             };
             _success = payment->Success.SubscribeScoped(outcome("succeeded"));
             _fail = payment->Fail.SubscribeScoped(outcome("failed"));
+            _sheetsBefore = platform->Store().SheetsAnswered();
             payment->PurchaseOffer(_pricePoint, "");
             _state = State::WaitingForSheet;
             _since = Now();
@@ -80,33 +116,17 @@ void DevelopmentPurchase::Tick(bool startUpEnded) {
                 _lingerUntil = Now() + kLingerSeconds;
                 return;
             }
-            if (!platform || !platform->Store().IsPaymentSheetOpen()) {
+            if (!platform || platform->Store().SheetsAnswered() == _sheetsBefore) {
                 if (Now() - _since > kOutcomeLimitSeconds) {
                     _write("No payment sheet opened within 30 s");
                     Finish(4);
                 }
                 return;
             }
-            auto& store = platform->Store();
-            const auto requests = store.PurchaseRequests();
-            const std::string id = requests.empty() ? std::string() : requests.back();
-            const auto* product = store.WithStoreSpecificId(id);
-            _write("Payment sheet: " + id + " for " +
-                   (product ? product->metadata.localizedPriceString : std::string("?")) +
-                   ", the player answers " + _storeAnswer);
             if (_storeAnswer == "none") {
                 _write("The run ends with the sheet open (the app is killed)");
                 Finish(0);
                 return;
-            }
-            if (_storeAnswer == "paid") {
-                store.CompletePurchase();
-            } else if (_storeAnswer == "deferred") {
-                store.CompletePurchase(true);
-            } else if (_storeAnswer == "cancelled") {
-                store.CancelPurchase();
-            } else {
-                store.FailPurchase(platform::device::PurchaseFailureReason::PaymentDeclined);
             }
             _since = Now();
             _state = State::WaitingForOutcome;

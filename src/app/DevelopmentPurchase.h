@@ -1,8 +1,9 @@
 #pragma once
 // DevelopmentPurchase: the client's development way to buy (--buy POINT --store-answer ANSWER).
 // Once start-up has ended and the store is ready, it buys the offer product of the price point
-// through the running PaymentManager, answers the store stand-in's payment sheet as told and
-// reports what a player sees as "[player]" lines:
+// through the running PaymentManager and reports what a player sees as "[player]" lines. The
+// answer at the sheet is the store stand-in's standing answer (AnswerEverySheet), which answers
+// every sheet of the run alike, this one and those a tap opens:
 //
 //   paid       the player pays               cancelled  the player closes the sheet
 //   declined   the bank declines             deferred   paid later (Play Store pending state)
@@ -20,6 +21,10 @@
 
 #include "platform/engine/Event.h"
 
+namespace platform::device {
+class StoreStandIn;
+}
+
 namespace app {
 
 class DevelopmentPurchase {
@@ -28,6 +33,9 @@ public:
 
     // The answers --store-answer takes.
     static bool IsStoreAnswer(const std::string& answer);
+    // Makes answer the store's standing answer; each sheet is reported ("Payment sheet: ...").
+    static void AnswerEverySheet(platform::device::StoreStandIn& store, const std::string& answer,
+                                 Writer write);
 
     DevelopmentPurchase(std::int32_t pricePoint, std::string storeAnswer, Writer write);
     ~DevelopmentPurchase();
@@ -51,6 +59,7 @@ private:
     State _state = State::WaitingForStore;
     double _since = 0;
     double _lingerUntil = 0;
+    int _sheetsBefore = 0;
     int _exitCode = 0;
     bool _outcome = false;
     platform::engine::Subscription _success;

@@ -73,7 +73,9 @@ std::string Describe(const ClientOptions& o) {
         add("step=" + step.text);
     }
     if (o.buyPricePoint) {
-        add("buy=" + std::to_string(*o.buyPricePoint) + "/" + o.storeAnswer);
+        add("buy=" + std::to_string(*o.buyPricePoint) + "/" + o.storeAnswer.value_or("paid"));
+    } else if (o.storeAnswer) {
+        add("answer=" + *o.storeAnswer);
     }
     if (o.storeSettle) {
         add("settle");
@@ -178,6 +180,9 @@ TEST(ClientOptionsTest, CommandLines) {
         {{"--run-seconds", "1e8"}, "", "--run-seconds 1e8 is not a positive number of seconds"},
         {{"--buy", "499"}, "buy=499/paid", ""},
         {{"--buy", "299", "--store-answer", "none"}, "buy=299/none", ""},
+        {{"--tap", "BuyButton", "--store-answer", "declined"},
+         "step={\"tap\":\"BuyButton\"} answer=declined",
+         ""},
         {{"--buy", "0"}, "", "--buy 0 is not a price point (1 to 999999)"},
         {{"--buy", "4.99"}, "", "--buy 4.99 is not a price point (1 to 999999)"},
         {{"--buy", "499", "--store-answer", "maybe"},

@@ -2,8 +2,17 @@
 
 // The shop of "shop/v2/initData": hot deals, chips, jokers and free spins priced from the
 // store's price points (content/store/price-points.json), the payment bar of lib/purchases.js
-// and the three daily shop bonuses, the chips one due at once, the other two later. Collecting
-// a bonus ("bonuses/v2/triggerDailyShopBonus") credits it once and books the next one.
+// and the three daily shop bonuses, the chips one due at once, the jokers one in 90 s, the
+// spins one later and for a game. Collecting a bonus ("bonuses/v2/triggerDailyShopBonus")
+// credits it once and books the next one.
+//
+// The answer holds every card kind the shop builds: the three bonus cards (each at the end of
+// its category), the emitters "payment-box" and "plus-pass-dbc", the high-roller item
+// "highroller_loyaltypoints" (seen by every player), an Offer item shown as a server-side offer
+// ("isOfferLayer", its slug a known native offer) and plain ones ("special-offer-1" among them),
+// regular items, spins ("special-spins" and a free-spins pack), the "dlb-chips" subscription,
+// and two items a phone of this edition never shows: "do-it-yourself" and one with
+// "iosAbsence" (shown on Android).
 
 const { PRICE_POINTS } = require('./purchases');
 const { now } = require('./players');
@@ -16,6 +25,7 @@ const TILE_ICONS = {
     'chips-stack': { rgba: [250, 220, 90, 255], mark: 'chip' },
     'joker-hat': { rgba: [180, 90, 240, 255], mark: 'chip', letter: 'J' },
     'spins-wheel': { rgba: [80, 220, 150, 255], mark: 'wheel' },
+    'special-spins': { rgba: [240, 120, 60, 255], mark: 'wheel' },
 };
 const CARD_SIZES = [1, 2, 4];
 const TILE_SIDES = { 1: [160, 120], 2: [200, 260], 4: [400, 260] };
@@ -36,6 +46,19 @@ function tilePictures(productionFolder) {
             pictures.push([`${productionFolder}/shop-tiles/icons/${slug}/${slug}${suffix}.png`, { width: 96, height: 96, ...icon }]);
         }
     }
+    // A bonus card's icon is its background slug in the folder of its item slug.
+    for (const bonus of BONUSES) {
+        const [bgSlug, iconSlug] = BONUS_LOOKS[bonus.kind];
+        for (const suffix of PICTURE_LOCALES) {
+            pictures.push([`${productionFolder}/shop-tiles/icons/${bonus.slug}/${bgSlug}${suffix}.png`, { width: 96, height: 96, ...TILE_ICONS[iconSlug] }]);
+        }
+    }
+    // The high-roller card's own backgrounds.
+    for (const name of ['highroller-med', 'info/highroller-info-med']) {
+        for (const suffix of PICTURE_LOCALES) {
+            pictures.push([`${productionFolder}/shop-tiles/backgrounds/highroller/${name}${suffix}.png`, { width: 200, height: 260, rgba: TILE_BACKGROUNDS.gold }]);
+        }
+    }
     return pictures;
 }
 
@@ -45,10 +68,19 @@ const WAIT_SECONDS = 24 * 3600;
 
 // kind: the bonus block's key; slug: the item slug it is collected with.
 const BONUSES = [
-    { kind: 'chips', slug: 'daily-chips', type: 'chips', amount: 25000, firstIn: 0 },
-    { kind: 'jokers', slug: 'daily-jokers', type: 'rudevavJoker', amount: 2, firstIn: 3600 },
-    { kind: 'spins', slug: 'daily-spins', type: 'freespins', amount: 5, firstIn: 7200, game: 'golden-sevens' },
+    { kind: 'chips', slug: 'regular-shop-bonus-chips', type: 'chips', amount: 25000, firstIn: 0 },
+    { kind: 'jokers', slug: 'regular-shop-bonus-jokers', type: 'rudevavJoker', amount: 2, firstIn: 90 },
+    { kind: 'spins', slug: 'regular-shop-bonus-spins', type: 'freespins', amount: 5, firstIn: 7200, game: 'lucky-sevens' },
 ];
+// The background and icon slug of each bonus card.
+const BONUS_LOOKS = { chips: ['gold', 'chips-stack'], jokers: ['violet', 'joker-hat'], spins: ['emerald', 'spins-wheel'] };
+
+// The bonus card of a kind, last in its category.
+function bonusPack(kind) {
+    const bonus = BONUSES.find((b) => b.kind === kind);
+    const [bgSlug, iconSlug] = BONUS_LOOKS[kind];
+    return pack(bonus.slug, bonus.type, bonus.amount, 0, 99, { subType: 1, priceMobile: undefined, price: 0, shoppingCartId: '', bgSlug, iconSlug });
+}
 
 function pack(slug, type, amount, pricePoint, order, extra = {}) {
     return {
@@ -76,22 +108,55 @@ const CHIPS_LOOK = { bgSlug: 'gold', iconSlug: 'chips-stack' };
 const JOKERS_LOOK = { bgSlug: 'violet', iconSlug: 'joker-hat' };
 const SPINS_LOOK = { bgSlug: 'emerald', iconSlug: 'spins-wheel' };
 
+// The high-roller block: its price point carries amounts, extras, price and cart.
+function highrollerData() {
+    return {
+        offerName: 'highroller',
+        pricePoints: [{
+            shoppingCartId: 'cart-highroller',
+            uniqueOfferId: 'highroller-1',
+            position: 0,
+            price: point(4) / 100,
+            currency: 'EUR',
+            priceMobile: point(4),
+            primary: { type: 'chips', amount: 20000000, amountWas: 15000000 },
+            secondaries: [{ type: 'loyalty-points', amount: 500 }],
+            multipliers: {},
+        }],
+    };
+}
+
 function items() {
     return {
         hotdeals: [
             pack('hot-chips', 'chips', 3000000, point(3), 1, { view: 4, subType: 2, bestOffer: true, ...CHIPS_LOOK, bgSlug: 'ruby' }),
-            pack('hot-jokers', 'rudevavJoker', 40, point(2), 2, { wasAmount: 30, ...JOKERS_LOOK, bgSlug: 'ruby' }),
+            pack('hot-jokers', 'rudevavJoker', 40, point(2), 5, { wasAmount: 30, ...JOKERS_LOOK, bgSlug: 'ruby' }),
+            pack('event-booster-2', 'chips', 1490000, point(0), 4, { subType: 2, isOfferLayer: true, ...CHIPS_LOOK, bgSlug: 'ruby' }),
+            pack('special-offer-1', 'chips', 800000, point(1), 6, { subType: 2, wasAmount: 600000, ...CHIPS_LOOK }),
+            pack('payment-box', 'payment-box', 0, 0, 3, { subType: 6, priceMobile: undefined, shoppingCartId: '', ...CHIPS_LOOK, bgSlug: 'violet' }),
+            pack('plus-pass-dbc', 'plus-pass', 0, 0, 7, { subType: 6, priceMobile: undefined, shoppingCartId: '', ...CHIPS_LOOK, bgSlug: 'emerald' }),
+            pack('highroller_loyaltypoints', 'chips', 0, 0, 2, { subType: 4, priceMobile: undefined, shoppingCartId: '', data: highrollerData(), ...CHIPS_LOOK }),
+            pack('dlb-chips', 'subscription', 0, point(2), 8, {
+                subType: 5,
+                ...CHIPS_LOOK,
+                subscription: { payIntervalUnit: 'month', payIntervalAmount: 1, bookIntervalUnit: 'day', bookIntervalAmount: 1, type: 'dlb-chips' },
+                meta: { total: 7500000, perDay: 250000 },
+            }),
+            pack('do-it-yourself', 'chips', 100000, point(0), 9, CHIPS_LOOK),
+            pack('hot-chips-android', 'chips', 1200000, point(1), 10, { iosAbsence: true, ...CHIPS_LOOK }),
         ],
         chips: [
             pack('chips-s', 'chips', 250000, point(0), 1, { view: 1, ...CHIPS_LOOK }),
             pack('chips-m', 'chips', 600000, point(1), 2, CHIPS_LOOK),
             pack('chips-l', 'chips', 1750000, point(3), 3, { mostPopular: true, ...CHIPS_LOOK }),
             pack('chips-xl', 'chips', 9000000, point(5), 4, { view: 4, ...CHIPS_LOOK }),
+            bonusPack('chips'),
         ],
         jokers: [
             pack('jokers-s', 'rudevavJoker', 5, point(0), 1, { cartId: 'cart-jokers-s-2', shoppingCartId: '', ...JOKERS_LOOK }),
             pack('jokers-m', 'rudevavJoker', 15, point(2), 2, JOKERS_LOOK),
             pack('jokers-l', 'rudevavJoker', 50, point(4), 3, JOKERS_LOOK),
+            bonusPack('jokers'),
         ],
         spins: [
             pack('spins-s', 'freespins', 10, point(1), 1, {
@@ -99,11 +164,13 @@ function items() {
                 ...SPINS_LOOK,
                 meta: { betAmount: 5000, targetType: 'game', targetValue: 'golden-sevens', targetTitle: 'Golden Sevens' },
             }),
-            pack('spins-l', 'freespins', 50, point(4), 2, {
+            pack('special-spins', 'freespins', 50, point(4), 2, {
                 subType: 0,
                 ...SPINS_LOOK,
+                iconSlug: 'special-spins',
                 meta: { betAmount: 10000, targetType: 'game', targetValue: 'golden-sevens', targetTitle: 'Golden Sevens' },
             }),
+            bonusPack('spins'),
         ],
     };
 }

@@ -64,6 +64,8 @@ struct CardInitData {
     ShopCategory Category = ShopCategory::None;
     // A failed background download shows the built-in background.
     bool FallbackDefaultBg = true;
+    // The package as the spins list sends it (the Spins category only).
+    std::optional<core::network::ShopInitDataResponse::SpinsPack> Spins = std::nullopt;
 };
 
 // What the cards reach of the rest of the client; the shop's registration installs it.
@@ -167,7 +169,8 @@ public:
 protected:
     void OnDestroy() override;
     const Extras* ExtrasList() const;
-    void UpdateCardBackground();
+    // Called by Initialize for every package but Bonus.
+    virtual void UpdateCardBackground();
     void SetDefaultBackground();
     void UpdateCardIcon();
     void UpdateCardSale();

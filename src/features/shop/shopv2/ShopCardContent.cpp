@@ -7,6 +7,7 @@
 #include "features/shop/shopv2/BonusBadge.h"
 #include "features/shop/shopv2/CardExtraIcon.h"
 #include "features/shop/shopv2/CardFlag.h"
+#include "features/shop/shopv2/CardKindContent.h"
 #include "features/shop/shopv2/CardSecondaries.h"
 #include "features/shop/shopv2/ShopCard.h"
 #include "features/shop/shopv2/SmallSecondaries.h"
@@ -35,6 +36,8 @@ namespace {
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 using CardSize = core::network::ShopInitDataResponse::PackData::ShopCardSize;
+
+enum class SecondariesKind { Plain, Text, Spins };
 
 constexpr platform::engine::Color TileColor{0.22, 0.17, 0.4, 1};
 constexpr platform::engine::Color ButtonColor{0.2, 0.65, 0.3, 1};
@@ -152,10 +155,13 @@ void BuildCardExtraIcon(Object& root) {
     icon.divider = &content::AddBox(root, "Divider", 0, -50, 120, 2, {1, 1, 1, 0.4});
 }
 
-ShopCard& BuildShopCard(Object& root, CardSize size, SecondariesKind kind) {
+ShopCard& BuildShopCard(Object& root, CardSize size, CardKind cardKind) {
     const auto extent = SizeOf(size);
     EnsureRect(root).SetSizeDelta(extent);
-    auto& card = root.AddComponent<ShopCard>();
+    auto& card = AddCardOfKind(root, cardKind);
+    const SecondariesKind kind = cardKind == CardKind::Spins          ? SecondariesKind::Spins
+                                 : cardKind == CardKind::Subscription ? SecondariesKind::Text
+                                                                      : SecondariesKind::Plain;
     card.size = size;
     // The entry animation scales the first child.
     Object& animated = content::AddRect(root, "Animated", 0, 0, extent.x, extent.y);
@@ -200,6 +206,7 @@ ShopCard& BuildShopCard(Object& root, CardSize size, SecondariesKind kind) {
     } else {
         card.cardSecondaries = &AddSecondaries(animated, kind, extent.x - 20);
     }
+    AddKindParts(animated, card, cardKind, extent);
     return card;
 }
 

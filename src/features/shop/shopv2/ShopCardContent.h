@@ -4,6 +4,7 @@
 // of its size). The shop scene copies them per package; spins cards carry spins secondaries.
 
 #include "core/network/requests/shop/ShopInitDataResponse.h"
+#include "features/shop/shopv2/CardKind.h"
 
 namespace platform::engine {
 class Object;
@@ -13,12 +14,11 @@ namespace features::shop::ShopV2 {
 
 class ShopCard;
 
-enum class SecondariesKind { Plain, Text, Spins };
-
-// Fills root as a card of that size; Small cards always get small secondaries.
+// Fills root as a card of that size and kind; Small cards always get small secondaries,
+// spins cards spins secondaries and subscription cards text secondaries.
 ShopCard& BuildShopCard(platform::engine::Object& root,
                         core::network::ShopInitDataResponse::PackData::ShopCardSize size,
-                        SecondariesKind secondaries = SecondariesKind::Plain);
+                        CardKind kind = CardKind::Regular);
 
 // One extra of the secondaries.
 void BuildCardExtraIcon(platform::engine::Object& root);

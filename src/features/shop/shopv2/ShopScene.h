@@ -1,10 +1,16 @@
 #pragma once
 // ShopScene: the shop overlay "shop/v2/scenes/shopv2" (namespace features::shop::ShopV2): one
 // horizontal card list, for each category (hot deals, chips, jokers, spins) a divider and its
-// cards in the backend's order, Small cards stacked in holders, plus the payment bar and the
-// voucher button, which shows only with the remote setting features/shop/allow-coupon-redeem
-// and opens the coupon popup with an empty code. The scene parameter "goto" (a ShopCategory)
-// names the start category; without it the shop starts on hot deals.
+// cards in the backend's order, Small cards stacked in holders, plus the payment bar, the side
+// menu (ShopSideMenu, with the voucher button), the sale banner (SaleInfo) and the video-ad
+// button. The scene parameter "goto" (a ShopCategory) names the start category; without it the
+// shop starts on hot deals.
+//
+// Side menu. A tap on a category button scrolls its divider to the view's middle-left and
+// animates the cards in view; as the player scrolls (by more than 0.01), the category with the
+// most fully visible cards is selected, a tie going to the one whose first visible card comes
+// first. After the hot deals are built, those of a running chips or joker sale are marked (the
+// two sale flags below), with a badge when showBadgeOnHotDeals is on.
 //
 // Building. An open shop is built once, from the first answer it sees; later answers only
 // reach the feature until a purchase-result popup clears the build, asks for the payment box's
@@ -26,6 +32,8 @@
 //
 // Rules: main thread only.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -36,19 +44,26 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 
 namespace platform::engine {
 class Object;
 }
 namespace platform::ui {
 class Button;
+class RectTransform;
 class ScrollRect;
 }  // namespace platform::ui
 
 namespace features::shop::ShopV2 {
 
+class AnimationsController;
+class SaleInfo;
 class ShopCard;
 class ShopPaymentBar;
+class ShopSideMenu;
+class ShopSideMenuButton;
 class SmallTilesHolder;
 
 // One card template of a category: what it is found by, and what it builds.
@@ -83,8 +98,9 @@ class ShopScene : public core::scenes::SceneController {
 public:
     // --- Set in the scene template
     bool showBadgeOnHotDeals = true;
-    platform::engine::Ref<platform::ui::Button> voucherButton;
     platform::engine::Ref<ShopPaymentBar> paymentBar;
+    platform::engine::Ref<ShopSideMenu> sideMenu;
+    platform::engine::Ref<SaleInfo> saleInfo;
     bool fallbackToDefaultTileBg = true;
     std::vector<ShopCategoryAssets> shopAssets;
     platform::engine::TemplateBuilder cardsHolderPrefab;
@@ -93,12 +109,19 @@ public:
     // The list's content, which holds dividers, holders and cards.
     platform::engine::Ref<platform::engine::Object> cardsContent;
     platform::engine::Ref<platform::engine::Object> loader;
+    platform::engine::Ref<AnimationsController> animationsController;
+    // Shown only where video ads are allowed; opens the rewarded-video information.
+    platform::engine::Ref<platform::ui::Button> videoAdButton;
     float buyBtnAnimationDelay = 0.25f;
+    float animationDelay = 0.08f;
+    float animationSpeed = 0.3f;
+    platform::tween::Ease animationEase = platform::tween::Ease::OutBack;
 
     static constexpr float OfferBlockSeconds = 20.0f;
     static constexpr double RevealDelay = 0.2;
     // Where a category's divider stands, right of the view's middle-left.
     static constexpr double CategoryOffset = 30;
+    static constexpr double LayoutShift = 30;
 
     static bool ShowHotDealBadges();
     static inline bool HotDealHasChipsSale = false;
@@ -109,12 +132,29 @@ public:
     const std::map<ShopCategory, BuiltCategory>& AllCategories() const { return _allCategories; }
     // Raised after each build of the list.
     static inline platform::engine::Event<ShopScene&> Built;
-    void OnTapCouponButton();
+    void OnTapVideoButton();
+    // Scrolls to the category, then animates the cards in view.
+    void SelectCategory(ShopCategory category);
+    void AnimateCategory(ShopCategory category, double startDelay);
+    void AnimateCardBadges(const ShopSideMenuButton& button);
+    // The list moved to the content's horizontal position x.
+    void OnScroll(double x);
+    // The cards of the last entrance animation.
+    const std::vector<platform::engine::Ref<ShopCard>>& LastAnimatedCategory() const {
+        return _lastAnimatedCategory;
+    }
+    // A collected daily bonus flies from its card.
+    void CollectShopBonus(BonusType type, std::int64_t amount, platform::ui::RectTransform& card);
     void OnShopDataLoaded(const core::network::ShopInitDataResponse* data);
     // After a purchase-result popup: the bar's rest view and fresh data.
     void ReloadShop();
-    // Puts a built category's divider at the view's middle-left; nothing for another one.
-    void ScrollToCategory(ShopCategory category);
+    // After the subscription popup: fresh data, and the shop closes.
+    void SubscriptionPurchased();
+    // The payment bar expanded or collapsed: the list's content moves up by LayoutShift or back.
+    void AnimateShopLayout(bool expanded, double speed, platform::tween::Ease ease);
+    // Puts a built category's divider at the view's middle-left, then runs done; nothing for
+    // another one.
+    void ScrollToCategory(ShopCategory category, std::function<void()> done = {});
 
 protected:
     void Initialize(const core::scenes::SceneParameter& parameter) override;
@@ -122,16 +162,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    void InitializeVoucherButton();
+    void InitializeVideoButton();
+    void InitializeSideMenu();
+    void Reveal();
+    void MarkHotDealsOnSale();
     void RefreshPaymentBar(const core::network::ShopInitDataResponse& data);
     void BuildCategories(const core::network::ShopInitDataResponse& data);
-    void BuildCategory(std::vector<core::network::ShopInitDataResponse::PackData> items,
+    // Packages of every list travel as spins packs, so that spins cards keep their meta.
+    void BuildCategory(std::vector<core::network::ShopInitDataResponse::SpinsPack> items,
                        ShopCategory category);
-    void BuildCard(const core::network::ShopInitDataResponse::PackData& item, ShopCategory category,
-                   CardKind kind);
+    void BuildCard(const core::network::ShopInitDataResponse::SpinsPack& item,
+                   ShopCategory category, CardKind kind);
     const CardTemplate* FindTemplate(const core::network::ShopInitDataResponse::PackData& item,
                                      ShopCategory category, CardKind kind) const;
     void ClearScene();
+    void Unbind();
 
     static inline platform::engine::Ref<ShopScene> _instance;
     ShopCategory _startCategory = ShopCategory::HotDeals;
@@ -142,6 +187,15 @@ private:
     platform::engine::Ref<SmallTilesHolder> _currentHolder;
     platform::engine::Subscription _shopDataLoaded;
     platform::engine::Subscription _purchasedLayerDisplayed;
+    platform::engine::Subscription _bonusCollected;
+    platform::engine::Subscription _selectCategory;
+    platform::engine::Subscription _buttonSelected;
+    platform::engine::Subscription _scrolled;
+    platform::engine::Subscription _subscriptionPurchased;
+    platform::engine::Subscription _barToggled;
+    platform::tween::TweenHandle _layoutTween;
+    std::vector<platform::engine::Ref<ShopCard>> _lastAnimatedCategory;
+    double _lastContentPos = 0;
 };
 
 }  // namespace features::shop::ShopV2

@@ -19,5 +19,9 @@ std::vector<ShopCategoryAssets> BuildShopAssets();
 
 // Fills the scene's list settings under window.
 void BuildShopCardList(platform::engine::Object& window, ShopScene& scene);
+// The row of category buttons with the voucher button, above the list.
+void BuildShopSideMenu(platform::engine::Object& window, ShopScene& scene);
+// The sale banner below the list, hidden until a category with a sale is selected.
+void BuildSaleInfo(platform::engine::Object& window, ShopScene& scene);
 
 }  // namespace features::shop::ShopV2

@@ -3,6 +3,7 @@
 #include "content/LobbyBarButtons.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/shop/shopv2/AnimationsController.h"
 #include "features/shop/shopv2/HappyHourScene.h"
 #include "features/shop/shopv2/PaymentBarContent.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
@@ -62,8 +63,11 @@ void BuildShopScene(platform::engine::Scene& scene) {
             Object& barSlot = content::AddRect(window, "PaymentBarSlot", 0, 200, 900, 150);
             controller.paymentBar = &BuildShopPaymentBar(barSlot, 0);
             BuildShopCardList(window, controller);
-            controller.voucherButton =
-                &AddButton(window, "VoucherButton", 0, -340, 300, "shop.voucher");
+            BuildShopSideMenu(window, controller);
+            BuildSaleInfo(window, controller);
+            controller.videoAdButton =
+                &AddButton(window, "VideoAdButton", 520, -340, 300, "shop.watch_video");
+            controller.animationsController = &window.AddComponent<AnimationsController>();
         });
 }
 

@@ -1,5 +1,10 @@
 #include "features/shop/shopv2/ShopV2Line.h"
 
+#include "features/shop/shopv2/BonusShopCard.h"
+#include "features/shop/shopv2/SaleInfo.h"
+#include "features/shop/shopv2/ShopSideMenu.h"
+#include "features/shop/shopv2/ShopSideMenuButton.h"
+
 #include <string>
 
 #include "core/data/RewardHelper.h"
@@ -68,18 +73,31 @@ std::string Shown(const foundation::SkinableText* text) {
     return text && text->GetObject().ActiveInHierarchy() ? text->PlainText() : std::string();
 }
 
+// "Bonus chips 25 000 (free)", or with the countdown: "Bonus jokers (next in 01:29)".
+std::string BonusText(const BonusShopCard& card) {
+    static constexpr const char* Names[] = {"Bonus chips", "Bonus jokers", "Bonus spins"};
+    std::string text = Names[static_cast<int>(card.Type())];
+    if (!card.IsCollected()) {
+        return text + " " + Shown(card.amountTxt.Get()) + " (free)";
+    }
+    return text + " (next in " + Shown(card.remainingBonusTimeTxt.Get()) + ")";
+}
+
 std::string CardText(const BuiltCard& built) {
     const auto* card = built.card.Get();
     if (!card) {
         return {};
     }
+    if (const auto* bonus = dynamic_cast<const BonusShopCard*>(card)) {
+        return BonusText(*bonus);
+    }
+    if (built.kind == CardKind::Emitter) {
+        return "Emitter " + card->Data().Id;
+    }
     std::string text = Shown(card->cardTitleTxt.Get());
     const std::string amount = Shown(card->amountTxt.Get());
     if (!amount.empty()) {
         text += (text.empty() ? "" : " ") + amount;
-    }
-    if (built.kind == CardKind::Bonus) {
-        return text + " (free)";
     }
     const auto* buy = card->buyButton.Get();
     const std::string price = buy ? Shown(buy->prizeLabel) : std::string();
@@ -90,6 +108,14 @@ std::string CardText(const BuiltCard& built) {
 
 ShopV2Line::ShopV2Line(ui::player::Write write) : PlayerLine(std::move(write)) {
     _built = ShopScene::Built.SubscribeScoped([this](ShopScene& scene) { WriteBuild(scene); });
+    _categorySelected =
+        ShopSideMenu::ButtonSelected.SubscribeScoped([this](const ShopSideMenuButton& button) {
+            WriteLine("Shop category: " + std::string(LineName(button.TargetCategory())));
+        });
+    _saleShown = SaleInfo::Shown.SubscribeScoped([this](const ShopSideMenuButton& button) {
+        WriteLine("Sale banner: " + std::string(LineName(button.TargetCategory())) + " " +
+                  button.Multiplier());
+    });
 }
 
 void ShopV2Line::WriteBuild(const ShopScene& scene) {

@@ -5,7 +5,11 @@
 //   "Shop button: chips x1.5" / "Shop button: normal"        when the first button's look changes
 //   "Coupon: redeemed | 100 000 Chips, 2 Jokers"             when the coupon popup shows a result
 //   "Shop | chips: Chips 250 000 (0.99 EUR), ..."             per category, after each build
-//                                                            (bonus cards "(free)")
+//                                                            (bonus cards "(free)" or
+//                                                            "(next in 01:29)")
+//   "Shop category: chips"                                   when the side menu's selection
+//                                                            changes
+//   "Sale banner: chips x1.5"                                when the banner shows a sale
 
 #include "platform/engine/Event.h"
 #include "ui/player/LastLine.h"
@@ -32,6 +36,8 @@ private:
     platform::engine::Subscription _dataLoaded;
     platform::engine::Subscription _pricesLoaded;
     platform::engine::Subscription _built;
+    platform::engine::Subscription _categorySelected;
+    platform::engine::Subscription _saleShown;
     ui::player::LastLine _lastButton;
     ui::player::LastLine _lastCoupon;
 };

@@ -1,9 +1,11 @@
-// The shop: the feature "shopv2", its scenes, its player lines and its log channel.
+// The shop: the feature "shopv2", its scenes (with the high-roller and rewarded-video
+// information popups it opens), its player lines and its log channel.
 
 #include <string>
 
 #include "core/base/FeatureAddresses.h"
 #include "core/feature/FeatureRegistry.h"
+#include "features/shop/shopv2/InfoPopups.h"
 #include "features/shop/shopv2/PaymentBarContent.h"
 #include "features/shop/shopv2/ShopCard.h"
 #include "features/shop/shopv2/ShopV2Content.h"
@@ -16,6 +18,7 @@ CASINO_FEATURE_REGISTRATION(shop, shopv2) {
     registration.AddComponent<ShopV2::Feature>("ShopV2", std::string(ShopV2::Feature::Name), 400);
     registration.AddContent(&ShopV2::RegisterShopV2Content);
     registration.AddContent(&ShopV2::RegisterPaymentBarContent);
+    registration.AddContent(&ShopV2::RegisterInfoPopupsContent);
     registration.AddPlayerLine<ShopV2::ShopV2Line>();
     registration.AddLogChannel(ShopV2::LogChannelName);
     registration.AddHooks(

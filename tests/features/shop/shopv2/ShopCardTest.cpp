@@ -96,8 +96,7 @@ protected:
     }
     ~ShopCardTest() override { ShopV2::ShopCardServices::Set({}); }
 
-    ShopV2::ShopCard& MakeCard(CardSize size,
-                               ShopV2::SecondariesKind kind = ShopV2::SecondariesKind::Plain) {
+    ShopV2::ShopCard& MakeCard(CardSize size, ShopV2::CardKind kind = ShopV2::CardKind::Regular) {
         auto& root = app.scene->CreateObject("Card");
         auto& card = ShopV2::BuildShopCard(root, size, kind);
         loop.RunFrame();
@@ -391,7 +390,7 @@ TEST_F(SecondariesTest, FiveExtrasShowTwoFoldedAllUnfoldedOneAfterTheOther) {
 }
 
 TEST_F(SecondariesTest, HideAllShowsNoIconUntilUnfoldedAndTextKindsHideThemAgain) {
-    for (auto kind : {ShopV2::SecondariesKind::Plain, ShopV2::SecondariesKind::Text}) {
+    for (auto kind : {ShopV2::CardKind::Regular, ShopV2::CardKind::Subscription}) {
         auto& card = MakeCard(CardSize::Medium, kind);
         const auto pack = Pack(Extras(4));
         card.cardSecondaries->Initialize(pack.Extras, CardSize::Medium, true);
@@ -401,7 +400,7 @@ TEST_F(SecondariesTest, HideAllShowsNoIconUntilUnfoldedAndTextKindsHideThemAgain
         Run(1);
         card.cardSecondaries->OnTap();
         Run(1);
-        const bool text = kind == ShopV2::SecondariesKind::Text;
+        const bool text = kind == ShopV2::CardKind::Subscription;
         EXPECT_EQ(VisibleIcons(card.cardSecondaries->ExtraItems()), text ? 0u : 2u);
     }
 }
@@ -434,7 +433,7 @@ TEST_F(SecondariesTest, ASmallCardWithoutExtrasHidesItsSecondaries) {
 TEST_F(SecondariesTest, SpecialSpinsPacksUseTheSpecialSpinsTexts) {
     for (auto [iconSlug, prefix] :
          {std::pair("special-spins", "Special"), std::pair("spins-wheel", "Free")}) {
-        auto& card = MakeCard(CardSize::Medium, ShopV2::SecondariesKind::Spins);
+        auto& card = MakeCard(CardSize::Medium, ShopV2::CardKind::Spins);
         auto* spins = dynamic_cast<ShopV2::SpinsCardSecondaries*>(card.cardSecondaries.Get());
         ASSERT_NE(spins, nullptr);
         core::network::ShopInitDataResponse::SpinsPack pack;

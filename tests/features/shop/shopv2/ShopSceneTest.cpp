@@ -4,22 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/CoreTestSupport.h"
 #include "core/l10n/L10nFixture.h"
+#include "core/network/requests/session/HeartbeatResponse.h"
+#include "features/shop/shopv2/BonusBadge.h"
 #include "features/shop/shopv2/ShopCard.h"
 #include "features/shop/shopv2/ShopCategoryDivider.h"
 #include "features/shop/shopv2/ShopScene.h"
 #include "features/shop/shopv2/ShopSceneContent.h"
+#include "features/shop/shopv2/ShopSideMenu.h"
+#include "features/shop/shopv2/ShopV2Feature.h"
 #include "features/shop/shopv2/SmallTilesHolder.h"
+#include "foundation/UnixTime.h"
+#include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Clock.h"
 
 namespace shopscenetest {
@@ -202,6 +210,95 @@ TEST_F(ShopSceneTest, AnOpenShopIsBuiltOnceUntilAPurchaseAsksForARebuild) {
     EXPECT_EQ(Ids(ShopCategory::Chips), (std::vector<std::string>{"new", "newer"}));
     EXPECT_EQ(ContentChildren().size(), 3u) << "the old divider and card are gone";
 }
+
+TEST_F(ShopSceneTest, HotDealsOfARunningChipsSaleAreMarkedWithTheHotDealsMultiplier) {
+    auto& feature = app.scene->CreateObject("ShopV2").AddComponent<ShopV2::Feature>();
+    feature.featureName = "shopv2";
+    loop.RunFrame();
+    const std::string later = std::to_string(foundation::UnixTime::CurrentTime() + 3600);
+    feature.OnHeartbeatReceived(foundation::json::Read<core::network::HeartbeatResponse>(
+        foundation::json::Value::Parse(R"({"paymentMulti": {"value": 1.5, "expire": )" + later +
+                                       "}}"),
+        "test"));
+    scene->showBadgeOnHotDeals = true;
+    ShopV2::BuildShopSideMenu(app.scene->CreateObject("Menu"), *scene);
+    scene->sideMenu->Initialize(ShopCategory::HotDeals);
+    Load(Shop(
+        {Item("chips", 3), R"({"id": "jokers", "type": "rudevavJoker", "subType": 3, "view": 2})",
+         R"({"id": "extra", "type": "loyalty", "subType": 3, "view": 2,
+                   "extras": [{"type": "chips", "amount": 5}]})"},
+        {}, {}, {}));
+    EXPECT_TRUE(ShopV2::ShopScene::HotDealHasChipsSale);
+    EXPECT_FALSE(ShopV2::ShopScene::HotDealHasJokerSale);
+    std::vector<std::string> badges;
+    for (const auto& built : scene->AllCategories().at(ShopCategory::HotDeals).cards) {
+        badges.push_back(built.card->bonusBadge->Visibility()
+                             ? built.card->Data().Id + " " +
+                                   built.card->bonusBadge->label->PlainText()
+                             : built.card->Data().Id + " -");
+    }
+    EXPECT_EQ(badges, (std::vector<std::string>{"chips x1.5", "jokers -", "extra x1.5"}));
+    ShopV2::ShopScene::HotDealHasChipsSale = false;
+}
+
+TEST_F(ShopSceneTest, ThePaymentBarsToggleMovesTheListAndAReloadCollapsesItAtOnce) {
+    Load(Shop({}, {Item("c", 3)}, {}, {}));
+    auto& rect = platform::ui::EnsureRect(*scene->cardsContent);
+    scene->AnimateShopLayout(true, 0.4, platform::tween::Ease::Linear);
+    EXPECT_DOUBLE_EQ(rect.AnchoredPosition().y, 0);
+    clock.Advance(0.2);
+    loop.RunFrame();
+    EXPECT_GT(rect.AnchoredPosition().y, 0) << "on its way";
+    EXPECT_LT(rect.AnchoredPosition().y, ShopV2::ShopScene::LayoutShift);
+    clock.Advance(0.3);
+    loop.RunFrame();
+    EXPECT_DOUBLE_EQ(rect.AnchoredPosition().y, ShopV2::ShopScene::LayoutShift);
+
+    scene->ReloadShop();
+    loop.RunFrame();
+    EXPECT_DOUBLE_EQ(rect.AnchoredPosition().y, 0) << "collapsed without a tween";
+}
+
+struct ScrollCase {
+    const char* name;
+    int chipsShown;  // of three chips cards, the first ones on screen
+    int jokersShown;
+    double move;
+    std::optional<ShopCategory> selected;
+};
+
+class ShopSceneScroll : public ShopSceneTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ShopSceneScroll, SelectsTheCategoryWithTheMostFullyVisibleCards) {
+    const auto& c = GetParam();
+    Load(Shop({}, {Item("c1", 3), Item("c2", 3), Item("c3", 3)},
+              {Item("j1", 3), Item("j2", 3), Item("j3", 3)}, {}));
+    ShopV2::BuildShopSideMenu(app.scene->CreateObject("Menu"), *scene);
+    scene->sideMenu->Initialize(ShopCategory::HotDeals);
+    // Without a camera the screen is the world's plane: place the cards shown on it in a
+    // row, the others far to the left.
+    const auto place = [](const std::vector<ShopV2::BuiltCard>& cards, int shown, double& x) {
+        for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+            auto& transform = cards[i].card->GetObject().GetTransform();
+            transform.SetPosition(i < shown ? engine::Vector3{x += 250, 540, 0}
+                                            : engine::Vector3{-5000, 540, 0});
+        }
+    };
+    double x = 100;
+    place(scene->AllCategories().at(ShopCategory::Joker).cards, c.jokersShown, x);
+    place(scene->AllCategories().at(ShopCategory::Chips).cards, c.chipsShown, x);
+    scene->OnScroll(c.move);
+    EXPECT_EQ(scene->sideMenu->ActiveCategory(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, ShopSceneScroll,
+    ::testing::Values(ScrollCase{"ATieGoesToTheCardThatComesFirst", 3, 3, 50, ShopCategory::Chips},
+                      ScrollCase{"TheMostCardsWin", 2, 3, 50, ShopCategory::Joker},
+                      ScrollCase{"NoCardInViewSelectsNothing", 0, 0, 50, ShopCategory::HotDeals},
+                      ScrollCase{"AMoveOfAHundredthChangesNothing", 3, 0, 0.01,
+                                 ShopCategory::HotDeals}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace shopscenetest

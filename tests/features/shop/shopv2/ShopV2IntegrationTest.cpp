@@ -18,6 +18,7 @@
 #include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/shop/shopv2/BonusCollectScene.h"
+#include "features/shop/shopv2/PurchasedScene.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
 #include "features/shop/shopv2/ShopCard.h"
 #include "features/shop/shopv2/ShopCardContent.h"
@@ -25,6 +26,7 @@
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/json/JsonValue.h"
+#include "platform/device/services/store/StoreStandIn.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -144,13 +146,13 @@ TEST_F(ShopV2IntegrationTest, ADueBonusIsCreditedOnceAndNeverLowersTheWallet) {
     const std::int64_t high = User().WalletChips() + 10'000'000;
     User().SetWalletChips(high);
     int collected = 0;
-    shop->SendCollectBonus("daily-chips", [&] { ++collected; }).Forget();
+    shop->SendCollectBonus("regular-shop-bonus-chips", [&] { ++collected; }).Forget();
     ASSERT_TRUE(RunUntil([&] { return collected == 1; }));
     EXPECT_EQ(User().WalletChips(), high);
 
     // Collected: the next one is a day away, so the backend refuses and nothing changes.
     User().SetWalletChips(1000);
-    auto refused = shop->SendCollectBonus("daily-chips", [&] { ++collected; });
+    auto refused = shop->SendCollectBonus("regular-shop-bonus-chips", [&] { ++collected; });
     ASSERT_TRUE(RunUntil([&] { return refused.IsCompleted(); }));
     EXPECT_EQ(CountRequests("/bonuses/v2/triggerDailyShopBonus"), 2u);
     EXPECT_EQ(collected, 1);
@@ -270,6 +272,65 @@ TEST_F(ShopV2IntegrationTest, APurchaseRebuildsTheOpenShopFromOneReload) {
     EXPECT_EQ(builds, 2);
     EXPECT_FALSE(shop->AllCategories().at(ShopV2::ShopCategory::Chips).cards.empty());
 }
+
+struct TappedPurchase {
+    const char* name;
+    platform::device::StoreStandIn::SheetAnswer answer;
+    bool rebuilt;
+};
+
+class ShopV2TappedPurchase : public ShopV2IntegrationTest,
+                             public ::testing::WithParamInterface<TappedPurchase> {};
+
+// A card's buy button, the sheet answered by the store stand-in's standing answer.
+TEST_P(ShopV2TappedPurchase, APaidSheetRebuildsTheShopOnceAndADeclinedOneChangesNothing) {
+    StartUp();
+    platform->Store().AnswerSheetsWith(GetParam().answer);
+    int builds = 0;
+    int loads = 0;
+    auto built = ShopV2::ShopScene::Built.SubscribeScoped([&](auto&) { ++builds; });
+    auto loaded =
+        ShopV2::Feature::Instance()->ShopDataLoaded.SubscribeScoped([&](auto&) { ++loads; });
+    ShopV2::Feature::Instance()->OpenShop();
+    ShopV2::ShopScene* shop = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        shop = OpenController<ShopV2::ShopScene>(ShopV2::Feature::ShopSceneAddress);
+        return shop && shop->IsGenerated() &&
+               shop->AllCategories().at(ShopV2::ShopCategory::Chips).cards[1].card->Data().Id ==
+                   "chips-m";
+    }));
+    ASSERT_TRUE(RunUntil([&] { return loads >= 1; })) << "the answer of the opening request";
+    const std::size_t before = RequestPaths().size();
+    const auto since = [&](const std::string& path) {
+        const auto paths = RequestPaths();
+        return std::count(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end(), path);
+    };
+    shop->AllCategories().at(ShopV2::ShopCategory::Chips).cards[1].card->Purchase();
+    ASSERT_TRUE(RunUntil([&] { return platform->Store().SheetsAnswered() == 1; }));
+    const auto log = sim.Log();
+    EXPECT_NE(log.find("\"shop_item_slug\":\"chips-m\""), std::string::npos);
+    EXPECT_NE(log.find("\"shopping_cart_id\":\"cart-chips-m\""), std::string::npos);
+    if (GetParam().rebuilt) {
+        ASSERT_TRUE(RunUntil([&] { return builds == 2 && since("/payment-box/get") == 1; }));
+        EXPECT_TRUE(RunUntil([&] {
+            return OpenController<ShopV2::PurchasedScene>(
+                       core::scenes::SceneHelper::PurchasedSceneAddress) != nullptr;
+        }));
+    } else {
+        EXPECT_FALSE(RunUntil([&] { return since("/purchase/playstore/close") > 0; }, 3));
+        EXPECT_EQ(since("/payment-box/get"), 0);
+        EXPECT_EQ(builds, 1) << "the open shop stays as it was";
+    }
+    EXPECT_EQ(since("/shop/v2/initData"), GetParam().rebuilt ? 1 : 0);
+    EXPECT_FALSE(shop->AllCategories().at(ShopV2::ShopCategory::Chips).cards.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, ShopV2TappedPurchase,
+    ::testing::Values(
+        TappedPurchase{"Paid", platform::device::StoreStandIn::SheetAnswer::Paid, true},
+        TappedPurchase{"Declined", platform::device::StoreStandIn::SheetAnswer::Declined, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace shopv2integration

@@ -247,6 +247,83 @@ INSTANTIATE_TEST_SUITE_P(
                                   "failed vip_monthly ExistingPurchasePending"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+struct StandingCase {
+    const char* name;
+    StoreStandIn::SheetAnswer answer;
+    const char* journal;  // the listener's last line starts so; empty: nothing heard
+    bool sheetOpen;
+};
+
+class StoreStandingAnswer : public StoreTest, public ::testing::WithParamInterface<StandingCase> {};
+
+TEST_P(StoreStandingAnswer, AnswersEverySheetInALaterFrame) {
+    auto store = MakeStore();
+    StartStore(*store);
+    TakeJournal();
+    std::vector<std::string> shown;
+    store->AnswerSheetsWith(GetParam().answer, [&](const StoreProduct& product, auto) {
+        shown.push_back(product.definition.storeSpecificId + " " +
+                        product.metadata.localizedPriceString);
+    });
+    for (const char* id : {"chips_499", "vip_monthly"}) {
+        if (store->IsPaymentSheetOpen()) {
+            break;  // None keeps the first sheet open
+        }
+        store->InitiatePurchase(id);
+        EXPECT_TRUE(store->IsPaymentSheetOpen()) << "answered inside the call";
+        loop.RunFrames(2);
+        const auto journal = TakeJournal();
+        const std::string expected = std::string(GetParam().journal) + " " + id;
+        if (*GetParam().journal == '\0') {
+            EXPECT_TRUE(journal.empty());
+        } else {
+            ASSERT_FALSE(journal.empty()) << id;
+            EXPECT_EQ(journal.back().rfind(expected, 0), 0u) << journal.back();
+        }
+        EXPECT_EQ(store->IsPaymentSheetOpen(), GetParam().sheetOpen);
+        if (!listener.processed.empty()) {
+            store->ConfirmPendingPurchase(*listener.processed.back());
+        }
+    }
+    const std::vector<std::string> all = {"chips_499 4,99 €", "vip_monthly 19.99 EUR"};
+    EXPECT_EQ(shown, GetParam().sheetOpen ? std::vector<std::string>{all[0]} : all);
+    EXPECT_EQ(store->SheetsAnswered(), static_cast<int>(shown.size()));
+    ExpectNoReceiptInLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, StoreStandingAnswer,
+    ::testing::Values(
+        StandingCase{"Paid", StoreStandIn::SheetAnswer::Paid, "process", false},
+        StandingCase{"Deferred", StoreStandIn::SheetAnswer::Deferred, "process", false},
+        StandingCase{"Cancelled", StoreStandIn::SheetAnswer::Cancelled, "failed", false},
+        StandingCase{"Declined", StoreStandIn::SheetAnswer::Declined, "failed", false},
+        StandingCase{"None", StoreStandIn::SheetAnswer::None, "", true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(StoreTest, StandingAnswerLeavesASheetTheTestAnsweredFirst) {
+    listener.answer = PurchaseProcessingResult::Complete;
+    auto store = MakeStore();
+    StartStore(*store);
+    TakeJournal();
+    store->AnswerSheetsWith(StoreStandIn::SheetAnswer::Paid);
+    store->InitiatePurchase("chips_499");
+    store->CancelPurchase();
+    store->InitiatePurchase("vip_monthly");  // a new sheet before the first one's answer is due
+    loop.RunFrames(2);
+    const auto journal = TakeJournal();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "failed chips_499 UserCancelled");
+    EXPECT_EQ(journal[1].rfind("process vip_monthly ", 0), 0u) << journal[1];
+    EXPECT_EQ(store->SheetsAnswered(), 1);
+
+    store->InitiatePurchase("chips_499");
+    store->AnswerSheetsWith(std::nullopt);
+    loop.RunFrames(2);
+    EXPECT_TRUE(TakeJournal().empty());
+    EXPECT_TRUE(store->IsPaymentSheetOpen()) << "a withdrawn answer answers nothing";
+}
+
 TEST_F(StoreTest, FetchesFurtherProducts) {
     auto store = MakeStore();
     std::vector<std::string> results;

@@ -377,6 +377,10 @@ void StoreStandIn::InitiatePurchase(std::string_view productId) {
     }
     if (!failure) {
         _sheet = id;
+        ++_sheetNumber;
+        if (_sheetAnswer) {
+            _main.Post([this, sheet = _sheetNumber] { AnswerSheet(sheet); });
+        }
         return;
     }
     if (!product) {
@@ -386,6 +390,38 @@ void StoreStandIn::InitiatePurchase(std::string_view productId) {
     }
     _main.Post(
         [this, product, reason = *failure] { _listener->OnPurchaseFailed(*product, reason); });
+}
+
+void StoreStandIn::AnswerSheetsWith(std::optional<SheetAnswer> answer, SheetObserver onSheet) {
+    _sheetAnswer = answer;
+    _onSheet = std::move(onSheet);
+}
+
+void StoreStandIn::AnswerSheet(std::uint64_t sheet) {
+    if (!_sheet || sheet != _sheetNumber || !_sheetAnswer) {
+        return;  // answered by the test side, or the standing answer was withdrawn
+    }
+    const SheetAnswer answer = *_sheetAnswer;
+    ++_sheetsAnswered;
+    if (_onSheet) {
+        _onSheet(ProductFor(*_sheet, ProductType::Consumable), answer);
+    }
+    switch (answer) {
+        case SheetAnswer::Paid:
+            CompletePurchase();
+            break;
+        case SheetAnswer::Deferred:
+            CompletePurchase(true);
+            break;
+        case SheetAnswer::Cancelled:
+            CancelPurchase();
+            break;
+        case SheetAnswer::Declined:
+            FailPurchase(PurchaseFailureReason::PaymentDeclined);
+            break;
+        case SheetAnswer::None:
+            break;
+    }
 }
 
 bool StoreStandIn::CompletePurchase(bool deferred) {

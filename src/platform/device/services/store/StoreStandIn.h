@@ -34,6 +34,11 @@
 // non-consumables and subscriptions are remembered as owned; RestoreTransactions on the Apple
 // store hands them to ProcessPurchase again (elsewhere it only answers true).
 //
+// Standing answer. A run without a test to answer (the development client) sets one answer for
+// every sheet, whoever opened it: AnswerSheetsWith(SheetAnswer::Paid, onSheet). Each sheet that
+// opens afterwards is shown to onSheet and answered in the dispatch step of a later frame, as
+// the player would; None leaves it open. A sheet the test side answered first is left alone.
+//
 // The file is "store-<kind>-purchases.json" in the data folder (kind as StoreKindName, lower
 // case), written through a temporary file and a rename. A file that cannot be read as ours is
 // ignored with the warning "Store purchases file was not valid, starting without payments";
@@ -65,6 +70,8 @@ public:
         std::string priceText;  // empty: "<price> <currency>"
     };
     enum class InitializationOutcome { Succeed, Fail, Hold };
+    enum class SheetAnswer { Paid, Deferred, Cancelled, Declined, None };
+    using SheetObserver = std::function<void(const StoreProduct& product, SheetAnswer answer)>;
 
     StoreStandIn(engine::Loop& loop, StoreKind kind, const std::filesystem::path& dataFolder,
                  std::string applicationIdentifier);
@@ -111,6 +118,8 @@ public:
     // False when no deferred payment is unconfirmed.
     bool SettleDeferredPayment();
     bool FailPurchase(PurchaseFailureReason reason);
+    // Every sheet opened from now on is answered so (see the header); empty: the test answers.
+    void AnswerSheetsWith(std::optional<SheetAnswer> answer, SheetObserver onSheet = {});
     void SimulateServiceDisconnectAtInitialize();
     void SimulateQueryProductDetailsFailed(int retryCount);
 
@@ -121,6 +130,8 @@ public:
     const std::vector<std::string>& PurchaseRequests() const { return _purchaseRequests; }
     const std::vector<std::vector<std::string>>& FetchRequests() const { return _fetchRequests; }
     const std::vector<std::string>& ConfirmedTransactions() const { return _confirmed; }
+    // Sheets the standing answer has answered (or, with None, left open).
+    int SheetsAnswered() const { return _sheetsAnswered; }
     std::vector<std::string> PendingTransactionIds() const;
     std::vector<std::string> OwnedProductIds() const;
     std::filesystem::path PurchasesFile() const;
@@ -142,6 +153,7 @@ private:
     Payment* PendingFor(const std::string& productId);
     void Succeed();
     void Fail(InitializationFailureReason reason, const std::string& message);
+    void AnswerSheet(std::uint64_t sheet);
     void Deliver(const std::string& transactionId);
     void Confirm(const std::string& transactionId);
     void Load();
@@ -162,6 +174,10 @@ private:
     std::optional<InitializationFailureReason> _fetchFailure;
     bool _restoreSucceeds = true;
     std::optional<std::string> _sheet;
+    std::uint64_t _sheetNumber = 0;  // counts opened sheets, so a late answer finds its own
+    std::optional<SheetAnswer> _sheetAnswer;
+    SheetObserver _onSheet;
+    int _sheetsAnswered = 0;
     std::vector<CatalogProduct> _catalog;
     std::function<std::optional<CatalogProduct>(std::string_view id)> _catalogSource;
     std::vector<std::unique_ptr<StoreProduct>> _products;

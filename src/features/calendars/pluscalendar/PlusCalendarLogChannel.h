@@ -1,0 +1,10 @@
+#pragma once
+// The plus calendar's log channel.
+
+#include <string_view>
+
+namespace features::calendars::PlusCalendar {
+
+inline constexpr std::string_view LogChannelName = "PlusCalendar";
+
+}  // namespace features::calendars::PlusCalendar
