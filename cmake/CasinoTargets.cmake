@@ -41,14 +41,25 @@ function(casino_warnings target)
     endif()
 endfunction()
 
-# casino_layer(NAME DIR [DEPS ...]): one static library per layer, made of every source below DIR.
+# Shared layers: each test program then holds only its own tests, not a copy of the whole tree
+# with its debug information (a dev build shrinks several-fold and links in a fraction of the
+# time). Release and fuzz builds stay static.
+option(CASINO_SHARED_LAYERS "Build the layers as shared libraries" OFF)
+
+# casino_layer(NAME DIR [DEPS ...]): one library per layer, made of every source below DIR.
 function(casino_layer name dir)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
     if(NOT sources)
         return()
     endif()
-    add_library(${name} STATIC ${sources})
+    if(CASINO_SHARED_LAYERS)
+        add_library(${name} SHARED ${sources})
+        # As with static layers, a call upwards that slipped past the layer check fails the link.
+        target_link_options(${name} PRIVATE "LINKER:-z,defs")
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     casino_warnings(${name})
