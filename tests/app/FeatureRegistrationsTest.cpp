@@ -49,6 +49,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ThreeLuckySymbols", "match-three", 470},
         {"PaymentBox", "payment-box", 480},
         {"GiftBox", "giftbox", 490},
+        {"Piggybank", "piggybank", 495},
         {"Achievements", "achievements", 500},
         {"ProfileV2", "profile", 510},
         {"MyRudevav", "my-rudevav", 600},
