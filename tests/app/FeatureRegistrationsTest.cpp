@@ -48,6 +48,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"PrizeTool", "prizetool", 460},
         {"ThreeLuckySymbols", "match-three", 470},
         {"PaymentBox", "payment-box", 480},
+        {"PlusLayer", "plus-layer", 485},
         {"GiftBox", "giftbox", 490},
         {"Piggybank", "piggybank", 495},
         {"Achievements", "achievements", 500},
