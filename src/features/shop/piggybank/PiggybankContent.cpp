@@ -34,6 +34,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
@@ -130,22 +131,25 @@ ui::Jukebox& AddJukebox(Object& parent) {
 }
 
 Selector& BuildSelector(Object& parent, ui::Jukebox& jukebox) {
-    Object& root = content::AddRect(parent, "Selector", 0, -150, 900, 140);
+    Object& root = content::AddRect(parent, "Selector", -40, -150, 780, 160);
     auto& selector = root.AddComponent<Selector>();
     selector.jukebox = &jukebox;
-    Object& bar = content::AddBox(root, "FillBack", 0, 40, 880, 20, {0, 0, 0, 0.5});
-    auto* fill = content::AddBox(bar, "Fill", 0, 0, 880, 20, {0.95, 0.75, 0.2, 1})
+    Object& bar = content::AddBox(root, "FillBack", 0, 50, 760, 20, {0, 0, 0, 0.5});
+    auto* fill = content::AddBox(bar, "Fill", 0, 0, 760, 20, {0.95, 0.75, 0.2, 1})
                      .GetComponent<platform::ui::Image>();
+    // A filled image draws its share only with a sprite; this one is blank.
+    fill->SetSprite(platform::ui::Sprite::Make("piggybank-fill", "", 1, 1, {0, 0, 1, 1}));
     fill->SetType(platform::ui::ImageType::Filled);
     selector.fill = fill;
     for (int stage = 1; stage <= StageCount; ++stage) {
-        const double x = (stage - 2.5) * 220;
-        Object& slot = content::AddRect(root, "Stage" + std::to_string(stage), x, -20, 200, 80);
+        const double x = (stage - 2.5) * 190;
+        Object& slot = content::AddRect(root, "Stage" + std::to_string(stage), x, 0, 180, 60);
         auto& amount = slot.AddComponent<Amount>();
-        amount.unselected = &content::AddLabel(slot, "Unselected", 0, 200, 24);
-        amount.selected = &content::AddLabel(slot, "Selected", 0, 200, 30);
+        amount.unselected = &content::AddLabel(slot, "Unselected", 0, 180, 24);
+        amount.selected = &content::AddLabel(slot, "Selected", 0, 180, 30);
         selector.amounts.emplace_back(amount);
-        selector.markerPositions.emplace_back(slot);
+        selector.markerPositions.emplace_back(
+            content::AddRect(root, "MarkerPosition" + std::to_string(stage), x, -42, 40, 12));
         const Ref<Selector> ref(selector);
         auto& button = slot.AddComponent<ui::DefaultButton>();
         button.clickSound = false;
@@ -155,8 +159,8 @@ Selector& BuildSelector(Object& parent, ui::Jukebox& jukebox) {
             }
         });
     }
-    selector.marker = &content::AddBox(root, "Marker", 0, -60, 40, 12, {1, 1, 1, 1});
-    selector.hint = &AddLocalized(root, "Hint", 60, 600, 20, "piggybank.hint").GetObject();
+    selector.marker = &content::AddBox(root, "Marker", 0, -42, 40, 12, {1, 1, 1, 1});
+    selector.hint = &AddLocalized(root, "Hint", 80, 600, 20, "piggybank.hint").GetObject();
     return selector;
 }
 
@@ -217,10 +221,10 @@ void FillMainScene(Object& window, PiggybankScene& scene, ui::Jukebox& jukebox) 
 
     Object& shareDisplay = content::AddBox(body, "ShareDisplay", -330, 90, 220, 80, kPanel);
     scene.share = &AddLocalized(shareDisplay, "Share", 0, 210, 24, "piggybank.share");
-    Object& levelDisplay = content::AddBox(body, "LevelDisplay", 330, 90, 160, 60, kPanel);
+    Object& levelDisplay = content::AddBox(body, "LevelDisplay", 270, 170, 140, 60, kPanel);
     scene.level = &content::AddLabel(levelDisplay, "Level", 0, 150, 26);
 
-    Object& side = content::AddBox(body, "Sidebar", 430, -40, 120, 300, kPanel);
+    Object& side = content::AddBox(body, "Sidebar", 460, -40, 120, 300, kPanel);
     auto& sidebar = side.AddComponent<Sidebar>();
     auto& stampButton = AddButton(side, "StampCardButton", 0, 90, 100, 70, nullptr, scene,
                                   &PiggybankScene::OnSidebarStampCardClicked);
@@ -286,19 +290,19 @@ void BuildTeaser(Object& root, bool bar) {
 void BuildStampLayer(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "PiggybankStampLayer");
     auto& controller = skeleton.root->AddComponent<StampCardLayer>();
-    content::BuildPopup(*skeleton.canvas,
-                        {.size = {800, 480},
-                         .title = content::PopupTitle{.slug = "piggybank.stamp_card", .y = 190},
-                         .close = content::PopupCloseButton{.position = {360, 200}}},
-                        [&](Object& window) {
-                            for (int i = 0; i < 6; ++i) {
-                                controller.stamps.emplace_back(content::AddBox(
-                                    window, "Stamp" + std::to_string(i + 1), (i - 2.5) * 120, 20,
+    content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {800, 480},
+         .title = content::PopupTitle{.slug = "piggybank.stamp_card", .y = 190, .width = 700},
+         .close = content::PopupCloseButton{.position = {360, 200}}},
+        [&](Object& window) {
+            for (int i = 0; i < 6; ++i) {
+                controller.stamps.emplace_back(
+                    content::AddBox(window, "Stamp" + std::to_string(i + 1), (i - 2.5) * 120, 20,
                                     100, 100, {0.8, 0.2, 0.3, 1}));
-                            }
-                            controller.amountText =
-                                &content::AddLabel(window, "Amount", -130, 300, 28);
-                        });
+            }
+            controller.amountText = &content::AddLabel(window, "Amount", -130, 300, 28);
+        });
 }
 
 void BuildInfoLayer(platform::engine::Scene& scene) {
@@ -307,7 +311,7 @@ void BuildInfoLayer(platform::engine::Scene& scene) {
     content::BuildPopup(
         *skeleton.canvas,
         {.size = {800, 520},
-         .title = content::PopupTitle{.slug = "piggybank.info_title", .y = 210},
+         .title = content::PopupTitle{.slug = "piggybank.info_title", .y = 210, .width = 700},
          .close = content::PopupCloseButton{.position = {360, 220}}},
         [&](Object& window) { AddLocalized(window, "Text", 0, 720, 24, "piggybank.info_text"); });
 }
@@ -317,7 +321,7 @@ void BuildSalePopup(platform::engine::Scene& scene, std::string slug) {
     auto& controller = skeleton.root->AddComponent<SalePopup>();
     content::BuildPopup(*skeleton.canvas,
                         {.size = {760, 480},
-                         .title = content::PopupTitle{.slug = slug, .y = 190},
+                         .title = content::PopupTitle{.slug = slug, .y = 190, .width = 660},
                          .close = content::PopupCloseButton{.position = {340, 200}}},
                         [&](Object& window) {
                             AddLocalized(window, "Text", 60, 700, 24, slug + "_text");
@@ -334,11 +338,12 @@ void BuildMainScene(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "Piggybank");
     auto& controller = skeleton.root->AddComponent<PiggybankScene>();
     auto& jukebox = AddJukebox(*skeleton.root);
-    content::BuildPopup(*skeleton.canvas,
-                        {.size = {1100, 720},
-                         .title = content::PopupTitle{.slug = "piggybank.title", .y = 320},
-                         .close = content::PopupCloseButton{.position = {510, 320}}},
-                        [&](Object& window) { FillMainScene(window, controller, jukebox); });
+    content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {1100, 720},
+         .title = content::PopupTitle{.slug = "piggybank.title", .y = 320, .width = 800},
+         .close = content::PopupCloseButton{.position = {510, 320}}},
+        [&](Object& window) { FillMainScene(window, controller, jukebox); });
 }
 
 void BuildFeatureTeaser(Object& root) {

@@ -105,25 +105,25 @@ PurchaseBox& BuildBox(Object& parent, std::string name, double x, bool single) {
 void BuildPlusScene(platform::engine::Scene& scene, int boxes) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "PlusLayer");
     auto& controller = skeleton.root->AddComponent<PlusScene>();
-    content::BuildPopup(*skeleton.canvas,
-                        {.size = {1000, 720},
-                         .title = content::PopupTitle{.slug = "pluslayer.title", .y = 320},
-                         .close = content::PopupCloseButton{.position = {460, 320}}},
-                        [&](Object& window) {
-                            controller.logo = &content::AddRect(window, "Logo", -380, 300, 160, 80)
-                                                   .AddComponent<ui::RemoteImage>();
-                            if (boxes == 2) {
-                                controller.box1 = &BuildBox(window, "Box1", -220, true);
-                                controller.box2 = &BuildBox(window, "Box2", 220, false);
-                            } else {
-                                controller.box1 = &BuildBox(window, "Box1", 0, true);
-                            }
-                            auto& details = content::AddBoxButton<ui::SwapButton>(
-                                window, "ShowDetailsButton", 0, -320, 240, 50, kBox);
-                            AddLocalized(details.GetObject(), "Text", 0, 230, 20,
-                                         "pluslayer.details");
-                            controller.showDetailsButton = &details;
-                        });
+    content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {1000, 720},
+         .title = content::PopupTitle{.slug = "pluslayer.title", .y = 320, .width = 800},
+         .close = content::PopupCloseButton{.position = {460, 320}}},
+        [&](Object& window) {
+            controller.logo = &content::AddRect(window, "Logo", -380, 300, 160, 80)
+                                   .AddComponent<ui::RemoteImage>();
+            if (boxes == 2) {
+                controller.box1 = &BuildBox(window, "Box1", -220, true);
+                controller.box2 = &BuildBox(window, "Box2", 220, false);
+            } else {
+                controller.box1 = &BuildBox(window, "Box1", 0, true);
+            }
+            auto& details = content::AddBoxButton<ui::SwapButton>(window, "ShowDetailsButton", 0,
+                                                                  -320, 240, 50, kBox);
+            AddLocalized(details.GetObject(), "Text", 0, 230, 20, "pluslayer.details");
+            controller.showDetailsButton = &details;
+        });
 }
 
 void RegisterPlusLayerContent(std::vector<std::string> skinLabels) {
