@@ -50,6 +50,7 @@ Object& BuildRow(Object& parent) {
 RewardRow& BuildReward(Object& parent, double width, const char* name) {
     Object& object = content::AddRect(parent, name, 0, 0, width, 60);
     auto& item = object.AddComponent<ui::RewardItem>();
+    item.extensionContent = &content::AddRect(object, "Extension", 0, 0, width, 60);
     item.amount = &content::AddLabel(object, "Amount", 10, width, 20);
     item.itemName = &content::AddLabel(object, "Name", -14, width, 16);
     auto& row = object.AddComponent<RewardRow>();
@@ -81,6 +82,7 @@ PurchaseBox& BuildBox(Object& parent, std::string name, double x, bool single) {
     box.rewardTeaser = &picture;
     Object& avatar = content::AddRect(info, "AvatarAnimation", 0, -110, 200, 60);
     auto& avatarItem = avatar.AddComponent<ui::RewardItem>();
+    avatarItem.extensionContent = &content::AddRect(avatar, "Extension", 0, 0, 200, 60);
     avatarItem.amount = &content::AddLabel(avatar, "Amount", 0, 200, 18);
     box.avatarAnimation = &avatarItem;
 
@@ -121,7 +123,13 @@ void BuildPlusScene(platform::engine::Scene& scene, int boxes) {
             }
             auto& details = content::AddBoxButton<ui::SwapButton>(window, "ShowDetailsButton", 0,
                                                                   -320, 240, 50, kBox);
-            AddLocalized(details.GetObject(), "Text", 0, 230, 20, "pluslayer.details");
+            // The two looks of the toggle: "show details" while off, "hide details" while on.
+            details.defaultSwap =
+                &AddLocalized(details.GetObject(), "Text", 0, 230, 20, "pluslayer.details")
+                     .GetObject();
+            details.activeSwap = &AddLocalized(details.GetObject(), "ActiveText", 0, 230, 20,
+                                               "pluslayer.hide_details")
+                                      .GetObject();
             controller.showDetailsButton = &details;
         });
 }
