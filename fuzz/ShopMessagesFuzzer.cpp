@@ -1,14 +1,16 @@
 // Feeds arbitrary shop pushes and answers to the features that read them: a "suite_user_offer"
 // message to the native offers, a "suite_user_bailout2" message to the bail-outs, an answer
 // body to the bail-out collect, a "suite_user_payment-box" message or a chest list answer to the
-// payment box. An offer that gets through is read the way its popups read it (bonuses, expiry,
+// payment box, a "_user_piggy-bank" message or a "piggy-bank/get", "buy" or "crack" answer to
+// the piggy bank. An offer that gets through is read the way its popups read it (bonuses, expiry,
 // best card, card themes); a bail-out must name one of the three layouts; every chest the
 // payment box keeps must read its status and index (the views read them unguarded).
 // Failures that the parts report by throwing (a payload that does not map, a step out of range,
 // a bonus that is no whole number) are fine; crashes and other exceptions are not.
 //
-// Input: [kind][message or answer body...]; kind % 5: 0 an offer push, 1 a bail-out push,
-// 2 a collect answer, 3 a payment box push, 4 a payment box answer.
+// Input: [kind][message or answer body...]; kind % 9: 0 an offer push, 1 a bail-out push,
+// 2 a collect answer, 3 a payment box push, 4 a payment box answer, 5 a piggy-bank push, 6 a
+// piggy-bank "get" answer, 7 a buy answer (bought for free or in the store), 8 a crack answer.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +26,7 @@
 #include "features/shop/nativeoffers/OfferBaseScene.h"
 #include "features/shop/nativeoffers/OfferCardBaseScene.h"
 #include "features/shop/paymentbox/PaymentBoxFeature.h"
+#include "features/shop/piggybank/PiggybankFeature.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -34,6 +37,7 @@
 namespace Bailout = features::shop::Bailout;
 namespace NativeOffers = features::shop::NativeOffers;
 namespace PaymentBox = features::shop::PaymentBox;
+namespace Piggybank = features::shop::Piggybank;
 namespace json = foundation::json;
 
 namespace {
@@ -83,6 +87,17 @@ void ReadChests(const PaymentBox::Feature& feature) {
     }
 }
 
+// The piggy bank's data as its scene and teasers read it.
+void ReadPig(const Piggybank::Feature& feature) {
+    const auto& data = feature.Data();
+    const int max = data.MaxAvailableStage();
+    Check(max >= 0 && max <= Piggybank::StageCount);
+    (void)data.Info(data.SelectedStage);
+    (void)data.Info(max);
+    (void)data.GetChipMultiplier();
+    Check(!feature.DefaultScenePath().empty());
+}
+
 platform::engine::Task<bool> Preloaded(std::string) {
     co_return true;
 }
@@ -98,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) {
         return 0;
     }
-    const std::uint8_t kind = data[0] % 5;
+    const std::uint8_t kind = data[0] % 9;
     const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
 
     NativeOffers::Feature::Services offers;
@@ -122,6 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PaymentBox::Feature::Services boxes;
     boxes.showOverlayScene = [](const std::string&, std::optional<foundation::SceneParameter>) {};
     PaymentBox::Feature::SetServices(std::move(boxes));
+    Piggybank::Feature::Services pigs;
+    pigs.showOverlayScene = [](const std::string&, std::optional<foundation::SceneParameter>,
+                               bool) {};
+    pigs.purchase = [](const std::string&, const std::string&, const std::string&, bool, bool) {};
+    pigs.productIdentifier = [](std::int32_t point) { return "offer_" + std::to_string(point); };
+    pigs.popupAutoStart = [] { return true; };
+    Piggybank::Feature::SetServices(std::move(pigs));
 
     platform::engine::ManualClock clock;
     platform::engine::Loop loop(clock);
@@ -131,8 +153,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto& nativeOffers = root.AddComponent<NativeOffers::Feature>();
         auto& bailout = root.AddComponent<Bailout::Feature>();
         auto& paymentBox = root.AddComponent<PaymentBox::Feature>();
+        auto& piggy = root.AddComponent<Piggybank::Feature>();
         loop.RunFrame();
-        if (kind == 2) {
+        if (kind >= 6) {
+            if (kind == 6) {
+                piggy.RequestInitData(true);
+            } else if (kind == 7) {
+                piggy.StartBuyProcess();
+            } else {
+                piggy.CollectBoughtReward();
+            }
+            backend.AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20);
+            ReadPig(piggy);
+        } else if (kind == 2) {
             Bailout::Feature::SendCollectBailoutRequest([](bool) {}).Forget();
             backend.AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20);
         } else if (kind == 4) {
@@ -153,6 +186,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         nativeOffers.ParseMessage(*message);
                     } else if (kind == 1) {
                         bailout.ParseMessage(*message);
+                    } else if (kind == 5) {
+                        piggy.ParseMessage(*message);
+                        ReadPig(piggy);
                     } else {
                         paymentBox.ParseMessage(*message);
                         ReadChests(paymentBox);
@@ -168,5 +204,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NativeOffers::Feature::SetServices({});
     Bailout::Feature::SetServices({});
     PaymentBox::Feature::SetServices({});
+    Piggybank::Feature::SetServices({});
     return 0;
 }

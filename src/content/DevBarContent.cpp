@@ -60,23 +60,32 @@ platform::ui::Text& AddText(Object& parent, std::string name, double fontSize,
     return text;
 }
 
-void AddButtons(Object& panel, DevBarScene& bar) {
+platform::ui::Button& AddButton(Object& panel, int index, const std::string& name,
+                                const std::string& label) {
+    const double x = kGap + (index % kButtonsPerRow) * (kButtonWidth + kGap);
+    const double y = kGap + (index / kButtonsPerRow) * (kButtonHeight + kGap);
+    Object& object = AddBox(panel, name, x, y, kButtonWidth, kButtonHeight, {0.25, 0.25, 0.32, 1},
+                            BoxAnchor::TopLeft);
+    AddText(object, "Text", 22, platform::ui::TextAnchor::MiddleCenter).SetText(label);
+    return object.AddComponent<platform::ui::Button>();
+}
+
+// The bar's own buttons, then the rows features added; returns how many button rows it used.
+int AddButtons(Object& panel, DevBarScene& bar) {
     int index = 0;
     for (const auto& spec : kButtons) {
-        const double x = kGap + (index % kButtonsPerRow) * (kButtonWidth + kGap);
-        const double y = kGap + (index / kButtonsPerRow) * (kButtonHeight + kGap);
-        Object& object = AddBox(panel, spec.name, x, y, kButtonWidth, kButtonHeight,
-                                {0.25, 0.25, 0.32, 1}, BoxAnchor::TopLeft);
-        auto& button = object.AddComponent<platform::ui::Button>();
+        auto& button = AddButton(panel, index++, spec.name, spec.label);
         platform::engine::Ref<DevBarScene> target(&bar);
         button.OnClick.Subscribe([target, action = spec.action] {
             if (auto* scene = target.Get()) {
                 (scene->*action)();
             }
         });
-        AddText(object, "Text", 22, platform::ui::TextAnchor::MiddleCenter).SetText(spec.label);
-        ++index;
     }
+    for (const auto& row : DevBarScene::Rows()) {
+        AddButton(panel, index++, row.name, row.label).OnClick.Subscribe(row.action);
+    }
+    return (index + kButtonsPerRow - 1) / kButtonsPerRow;
 }
 
 void BuildDevBarScene(platform::engine::Scene& scene) {
@@ -87,9 +96,9 @@ void BuildDevBarScene(platform::engine::Scene& scene) {
     canvasObject.AddComponent<platform::ui::Canvas>().SetSortingOrder(kSortingOrder);
 
     Object& panel = AddPanel(canvasObject, "Panel", {0, 0, 0, 0.85});
-    AddButtons(panel, bar);
+    const int buttonRows = AddButtons(panel, bar);
 
-    const double top = kGap + 2 * (kButtonHeight + kGap);
+    const double top = kGap + buttonRows * (kButtonHeight + kGap);
     Object& input = AddBox(panel, "LabelInput", kGap, top, 2 * kButtonWidth + kGap, kButtonHeight,
                            {0.9, 0.9, 0.9, 1}, BoxAnchor::TopLeft);
     auto& field = input.AddComponent<platform::ui::InputField>();

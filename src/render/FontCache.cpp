@@ -50,13 +50,14 @@ TTF_Font* FontCache::Open(const std::string& file, int pixelSize) {
     return font;
 }
 
-TTF_Font* FontCache::Get(const std::string& file, int pixelSize, bool bold, bool italic) {
+TTF_Font* FontCache::Get(const std::string& file, int pixelSize, bool bold, bool italic,
+                         bool strikethrough) {
     if (!_initialised) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     const std::string& wanted = file.empty() ? std::string(kBundledFont) : file;
-    const auto key = std::make_tuple(wanted, pixelSize, bold, italic);
+    const auto key = std::make_tuple(wanted, pixelSize, bold, italic, strikethrough);
     if (auto it = _fonts.find(key); it != _fonts.end()) {
         return it->second;
     }
@@ -65,7 +66,8 @@ TTF_Font* FontCache::Get(const std::string& file, int pixelSize, bool bold, bool
         font = Open(kBundledFont, pixelSize);
     }
     if (font) {
-        TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+        TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0) |
+                                   (strikethrough ? TTF_STYLE_STRIKETHROUGH : 0));
     }
     _fonts[key] = font;
     return font;

@@ -26,13 +26,14 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    TTF_Font* Get(const std::string& file, int pixelSize, bool bold, bool italic);
+    TTF_Font* Get(const std::string& file, int pixelSize, bool bold, bool italic,
+                  bool strikethrough = false);
 
 private:
     TTF_Font* Open(const std::string& file, int pixelSize);
 
     bool _initialised = false;
-    std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> _fonts;
+    std::map<std::tuple<std::string, int, bool, bool, bool>, TTF_Font*> _fonts;
     std::set<std::string> _failed;
 };
 

@@ -31,13 +31,14 @@ struct Piece {
     std::string atlas;
     bool bold = false;
     bool italic = false;
+    bool strike = false;
     std::optional<Color> color;
     double size = 0;
     double offset = 0;
 
     bool SameStyle(const TextGlyph& g, double glyphSize, double glyphOffset) const {
-        return !sprite && bold == g.bold && italic == g.italic && color == g.color &&
-               size == glyphSize && offset == glyphOffset;
+        return !sprite && bold == g.bold && italic == g.italic && strike == g.strikethrough &&
+               color == g.color && size == glyphSize && offset == glyphOffset;
     }
 };
 
@@ -81,6 +82,7 @@ std::vector<std::vector<Piece>> PiecesOf(const platform::ui::Text& text) {
                 Piece p;
                 p.bold = g.bold;
                 p.italic = g.italic;
+                p.strike = g.strikethrough;
                 p.color = g.color;
                 p.size = size;
                 p.offset = offset;
@@ -151,7 +153,8 @@ void TextDrawer::Draw(const platform::ui::Text& text, const internal::ScreenMap&
     }
     const std::string file = _fontResolver ? _fontResolver(text.Font()) : std::string();
     const auto fontOf = [&](const Piece& p) {
-        return _fonts.Get(file, static_cast<int>(std::lround(p.size * scale)), p.bold, p.italic);
+        return _fonts.Get(file, static_cast<int>(std::lround(p.size * scale)), p.bold, p.italic,
+                          p.strike);
     };
     const auto lines = PiecesOf(text);
     const double base = text.ComputedFontSize();

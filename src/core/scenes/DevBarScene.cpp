@@ -1,5 +1,7 @@
 #include "core/scenes/DevBarScene.h"
 
+#include <algorithm>
+
 #include <cxxabi.h>
 
 #include <cstdio>
@@ -259,6 +261,30 @@ platform::engine::Task<void> DevBarScene::ClearCacheFor(std::string key) {
     }
     Log::Error(key + " cache could not be cleared! " + failure,
                foundation::LogChannel::AssetManager);
+}
+
+namespace {
+
+std::vector<DevBarRow>& AddedRows() {
+    static std::vector<DevBarRow> rows;
+    return rows;
+}
+
+}  // namespace
+
+void DevBarScene::AddRow(DevBarRow row) {
+    auto& rows = AddedRows();
+    const auto same = std::find_if(rows.begin(), rows.end(),
+                                   [&](const DevBarRow& r) { return r.name == row.name; });
+    if (same != rows.end()) {
+        *same = std::move(row);
+    } else {
+        rows.push_back(std::move(row));
+    }
+}
+
+const std::vector<DevBarRow>& DevBarScene::Rows() {
+    return AddedRows();
 }
 
 void DevBarScene::SetServices(DevBarServices services) {

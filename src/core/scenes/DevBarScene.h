@@ -18,8 +18,10 @@
 // Rules: main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/scenes/ConsoleLog.h"
 #include "core/scenes/DevBarServices.h"
@@ -34,6 +36,13 @@ class Text;
 }  // namespace platform::ui
 
 namespace core::scenes {
+
+// A button that a feature adds to the bar from its registration, after the bar's own.
+struct DevBarRow {
+    std::string name;
+    std::string label;
+    std::function<void()> action;
+};
 
 class DevBarScene : public platform::engine::Component {
 public:
@@ -80,6 +89,11 @@ public:
 
     // Clears the dependency cache of one content key; logs the outcome on "asset-manager".
     static platform::engine::Task<void> ClearCacheFor(std::string key);
+
+    // Rows added by features (a row of the same name replaces the earlier one); the bar shows
+    // them when it is built.
+    static void AddRow(DevBarRow row);
+    static const std::vector<DevBarRow>& Rows();
 
     static void SetServices(DevBarServices services);
     static const DevBarServices& Services();

@@ -14,6 +14,7 @@ using engine::Color;
 struct Style {
     int bold = 0;
     int italic = 0;
+    int strike = 0;
     int noBreak = 0;
     std::vector<Color> colors;
     std::vector<RelativeSize> sizes;
@@ -150,6 +151,7 @@ TextGlyph Styled(const Style& s) {
     TextGlyph g;
     g.bold = s.bold > 0;
     g.italic = s.italic > 0;
+    g.strikethrough = s.strike > 0;
     g.noBreak = s.noBreak > 0;
     if (!s.colors.empty()) {
         g.color = s.colors.back();
@@ -174,6 +176,10 @@ bool ApplyTag(std::string_view tag, Style& s, std::vector<TextGlyph>& glyphs) {
         ++s.italic;
     } else if (lower == "/i") {
         s.italic = s.italic > 0 ? s.italic - 1 : 0;
+    } else if (lower == "s") {
+        ++s.strike;
+    } else if (lower == "/s") {
+        s.strike = s.strike > 0 ? s.strike - 1 : 0;
     } else if (lower == "nobr") {
         ++s.noBreak;
     } else if (lower == "/nobr") {

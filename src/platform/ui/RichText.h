@@ -4,13 +4,13 @@
 //   auto glyphs = RichText::Parse("<b>Win</b> <color=#FFD700>1,000</color> <sprite=\"icons\"
 //   name=\"chip\">"); RichText::Strip("<b>Win</b> big");       // "Win big"
 //
-// Tags: <b> <i> (bold, italic); <color=#RRGGBB>, <color=#RRGGBBAA> or a basic colour name
-// (black, blue, green, orange, purple, red, white, yellow); <size=N%> (of the font size) or
-// <size=N> (units); <voffset=Nem> (em of the font size) or <voffset=N> (units); <nobr>
-// (no line break inside); <br> (a line break); <sprite="atlas" name="x"> and
-// <sprite name="x"> (an inline sprite). Each has its closing tag </b> ... (not <br> and
-// <sprite>); closing tags pop the innermost open one of their kind. Anything else in angle
-// brackets, and any tag while rich text is off, stays literal text. "\n" breaks the line.
+// Tags: <b> <i> <s> (bold, italic, struck through); <color=#RRGGBB>, <color=#RRGGBBAA> or a basic
+// colour name (black, blue, green, orange, purple, red, white, yellow); <size=N%> (of the font
+// size) or <size=N> (units); <voffset=Nem> (em of the font size) or <voffset=N> (units); <nobr> (no
+// line break inside); <br> (a line break); <sprite="atlas" name="x"> and <sprite name="x"> (an
+// inline sprite). Each has its closing tag </b> ... (not <br> and <sprite>); closing tags pop the
+// innermost open one of their kind. Anything else in angle brackets, and any tag while rich text is
+// off, stays literal text. "\n" breaks the line.
 //
 // Rules: any thread; pure functions. Input is UTF-8; a byte that does not start a valid
 // sequence is kept as a glyph of its own.
@@ -43,6 +43,7 @@ struct TextGlyph {
     bool bold = false;
     bool italic = false;
     bool noBreak = false;
+    bool strikethrough = false;
     std::optional<engine::Color> color;
     RelativeSize size;
     RelativeSize verticalOffset{0, false};

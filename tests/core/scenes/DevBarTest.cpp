@@ -20,6 +20,7 @@
 #include "platform/engine/PlatformLog.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
@@ -307,6 +308,24 @@ TEST_F(DevBarTest, TheButtonsReachTheirServices) {
     bar.CloseScene();
     loop.RunFrames(1);
     EXPECT_EQ(BarsLoaded(), 0);
+}
+
+TEST_F(DevBarTest, RowsThatFeaturesAddFollowTheBarsOwnButtons) {
+    std::vector<std::string> calls;
+    DevBarScene::AddRow({"TestRow", "Test row", [&] { calls.push_back("first"); }});
+    DevBarScene::AddRow({"TestRow", "Test row", [&] { calls.push_back("second"); }});
+    OpenBar();
+    auto* scene = loop.Scenes().Find(DevBarScene::SceneName);
+    std::vector<platform::ui::Button*> rows;
+    for (auto* button : scene->FindComponents<platform::ui::Button>(true)) {
+        if (button->GetObject().Name() == "TestRow") {
+            rows.push_back(button);
+        }
+    }
+    ASSERT_EQ(rows.size(), 1U) << "a row of the same name replaces the earlier one";
+    rows.front()->OnClick.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
+    CloseBar();
 }
 
 TEST_F(DevBarTest, ACacheClearLogsItsOutcomeOnTheAssetChannel) {

@@ -19,6 +19,7 @@ TEST(RichTextTest, StripRemovesKnownTagsAndKeepsTheRest) {
         {"<i>a</i><color=#FFD700>1,000</color>", "a1,000"},
         {"<color=#FF000080>half</color> <color=red>red</color>", "half red"},
         {"<nobr>10 000</nobr> coins", "10 000 coins"},
+        {"<s>4,99 € </s>3,99 €", "4,99 € 3,99 €"},
         {"<size=50%>small</size><size=20>abs</size>", "smallabs"},
         {"up<voffset=0.5em>high</voffset>", "uphigh"},
         {"chips <sprite=\"icons\" name=\"chip\"> x2", "chips  x2"},
@@ -46,6 +47,11 @@ TEST(RichTextTest, GlyphsCarryTheirStyle) {
     EXPECT_EQ(glyphs[2].kind, TextGlyph::Kind::Sprite);
     EXPECT_EQ(glyphs[2].spriteName, "star");
     EXPECT_EQ(glyphs[2].spriteAtlas, "");
+
+    const auto struck = RichText::Parse("<s>a</s>b");
+    ASSERT_EQ(struck.size(), 2u);
+    EXPECT_TRUE(struck[0].strikethrough);
+    EXPECT_FALSE(struck[1].strikethrough);
 
     const auto literal = RichText::Parse("<b>x</b>", false);
     EXPECT_EQ(RichText::PlainOf(literal), "<b>x</b>");

@@ -46,6 +46,8 @@ module.exports = {
                     features: {
                         shop: { 'allow-coupon-redeem': true },
                         'payment-box': { 'slot-play-scene-priority': 0 },
+                        // The piggy-bank scenarios with a sale open its popup on the first answer.
+                        piggybank: { popupAutoStart: ctx.state.playerFields?.piggyPopupAutoStart === true },
                     },
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],

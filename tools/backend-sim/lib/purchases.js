@@ -15,6 +15,7 @@ const { answer, fail } = require('./envelope');
 const goldenSlots = require('./goldenSlots');
 const jumboRudevavs = require('./jumboRudevavs');
 const paymentBox = require('./paymentBox');
+const piggyBank = require('./piggyBank');
 const boosters = require('./boosters');
 const dailyBonusCalendar = require('./dailyBonusCalendar');
 
@@ -242,6 +243,7 @@ function close(state, storeName, player, body, sockets = null) {
     goldenSlots.onPurchaseClosed(state, player, cart);
     jumboRudevavs.onPurchaseClosed(state, player, cart);
     paymentBox.onPurchaseClosed(sockets, player);
+    piggyBank.onPurchaseClosed(state, player, cart);
     boosters.onPurchaseClosed(player, cart);
     dailyBonusCalendar.onPurchaseClosed(state, sockets, player, cart);
 

@@ -7,7 +7,8 @@
 // player's extra bet on, a round of an extra-bet game also pushes "_user_extra-bets"
 // (lib/extraBets.js); one jumbo-rudevav spin is spent like a joker one
 // ("suite_user_jumbo-rudevav"); every active booster of the player loses one spin
-// ("booster-spin-decrease" of "suite_user_user-boosters", lib/boosters.js).
+// ("booster-spin-decrease" of "suite_user_user-boosters", lib/boosters.js); the player's
+// piggy bank fills and is pushed ("_user_piggy-bank", lib/piggyBank.js).
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -23,6 +24,7 @@ const extraBets = require('./extraBets');
 const dropSlot = require('./dropSlot');
 const jumbos = require('./jumboRudevavs');
 const boosters = require('./boosters');
+const piggyBank = require('./piggyBank');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -100,6 +102,7 @@ async function playRound(state, sockets, request = {}) {
     }
     await extraBets.push(sockets, player.id, extraBet);
     await boosters.pushSpent(sockets, player, boosters.spendRound(player));
+    await piggyBank.afterRound(sockets, player);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

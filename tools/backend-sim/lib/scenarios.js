@@ -278,6 +278,26 @@ const SCENARIOS = {
         player: { paymentBoxReady: true },
         answers: { '/payment-box/collect': { always: SERVER_FAILURE } },
     },
+    'piggy-free': {
+        about: 'every player made after it has its piggy bank\'s next crack granted for free (no store purchase)',
+        player: { piggy: 'free' },
+    },
+    'piggy-sale-double': {
+        about: 'every player made after it has a double-reward piggy-bank sale, and the sale popup auto-starts',
+        player: { piggy: 'sale-double', piggyPopupAutoStart: true },
+    },
+    'piggy-sale-triple': {
+        about: 'every player made after it has a triple-reward piggy-bank sale, and the sale popup auto-starts',
+        player: { piggy: 'sale-triple', piggyPopupAutoStart: true },
+    },
+    'piggy-discount': {
+        about: 'every player made after it has a piggy-bank payment sale (discount), and the sale popup auto-starts',
+        player: { piggy: 'discount', piggyPopupAutoStart: true },
+    },
+    'piggy-buy-fails': {
+        about: 'every "piggy-bank/buy" answers HTTP 500',
+        answers: { '/piggy-bank/buy': { always: SERVER_FAILURE } },
+    },
     'gift-box-no-prize': {
         about: 'every player made after it draws gift box answers ("video/bookRandom") without a reward',
         player: { giftBoxNoPrize: true },
