@@ -335,6 +335,35 @@ void ScriptedPlayer::Fail(const std::string& why, int code) {
     _exitCode = code;
 }
 
+bool ScriptedPlayer::TypeOnKeys(const PlayStep& step) {
+    if (_typed >= step.value.size()) {
+        return true;
+    }
+    const char c = step.value[_typed];
+    const std::string name =
+        c == ' ' ? "Key_Space"
+                 : "Key_" + std::string(
+                                1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    const auto keys = FindObjects(name);
+    Object* key = nullptr;
+    for (Object* candidate : keys) {
+        if (IsHit(*candidate)) {
+            key = candidate;
+            break;
+        }
+    }
+    EventSystem* events = EventSystem::Current();
+    if (!key || !events) {
+        Fail("no input field is selected and no on-screen key " + name + " for '" +
+             std::string(1, c) + "'");
+        return false;
+    }
+    const Vector2 point = *EventSystem::ScreenPointOf(*key);
+    events->PointerDown(point);
+    events->PointerUp(point);
+    return ++_typed >= step.value.size();
+}
+
 void ScriptedPlayer::Tick() {
     while (!Finished()) {
         if (_index >= _steps.size()) {
@@ -354,6 +383,7 @@ void ScriptedPlayer::Tick() {
         _started = false;
         _dragFrom.reset();
         _keysDownFrame.reset();
+        _typed = 0;
     }
 }
 
@@ -433,12 +463,11 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
         case PlayStep::Kind::Type: {
             Object* selected = events ? events->CurrentSelectedObject() : nullptr;
             auto* field = selected ? selected->GetComponent<platform::ui::InputField>() : nullptr;
-            if (!field || !field->IsActiveAndEnabled()) {
-                Fail("no input field is selected");
-                return false;
+            if (field && field->IsActiveAndEnabled()) {
+                field->SimulateTyping(step.value);
+                return true;
             }
-            field->SimulateTyping(step.value);
-            return true;
+            return TypeOnKeys(step);
         }
         case PlayStep::Kind::Screenshot: {
             std::string error = "no renderer is installed";

@@ -172,7 +172,8 @@ TEST_F(ScriptedPlayerTest, PlaysWalkTheSceneLikeAPlayer) {
         {R"([{"type": "Ann"}])",
          4,
          {},
-         {R"(Step 1: {"type":"Ann"})", "Step 1 failed: no input field is selected"}},
+         {R"(Step 1: {"type":"Ann"})",
+          "Step 1 failed: no input field is selected and no on-screen key Key_A for 'A'"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.play);
@@ -194,6 +195,30 @@ TEST_F(ScriptedPlayerTest, TypesIntoTheSelectedFieldAndDragsOverItsSeconds) {
     EXPECT_EQ(Play(R"([{"drag": "Play", "by": [300, 0], "seconds": 0.5}])"), 0);
     EXPECT_GE(Time::UnscaledNow() - before, 0.5);
     EXPECT_TRUE(clicks.empty()) << "a drag is no tap";
+}
+
+TEST_F(ScriptedPlayerTest, WithoutAFieldTypingTapsTheScreensKeysOneATick) {
+    Object& keys = MakeCanvas("Keys", 20);
+    Button("Key_A", keys, {-600, -450});
+    Button("Key_N", keys, {-350, -450});
+    Button("Key_Space", keys, {-100, -450});
+    loop.RunFrame();
+    ScriptedPlayer stepped(PlayScript::Parse(R"([{"type": "an"}])").steps,
+                           [](const std::string&) {}, {});
+    stepped.Tick();
+    EXPECT_EQ(clicks, std::vector<std::string>{"Key_A"}) << "one key a tick";
+    stepped.Tick();
+    EXPECT_TRUE(stepped.Finished());
+    clicks.clear();
+
+    EXPECT_EQ(Play(R"([{"type": "an Na"}])"), 0);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Key_A", "Key_N", "Key_Space", "Key_N", "Key_A"}));
+
+    clicks.clear();
+    EXPECT_EQ(Play(R"([{"type": "ab"}])"), 4);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Key_A"});
+    EXPECT_EQ(lines.back(),
+              "Step 1 failed: no input field is selected and no on-screen key Key_B for 'b'");
 }
 
 TEST_F(ScriptedPlayerTest, AKeyStepHoldsItsKeysTogetherForItsSeconds) {
