@@ -17,7 +17,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace app {
@@ -173,6 +175,39 @@ std::string MissingObject(const std::string& nameOrPath, const Object* found) {
         text += (i > 0 ? ", " : "") + candidates[i];
     }
     return candidates.size() > kShown ? text + ", ..." : text;
+}
+
+platform::ui::ScrollRect* ScrollViewAbove(const Object& object) {
+    for (const Object* up = object.Parent(); up; up = up->Parent()) {
+        if (auto* scroll = up->GetComponent<platform::ui::ScrollRect>();
+            scroll && scroll->IsActiveAndEnabled()) {
+            return scroll;
+        }
+    }
+    return nullptr;
+}
+
+// The first object at or below `object`, in hierarchy order, that a touch at its centre
+// reaches.
+const Object* FirstReached(const Object& object) {
+    if (ScriptedPlayer::IsHit(object)) {
+        return &object;
+    }
+    for (const Object* child : object.Children()) {
+        if (const Object* reached = FirstReached(*child)) {
+            return reached;
+        }
+    }
+    return nullptr;
+}
+
+// Where a drag of the object starts: its centre, or for a scroll view whose centre takes no
+// touch, the first of its items a touch reaches.
+std::optional<Vector2> DragPoint(const Object& object) {
+    const Object* from = object.GetComponent<platform::ui::ScrollRect>()
+                             ? FirstReached(object)
+                             : (ScriptedPlayer::IsHit(object) ? &object : nullptr);
+    return from ? EventSystem::ScreenPointOf(*from) : std::nullopt;
 }
 
 std::string Describe(PlayStep::Target target, const std::string& value) {
@@ -335,6 +370,57 @@ void ScriptedPlayer::Fail(const std::string& why, int code) {
     _exitCode = code;
 }
 
+std::string ScriptedPlayer::ScrollIntoView(const Object& object) {
+    auto* scroll = ScrollViewAbove(object);
+    auto* content = scroll ? scroll->Content() : nullptr;
+    if (!content) {
+        return "";
+    }
+    const auto corners = scroll->ViewRect().GetWorldCorners();
+    const auto centre = (corners[0] + corners[2]) * 0.5;
+    const auto at = object.GetTransform().Position();
+    // Inside the view it is covered, not scrolled away.
+    if (at.x >= corners[0].x && at.x <= corners[2].x && at.y >= corners[0].y &&
+        at.y <= corners[2].y) {
+        return "";
+    }
+    const platform::engine::Vector3 by{scroll->Horizontal() ? centre.x - at.x : 0,
+                                       scroll->Vertical() ? centre.y - at.y : 0, 0};
+    auto& transform = content->GetObject().GetTransform();
+    transform.SetPosition(transform.Position() + by);
+    scroll->StopMovement();
+    return scroll->GetObject().PathName();
+}
+
+bool ScriptedPlayer::TypeOnKeys(const PlayStep& step) {
+    if (_typed >= step.value.size()) {
+        return true;
+    }
+    const char c = step.value[_typed];
+    const std::string name =
+        c == ' ' ? "Key_Space"
+                 : "Key_" + std::string(
+                                1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    const auto keys = FindObjects(name);
+    Object* key = nullptr;
+    for (Object* candidate : keys) {
+        if (IsHit(*candidate)) {
+            key = candidate;
+            break;
+        }
+    }
+    EventSystem* events = EventSystem::Current();
+    if (!key || !events) {
+        Fail("no input field is selected and no on-screen key " + name + " for '" +
+             std::string(1, c) + "'");
+        return false;
+    }
+    const Vector2 point = *EventSystem::ScreenPointOf(*key);
+    events->PointerDown(point);
+    events->PointerUp(point);
+    return ++_typed >= step.value.size();
+}
+
 void ScriptedPlayer::Tick() {
     while (!Finished()) {
         if (_index >= _steps.size()) {
@@ -354,6 +440,8 @@ void ScriptedPlayer::Tick() {
         _started = false;
         _dragFrom.reset();
         _keysDownFrame.reset();
+        _typed = 0;
+        _scrolled = false;
     }
 }
 
@@ -383,6 +471,14 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
         case PlayStep::Kind::Tap: {
             std::string ambiguity;
             Object* object = PickObject(step, &ambiguity);
+            if (object && !IsHit(*object) && !_scrolled) {
+                // A player scrolls a list to the tile before tapping it.
+                _scrolled = true;
+                if (const std::string view = ScrollIntoView(*object); !view.empty()) {
+                    _write("Scrolled " + step.value + " into view in " + view);
+                    return false;
+                }
+            }
             if (!object || !IsHit(*object)) {
                 timedOut("object " + step.value + " to tap", [&] {
                     return ambiguity.empty() ? MissingObject(step.value, object) : ambiguity;
@@ -402,7 +498,8 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
             if (!_dragFrom) {
                 std::string ambiguity;
                 Object* object = PickObject(step, &ambiguity);
-                if (!object || !IsHit(*object)) {
+                const auto from = object ? DragPoint(*object) : std::nullopt;
+                if (!from) {
                     timedOut("object " + step.value + " to drag", [&] {
                         return ambiguity.empty() ? MissingObject(step.value, object) : ambiguity;
                     });
@@ -412,7 +509,7 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
                     Fail("no event system takes the drag");
                     return false;
                 }
-                _dragFrom = *EventSystem::ScreenPointOf(*object);
+                _dragFrom = *from;
                 _stepStart = Time::UnscaledNow();
                 events->PointerDown(*_dragFrom);
                 return false;
@@ -433,12 +530,11 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
         case PlayStep::Kind::Type: {
             Object* selected = events ? events->CurrentSelectedObject() : nullptr;
             auto* field = selected ? selected->GetComponent<platform::ui::InputField>() : nullptr;
-            if (!field || !field->IsActiveAndEnabled()) {
-                Fail("no input field is selected");
-                return false;
+            if (field && field->IsActiveAndEnabled()) {
+                field->SimulateTyping(step.value);
+                return true;
             }
-            field->SimulateTyping(step.value);
-            return true;
+            return TypeOnKeys(step);
         }
         case PlayStep::Kind::Screenshot: {
             std::string error = "no renderer is installed";

@@ -14,8 +14,13 @@
 // matches an object's name, a path ("Parent/Child") names objects from a scene root; the
 // first active match in hierarchy order (scenes by load order) wins.
 // A tap presses and releases at the object's screen centre, so whatever covers it gets the
-// tap, as on a phone. A drag presses at the centre, moves every frame along the line by
-// `by` over its seconds and releases at the end. Screenshots go through the installed hook;
+// tap, as on a phone; an object a touch cannot reach inside a scroll view is first scrolled to
+// the view's centre (once, "Scrolled X into view in <view>"). A drag may name a scroll view:
+// it starts at the centre, or on the first of its items a touch reaches. A drag presses at the
+// centre, moves every frame along the line by `by` over its seconds and releases at the end. Typing
+// goes to the selected input field; with none, each character taps the screen's own key for it, one
+// a tick, as a player would
+// ("Key_S" for s or S, "Key_7", "Key_Space"). Screenshots go through the installed hook;
 // one that cannot be written ends the play with code 1.
 //
 // Rules: main thread only. Tick between frames (never inside one); time is the engine's
@@ -68,6 +73,11 @@ private:
     bool Run(const PlayStep& step);
     bool Reached(const PlayStep& step) const;
     void Fail(const std::string& why, int code = kStepFailed);
+    // Moves the scroll view above the object so that the object sits at its centre; the scroll
+    // view's path, or "" when there is none or the object lies inside the view already.
+    static std::string ScrollIntoView(const platform::engine::Object& object);
+    // Taps the on-screen key of the step's next character; true once all are typed.
+    bool TypeOnKeys(const PlayStep& step);
 
     std::vector<PlayStep> _steps;
     Writer _write;
@@ -77,6 +87,10 @@ private:
     double _stepStart = 0;
     // A drag under way: its start point and whether the press was sent.
     std::optional<platform::engine::Vector2> _dragFrom;
+    // tap: the object's scroll view was moved to bring it into sight.
+    bool _scrolled = false;
+    // type on on-screen keys: the characters tapped so far.
+    std::size_t _typed = 0;
     // key: the frame the step's keys went down in.
     std::optional<std::int64_t> _keysDownFrame;
     std::optional<int> _exitCode;

@@ -2,12 +2,14 @@
 
 #include "content/SceneSkeleton.h"
 #include "core/scenes/BaseSceneController.h"
+#include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BaseSceneTransition.h"
+#include "ui/LocalizedText.h"
 #include "ui/RemoteImage.h"
 
 namespace content {
@@ -37,10 +39,12 @@ ui::BaseSceneTransition& AddTransition(Object& container) {
     Object& home = Object::Create("HomeButton", &object);
     auto& homeRect = EnsureRect(home);
     homeRect.SetAnchors({0, 1}, {0, 1});
-    homeRect.SetAnchoredPosition({80, -80});
-    homeRect.SetSizeDelta({100, 100});
-    home.AddComponent<platform::ui::Image>().SetColor({1, 1, 1, 1});
+    homeRect.SetAnchoredPosition({130, -80});
+    homeRect.SetSizeDelta({200, 100});
+    home.AddComponent<platform::ui::Image>().SetColor({0.3, 0.22, 0.55, 1});
     home.AddComponent<platform::ui::Button>();
+    auto& label = AddLabel(home, "Text", 0, 180, 28);
+    label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "play.home";
     home.SetActive(false);
     transition.homeButton = &home;
 

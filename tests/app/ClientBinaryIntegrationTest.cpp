@@ -28,6 +28,7 @@
 #include "app/ClientOptions.h"
 #include "platform/content/ImageDecoder.h"
 #include "support/BackendSim.h"
+#include "support/SourcePaths.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -260,19 +261,35 @@ TEST_P(ReadmeCommands, ShowWhatTheReadmeSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readme, ReadmeCommands,
-    ::testing::Values(ReadmeCommand{"newsletter",
-                                    "registered-player",
-                                    {"--lobby", "v1", "--tap", "MenuButton", "--tap",
-                                     "NewsletterSetting", "--run-seconds", "8"},
-                                    {},
-                                    "/user/setNewsletter"},
-                      ReadmeCommand{"settledPayment",
-                                    "default",
-                                    {"--buy", "499", "--store-answer", "deferred", "--store-settle",
-                                     "--run-seconds", "12"},
-                                    {"Log: [player] The bank settles the deferred payment: paid",
-                                     "Log: [player] Purchase succeeded: offer_499_playstore"},
-                                    "/purchase/playstore/close"}),
+    ::testing::Values(
+        ReadmeCommand{"newsletter",
+                      "registered-player",
+                      {"--lobby", "v1", "--tap", "MenuButton", "--tap", "NewsletterSetting",
+                       "--run-seconds", "8"},
+                      {},
+                      "/user/setNewsletter"},
+        ReadmeCommand{
+            "settledPayment",
+            "default",
+            {"--buy", "499", "--store-answer", "deferred", "--store-settle", "--run-seconds", "12"},
+            {"Log: [player] The bank settles the deferred payment: paid",
+             "Log: [player] Purchase succeeded: offer_499_playstore"},
+            "/purchase/playstore/close"},
+        // Into a game and home by its button, the list dragged both ways, into
+        // a game again and home by the back key.
+        ReadmeCommand{"playerRoad",
+                      "default",
+                      {"--play", std::string(CASINO_SOURCE_DIR) + "/docs/player-road-play.json"},
+                      {"Log: [player] Game page: ",
+                       "Log: [player] Step 16: {\"timeout\":20,\"waitFor\":{"
+                       "\"scene\":\"lobby/scenes/Lobby\"}}"},
+                      "/play"},
+        ReadmeCommand{"searchTyping",
+                      "default",
+                      {"--lobby", "v1", "--tap", "MenuButton", "--tap", "SearchButton", "--play",
+                       std::string(CASINO_SOURCE_DIR) + "/docs/search-play.json"},
+                      {"Log: [player] Search 'ST': "},
+                      ""}),
     [](const auto& command) { return std::string(command.param.name); });
 
 TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThree) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "support/TempDir.h"
@@ -172,7 +175,8 @@ TEST_F(ScriptedPlayerTest, PlaysWalkTheSceneLikeAPlayer) {
         {R"([{"type": "Ann"}])",
          4,
          {},
-         {R"(Step 1: {"type":"Ann"})", "Step 1 failed: no input field is selected"}},
+         {R"(Step 1: {"type":"Ann"})",
+          "Step 1 failed: no input field is selected and no on-screen key Key_A for 'A'"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.play);
@@ -194,6 +198,52 @@ TEST_F(ScriptedPlayerTest, TypesIntoTheSelectedFieldAndDragsOverItsSeconds) {
     EXPECT_EQ(Play(R"([{"drag": "Play", "by": [300, 0], "seconds": 0.5}])"), 0);
     EXPECT_GE(Time::UnscaledNow() - before, 0.5);
     EXPECT_TRUE(clicks.empty()) << "a drag is no tap";
+}
+
+TEST_F(ScriptedPlayerTest, WithoutAFieldTypingTapsTheScreensKeysOneATick) {
+    Object& keys = MakeCanvas("Keys", 20);
+    Button("Key_A", keys, {-600, -450});
+    Button("Key_N", keys, {-350, -450});
+    Button("Key_Space", keys, {-100, -450});
+    loop.RunFrame();
+    ScriptedPlayer stepped(PlayScript::Parse(R"([{"type": "an"}])").steps,
+                           [](const std::string&) {}, {});
+    stepped.Tick();
+    EXPECT_EQ(clicks, std::vector<std::string>{"Key_A"}) << "one key a tick";
+    stepped.Tick();
+    EXPECT_TRUE(stepped.Finished());
+    clicks.clear();
+
+    EXPECT_EQ(Play(R"([{"type": "an Na"}])"), 0);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Key_A", "Key_N", "Key_Space", "Key_N", "Key_A"}));
+
+    clicks.clear();
+    EXPECT_EQ(Play(R"([{"type": "ab"}])"), 4);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Key_A"});
+    EXPECT_EQ(lines.back(),
+              "Step 1 failed: no input field is selected and no on-screen key Key_B for 'b'");
+}
+
+TEST_F(ScriptedPlayerTest, ATileBeyondItsScrollViewIsScrolledToAndTheViewCanBeDragged) {
+    Object& canvas = MakeCanvas("List", 30);
+    Object& view = MakeRect("View", canvas, {800, 200}, {0, 420});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    Object& content = MakeRect("Content", view, {3000, 200});
+    scroll.SetContent(&EnsureRect(content));
+    scroll.SetVertical(false);
+    scroll.SetInertia(false);
+    Button("Near", content, {-300, 0});    // the view's centre takes no touch
+    Button("Beyond", content, {1400, 0});  // beyond the view and the screen's right edge
+    loop.RunFrame();
+
+    EXPECT_EQ(Play(R"([{"drag": "View", "by": [-200, 0], "seconds": 0.2}])"), 0);
+    EXPECT_TRUE(clicks.empty()) << "a drag is no tap";
+    EXPECT_LT(EnsureRect(content).AnchoredPosition().x, -100) << "the drag moved the list";
+
+    EXPECT_EQ(Play(R"([{"tap": "Beyond"}])"), 0);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Beyond"});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Scrolled Beyond into view in List/View"),
+              lines.end());
 }
 
 TEST_F(ScriptedPlayerTest, AKeyStepHoldsItsKeysTogetherForItsSeconds) {

@@ -90,6 +90,11 @@ void GameIcon::Setup(GamePtr game, const core::data::GamesCategory* category, bo
 
 void GameIcon::SetVisible(bool visible) {
     if (_visible && *_visible == visible) {
+        // A list releases the pictures of the tiles it does not show without hiding them.
+        if (visible && _isContentLoaded && remoteImage && remoteImage->Url().empty() &&
+            GetObject().ActiveInHierarchy()) {
+            remoteImage->LoadUrl(IconUrl()).Forget(LogTag);
+        }
         return;
     }
     _visible = visible;

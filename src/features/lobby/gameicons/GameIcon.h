@@ -11,7 +11,8 @@
 // Visible. Unset until first set (reads false). Hidden: content and loader off, OnHide, no
 // touches. Shown: content and loader on, the content refitted (scaleToSpace: scaled to fit
 // the tile's rect), the content load started once (or the artwork loaded again when the image
-// has no URL), OnShow, touches on. Setting the same value again does nothing.
+// has no URL), OnShow, touches on. Setting the same value again does nothing, except that a
+// shown tile whose artwork was released (Clear) loads it again.
 //
 // The content load (once per tile): the artwork (IconUrl) and every overlay of
 // GetOverlaysTemplateAddresses, instantiated through the skin under the background

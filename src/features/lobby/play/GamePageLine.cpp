@@ -17,12 +17,14 @@ void GamePageLine::Update() {
         handle ? dynamic_cast<const features::lobby::PlayScene*>(handle->Controller()) : nullptr;
     const auto* webView = play && play->IsActive() ? play->WebView() : nullptr;
     const auto* native = webView ? webView->Native2DWebView() : nullptr;
-    std::string page;
-    if (native && webView->GetObject().ActiveInHierarchy() && !webView->LastLoadFailed()) {
-        page = ui::NativeWebView::PageAddress(native->CurrentUrl());
+    std::string line;
+    if (native && webView->LastLoadFailed()) {
+        line = "Game page failed to load: " + ui::NativeWebView::PageAddress(native->CurrentUrl());
+    } else if (native && webView->GetObject().ActiveInHierarchy()) {
+        line = "Game page: " + ui::NativeWebView::PageAddress(native->CurrentUrl());
     }
-    if (_lastPage.Changed(page) && !page.empty()) {
-        WriteLine("Game page: " + page);
+    if (_lastPage.Changed(line) && !line.empty()) {
+        WriteLine(line);
     }
 }
 

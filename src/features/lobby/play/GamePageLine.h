@@ -1,6 +1,7 @@
 #pragma once
 // GamePageLine: "Game page: <address>", the page the play scene shows, without its query (it
-// carries the session), each time it changes.
+// carries the session), each time it changes; "Game page failed to load: <address>" when the
+// page did not load (the transition stays over it).
 
 #include <utility>
 

@@ -22,6 +22,7 @@
 #include "foundation/extensions/DelayedActions.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 
@@ -102,6 +103,16 @@ void PlayScene::Initialize(const Parameter& /*parameter*/) {
 // Also when started without the scene manager (the scene's own tests).
 void PlayScene::Start() {
     SubscribeTeasers();
+}
+
+void PlayScene::Update() {
+    const bool held = platform::input::Input::GetKey(platform::input::Key::Escape);
+    const bool pressed = held && !_backKeyHeld;
+    _backKeyHeld = held;
+    // An open overlay or popup takes the back key for itself.
+    if (pressed && _isActive && OnlyPlaySceneOpen()) {
+        ReturnToLobby();
+    }
 }
 
 void PlayScene::SubscribeTeasers() {
@@ -190,6 +201,7 @@ Task<void> PlayScene::RunActivate(core::scenes::IBaseSceneTransition* transition
     if (auto* view = Transition(); view && transitionContent) {
         view->ViewObject().SetParent(transitionContent.Get(), false);
     }
+    ShowPageFailedNotice(false);
     ChooseTopBar();
     PlaceBars(TopBarHiddenY, BottomBarHiddenY, TabsHiddenX, TabsRightHiddenX, 0);
 
@@ -291,6 +303,7 @@ void PlayScene::OnPageLoaded() {
     if (_pageFailed || (webView && webView->LastLoadFailed())) {
         // The transition stays; its home button leads back.
         _pageFailed = true;
+        ShowPageFailedNotice(true);
         return;
     }
     const std::string publisher = _game ? _game->Publisher() : "";
@@ -306,6 +319,7 @@ void PlayScene::OnPageLoaded() {
 
 void PlayScene::OnPageFailed() {
     _pageFailed = true;
+    ShowPageFailedNotice(true);
     _pageFailedSubscription = {};
     foundation::ExtensionMethods::ClearDelayedActionWithId(*this, HideTransitionActionId);
 }
@@ -342,6 +356,14 @@ void PlayScene::HideTransition() {
                                                   EventTeaserDelay);
     }),
                                               ShowPageDelay);
+}
+
+void PlayScene::ShowPageFailedNotice(bool shown) {
+    if (auto* notice = pageFailedNotice.Get()) {
+        // The transition may have come in after it.
+        notice->SetAsLastSibling();
+        notice->SetActive(shown);
+    }
 }
 
 void PlayScene::StartEntryTransition() {
@@ -425,6 +447,7 @@ void PlayScene::Deactivate(std::function<void()> onComplete, GamePtr /*game*/) {
 }
 
 void PlayScene::PrepareExit() {
+    ShowPageFailedNotice(false);
     if (auto* webView = _webView.Get()) {
         webView->Hide();
     }

@@ -16,7 +16,11 @@
 // hides (after RevealDelay for the games of delayedPublishers): bars and tabs slide in, the
 // transition's icon goes, and half a second later the page shows, half a second after that the
 // "event" teaserable's game teaser opens. A failed session or a failed page load reveals
-// nothing: the transition stays and its home button leads back.
+// nothing: the transition stays and its home button leads back; over a failed page the
+// pageFailedNotice tells the player so.
+//
+// Home: the top bar's HomeButtonName button and the platform's back key (Escape, while no
+// overlay or popup shows) both lead back to the lobby (ReturnToLobby).
 //
 // While playing, the page is hidden whenever an overlay or a popup opens (notification toasts
 // excepted) and shown again once none is left.
@@ -73,6 +77,8 @@ public:
     // The publishers whose pages get RevealDelay: a partner's and the maker's own.
     static constexpr std::string_view PartnerPublisher = "gamomat";
     static constexpr std::string_view OwnPublisher = "vantaro";
+    // The top bar's home button (the transition has a HomeButton of its own).
+    static constexpr std::string_view HomeButtonName = "PlayHomeButton";
 
     // --- Set in the scene
     platform::engine::Ref<platform::engine::Object> topBarPhone;
@@ -86,6 +92,8 @@ public:
     platform::engine::Ref<GameTeaser> gameTeaser;
     platform::engine::Ref<platform::engine::Object> webViewContainer;
     platform::engine::Ref<platform::engine::Object> transitionContent;
+    // Shown over the transition while the page failed to load.
+    platform::engine::Ref<platform::engine::Object> pageFailedNotice;
     platform::engine::TemplateBuilder webViewTemplate;
     std::string fallbackGameSlug;
     // Publishers whose pages need a while after loading before they can be shown.
@@ -114,6 +122,7 @@ public:
 protected:
     void Initialize(const Parameter& parameter) override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -142,6 +151,7 @@ private:
     void SubscribeSceneEvents();
     void UnsubscribeSceneEvents();
     void SetLoaderChildren(bool active);
+    void ShowPageFailedNotice(bool shown);
 
     GamePtr _game;
     bool _isActive = false;
@@ -153,6 +163,8 @@ private:
     Parameter _sceneParameter;
     std::uint64_t _activation = 0;
     bool _pageFailed = false;
+    // The back key goes home once per press.
+    bool _backKeyHeld = false;
     int _tabTeaserCount = 0;
     int _tabRightTeaserCount = 0;
     bool _gameTeaserOpen = false;

@@ -13,10 +13,14 @@
 #include "features/lobby/playteasers/TabTeaserList.h"
 #include "features/lobby/rudevavbar/RudevavBar.h"
 #include "features/lobby/rudevavbar/RudevavBarContent.h"
+#include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BaseSceneTransition.h"
+#include "ui/DefaultButton.h"
+#include "ui/LocalizedText.h"
 
 namespace features::lobby {
 
@@ -36,6 +40,29 @@ Object& Bar(Object& parent, const char* name, platform::ui::Vector2 anchorMin,
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition({0, 0});
     return bar;
+}
+
+// The way home while a game shows: at the left of the top bar, right of the left tabs.
+void AddHomeButton(Object& topBar, PlayScene& controller) {
+    Object& object = Object::Create(std::string(PlayScene::HomeButtonName), &topBar);
+    EnsureRect(object).SetPlacement({0, 0.5}, {0, 0.5}, {260, 0}, {200, 60});
+    object.AddComponent<platform::ui::Image>().SetColor({0.3, 0.22, 0.55, 1});
+    auto& label = content::AddLabel(object, "Text", 0, 180, 28);
+    label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "play.home";
+    const platform::engine::Ref<PlayScene> owner(controller);
+    object.AddComponent<ui::DefaultButton>().Clicked.Subscribe([owner] {
+        if (auto* scene = owner.Get()) {
+            scene->ReturnToLobby();
+        }
+    });
+}
+
+// Above the transition, which stays up over a page that failed to load.
+Object& AddPageFailedNotice(Object& transitionContainer) {
+    auto& label = content::AddLabel(transitionContainer, "PageFailedNotice", -250, 900, 36);
+    label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "play.page_failed";
+    label.GetObject().SetActive(false);
+    return label.GetObject();
 }
 
 void BuildWebView(Object& root) {
@@ -60,6 +87,8 @@ void BuildPlayFrame(platform::engine::Scene& scene, std::string rootName,
     // Only the bar of the screen's shape is shown, so one wallet counts at a time.
     content::BuildTopBar(*controller.topBarPhone);
     content::BuildTopBar(*controller.topBarTablet);
+    AddHomeButton(*controller.topBarPhone, controller);
+    AddHomeButton(*controller.topBarTablet, controller);
     auto& bottomBar = BuildBottomBar(content);
     controller.bottomBar = &bottomBar;
     // The rudevav rows are the bottom bar's right part while the game has a rudevav.
@@ -75,6 +104,7 @@ void BuildPlayFrame(platform::engine::Scene& scene, std::string rootName,
 
     controller.transitionContent = frame.transitionContainer;
     controller.SetTransition(frame.transition);
+    controller.pageFailedNotice = &AddPageFailedNotice(*frame.transitionContainer);
     controller.delayedPublishers = {std::string(PlayScene::PartnerPublisher),
                                     std::string(PlayScene::OwnPublisher)};
 }

@@ -233,6 +233,26 @@ TEST_F(GameIconTest, ATileLoadsOnlyOnceItIsVisibleAndActive) {
         << ::testing::PrintToString(errors);
 }
 
+TEST_F(GameIconTest, AShownTileWhoseArtworkWasReleasedLoadsItAgain) {
+    auto& tile = MakeTile();
+    tile.Setup(games->GetGame("gold"), true);
+    ASSERT_TRUE(UntilLoaded(tile));
+    tile.Clear();
+    tile.SetVisible(true);
+    loop.RunFrames(5);
+    EXPECT_EQ(imageRequests, (std::vector<std::string>{"games-live/gold/artwork-256x140.jpg",
+                                                       "games-live/gold/artwork-256x140.jpg"}));
+    tile.SetVisible(true);
+    loop.RunFrames(5);
+    EXPECT_EQ(imageRequests.size(), 2u) << "a picture in place is not asked for again";
+
+    tile.Clear();
+    tile.GetObject().SetActive(false);
+    tile.SetVisible(true);
+    loop.RunFrames(5);
+    EXPECT_EQ(imageRequests.size(), 2u) << "an inactive tile loads nothing";
+}
+
 TEST_F(GameIconTest, OverlaysLandInTheSlotOfTheirLayerAndPosition) {
     auto& tile = MakeTile({"tests/overlays/badge", "tests/overlays/bare", "tests/overlays/frame"});
     tile.Setup(games->GetGame("gold"), true);

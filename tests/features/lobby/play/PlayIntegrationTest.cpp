@@ -1,10 +1,12 @@
 // The play road against the backend emulator: a tap on a tile sends "play" twice, the
 // emulator's game page loads and shows, and the lobby comes back; a game page that answers
-// 404 leaves the loading transition up with its home button.
+// 404 leaves the loading transition up with its home button and a notice; the top bar's home
+// button and the back key lead home from a shown page.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,10 @@
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/play/PlaySceneWebView.h"
 #include "platform/engine/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/BaseSceneTransition.h"
+#include "ui/DefaultButton.h"
 
 namespace playintegration {
 namespace {
@@ -99,6 +103,40 @@ TEST_F(PlayIntegrationTest, ATileLeadsToTheGamePageAndBackToTheLobby) {
     EXPECT_EQ(Play()->WebView(), nullptr);
 }
 
+TEST_F(PlayIntegrationTest, TheHomeButtonAndTheBackKeyLeadFromTheGameToTheLobby) {
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const std::vector<Way> ways = {
+        {"home button",
+         [] {
+             platform::engine::Object* button = nullptr;
+             for (auto* found : Play()->Scene()->FindComponents<ui::DefaultButton>()) {
+                 if (found->GetObject().Name() == PlayScene::HomeButtonName) {
+                     button = &found->GetObject();
+                 }
+             }
+             ASSERT_NE(button, nullptr);
+             const auto point = platform::ui::EventSystem::ScreenPointOf(*button);
+             ASSERT_TRUE(point);
+             platform::ui::EventSystem::Current()->ClickAt(*point);
+         }},
+        {"back key", [] { platform::input::Input::SetKey(platform::input::Key::Escape, true); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        TapTile("spin-city");
+        ASSERT_TRUE(RunUntil(&PageShown)) << ::testing::PrintToString(player);
+        way.leave();
+        ASSERT_TRUE(RunUntil([] { return App()->Scenes()->IsLobbySceneActive(); }));
+        platform::input::Input::SetKey(platform::input::Key::Escape, false);
+        EXPECT_FALSE(Play()->IsActive());
+    }
+}
+
 TEST_F(PlayIntegrationTest, AGamePageThatFailsLeavesTheTransitionWithItsHomeButton) {
     sim.Scenario("game-page-fails");
     TapTile("spin-city");
@@ -121,9 +159,15 @@ TEST_F(PlayIntegrationTest, AGamePageThatFailsLeavesTheTransitionWithItsHomeButt
     EXPECT_TRUE(std::none_of(player.begin(), player.end(), [](const std::string& line) {
         return line.find("Game page:") != std::string::npos;
     }));
+    EXPECT_TRUE(
+        PlayerSaw("Game page failed to load: " + sim.BaseUrl() + "/static/games/index.html"))
+        << ::testing::PrintToString(player);
+    ASSERT_NE(Play()->pageFailedNotice.Get(), nullptr);
+    EXPECT_TRUE(Play()->pageFailedNotice->ActiveInHierarchy());
 
     transition->OnHomeButtonTap();
     ASSERT_TRUE(RunUntil([] { return App()->Scenes()->IsLobbySceneActive(); }));
+    EXPECT_FALSE(Play()->pageFailedNotice->ActiveSelf());
 }
 
 }  // namespace
