@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/SceneSkeleton.h"
+#include "content/TopBarContent.h"
 #include "features/lobby/sidemenu/SideMenu.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
@@ -213,7 +214,9 @@ SideMenu& BuildSideMenu(Object& parent) {
     panel.SetActive(false);
     auto& rect = EnsureRect(panel);
     rect.SetPivot({1, 0.5});
-    rect.SetPlacement({1, 0}, {1, 1}, {SideMenu::CollapsedX, 0}, {PanelWidth, 0});
+    // Under the top bar, whose buttons stay tappable while the menu is open.
+    rect.SetPlacement({1, 0}, {1, 1}, {SideMenu::CollapsedX, -content::TopBarHeight / 2},
+                      {PanelWidth, -content::TopBarHeight});
     auto& menu = panel.AddComponent<SideMenu>();
 
     Object& strip = Object::Create("TabStrip", &panel);
