@@ -58,7 +58,12 @@ ui::DefaultButton& AddTabButton(Object& strip, const char* name, int index, cons
     rect.SetPivot({0.5, 1});
     rect.SetPlacement({0, 1}, {1, 1}, {0, -20 - index * (TabHeight + 10)}, {0, TabHeight});
     object.AddComponent<platform::ui::Image>().SetColor(StripColor);
-    auto& label = content::AddLabel(object, "Text", 0, TabHeight, 16);
+    // Turned upright: the strip is narrower than the words.
+    auto& label = content::AddLabel(object, "Text", 0, TabHeight - 10, 16);
+    label.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    label.SetAutoSize(true);
+    label.SetFontSizeMin(10);
+    label.SetFontSizeMax(16);
     label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
     auto& button = object.AddComponent<ui::DefaultButton>();
     button.Clicked.Subscribe(Bound(menu, operation));
