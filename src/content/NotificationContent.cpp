@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/SceneSkeleton.h"
+#include "content/TopBarContent.h"
 #include "core/scenes/NotificationExamplePrefab.h"
 #include "core/scenes/NotificationScene.h"
 #include "foundation/Log.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Jukebox.h"
 
@@ -36,15 +38,26 @@ void PlayJukeboxTrack(platform::engine::Component& component, const std::string&
     }
 }
 
+// A toast hangs from the top of the strip; it slides in from above, where the strip's mask hides
+// it behind the top bar.
+void HangFromTop(Object& root, double width, double height) {
+    auto& rect = platform::ui::EnsureRect(root);
+    rect.SetPlacement({0.5, 1}, {0.5, 1}, {0, 0}, {width, height});
+    rect.SetPivot({0.5, 1});
+}
+
 }  // namespace
 
 void BuildNotificationScene(platform::engine::Scene& scene) {
     SceneSkeleton skeleton = MakeSceneSkeleton(scene, "Notification");
     auto& controller = skeleton.root->AddComponent<core::scenes::NotificationScene>();
 
+    // The strip under the top bar, so a toast hides neither the wallet nor the level.
     Object& parent = Object::Create("NotificationParent", skeleton.canvas);
-    platform::ui::EnsureRect(parent).SetInsetAndSizeFromParentEdge(platform::ui::RectEdge::Top, 0,
-                                                                   200);
+    auto& strip = platform::ui::EnsureRect(parent);
+    strip.SetPlacement({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 200});
+    strip.SetPivot({0.5, 1});
+    parent.AddComponent<platform::ui::RectMask2D>();
     controller.notificationParent = &parent;
 
     // This platform's clips carry only a length.
@@ -57,7 +70,7 @@ void BuildNotificationScene(platform::engine::Scene& scene) {
 }
 
 void BuildNotificationExample(Object& root) {
-    platform::ui::EnsureRect(root).SetSizeDelta({720, 150});
+    HangFromTop(root, 720, 150);
     root.AddComponent<platform::ui::Image>().SetColor({0.10, 0.25, 0.45, 0.95});
     auto& view = root.AddComponent<core::scenes::NotificationExamplePrefab>();
     view.nameText = &AddLabel(root, "Name", 25, 680, 30);
@@ -65,8 +78,7 @@ void BuildNotificationExample(Object& root) {
 }
 
 void BuildBadInternetNotification(Object& root) {
-    auto& rect = platform::ui::EnsureRect(root);
-    rect.SetSizeDelta({720, 110});
+    HangFromTop(root, 720, 110);
     root.AddComponent<platform::ui::Image>().SetColor({0.55, 0.12, 0.12, 0.95});
     // At the root, where the toast popup looks for the view; it has no data to fill in.
     root.AddComponent<core::scenes::DefaultNotificationPrefab>();

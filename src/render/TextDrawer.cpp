@@ -268,7 +268,7 @@ void TextDrawer::Draw(const platform::ui::Text& text, const internal::ScreenMap&
                 internal::Vertex(map(x1, y1), internal::ToSdl(corners[2], groupAlpha), u1, v1);
             const SDL_Vertex lr =
                 internal::Vertex(map(x1, y0), internal::ToSdl(corners[3], groupAlpha), u1, v0);
-            internal::Draw(_renderer, texture, {ll, ul, ur, ll, ur, lr});
+            internal::Draw(_renderer, texture, internal::Quad(ll, ul, ur, lr));
         }
         top -= heights[li];
     }

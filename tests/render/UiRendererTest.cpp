@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -346,6 +347,32 @@ TEST_F(UiRendererTest, AFontFileThatCannotBeOpenedFallsBackToTheBundledFontWithO
         lit += picture.rgba[i] > 128 ? 1 : 0;
     }
     EXPECT_GT(lit, 100) << "the text is drawn with the bundled font";
+}
+
+TEST_F(UiRendererTest, AQuarterTurnedLabelDrawsItsLineUpright) {
+    // A line of underscores: turned a quarter, its lit pixels stand tall and thin. A plain copy
+    // into the turned box's bounds would leave the line lying, squeezed into the box's width.
+    Object& canvas = MakeCanvas("Canvas");
+    auto& text = MakeRect("Label", canvas, {160, 50}).AddComponent<Text>();
+    text.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    text.SetFontSize(40);
+    text.SetColor({1, 1, 1, 1});
+    text.SetText("________");
+    const Picture picture = Render();
+    int x0 = kWidth, x1 = -1, y0 = kHeight, y1 = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (PixelAt(picture, x, y)[0] > 128) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    ASSERT_GE(x1, x0) << "the label is drawn";
+    EXPECT_GT(y1 - y0, 3 * (x1 - x0 + 1))
+        << "lit x " << x0 << ".." << x1 << ", y " << y0 << ".." << y1;
 }
 
 TEST_F(UiRendererTest, UploadsAreKeptWhileASpriteHoldsThePixelsAndDroppedAfter) {

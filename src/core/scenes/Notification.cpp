@@ -118,6 +118,7 @@ void Notification::ShowNotification(std::shared_ptr<NotificationBase> notificati
                    "' is missing!");
         return;
     }
+    scenes->KeepBelowPopups(std::string(SceneAddress));
     scenes->ShowPopupScene(std::string(SceneAddress),
                            SceneParameter(std::string(ParameterKey), std::move(notification)));
 }

@@ -26,6 +26,8 @@ using platform::ui::Camera;
 namespace {
 
 constexpr std::string_view Tag = ScenesManager::LogTag;
+// Popups count up from the index above this one; a popup kept below the others takes it.
+constexpr int PopupsBelowIndex = 49;
 
 ScenesServices& ServicesStore() {
     static ScenesServices services;
@@ -382,6 +384,9 @@ void ScenesManager::Activate(std::uint64_t id) {
             index = parent->Loader()->OrderIndex() + static_cast<int>(siblings);
         }
     }
+    if (_belowPopups.contains(address)) {
+        index = PopupsBelowIndex;
+    }
     Log::Print("Scene '" + scene->Name() + "' loaded with order index " + std::to_string(index),
                Tag);
     if (auto* loader = handle->Loader()) {
@@ -401,8 +406,12 @@ void ScenesManager::Activate(std::uint64_t id) {
 
 // --- Order and cameras
 
+void ScenesManager::KeepBelowPopups(std::string address) {
+    _belowPopups.insert(std::move(address));
+}
+
 int ScenesManager::GetCurrentOrderIndex(SceneType type) const {
-    int current = type == SceneType::Overlay ? 4 : type == SceneType::Popup ? 49 : 0;
+    int current = type == SceneType::Overlay ? 4 : type == SceneType::Popup ? PopupsBelowIndex : 0;
     for (const auto& handle : _sceneHandles) {
         if (handle->Type != type) {
             continue;

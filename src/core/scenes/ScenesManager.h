@@ -52,6 +52,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -193,6 +194,8 @@ public:
     void ShowPopupChildScene(std::string address, std::string_view parentAddress,
                              std::optional<SceneParameter> parameter = {},
                              SceneCallback callback = {});
+    // A popup of this address sorts under every other popup: a toast never hides a dialog.
+    void KeepBelowPopups(std::string address);
     // The shown popup with the highest root-canvas sorting order.
     void CloseCurrentPopupScene();
     void CloseAllPopupScenes();
@@ -328,6 +331,7 @@ private:
     std::map<std::string, Clock::time_point, std::less<>> _timedSceneBlocks;
     bool _isSceneLoadingBlocked = false;
     std::map<std::string, platform::engine::Ref<SceneController>, std::less<>> _popupChildren;
+    std::set<std::string, std::less<>> _belowPopups;
 };
 
 template <class T>

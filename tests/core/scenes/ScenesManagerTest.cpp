@@ -102,14 +102,21 @@ TEST_F(ScenesTest, OrderIndexesAndCameraStackVisibility) {
           {SceneType::Popup, "c2", "p"}},
          {{"p", 50, true}, {"q", 51, true}, {"c1", 51, true}, {"c2", 52, true}},
          {"p", "q", "c1", "c2"}},
+        {"a popup kept below stays under the popups open before and after it",
+         {{SceneType::Popup, "p", ""},
+          {SceneType::Popup, "toast", ""},
+          {SceneType::Popup, "q", ""}},
+         {{"p", 50, true}, {"toast", 49, true}, {"q", 51, true}},
+         {"toast", "p", "q"}},
     };
     std::map<std::string, SceneSpec> scenes;
-    for (const char* name : {"lobby", "play", "a", "b", "p", "q", "c1", "c2"}) {
+    for (const char* name : {"lobby", "play", "a", "b", "p", "q", "c1", "c2", "toast"}) {
         scenes[name] = {};
     }
     scenes["glass"].overlaySeeThrough = true;
     scenes["dim"].popupSeeThrough = false;
     UseScenes(scenes);
+    manager->KeepBelowPopups(Address("toast"));
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

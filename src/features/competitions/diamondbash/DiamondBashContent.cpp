@@ -73,7 +73,12 @@ template <class View>
 void AddCountDown(View& view) {
     Object& content = content::AddRect(view.GetObject(), "CountDown", 0, -30, TeaserSize * 2, 30);
     view.countDownContent = &content;
-    view.countDownLabel = &content::AddLabel(content, "Time", 0, TeaserSize * 2 - 20, 20);
+    auto& label = content::AddLabel(content, "Time", 0, TeaserSize * 2 - 20, 20);
+    // Shrinks to one line: the German count-down is longer than the box.
+    label.SetAutoSize(true);
+    label.SetFontSizeMin(12);
+    label.SetFontSizeMax(20);
+    view.countDownLabel = &label;
 }
 
 void BuildLobbyTeaser(Object& root) {

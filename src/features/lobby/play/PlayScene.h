@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/TopBarContent.h"
 #include "core/data/GamesCategory.h"
 #include "core/scenes/IPlayScene.h"
 #include "core/scenes/SceneController.h"
@@ -63,7 +64,8 @@ public:
     using Parameter = foundation::SceneParameter;
 
     // Layout (UI units): where the bars and tabs sit hidden; shown, all are at 0.
-    static constexpr double TopBarHiddenY = 75;
+    // The top bar hides by its whole height (its holder is lower than the bar it carries).
+    static constexpr double TopBarHiddenY = content::TopBarHeight;
     static constexpr double BottomBarHiddenY = -114;
     static constexpr double TabsHiddenX = -134;
     static constexpr double TabsRightHiddenX = 134;

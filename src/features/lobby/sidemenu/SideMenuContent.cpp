@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/SceneSkeleton.h"
+#include "content/TopBarContent.h"
 #include "features/lobby/sidemenu/SideMenu.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
@@ -57,7 +58,12 @@ ui::DefaultButton& AddTabButton(Object& strip, const char* name, int index, cons
     rect.SetPivot({0.5, 1});
     rect.SetPlacement({0, 1}, {1, 1}, {0, -20 - index * (TabHeight + 10)}, {0, TabHeight});
     object.AddComponent<platform::ui::Image>().SetColor(StripColor);
-    auto& label = content::AddLabel(object, "Text", 0, TabHeight, 16);
+    // Turned upright: the strip is narrower than the words.
+    auto& label = content::AddLabel(object, "Text", 0, TabHeight - 10, 16);
+    label.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    label.SetAutoSize(true);
+    label.SetFontSizeMin(10);
+    label.SetFontSizeMax(16);
     label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
     auto& button = object.AddComponent<ui::DefaultButton>();
     button.Clicked.Subscribe(Bound(menu, operation));
@@ -213,7 +219,9 @@ SideMenu& BuildSideMenu(Object& parent) {
     panel.SetActive(false);
     auto& rect = EnsureRect(panel);
     rect.SetPivot({1, 0.5});
-    rect.SetPlacement({1, 0}, {1, 1}, {SideMenu::CollapsedX, 0}, {PanelWidth, 0});
+    // Under the top bar, whose buttons stay tappable while the menu is open.
+    rect.SetPlacement({1, 0}, {1, 1}, {SideMenu::CollapsedX, -content::TopBarHeight / 2},
+                      {PanelWidth, -content::TopBarHeight});
     auto& menu = panel.AddComponent<SideMenu>();
 
     Object& strip = Object::Create("TabStrip", &panel);
