@@ -52,7 +52,11 @@ protected:
                 scenes.Unload(*scene);
             }
         }
+        // Nothing of the old program runs after the kill: its queued work and the work its
+        // platform's teardown queues are dropped (a resumed load would read freed content).
+        loop.GetDispatcher().DestroyPending();
         platform.reset();
+        loop.GetDispatcher().DestroyPending();
         loop.RunFrames(2);
         app::AppOptions options;
         options.dataDir = dir.path;

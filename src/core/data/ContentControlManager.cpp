@@ -24,12 +24,16 @@ ContentControlManager::ContentControlManager(platform::engine::Ref<GamesManager>
     : _games(std::move(games)), _services(std::move(services)) {}
 
 platform::engine::Task<void> ContentControlManager::InitializeAsync() {
+    // A reload may destroy the manager while the answer is on its way; its start-up ends then.
+    const platform::engine::Ref<ContentControlManager> self(*this);
     auto response = co_await ReloadClustersAsync();
+    if (!self) {
+        co_return;
+    }
     if (!response) {
         throw std::runtime_error("ClusterData not loaded!");
     }
     if (_services.subscribeLevelChanged) {
-        platform::engine::Ref<ContentControlManager> self(*this);
         _levelChanged = _services.subscribeLevelChanged([self] {
             if (auto* manager = self.Get()) {
                 manager->OnLevelChanged();
