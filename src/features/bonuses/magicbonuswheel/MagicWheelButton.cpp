@@ -126,7 +126,10 @@ platform::engine::Routine MagicWheelButton::TimerRoutine() {
         }
         const auto left = feature->TimeUntilCollect();
         if (left.count() == 0) {
-            Feature::ReloadSession(true);
+            if (_reloadedFor != feature->NextCollectAble()) {
+                _reloadedFor = feature->NextCollectAble();
+                Feature::ReloadSession(true);
+            }
             _timerActive = false;
             co_return;
         }

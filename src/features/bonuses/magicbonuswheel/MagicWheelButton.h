@@ -7,7 +7,9 @@
 // scale 3 and shows `collectable` (a change restarts the "activate" tweens on `wheel`); the
 // other two stop the turning, restart "deactivate" on a change and run the timer, which writes
 // TimeUntilCollect into timerText once a second and, at zero, forces one session reload and
-// stops (the new state arrives with that heartbeat). Upgradable also shows `upgrade`.
+// stops (the new state arrives with that heartbeat). An answer that leaves NextCollectAble
+// where it was (a claim due this very second) finds the timer at zero again: it stops without
+// another reload, so one instant forces at most one. Upgradable also shows `upgrade`.
 // ClickWheel: Collectable opens the wheel (in every scene); Waiting and Upgradable toggle
 // waitPopup and videoPopup outside the play scene. OnTapReduceTimeButton starts a rewarded
 // video of the placement Reduction; the feature sends "video/magicWheel" on its success.
@@ -15,7 +17,9 @@
 // Rules: main thread only. The turning tween, the timer and the subscription end when the
 // button is hidden.
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -76,6 +80,9 @@ private:
 
     WheelState _state = WheelState::NotSet;
     bool _timerActive = false;
+    // The NextCollectAble whose zero forced the last reload; kept while hidden, as it belongs to
+    // the feature's data.
+    std::optional<std::chrono::system_clock::time_point> _reloadedFor;
     platform::tween::TweenHandle _turning;
     platform::engine::RoutineHandle _timer;
     platform::engine::Subscription _updated;

@@ -1,7 +1,7 @@
 // The magic bonus wheel's scene and button: the wheel geometry (setup angle, the spin's end at
 // both bounds of the drawn offset, the focus at field edges), the single claim of a visit in
 // any order of close taps and video callbacks, the closing offer trigger, and the button's
-// countdown that forces one heartbeat at zero.
+// countdown that forces one heartbeat at zero, once for each instant the answers set.
 
 #include <gtest/gtest.h>
 
@@ -197,6 +197,55 @@ TEST_F(MagicWheelSceneTest, TheButtonCountsDownAndForcesOneHeartbeatAtZero) {
     EXPECT_DOUBLE_EQ(button.TurnTimeScale(), MagicWheelButton::CollectableTimeScale);
     button.ClickWheel();
     EXPECT_TRUE(loop.RunUntil([&] { return scenes->IsSceneOpen(Feature::MainLayerAddress); }, 5));
+}
+
+// A claim due this very second reads as waiting at zero (IsCollectAble compares strictly) and
+// the forced heartbeat's answer sets that instant again: only an answer that moves the instant
+// may force another.
+TEST_F(MagicWheelSceneTest, TheButtonForcesOneHeartbeatForEachInstantTheAnswersSet) {
+    StartFeature();
+    WheelBlock block;
+    Heartbeat(block.Heartbeat());
+    Object& object = Object::Create("Button", root);
+    object.SetActive(false);
+    auto& button = object.AddComponent<MagicWheelButton>();
+    object.SetActive(true);
+    loop.RunFrames(2);
+    ASSERT_EQ(button.State(), MagicWheelButton::WheelState::Waiting);
+    ASSERT_EQ(reloads.size(), 1u);
+
+    constexpr int NoAnswer = -1;
+    struct Step {
+        const char* what;
+        int seconds;   // passed before the answer, one at a time
+        int nextBook;  // of the answer
+        std::size_t reloads;
+        bool counting;  // the timer still runs
+    };
+    const Step steps[] = {
+        {"the forced heartbeat's answer in the same second", 0, 0, 1, false},
+        {"a further answer in that second", 0, 0, 1, false},
+        {"an answer a second later, due at once", 1, 0, 2, false},
+        {"an answer with a wait of five seconds", 0, 5, 2, true},
+        {"the wait run down", 5, NoAnswer, 3, false},
+        {"the forced answer, due at that instant", 0, 0, 3, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (int i = 0; i < step.seconds; ++i) {
+            Pass(1);
+            loop.RunFor(1);
+        }
+        if (step.nextBook != NoAnswer) {
+            block.nextBook = step.nextBook;
+            Heartbeat(block.Heartbeat());
+            loop.RunFor(1);
+        }
+        EXPECT_EQ(reloads.size(), step.reloads);
+        EXPECT_EQ(button.State(), MagicWheelButton::WheelState::Waiting);
+        EXPECT_EQ(button.TimerActive(), step.counting);
+    }
+    EXPECT_EQ(reloads, std::vector<bool>(3, true));
 }
 
 }  // namespace
