@@ -23,7 +23,9 @@
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxZoomer.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
+#include "features/calendars/dailybonuscalendar/ReminderScene.h"
 #include "features/calendars/dailybonuscalendar/SoundController.h"
+#include "features/calendars/dailybonuscalendar/TalentsBuyScene.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -319,6 +321,37 @@ void BuildLockedDay(platform::engine::Scene& scene) {
         });
 }
 
+void BuildReminder(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DbcReminder");
+    auto& popup = skeleton.root->AddComponent<ReminderScene>();
+    content::BuildPopup(
+        *skeleton.canvas, Look({640, 380}, "dbc_default.reminder_title"), [&](Object& window) {
+            popup.timerLabel = &AddLocalized(window, "Timer", 30, "dbc_default.reminder_timer");
+            AddButton(window, "BuyButton", 0, -110, "dbc_default.reminder_buy",
+                      Call<ReminderScene>(popup, &ReminderScene::OnTapBuyButton));
+        });
+}
+
+void BuildBuyTalent(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DbcBuyTalent");
+    auto& popup = skeleton.root->AddComponent<TalentsBuyScene>();
+    content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {680, 520},
+         .color = {0.16, 0.08, 0.28, 1},
+         .close = content::PopupCloseButton{.position = {300, 220}}},
+        [&](Object& window) {
+            popup.title = &AddLocalized(window, "Title", 200, "", 30);
+            Object& icon = content::AddRect(window, "Icon", 0, 90, 140, 140);
+            popup.icon = &icon.AddComponent<foundation::SkinableImage>();
+            popup.iconText = &content::AddLabel(icon, "IconText", -50, 140, 24);
+            popup.desc = &AddLocalized(window, "Description", -20, "");
+            popup.status = &AddLocalized(window, "Status", -90, "dbc_default.talent_status", 22);
+            AddButton(window, "BuyButton", 0, -180, "dbc_default.buy",
+                      Call<TalentsBuyScene>(popup, &TalentsBuyScene::OnTapBuyButton));
+        });
+}
+
 template <class View>
 void BuildTeaser(Object& root, const char* name, const std::string& slug, Color color) {
     EnsureRect(root).SetSizeDelta({220, 160});
@@ -356,6 +389,8 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
         {"scenes/NotEnoughCurrencyScene", &BuildNotEnoughCurrency},
         {"scenes/CurrencyShopScene", &BuildCurrencyShop},
         {"scenes/LockedDayScene", &BuildLockedDay},
+        {"scenes/ReminderScene", &BuildReminder},
+        {"scenes/BuyTalentScene", &BuildBuyTalent},
     };
     for (const auto& [address, build] : scenes) {
         BuiltInContent::RegisterScene(Address(address), skinLabels, build);

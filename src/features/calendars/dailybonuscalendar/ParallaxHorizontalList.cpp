@@ -61,7 +61,7 @@ void ParallaxHorizontalList::CollectItems() {
     const double fade = viewportWidth / 2;
     for (auto* child : content->Children()) {
         auto* item = child->GetComponent<ParallaxItem>();
-        const auto* rect = child->GetComponent<platform::ui::RectTransform>();
+        const auto* rect = platform::ui::AsRect(*child);
         if (!item || !rect) {
             continue;
         }
@@ -97,7 +97,7 @@ std::vector<ParallaxItem*> ParallaxHorizontalList::Items() const {
 }
 
 double ParallaxHorizontalList::ContentX() const {
-    const auto* rect = content ? content->GetComponent<platform::ui::RectTransform>() : nullptr;
+    const auto* rect = content ? platform::ui::AsRect(*content) : nullptr;
     return rect ? rect->AnchoredPosition().x : 0;
 }
 

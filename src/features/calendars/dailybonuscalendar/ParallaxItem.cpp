@@ -38,7 +38,7 @@ void ParallaxItem::UpdateCenterOpacity(double contentX) {
 }
 
 double ParallaxItem::Width() const {
-    const auto* rect = GetObject().GetComponent<platform::ui::RectTransform>();
+    const auto* rect = platform::ui::AsRect(GetObject());
     return rect ? rect->SizeDelta().x : 0;
 }
 
