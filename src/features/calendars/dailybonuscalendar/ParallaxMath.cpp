@@ -20,7 +20,9 @@ double ParallaxMath::Opacity(double contentX, double fadeMin, double fadeMax) {
     double t = (contentX - fadeMin) / (fadeMax - fadeMin);
     // Widens the fully shown band around the middle of the range.
     t = t < 0.5 ? std::min(t + 0.2, 0.5) : std::max(t - 0.2, 0.5);
-    return std::clamp(std::sin(t * std::numbers::pi), 0.0, 1.0);
+    const double s = std::sin(t * std::numbers::pi);
+    // sin(pi) is not exactly 0 in doubles; the edge of the band counts as hidden.
+    return s < 1e-9 ? 0.0 : std::min(s, 1.0);
 }
 
 std::string ParallaxMath::AspectClass(std::optional<double> aspect) {
