@@ -15,6 +15,7 @@
 #include "features/calendars/dailybonuscalendar/CurrencyShopScene.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
 #include "features/calendars/dailybonuscalendar/FeatureTeaser.h"
+#include "features/calendars/dailybonuscalendar/HelpScene.h"
 #include "features/calendars/dailybonuscalendar/LobbyTeaser.h"
 #include "features/calendars/dailybonuscalendar/LockedDayScene.h"
 #include "features/calendars/dailybonuscalendar/MainScene.h"
@@ -35,8 +36,13 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollSnap.h"
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
@@ -352,6 +358,41 @@ void BuildBuyTalent(platform::engine::Scene& scene) {
         });
 }
 
+// The help's pager: three pages side by side in a horizontal scroll view.
+platform::ui::ScrollSnap& AddHelpPages(Object& window) {
+    constexpr platform::engine::Vector2 PageSize{760, 380};
+    Object& view = content::AddRect(window, "Pages", 0, -10, PageSize.x, PageSize.y);
+    view.AddComponent<platform::ui::RectMask2D>();
+    auto& scroll = view.AddComponent<platform::ui::ScrollRect>();
+    scroll.SetVertical(false);
+    Object& pages = Object::Create("Content", &view);
+    auto& rect = EnsureRect(pages);
+    rect.SetAnchors({0, 0}, {0, 1});
+    rect.SetPivot({0, 0.5});
+    rect.SetSizeDelta({0, 0});
+    auto& row = pages.AddComponent<platform::ui::HorizontalLayoutGroup>();
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    pages.AddComponent<platform::ui::ContentSizeFitter>().SetHorizontalFit(
+        platform::ui::FitMode::PreferredSize);
+    scroll.SetContent(&rect);
+    for (const char* page : {"howto", "raffle", "talents"}) {
+        Object& object =
+            content::AddRect(pages, std::string("Help_") + page, 0, 0, PageSize.x, PageSize.y);
+        AddLocalized(object, "Text", 0, std::string("dbc_default.help_") + page, 24, 700);
+    }
+    return view.AddComponent<platform::ui::ScrollSnap>();
+}
+
+void BuildHelp(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DbcHelp");
+    auto& popup = skeleton.root->AddComponent<HelpScene>();
+    content::BuildPopup(*skeleton.canvas, Look({840, 520}, "dbc_default.help"),
+                        [&](Object& window) { popup.scrollSnap = &AddHelpPages(window); });
+}
+
 template <class View>
 void BuildTeaser(Object& root, const char* name, const std::string& slug, Color color) {
     EnsureRect(root).SetSizeDelta({220, 160});
@@ -390,6 +431,7 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
         {"scenes/CurrencyShopScene", &BuildCurrencyShop},
         {"scenes/LockedDayScene", &BuildLockedDay},
         {"scenes/ReminderScene", &BuildReminder},
+        {"scenes/HelpScene", &BuildHelp},
         {"scenes/BuyTalentScene", &BuildBuyTalent},
     };
     for (const auto& [address, build] : scenes) {
