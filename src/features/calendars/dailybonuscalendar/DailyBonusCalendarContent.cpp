@@ -23,6 +23,8 @@
 #include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxZoomer.h"
+#include "features/calendars/dailybonuscalendar/PlusScene.h"
+#include "features/calendars/dailybonuscalendar/PurchaseBox.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
 #include "features/calendars/dailybonuscalendar/ReminderScene.h"
 #include "features/calendars/dailybonuscalendar/SoundController.h"
@@ -43,6 +45,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
+#include "ui/BuyButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
@@ -393,6 +396,34 @@ void BuildHelp(platform::engine::Scene& scene) {
                         [&](Object& window) { popup.scrollSnap = &AddHelpPages(window); });
 }
 
+PurchaseBox& AddPurchaseBox(Object& parent, const char* name, double x) {
+    Object& object = content::AddBox(parent, name, x, 0, 400, 360, {0.3, 0.2, 0.45, 1});
+    auto& box = object.AddComponent<PurchaseBox>();
+    box.group = &object.AddComponent<platform::ui::CanvasGroup>();
+    box.title = &AddLocalized(object, "Title", 120, "dbc_default.plus_box_title", 28, 380);
+    box.subTitle = &AddLocalized(object, "SubTitle", 60, "dbc_default.plus_box_subtitle", 20, 380);
+    box.checkmark = &content::AddBox(object, "Checkmark", 0, -40, 60, 60, {0.1, 0.8, 0.2, 1});
+    box.buyButton = &content::AddBoxButton<ui::BuyButton>(object, "PlusBuyButton", 0, -120, 220, 64,
+                                                          {0.2, 0.55, 0.3, 1});
+    box.buyButton->prizeLabel = &content::AddLabel(box.buyButton->GetObject(), "Price", 0, 200, 24);
+    return box;
+}
+
+void BuildPlus(platform::engine::Scene& scene, bool single) {
+    content::SceneSkeleton skeleton =
+        content::MakeSceneSkeleton(scene, single ? "DbcSinglePlus" : "DbcPlus");
+    auto& popup = skeleton.root->AddComponent<PlusScene>();
+    content::BuildPopup(*skeleton.canvas, Look({980, 560}, "dbc_default.plus_title"),
+                        [&](Object& window) {
+                            if (single) {
+                                popup.box1 = &AddPurchaseBox(window, "Box1", 0);
+                                return;
+                            }
+                            popup.box1 = &AddPurchaseBox(window, "Box1", -220);
+                            popup.box2 = &AddPurchaseBox(window, "Box2", 220);
+                        });
+}
+
 template <class View>
 void BuildTeaser(Object& root, const char* name, const std::string& slug, Color color) {
     EnsureRect(root).SetSizeDelta({220, 160});
@@ -432,6 +463,8 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
         {"scenes/LockedDayScene", &BuildLockedDay},
         {"scenes/ReminderScene", &BuildReminder},
         {"scenes/HelpScene", &BuildHelp},
+        {"scenes/PlusScene", [](platform::engine::Scene& scene) { BuildPlus(scene, false); }},
+        {"scenes/SinglePlusScene", [](platform::engine::Scene& scene) { BuildPlus(scene, true); }},
         {"scenes/BuyTalentScene", &BuildBuyTalent},
     };
     for (const auto& [address, build] : scenes) {

@@ -19,8 +19,11 @@
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/MainScene.h"
 #include "features/calendars/dailybonuscalendar/NotEnoughCurrencyScene.h"
+#include "features/calendars/dailybonuscalendar/PlusScene.h"
+#include "features/calendars/dailybonuscalendar/PurchaseBox.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
 #include "platform/engine/Object.h"
+#include "ui/BuyButton.h"
 
 namespace dbcintegration {
 namespace {
@@ -183,6 +186,24 @@ TEST_F(DailyBonusCalendarIntegrationTest, ShortCurrencyLeadsToTheShopWhoseEmptyB
     for (std::size_t i = 0; i < shop->items.size(); ++i) {
         EXPECT_EQ(shop->items[i]->GetObject().ActiveSelf(), i < exchange.size()) << i;
     }
+}
+
+TEST_F(DailyBonusCalendarIntegrationTest, ThePlusOfferShowsBothPassesAndReadsTheCalendarAgain) {
+    OpenCalendar();
+    const auto reads = CountRequests("/daily-bonus-calendar2/user/initial");
+    Event::Instance()->ShowPlusLayer();
+    DailyBonusCalendar::PlusScene* popup = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (popup = Shown<DailyBonusCalendar::PlusScene>("PlusScene")); }));
+    ASSERT_TRUE(popup->box1 && popup->box2);
+    EXPECT_EQ(popup->box1->Index(), 1);
+    EXPECT_EQ(popup->box2->Index(), 2);
+    EXPECT_TRUE(popup->box1->buyButton->GetObject().ActiveSelf());
+    EXPECT_TRUE(popup->box2->buyButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(popup->box1->checkmark->ActiveSelf());
+    EXPECT_TRUE(RunUntil([&] {
+        return CountRequests("/daily-bonus-calendar2/user/initial") > reads;
+    })) << "the pass is not bought: the calendar is read again while the offer is open";
 }
 
 }  // namespace
