@@ -15,6 +15,7 @@
 #include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxMath.h"
+#include "features/calendars/dailybonuscalendar/PurchaseItem.h"
 #include "features/calendars/dailybonuscalendar/TalentTexts.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,6 +30,7 @@ using features::calendars::DailyBonusCalendar::DaysManager;
 using features::calendars::DailyBonusCalendar::ParallaxHorizontalList;
 using features::calendars::DailyBonusCalendar::ParallaxItem;
 using features::calendars::DailyBonusCalendar::ParallaxMath;
+using features::calendars::DailyBonusCalendar::PurchaseItem;
 using features::calendars::DailyBonusCalendar::TalentTexts;
 using DayConfig = DataResponse::DayConfig;
 
@@ -248,6 +250,43 @@ TEST_F(CalendarStripTest, ADoorRedrawsWhenItsStateChangesAndLeavesTheOthers) {
     loop.RunFrame();
     EXPECT_EQ(door->Data()->Status(), DayConfig::RewardState::Purchased)
         << "a door no longer in the tree is left alone";
+}
+
+TEST_F(DailyBonusCalendarTest, AShopItemSendsOnlyWhenTheJokersSuffice) {
+    Loaded();
+    struct Case {
+        int price;
+        bool booster;
+        const char* path;
+    };
+    // The player holds 40 jokers.
+    for (const Case& c : {Case{41, false, nullptr}, Case{41, true, nullptr},
+                          Case{40, false, "daily-bonus-calendar2/user/joker/exchange"},
+                          Case{40, true, "daily-bonus-calendar2/user/booster/buy"}}) {
+        backend->sent.clear();
+        auto& object = platform::engine::Object::Create("Item", nullptr);
+        auto& item = object.AddComponent<PurchaseItem>();
+        if (c.booster) {
+            DataResponse::Booster booster;
+            booster.Jokers = c.price;
+            item.Initialize(booster);
+            item.OnTapBoosterBuyButton();
+        } else {
+            DataResponse::JokerExchangeConfig exchange;
+            exchange.Joker = c.price;
+            item.Initialize(exchange);
+            item.OnTapBuyButton();
+        }
+        const std::string label = std::to_string(c.price) + (c.booster ? " booster" : "");
+        if (!c.path) {
+            EXPECT_TRUE(backend->sent.empty()) << label;
+        } else {
+            ASSERT_EQ(backend->sent.size(), 1u) << label;
+            EXPECT_EQ(LastPath(), c.path) << label;
+        }
+        platform::engine::Object::Destroy(object);
+        loop.RunFrame();
+    }
 }
 
 }  // namespace
