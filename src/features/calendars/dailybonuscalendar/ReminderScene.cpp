@@ -27,8 +27,12 @@ void ReminderScene::Refresh() {
         foundation::UnixTime::ToTimestamp(core::data::DataManager::CurrentServerTime());
     const auto span = std::chrono::duration_cast<core::l10n::CoreExtensionMethods::TimeSpan>(
         std::chrono::seconds(event->Data()->Calendar.End - now));
-    timerLabel->SetReplacements(
-        "timeleft", core::l10n::CoreExtensionMethods::Readable(span, true, true, true, 1), "", "");
+    std::string left = core::l10n::CoreExtensionMethods::Readable(span, true, true, true, 1);
+    // The unit word comes with a trailing blank.
+    while (!left.empty() && left.back() == ' ') {
+        left.pop_back();
+    }
+    timerLabel->SetReplacements("timeleft", left, "", "");
 }
 
 void ReminderScene::OnTapBuyButton() {
