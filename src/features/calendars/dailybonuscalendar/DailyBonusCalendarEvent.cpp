@@ -23,6 +23,8 @@
 #include "foundation/extensions/DelayedActions.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
+#include "platform/device/animation/SkeletonAnimation.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/UnsetHooks.h"
 
@@ -348,6 +350,24 @@ void Event::ShowHelpLayer(HelpLayerScreen screen) {
 
 void Event::ShowBuyDayConfirm(const DataResponse::DayConfig& day, bool showRewardInstantly) {
     foundation::SceneParameter parameter("day", day.Day);
+    parameter.Add("showRewardInstantly", showRewardInstantly);
+    ShowPopup("BuyDayScene", std::move(parameter));
+}
+
+void Event::ShowBuyDayConfirm(const DataResponse::DayConfig& day, platform::engine::Object* prefab,
+                              bool showRewardInstantly) {
+    foundation::SceneParameter parameter("day", day.Day);
+    parameter.Add("prefab", platform::engine::Ref<platform::engine::Object>(prefab));
+    parameter.Add("showRewardInstantly", showRewardInstantly);
+    ShowPopup("BuyDayScene", std::move(parameter));
+}
+
+void Event::ShowBuyDayConfirm(const DataResponse::DayConfig& day,
+                              platform::device::SkeletonAnimation* animation,
+                              bool showRewardInstantly) {
+    foundation::SceneParameter parameter("day", day.Day);
+    parameter.Add("animation",
+                  platform::engine::Ref<platform::device::SkeletonAnimation>(animation));
     parameter.Add("showRewardInstantly", showRewardInstantly);
     ShowPopup("BuyDayScene", std::move(parameter));
 }

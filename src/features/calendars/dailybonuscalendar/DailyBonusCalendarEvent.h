@@ -46,6 +46,12 @@
 namespace foundation::json {
 class Value;
 }
+namespace platform::engine {
+class Object;
+}
+namespace platform::device {
+class SkeletonAnimation;
+}
 
 namespace features::calendars::DailyBonusCalendar {
 
@@ -139,6 +145,13 @@ public:
     void ShowPlusLayer();
     void ShowHelpLayer(HelpLayerScreen screen);
     void ShowBuyDayConfirm(const DataResponse::DayConfig& day, bool showRewardInstantly);
+    // The same with the door's look ("prefab") or its skeleton ("animation") to move into
+    // the popup.
+    void ShowBuyDayConfirm(const DataResponse::DayConfig& day, platform::engine::Object* prefab,
+                           bool showRewardInstantly);
+    void ShowBuyDayConfirm(const DataResponse::DayConfig& day,
+                           platform::device::SkeletonAnimation* animation,
+                           bool showRewardInstantly);
     void ShowCollectPlus(const DataResponse::PlusSerializedReward& reward);
     void ShowLockedDayInfo(const DataResponse::DayConfig& day);
     void ShowTalentUpgrades(TalentType type);

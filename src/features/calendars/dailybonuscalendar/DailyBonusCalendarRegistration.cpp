@@ -1,11 +1,13 @@
-// The daily bonus calendar: the event, its player line, its log channel and its reach into the
-// store and the trophy shop's wallet.
+// The daily bonus calendar: the event, its default theme, its player lines, its log channel
+// and its reach into the store and the trophy shop's wallet.
 
 #include <functional>
 #include <utility>
 
 #include "core/feature/FeatureRegistry.h"
 #include "core/payment/PaymentManager.h"
+#include "features/calendars/dailybonuscalendar/CalendarDoorsLine.h"
+#include "features/calendars/dailybonuscalendar/DailyBonusCalendarContent.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarLine.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarLogChannel.h"
@@ -52,7 +54,9 @@ void InstallHooks() {
 CASINO_FEATURE_REGISTRATION(calendars, dailybonuscalendar) {
     namespace DailyBonusCalendar = features::calendars::DailyBonusCalendar;
     registration.AddComponent<Event>("DailyBonusCalendar", "daily-bonus-calendar2", 415);
+    registration.AddContent(&DailyBonusCalendar::RegisterDailyBonusCalendarContent);
     registration.AddPlayerLine<DailyBonusCalendar::DailyBonusCalendarLine>();
+    registration.AddPlayerLine<DailyBonusCalendar::CalendarDoorsLine>();
     registration.AddLogChannel(DailyBonusCalendar::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return Event::GetServices().Unset(); });
 }

@@ -13,17 +13,57 @@
 #include "core/data/UserData.h"
 #include "core/feature/TeaserType.h"
 #include "core/network/socket/CasinoSocket.h"
+#include "features/calendars/dailybonuscalendar/BuyDayRewardView.h"
+#include "features/calendars/dailybonuscalendar/BuyDayScene.h"
+#include "features/calendars/dailybonuscalendar/CurrencyShopScene.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
+#include "features/calendars/dailybonuscalendar/MainScene.h"
+#include "features/calendars/dailybonuscalendar/NotEnoughCurrencyScene.h"
+#include "features/calendars/dailybonuscalendar/PlusScene.h"
+#include "features/calendars/dailybonuscalendar/PurchaseBox.h"
+#include "features/calendars/dailybonuscalendar/PurchaseItem.h"
+#include "platform/engine/Object.h"
+#include "ui/BuyButton.h"
 
 namespace dbcintegration {
 namespace {
 
 using features::calendars::DailyBonusCalendar::Event;
+namespace DailyBonusCalendar = features::calendars::DailyBonusCalendar;
+
+constexpr std::string_view Scenes = "dailybonuscalendardefault/scenes/";
 
 class DailyBonusCalendarIntegrationTest : public apptest::StartUpTest {
 protected:
     bool PlayerWrote(const std::string& text) const {
         return std::find(player.begin(), player.end(), "[player] " + text) != player.end();
+    }
+    template <class Controller>
+    static Controller* Shown(std::string_view name) {
+        const auto* handle = ShownPopup(std::string(Scenes) + std::string(name));
+        auto* scene = handle ? handle->Scene() : nullptr;
+        const auto found = scene ? scene->FindComponents<Controller>() : std::vector<Controller*>{};
+        return found.empty() ? nullptr : found.front();
+    }
+    // Started, the calendar's tree held and its main scene open with the strip built.
+    void OpenCalendar() {
+        Boot();
+        ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+        ASSERT_TRUE(RunUntil([&] { return Active() && Event::Instance()->Data().has_value(); }));
+        Event::Instance()->ShowCalendar();
+        ASSERT_TRUE(RunUntil([&] {
+            return PlayerWrote("Calendar: today door 5 | bought 1-4 | locked 6-24 | currency 120");
+        })) << ::testing::PrintToString(player);
+        EXPECT_TRUE(PlayerWrote("Opened overlay dailybonuscalendardefault/scenes/MainScene"));
+    }
+    void ShortenCurrencyTo(int amount) {
+        const int now = Event::Instance()->Data()->Collectables.Amount;
+        const auto added = sim.Post("/__sim/dbc-currency",
+                                    R"({"userId": ")" + App()->Data()->User().Id() +
+                                        R"(", "amount": )" + std::to_string(amount - now) + "}");
+        ASSERT_EQ(added.status, 200);
+        ASSERT_TRUE(
+            RunUntil([&] { return Event::Instance()->Data()->Collectables.Amount == amount; }));
     }
     bool Active() {
         auto* app = App();
@@ -95,6 +135,75 @@ TEST_F(DailyBonusCalendarIntegrationTest, AFailingReadLeavesNoDataAndNoTeasers) 
     EXPECT_FALSE(Event::Instance()->Data());
     EXPECT_FALSE(Event::Instance()->GetTeaser(core::feature::TeaserType::Lobby));
     EXPECT_TRUE(Started()) << "nothing else is lost";
+}
+
+TEST_F(DailyBonusCalendarIntegrationTest, TheMainSceneBuysTodaysDoorAndClosingAsksForAPrize) {
+    OpenCalendar();
+    auto* event = Event::Instance();
+    event->ShowBuyDayConfirm(event->Data()->Calendar.Rewards[4], false);
+    DailyBonusCalendar::BuyDayScene* popup = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (popup = Shown<DailyBonusCalendar::BuyDayScene>("BuyDayScene")); }));
+    EXPECT_EQ(popup->DayNumber(), 4);
+    popup->OnTapBuyButton();
+    ASSERT_TRUE(RunUntil([&] {
+        return PlayerWrote("Calendar: today door 5 | bought 1-5 | locked 6-24 | currency 70");
+    })) << ::testing::PrintToString(player);
+    EXPECT_EQ(CountRequests("/daily-bonus-calendar2/user/day-reward/collect"), 1u);
+    ASSERT_TRUE(RunUntil([&] { return popup->rewardContent->IsActive(); }));
+    EXPECT_FALSE(popup->IsWaitingForPurchase());
+
+    auto* main = Shown<DailyBonusCalendar::MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    main->CloseScene();
+    EXPECT_TRUE(RunUntil([&] { return CountRequests("/prizetool/open") == 1u; }));
+}
+
+TEST_F(DailyBonusCalendarIntegrationTest, ShortCurrencyLeadsToTheShopWhoseEmptyBoosterIsHidden) {
+    OpenCalendar();
+    ShortenCurrencyTo(20);
+    auto* event = Event::Instance();
+    event->MutableData()->Boosters.clear();
+    event->ShowBuyDayConfirm(event->Data()->Calendar.Rewards[4], false);
+    DailyBonusCalendar::BuyDayScene* popup = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (popup = Shown<DailyBonusCalendar::BuyDayScene>("BuyDayScene")); }));
+    popup->OnTapBuyButton();
+    DailyBonusCalendar::NotEnoughCurrencyScene* shortPopup = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (shortPopup =
+                    Shown<DailyBonusCalendar::NotEnoughCurrencyScene>("NotEnoughCurrencyScene"));
+    }));
+    EXPECT_EQ(CountRequests("/daily-bonus-calendar2/user/day-reward/collect"), 0u);
+    shortPopup->OnTapShopButton();
+    DailyBonusCalendar::CurrencyShopScene* shop = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (shop = Shown<DailyBonusCalendar::CurrencyShopScene>("CurrencyShopScene"));
+    }));
+    ASSERT_NE(shop->boosterItem, nullptr);
+    EXPECT_FALSE(shop->boosterItem->GetObject().ActiveSelf());
+    const auto& exchange = event->Data()->JokerExchange;
+    for (std::size_t i = 0; i < shop->items.size(); ++i) {
+        EXPECT_EQ(shop->items[i]->GetObject().ActiveSelf(), i < exchange.size()) << i;
+    }
+}
+
+TEST_F(DailyBonusCalendarIntegrationTest, ThePlusOfferShowsBothPassesAndReadsTheCalendarAgain) {
+    OpenCalendar();
+    const auto reads = CountRequests("/daily-bonus-calendar2/user/initial");
+    Event::Instance()->ShowPlusLayer();
+    DailyBonusCalendar::PlusScene* popup = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (popup = Shown<DailyBonusCalendar::PlusScene>("PlusScene")); }));
+    ASSERT_TRUE(popup->box1 && popup->box2);
+    EXPECT_EQ(popup->box1->Index(), 1);
+    EXPECT_EQ(popup->box2->Index(), 2);
+    EXPECT_TRUE(popup->box1->buyButton->GetObject().ActiveSelf());
+    EXPECT_TRUE(popup->box2->buyButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(popup->box1->checkmark->ActiveSelf());
+    EXPECT_TRUE(RunUntil([&] {
+        return CountRequests("/daily-bonus-calendar2/user/initial") > reads;
+    })) << "the pass is not bought: the calendar is read again while the offer is open";
 }
 
 }  // namespace

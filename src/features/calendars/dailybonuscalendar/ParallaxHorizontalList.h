@@ -1,0 +1,85 @@
+#pragma once
+// ParallaxHorizontalList: the calendar's horizontal strip that always comes to rest with one
+// item centred (namespace features::calendars::DailyBonusCalendar). Its items are the direct
+// children of `content` that carry a ParallaxItem; the content's x is the scroll position,
+// and the position that centres a child is minus its x plus centerOffset.
+//
+//   list.Initialize();                            // items collected 3 frames later
+//   list.OnInitialized.Subscribe(...);            // raised 5 frames after that
+//   list.ScrollToItem(item, 0, true);             // 0 s: jumps at once
+//
+// Per frame the running snap moves the content, the centre and its two neighbours update
+// their opacity, and a move of more than 0.005 raises ContentMoved. The centre is the item
+// nearest to the content's x (a tie goes to the later item); a change raises onItemExit and
+// onItemEnter. A finished snap raises onItemCentered and the class-wide ItemCentered.
+//
+// Rules: main thread only. The list is initialised once; items added later are not part
+// of it. A list without items never becomes initialised.
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+namespace platform::engine {
+class Object;
+}
+
+namespace features::calendars::DailyBonusCalendar {
+
+class ParallaxItem;
+
+class ParallaxHorizontalList : public platform::engine::Component {
+public:
+    static constexpr double MoveThreshold = 0.005;
+
+    // --- Set in the scene
+    platform::engine::Object* content = nullptr;
+    double viewportWidth = 1280;
+    double centerOffset = 0;
+
+    platform::engine::Event<> OnInitialized;
+    platform::engine::Event<ParallaxItem&> onItemEnter;
+    platform::engine::Event<ParallaxItem&> onItemCentered;
+    platform::engine::Event<ParallaxItem&> onItemExit;
+    // The content moved this frame: its new x.
+    static platform::engine::Event<double>& ContentMoved();
+    static platform::engine::Event<>& ItemCentered();
+
+    void Initialize();
+    bool IsInitialized() const { return _initialized; }
+    void ScrollToItem(ParallaxItem& target, double duration, bool resetPadding);
+    // The snap towards the centre; with autoScrollTime a time of 0 becomes the distance over
+    // half the viewport.
+    void ScrollToCenterItem(double scrollTime, bool autoScrollTime);
+
+    double ContentX() const;
+    ParallaxItem* Center() const { return _center.Get(); }
+    std::vector<ParallaxItem*> Items() const;
+    bool IsSnapping() const { return _snapping; }
+
+protected:
+    void Update() override;
+
+private:
+    void CollectItems();
+    void SetContentX(double x);
+    void UpdateCenterItem();
+    void FinishSnap();
+    ParallaxItem* Neighbour(int step) const;
+
+    std::vector<platform::engine::Ref<ParallaxItem>> _items;
+    platform::engine::Ref<ParallaxItem> _center;
+    bool _initializing = false;
+    bool _initialized = false;
+    bool _canDrag = true;
+    bool _snapping = false;
+    double _snapFrom = 0;
+    double _snapTo = 0;
+    double _snapTime = 0;
+    double _snapElapsed = 0;
+    double _lastX = 0;
+};
+
+}  // namespace features::calendars::DailyBonusCalendar
