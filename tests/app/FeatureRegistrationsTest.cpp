@@ -56,6 +56,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"MyRudevav", "my-rudevav", 600},
         {"MyRudevavLeague", "my-rudevav-league", 610},
         {"Clubs", "clubs", 700},
+        {"Mailbox", "mailbox", 710},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

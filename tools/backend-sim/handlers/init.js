@@ -46,6 +46,7 @@ module.exports = {
                     features: {
                         shop: { 'allow-coupon-redeem': true },
                         'payment-box': { 'slot-play-scene-priority': 0 },
+                        mailbox: { 'slot-play-scene-priority': 0 },
                     },
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],
