@@ -2,13 +2,14 @@
 
 // POST /__sim/mailbox {"userId"?, "channel": "user" | "broadcast", "event", ...}: pushes the
 // event on "_user_mailbox" or "_broadcast_mailbox" to the player ("userId", else the player who
-// last called a mailbox path). The other fields go into the payload as they are; for
-// "message-received" and "broadcast-state-received" without "message"/"broadcast", and for
-// "broadcast-received" without "broadcast", a new message is made and added to the player's
+// last called a mailbox path, else the newest player). The other fields go into the payload as
+// they are; for "message-received" and "broadcast-state-received" without "message"/"broadcast",
+// and for "broadcast-received" without "broadcast", a new message is made and added to the player's
 // mailbox. "message-deleted" / "broadcast-state-deleted" drop the named message.
 // {"payload": anything} pushes that payload as it is (bad input). Answers {"event", "delivered"}.
 
 const mailbox = require('./mailbox');
+const { playerFor } = require('./players');
 
 const MADE = {
     'message-received': 'message',
@@ -18,10 +19,7 @@ const MADE = {
 
 async function control(state, sockets, body) {
     const w = mailbox.world(state);
-    const userId = body.userId ?? w.lastUserId;
-    if (typeof userId !== 'string' || userId === '') {
-        throw new Error('"userId" is required before any player called the mailbox');
-    }
+    const userId = body.userId ?? w.lastUserId ?? playerFor(state, {}).id;
     const channel = body.channel ?? 'user';
     if (channel !== 'user' && channel !== 'broadcast') {
         throw new Error('"channel" is "user" or "broadcast"');
