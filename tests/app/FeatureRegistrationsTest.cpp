@@ -57,6 +57,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"MyRudevavLeague", "my-rudevav-league", 610},
         {"Clubs", "clubs", 700},
         {"Mailbox", "mailbox", 710},
+        {"HallOfFame", "halloffame", 720},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());
