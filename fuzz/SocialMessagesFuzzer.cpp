@@ -1,10 +1,13 @@
 // Feeds arbitrary social pushes and answers to the features that take them: a "_user_clubs"
 // message to the clubs' push parser, or an answer body to one of the clubs' requests (whose
 // hooks write into the feature) or to the public club-data cache, each over a clubs state of a
-// member. Besides crashes it checks that whatever arrives leaves the state readable: the
-// member list without holes, no progress that is not a number, vault stages 1 to 4.
+// member; a message of either mailbox channel or the "mailbox/get" answer to the mailbox; an
+// answer to one of the hall of fame's calls. Besides crashes it checks that whatever arrives
+// leaves the state readable: the member list without holes, no progress that is not a number,
+// vault stages 1 to 4, every mailbox record whole (texts, background, a known type).
 //
-// Input: [kind][message or answer body...]; kind 0 is a push, the others pick a request.
+// Input: [kind][message or answer body...]; kind 0 is a push, the others pick a request; the
+// kinds 143 to 221 in steps of 13 are the mailbox's and the hall of fame's.
 
 #include <cmath>
 #include <cstddef>
@@ -22,6 +25,9 @@
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsParser.h"
 #include "features/social/clubs/ClubsRequests.h"
+#include "features/social/halloffame/HallOfFameFeature.h"
+#include "features/social/mailbox/MailboxFeature.h"
+#include "features/social/mailbox/MailboxSocket.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -83,6 +89,53 @@ void CheckReadable(const Clubs::Feature& clubs) {
     }
 }
 
+namespace Mailbox = features::social::Mailbox;
+using HallOfFameFeature = features::social::HallOfFame::Feature;
+
+void CheckWhole(const Mailbox::Feature& mailbox) {
+    for (const auto& m : mailbox.Data().Messages()) {
+        Check(m && m->LocalizedTitle && m->LocalizedSubtitle && m->LocalizedText &&
+              m->LocalizedOpenButtonText && !m->Background.empty() &&
+              m->Type != Mailbox::FeatureData::MessageType::UnknownType &&
+              m->MobileEmitterParams.IsObject());
+    }
+    (void)mailbox.Data().GetMessageThatTriggeredAction();
+}
+
+// The mailbox's and hall of fame's inputs; false for a kind of the clubs.
+bool FeedSocial(std::uint8_t kind, const std::optional<json::Value>& message,
+                Mailbox::Feature& mailbox, HallOfFameFeature& hall) {
+    using Mailbox::Network::MailboxSocket;
+    switch (kind) {
+        case 143:
+        case 156:
+            if (message) {
+                mailbox.Networking()->Socket().ParseMessage(
+                    kind == 143 ? MailboxSocket::UserMailboxParserKey
+                                : MailboxSocket::BroadcastMailboxParserKey,
+                    *message);
+            }
+            return true;
+        case 169:
+            mailbox.RequestInitData({});
+            return true;
+        case 182:
+            hall.RequestOverview("winnings", {});
+            return true;
+        case 195:
+            hall.RequestDetails("clubs", "week", {});
+            return true;
+        case 208:
+            hall.RequestMoreRankingItems("winnings", "week", 10, {});
+            return true;
+        case 221:
+            hall.Collect("clubs");
+            return true;
+        default:
+            return false;
+    }
+}
+
 void SendRequest(std::uint8_t kind) {
     switch (kind % 13) {
         case 1:
@@ -140,6 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         services.level = [] { return 12; };
         services.showPopup = [](const Clubs::PopupLayouts::PopupData&) {};
         Clubs::Feature::SetServices(std::move(services));
+        HallOfFameFeature::Services hallServices;
+        hallServices.showCollectPopup = [](const std::string&, foundation::SceneParameter) {};
+        HallOfFameFeature::SetServices(std::move(hallServices));
         return true;
     }();
     (void)quiet;
@@ -158,23 +214,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto& clubs = platform::engine::Object::Create("Clubs").AddComponent<Clubs::Feature>();
         loop.RunFrame();
         clubs.SetUserClub(json::Parse<Clubs::ClubGetResponse::Root>(kMemberState, "fuzz"));
+        auto& mailbox =
+            platform::engine::Object::Create("Mailbox").AddComponent<Mailbox::Feature>();
+        mailbox.featureName = "mailbox";
+        auto& hall =
+            platform::engine::Object::Create("HallOfFame").AddComponent<HallOfFameFeature>();
+        hall.featureName = "halloffame";
+        loop.RunFrame();
+        mailbox.InitializeOnStartUpAsync().Forget();
+        hall.InitializeOnStartUpAsync().Forget();
+        loop.RunFrame();
 
-        if (kind % 13 == 0 && (kind & 0x80) == 0) {
-            std::optional<json::Value> message;
-            try {
-                message = json::Value::Parse(body);
-            } catch (const std::exception&) {
-                message.reset();
-            }
+        std::optional<json::Value> message;
+        try {
+            message = json::Value::Parse(body);
+        } catch (const std::exception&) {
+            message.reset();
+        }
+        const bool social = FeedSocial(kind, message, mailbox, hall);
+        if (!social && kind % 13 == 0 && (kind & 0x80) == 0) {
             if (message) {
                 Clubs::ClubsParser(platform::engine::Ref<Clubs::Feature>(&clubs))
                     .ParseMessage(*message);
             }
-        } else {
+        } else if (!social) {
             SendRequest(kind);
         }
         backend.AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20);
         CheckReadable(clubs);
+        CheckWhole(mailbox);
+        (void)hall.HasUserNotification();
     }
     loop.RunFrames(2);
     return 0;

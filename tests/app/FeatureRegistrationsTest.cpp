@@ -58,6 +58,8 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"MyRudevav", "my-rudevav", 600},
         {"MyRudevavLeague", "my-rudevav-league", 610},
         {"Clubs", "clubs", 700},
+        {"Mailbox", "mailbox", 710},
+        {"HallOfFame", "halloffame", 720},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

@@ -48,6 +48,7 @@ module.exports = {
                         'payment-box': { 'slot-play-scene-priority': 0 },
                         // The piggy-bank scenarios with a sale open its popup on the first answer.
                         piggybank: { popupAutoStart: ctx.state.playerFields?.piggyPopupAutoStart === true },
+                        mailbox: { 'slot-play-scene-priority': 0 },
                     },
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],

@@ -176,6 +176,10 @@ const SCENARIOS = {
         about: 'every "clubs/user/get" answers HTTP 500',
         answers: { '/clubs/user/get': { always: SERVER_FAILURE } },
     },
+    'mailbox-fails': {
+        about: 'every "mailbox/get" answers HTTP 500',
+        answers: { '/mailbox/get': { always: SERVER_FAILURE } },
+    },
     subscriber: {
         about: 'new players carry the daily subscriptions "dlb-chips" (active) and "dlb-joker" (stopped)',
         player: { subscriber: true },

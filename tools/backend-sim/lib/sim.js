@@ -18,6 +18,7 @@ const { expireOpenSessions, playerFor } = require('./players');
 const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const clubsControl = require('./clubsControl');
+const mailboxControl = require('./mailboxControl');
 const { Competitions } = require('./competitions');
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
@@ -259,6 +260,7 @@ class Sim {
             'POST /__sim/prize': async (json) => envelope.ok(await prizeTool.give(this.state, this.sockets, json ?? {})),
             'POST /__sim/scratch-card': (json) => envelope.ok(scratchCard.control(this.state, json ?? {})),
             'POST /__sim/clubs': async (json) => envelope.ok(await clubsControl.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/mailbox': async (json) => envelope.ok(await mailboxControl.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/competition': (json) => envelope.ok(this.competitions.push(json ?? {})),
             'POST /__sim/competition/config': (json) => envelope.ok(this.competitions.configure(json ?? {})),
             'POST /__sim/offer': async (json) => envelope.ok(await nativeOffers.pushOffer(this.state, this.sockets, json ?? {})),
