@@ -1,5 +1,5 @@
-// The clubs: the feature, its popup, cards and rudevav bar row, its player-view line, its log
-// channel and its hooks.
+// The clubs: the feature, its overlay and teasers, its popup, cards and rudevav bar row, its
+// player-view lines, its log channel and its hooks.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsLine.h"
 #include "features/social/clubs/ClubsLogChannel.h"
+#include "features/social/clubs/ClubsSceneLine.h"
 
 namespace {
 
@@ -28,4 +29,5 @@ CASINO_FEATURE_REGISTRATION(social, clubs) {
     registration.AddLogChannel(Clubs::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return std::vector<std::string>{}; });
     registration.AddPlayerLine<Clubs::ClubsLine>();
+    registration.AddPlayerLine<Clubs::ClubsSceneLine>();
 }

@@ -28,7 +28,33 @@ std::string Lower(std::string text) {
     return text;
 }
 
+platform::engine::Ref<ClubsScene>& CurrentScene() {
+    static platform::engine::Ref<ClubsScene> current;
+    return current;
+}
+
 }  // namespace
+
+ClubsScene* ClubsScene::Current() {
+    return CurrentScene().Get();
+}
+
+std::string ClubsScene::ShownViewName() const {
+    auto* pages = subViews.Get();
+    auto* page = pages ? pages->ActiveView() : nullptr;
+    if (!page) {
+        return {};
+    }
+    auto* tabs = clubMainView.Get();
+    auto* tab =
+        tabs && Lower(page->GetObject().Name()) == Lower(MainPage) ? tabs->ActiveView() : nullptr;
+    if (!tab) {
+        return Lower(page->GetObject().Name());
+    }
+    // The overview tab shares its name with the information page.
+    const std::string name = Lower(tab->GetObject().Name());
+    return name == "club info" ? "overview" : name;
+}
 
 std::string ClubsScene::GotoTab(const std::string& value) {
     const std::string lower = Lower(value);
@@ -48,6 +74,7 @@ std::string ClubsScene::HeaderSlug(const std::string& viewName) {
 }
 
 void ClubsScene::Initialize(const core::scenes::SceneParameter& parameter) {
+    CurrentScene() = platform::engine::Ref<ClubsScene>(this);
     if (auto* feature = Feature::Instance()) {
         _updated = feature->Updated.SubscribeScoped(
             [self = platform::engine::Ref<ClubsScene>(this)](Feature& updated) {

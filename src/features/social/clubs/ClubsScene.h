@@ -65,6 +65,12 @@ public:
     // The title slug of a page or tab object's name.
     static std::string HeaderSlug(const std::string& viewName);
 
+    // The open overlay's controller; nullptr while none is open.
+    static ClubsScene* Current();
+    // The shown page, or the shown tab inside "Club Main View" ("overview" for "club Info"), in
+    // lower case; "" for none.
+    std::string ShownViewName() const;
+
     void BackOrClose();
     void CreateClub();
     void JoinRandomClub();
