@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/feature/FeatureRegistry.h"
+#include "features/social/clubs/ClubChatLine.h"
 #include "features/social/clubs/ClubsContent.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsLine.h"
@@ -30,4 +31,5 @@ CASINO_FEATURE_REGISTRATION(social, clubs) {
     registration.AddHooks(&InstallHooks, [] { return std::vector<std::string>{}; });
     registration.AddPlayerLine<Clubs::ClubsLine>();
     registration.AddPlayerLine<Clubs::ClubsSceneLine>();
+    registration.AddPlayerLine<Clubs::ClubChatLine>();
 }

@@ -8,6 +8,7 @@
 #include "content/SceneSkeleton.h"
 #include "features/social/clubs/ClubCard.h"
 #include "features/social/clubs/ClubForms.h"
+#include "features/social/clubs/ClubMessages.h"
 #include "features/social/clubs/ClubOverview.h"
 #include "features/social/clubs/ClubRanks.h"
 #include "features/social/clubs/ClubRudevav.h"
@@ -202,6 +203,43 @@ ui::SwitchViewController& FillOverviewTab(Object& tabs) {
     return page;
 }
 
+void BuildNewDivider(Object& root) {
+    EnsureRect(root).SetSizeDelta({600, 36});
+    AddLocalized(root, "Text", 0, 600, 20, "clubs.chat_new_messages");
+}
+
+// The chat sets its date text.
+void BuildDayDivider(Object& root) {
+    EnsureRect(root).SetSizeDelta({600, 36});
+    content::AddLabel(root, "Text", 0, 600, 20);
+}
+
+void BuildMessageView(Object& root) {
+    EnsureRect(root).SetSizeDelta({600, 60});
+    root.AddComponent<platform::ui::Image>().SetColor({0.2, 0.17, 0.28, 1});
+    auto& view = root.AddComponent<MessagePrefabBase>();
+    view.text = &content::AddLabel(root, "Text", 0, 580, 22);
+}
+
+void FillMessagesTab(Object& tabs) {
+    Object& view = content::AddRect(tabs, "messages", 0, 0, 780, PageHeight);
+    // Woken once its references are set.
+    view.SetActive(false);
+    view.AddComponent<platform::ui::CanvasGroup>();
+    auto& chat = view.AddComponent<ClubMessages>();
+    chat.chatScrollRect = &AddScroll(view, "ChatList", 60, 420);
+    chat.dayDivider = &BuildDayDivider;
+    chat.newDivider = &BuildNewDivider;
+    chat.messageTemplates.fill(&BuildMessageView);
+    chat.messageTemplates[static_cast<std::size_t>(ChatItems::Template::None)] = {};
+    chat.inputField = &AddInput(view, "ChatInput", -210, 480, "clubs.chat_input_hint");
+    platform::ui::EnsureRect(chat.inputField->GetObject()).SetAnchoredPosition({-100, -210});
+    chat.charactersLeft = &content::AddLabel(view, "CharactersLeft", -250, 200, 20);
+    AddButton(view, "SendButton", 260, -210, 140, Green, "clubs.chat_send", chat,
+              &ClubMessages::PostMessage);
+    view.SetActive(true);
+}
+
 void FillRanksTab(Object& tabs) {
     Object& view = AddPage(tabs, "ranks", 0, 780).GetObject();
     auto& ranks = view.AddComponent<ClubRanks>();
@@ -231,7 +269,7 @@ void FillMainView(Object& pages, ClubsScene& scene) {
     auto& tabs = tabsObject.AddComponent<ui::SwitchViewManager>();
     scene.clubMainView = &tabs;
     tabs.SetInitialActiveView(&FillOverviewTab(tabsObject));
-    AddPage(tabsObject, "messages", 0, 780);
+    FillMessagesTab(tabsObject);
     AddPage(tabsObject, "challenges", 0, 780);
     FillRanksTab(tabsObject);
     FillRudevavTab(tabsObject);

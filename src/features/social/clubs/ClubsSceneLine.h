@@ -1,6 +1,6 @@
 #pragma once
-// ClubsSceneLine: "Clubs: <page or tab>" ("club info", "search", "overview", "messages" ...) whenever the
-// open clubs overlay shows another view; nothing while none is open.
+// ClubsSceneLine: "Clubs: <page or tab>" ("club info", "search", "overview", "messages" ...)
+// whenever the open clubs overlay shows another view; nothing while none is open.
 
 #include "ui/player/LastLine.h"
 #include "ui/player/PlayerLine.h"
