@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <memory>
 
 #include "core/data/AvatarDataCache.h"
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/l10n/LocalizationManager.h"
 #include "features/social/clubs/ClubsFeature.h"
+#include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/ClubsRequests.h"
+#include "foundation/Log.h"
+#include "foundation/extensions/ScrollHelpers.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -90,6 +94,13 @@ void ClubMessages::Awake() {
             }
         });
     }
+    if (auto* scroll = chatScrollRect.Get()) {
+        _scrolled = scroll->OnValueChanged.SubscribeScoped([self](platform::engine::Vector2 at) {
+            if (auto* chat = self.Get()) {
+                chat->ChatScrolled(at);
+            }
+        });
+    }
     auto* feature = Feature::Instance();
     UpdateMessages(feature ? feature->Messages() : std::nullopt);
     UpdateCharacterLimit(inputField ? std::string(inputField->GetText()) : std::string());
@@ -98,6 +109,7 @@ void ClubMessages::Awake() {
 void ClubMessages::OnDestroy() {
     _messagesChanged.Reset();
     _inputChanged.Reset();
+    _scrolled.Reset();
     if (GetObject().ActiveInHierarchy()) {
         if (auto* feature = Feature::Instance()) {
             feature->MarkMessagesAsRead();
@@ -149,6 +161,65 @@ void ClubMessages::UpdateMessages(const std::optional<std::vector<Message>>& mes
     ++_rebuilds;
     if (GetObject().ActiveInHierarchy()) {
         ShownChat() = platform::engine::Ref<ClubMessages>(this);
+    }
+}
+
+void ClubMessages::ChatScrolled(platform::engine::Vector2 position) {
+    if (position.y > 1) {
+        LoadMoreMessages().Forget(LogChannelName);
+    }
+}
+
+platform::engine::Task<void> ClubMessages::LoadMoreMessages() {
+    if (_loading) {
+        co_return;
+    }
+    _loading = true;
+    const platform::engine::Ref<ClubMessages> self(this);
+    const std::optional<int> oldestShown =
+        _messageInstances.empty()
+            ? std::nullopt
+            : std::optional<int>(_messageInstances.front()->MessageData().messageId);
+    auto* feature = Feature::Instance();
+    const auto messages =
+        feature ? feature->Messages().value_or(std::vector<Message>{}) : std::vector<Message>{};
+    std::int64_t createdBefore = Feature::ServerTimeSeconds();
+    for (const auto& message : messages) {
+        createdBefore = std::min(createdBefore, message.created);
+    }
+    std::shared_ptr<MessagesResponse> answer;
+    try {
+        answer = co_await std::make_shared<GetMessagesRequest>(createdBefore, true)->RequestAsync();
+    } catch (const std::exception& e) {
+        foundation::Log::Warning(std::string("Club chat: older messages not loaded: ") + e.what(),
+                                 LogChannelName);
+    }
+    if (!self) {
+        co_return;
+    }
+    if (answer && answer->Data && !answer->Data->empty() && oldestShown) {
+        co_await platform::engine::Delay(0.2);
+        if (!self) {
+            co_return;
+        }
+        ScrollToMessage(*oldestShown);
+    }
+    co_await platform::engine::Delay(2.0);
+    if (self) {
+        _loading = false;
+    }
+}
+
+void ClubMessages::ScrollToMessage(int messageId) {
+    auto* scroll = chatScrollRect.Get();
+    const auto found = std::find_if(_messageInstances.begin(), _messageInstances.end(),
+                                    [messageId](const MessagePrefabBase* view) {
+                                        return view->MessageData().messageId == messageId;
+                                    });
+    if (scroll && found != _messageInstances.end()) {
+        foundation::ExtensionMethods::ScrollToChild(
+            *scroll, &platform::ui::EnsureRect((*found)->GetObject()), 1.0,
+            platform::tween::Ease::InOutQuad, platform::ui::TextAnchor::MiddleCenter);
     }
 }
 

@@ -8,8 +8,9 @@
 // ClubMessages is the chat tab: every MessagesChanged rebuilds the whole list (ChatItems:
 // day dividers, the new-messages divider, the pinned message last) and applies the user and
 // system filters; the counter shows the characters left of ChatMaxCharacters; PostMessage
-// sends the typed text (not blank) and clears the input at once; leaving the tab marks the
-// messages read.
+// sends the typed text (not blank) and clears the input at once; pulling the list beyond its
+// top loads older messages ("clubs/user/messages/get" before the oldest held) and brings the
+// former oldest message to the middle; leaving the tab marks the messages read.
 //
 // Rules: main thread only. Follows the feature and the input from Awake to destruction.
 
@@ -24,7 +25,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Vector.h"
 #include "ui/SwitchViewController.h"
 
 namespace platform::ui {
@@ -74,6 +77,11 @@ public:
     void UpdateMessages(const std::optional<std::vector<Message>>& messages);
     void UpdateCharacterLimit(const std::string& text);
     void PostMessage();
+    // Pulling the list beyond its top (y > 1) loads older messages.
+    void ChatScrolled(platform::engine::Vector2 position);
+    // One page of older messages at a time; the flag clears 2 s after the answer (or failure).
+    platform::engine::Task<void> LoadMoreMessages();
+    bool IsLoading() const { return _loading; }
     void SetFilterUserMessages(bool enabled);
     void SetFilterSystemMessages(bool enabled);
     void Deactivate(bool instant) override;
@@ -85,13 +93,16 @@ protected:
 
 private:
     void ApplyFilters();
+    void ScrollToMessage(int messageId);
 
     std::vector<MessagePrefabBase*> _messageInstances;
     bool _userMessagesEnabled = true;
     bool _systemMessagesEnabled = true;
+    bool _loading = false;
     int _rebuilds = 0;
     platform::engine::Subscription _messagesChanged;
     platform::engine::Subscription _inputChanged;
+    platform::engine::Subscription _scrolled;
 };
 
 }  // namespace features::social::Clubs
