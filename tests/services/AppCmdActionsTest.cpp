@@ -120,7 +120,7 @@ TEST_F(AppCmdActionsTest, TheTableHoldsTheCommandsInOrder) {
     EXPECT_EQ(feature->CommandNames(),
               (std::vector<std::string>{"no_action", "start_game", "register", "trigger_offer",
                                         "action", "collect_magicbonus", "open_booster_shop",
-                                        "open_premiumshop", "open-layer"}));
+                                        "open_premiumshop", "open_clubs", "open-layer"}));
 }
 
 TEST_F(AppCmdActionsTest, ItListensFromItsInitialisationUntilItIsDestroyed) {

@@ -11,6 +11,7 @@
 #include "features/bonuses/magicbonuswheel/MagicBonusWheelFeature.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "features/progression/trophyshop/TrophyShopFeature.h"
+#include "features/social/clubs/ClubsFeature.h"
 #include "foundation/Log.h"
 
 namespace screens::deeplinks::AppCmdActions {
@@ -69,6 +70,9 @@ Feature::Feature() {
         if (auto* shop = features::progression::TrophyShop::Feature::Instance()) {
             shop->OpenMainScene(std::string());
         }
+    });
+    _commands.emplace_back("open_clubs", [](const std::string&, const std::string&) {
+        features::social::Clubs::Feature::OpenFeature();
     });
     _commands.emplace_back(
         "open-layer", [](const std::string& argument, const std::string&) { OpenLayer(argument); });

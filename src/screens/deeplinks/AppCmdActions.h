@@ -20,6 +20,7 @@
 //   "collect_magicbonus"  the magic bonus wheel's OpenMainLayer
 //   "open_booster_shop"   the booster inventory's OpenMainLayer
 //   "open_premiumshop"    the trophy shop's OpenMainScene with no item
+//   "open_clubs"          the clubs overlay (Clubs::Feature::OpenFeature)
 //   "open-layer"     the layer the argument names: "magicbonus" the magic bonus wheel's
 //                    OpenMainScene; any other argument warns "open-layer: no layer <arg>"
 //

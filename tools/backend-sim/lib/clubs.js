@@ -59,7 +59,7 @@ function makeChallenge() {
         type,
         progress: i < 2 ? 100 : 10,
         isGoldenSlotUsable: i === 2,
-        game: i === 1 ? 'golden-sevens' : null,
+        game: i === 1 ? 'lucky-sevens' : null,
         conditions: type === 'spin-min-bet-count' ? { MinBet: 5000 } : type === 'win-streak-count' ? { WinStreak: 3 } : null,
         goal: 100,
         rewards: [{ type: 'chips', amount: String(5000 * (i + 1)) }],
@@ -72,7 +72,7 @@ function makeVault() {
 }
 
 function member(userId, role, status, i = 0) {
-    return { userId, status, role, LastMaxBet: 10000 * (i + 1), lastActive: now() - i * 300, joined: now() - 86400 * (i + 1), bannedUntil: null, lastGame: 'golden-sevens' };
+    return { userId, status, role, LastMaxBet: 10000 * (i + 1), lastActive: now() - i * 300, joined: now() - 86400 * (i + 1), bannedUntil: null, lastGame: 'lucky-sevens' };
 }
 
 function makeClub(state, seed, index) {

@@ -199,7 +199,7 @@ const EVENTS = {
     },
     'rudevav-started': (state, body, userId) => {
         const entry = requireEntry(state, body, userId);
-        entry.rudevav = { amount: 100000, minBetAmount: 1000, game: 'golden-sevens', blockedUntil: null, payout: { winnerBonus: 5000, userShares: [] }, openWin: null, historyLength: entry.history.length, active: true, minUserLevel: 1, lobbyIncrement: 50 };
+        entry.rudevav = { amount: 100000, minBetAmount: 1000, game: 'lucky-sevens', blockedUntil: null, payout: { winnerBonus: 5000, userShares: [] }, openWin: null, historyLength: entry.history.length, active: true, minUserLevel: 1, lobbyIncrement: 50 };
         return { rudevav: entry.rudevav };
     },
     'rudevav-updated': (state, body, userId) => {

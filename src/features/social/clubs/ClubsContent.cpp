@@ -13,6 +13,8 @@
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsPopupScene.h"
 #include "features/social/clubs/ClubsRudevavBarRow.h"
+#include "features/social/clubs/ClubsSceneContent.h"
+#include "features/social/clubs/FeatureTeaser.h"
 #include "features/social/clubs/MemberCard.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
@@ -27,6 +29,7 @@
 #include "ui/Avatar.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/ProgressBar.h"
 #include "ui/RemoteImage.h"
 
 namespace features::social::Clubs {
@@ -155,6 +158,34 @@ void BuildClubsRudevavRow(Object& root) {
     }
 }
 
+// One template for the feature bar and the play scene's bar; `touchName` is the box that
+// takes the tap for the view's button below it.
+void BuildTeaser(Object& root, const char* touchName) {
+    EnsureRect(root).SetSizeDelta({220, 160});
+    root.AddComponent<platform::ui::Image>().SetColor({0.3, 0.2, 0.45, 1});
+    root.AddComponent<ui::DefaultButton>();
+    auto& view = root.AddComponent<FeatureTeaser>();
+    Object& unlocked = content::AddBox(root, touchName, 0, 0, 220, 160, {0, 0, 0, 0});
+    view.unlockedContent = &unlocked;
+    Localized(content::AddLabel(unlocked, "Title", 40, 200, 24), "clubs.feature_name");
+    Object& barObject = content::AddRect(unlocked, "ProgressBar", 0, -50, 200, 28);
+    Object& filler = content::AddBox(barObject, "Filler", 0, 0, 200, 28, {0.95, 0.75, 0.15, 1});
+    auto& bar = barObject.AddComponent<ui::ProgressBar>();
+    bar.showPercent = false;
+    bar.filler = &filler;
+    bar.progressText = &content::AddLabel(barObject, "ProgressText", 0, 200, 22);
+    barObject.SetActive(false);
+    view.progressBar = &bar;
+    Object& lock = content::AddRect(root, "LevelLock", 0, 0, 220, 160);
+    view.levelLockLabel =
+        &Localized(content::AddLabel(lock, "LockText", 0, 200, 22), "clubs.teaser_level_lock");
+    lock.SetActive(false);
+    view.levelLock = &lock;
+    Object& badge = content::AddBox(root, "Badge", 95, 65, 30, 30, {0.9, 0.1, 0.1, 1});
+    badge.SetActive(false);
+    view.badge = &badge;
+}
+
 }  // namespace
 
 void BuildClubCard(Object& root) {
@@ -211,10 +242,18 @@ void RegisterClubsContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::PopupSceneAddress), skinLabels,
                                   &BuildClubsPopup);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::MainSceneAddress), skinLabels,
+                                  &BuildClubsScene);
     BuiltInContent::RegisterTemplate(content::RegistryAddress(ClubCardAddress), skinLabels,
                                      &BuildClubCard);
     BuiltInContent::RegisterTemplate(content::RegistryAddress(MemberCardAddress), skinLabels,
                                      &BuildMemberCard);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::FeatureTeaserAddress),
+                                     skinLabels,
+                                     [](Object& root) { BuildTeaser(root, "ClubsFeatureTeaser"); });
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::BarTeaserAddress),
+                                     skinLabels,
+                                     [](Object& root) { BuildTeaser(root, "ClubsBarTeaser"); });
     BuiltInContent::RegisterTemplate(content::RegistryAddress(lobby::ClubsRudevavRowAddress),
                                      std::move(skinLabels), &BuildClubsRudevavRow);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The clubs' compiled-in content (namespace features::social::Clubs): the popup scene
+// The clubs' compiled-in content (namespace features::social::Clubs): the overlay
+// "clubs/scenes/Clubs" (ClubsSceneContent.h), the teasers, the popup scene
 // "clubs/scenes/ClubsPopup", the card templates it shows ("clubs/prefabs/ClubCard",
 // "clubs/prefabs/MemberCard") and the rudevav bar's club row
 // "rudevavbar/prefabs/ClubsRudevavBarRow".

@@ -427,6 +427,17 @@ void Feature::OpenMainScene(const std::string&) {
     }
 }
 
+void Feature::ShowPopupScene(const std::string& address,
+                             std::optional<foundation::SceneParameter> parameter) {
+    if (const auto& show = Installed().showPopupScene) {
+        show(address, std::move(parameter));
+        return;
+    }
+    if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        scenes->ShowPopupScene(address, std::move(parameter));
+    }
+}
+
 void Feature::ShowPopup(const PopupLayouts::PopupData& popupData) {
     if (const auto& show = Installed().showPopup) {
         show(popupData);

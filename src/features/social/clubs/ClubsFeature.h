@@ -32,6 +32,7 @@
 #include "core/feature/BaseFeature.h"
 #include "features/social/clubs/ClubsData.h"
 #include "features/social/clubs/PopupLayouts.h"
+#include "foundation/SceneParameter.h"
 #include "platform/engine/Event.h"
 
 namespace platform::device {
@@ -64,6 +65,9 @@ public:
         std::function<int()> level;
         // Opens a clubs popup. Empty: the popup scene through the running scene manager.
         std::function<void(const PopupLayouts::PopupData&)> showPopup;
+        // Opens a popup scene of the feature. Empty: the running scene manager.
+        std::function<void(const std::string&, std::optional<foundation::SceneParameter>)>
+            showPopupScene;
     };
     static void SetServices(Services services);
     static const Services& GetServices();
@@ -134,6 +138,8 @@ public:
     static void OpenFeature();
     void OpenMainScene(const std::string& parameter) override;
     static void ShowPopup(const PopupLayouts::PopupData& popupData);
+    static void ShowPopupScene(const std::string& address,
+                               std::optional<foundation::SceneParameter> parameter);
     void ShowInviteFriendsPopup();
     void JoinClub(const Club& club);
     void JoinClub();

@@ -1,14 +1,16 @@
-// The clubs: the feature, its popup, cards and rudevav bar row, its player-view line, its log
-// channel and its hooks.
+// The clubs: the feature, its overlay and teasers, its popup, cards and rudevav bar row, its
+// player-view lines, its log channel and its hooks.
 
 #include <string>
 #include <vector>
 
 #include "core/feature/FeatureRegistry.h"
+#include "features/social/clubs/ClubChatLine.h"
 #include "features/social/clubs/ClubsContent.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsLine.h"
 #include "features/social/clubs/ClubsLogChannel.h"
+#include "features/social/clubs/ClubsSceneLine.h"
 
 namespace {
 
@@ -28,4 +30,6 @@ CASINO_FEATURE_REGISTRATION(social, clubs) {
     registration.AddLogChannel(Clubs::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return std::vector<std::string>{}; });
     registration.AddPlayerLine<Clubs::ClubsLine>();
+    registration.AddPlayerLine<Clubs::ClubsSceneLine>();
+    registration.AddPlayerLine<Clubs::ClubChatLine>();
 }

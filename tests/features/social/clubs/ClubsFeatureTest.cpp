@@ -23,16 +23,6 @@ using foundation::LocalStorage;
 
 class ClubsFeatureTest : public ClubsTest {
 protected:
-    // The bodies sent to the path, in order.
-    std::vector<json::Value> SentTo(const std::string& path) const {
-        std::vector<json::Value> bodies;
-        for (std::size_t i = 0; i < sent.size(); ++i) {
-            if (Path(i) == path) {
-                bodies.push_back(Body(i));
-            }
-        }
-        return bodies;
-    }
     // Answers the exchanges in flight in order: the avatar loads with nothing, the others with
     // the answers given, then with an empty "data".
     void AnswerAll(const std::vector<std::pair<std::string, int>>& answers) {

@@ -96,6 +96,16 @@ protected:
         const std::string prefix = "https://api.test.invalid/";
         return sent.at(i).url.substr(prefix.size());
     }
+    // The bodies sent to the path, oldest first.
+    std::vector<json::Value> SentTo(const std::string& path) const {
+        std::vector<json::Value> bodies;
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            if (Path(i) == path) {
+                bodies.push_back(Body(i));
+            }
+        }
+        return bodies;
+    }
     // Answers every exchange in flight that is not an avatar request, oldest first.
     void AnswerNext(const std::string& body, int status = 200) {
         AnswerJson(body, status);
