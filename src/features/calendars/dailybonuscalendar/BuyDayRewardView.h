@@ -33,6 +33,7 @@ public:
     platform::engine::Object* plusUnlockButton = nullptr;
     ui::RewardItem* plusReward = nullptr;
 
+    using ui::SwitchViewController::Activate;
     void Activate(const DataResponse::DayConfig& dayConfig);
     void OnTapCollectButton();
     void OnTapUnlockPlusButton();

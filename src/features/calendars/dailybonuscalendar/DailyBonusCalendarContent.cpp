@@ -433,7 +433,12 @@ void BuildTeaser(Object& root, const char* name, const std::string& slug, Color 
     root.AddComponent<View>();
     // The name the player's taps find; it takes the touch for the view's button above it.
     Object& face = content::AddBox(root, name, 0, 0, 220, 160, {0, 0, 0, 0});
-    AddLocalized(face, "Title", 0, slug, 24, 200);
+    auto& title = content::AddLabel(face, "Title", 0, 200, 24);
+    // Shrinks to fit: the teasers' titles are longer than their box, in German most of all.
+    title.SetAutoSize(true);
+    title.SetFontSizeMin(12);
+    title.SetFontSizeMax(24);
+    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
 }
 
 }  // namespace

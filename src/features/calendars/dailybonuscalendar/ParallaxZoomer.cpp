@@ -22,16 +22,16 @@ double ParallaxZoomer::GetRoomScale(double defaultScale) {
 }
 
 void ParallaxZoomer::ZoomIn() {
-    Start(true, 1);
+    StartZoom(true, 1);
     _zoomedIn = true;
 }
 
 void ParallaxZoomer::ZoomOut(bool quickZoom) {
-    Start(false, quickZoom ? fastZoomOutMultiplier : 1);
+    StartZoom(false, quickZoom ? fastZoomOutMultiplier : 1);
     _zoomedIn = false;
 }
 
-void ParallaxZoomer::Start(bool zoomIn, double divisor) {
+void ParallaxZoomer::StartZoom(bool zoomIn, double divisor) {
     _running.clear();
     for (const auto& layer : layers) {
         if (!layer.layer) {

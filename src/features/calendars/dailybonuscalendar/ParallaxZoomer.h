@@ -59,7 +59,7 @@ private:
         double duration = 0;
         double elapsed = 0;
     };
-    void Start(bool zoomIn, double divisor);
+    void StartZoom(bool zoomIn, double divisor);
 
     std::vector<Running> _running;
     bool _zoomedIn = false;

@@ -109,8 +109,9 @@ List* ShownList() {
 }
 
 TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEventEnds) {
-    // The slot race has teasers of its own in the strip.
-    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic"]})");
+    // The races and the daily bonus calendar have teasers of their own in the strip.
+    sim.Post("/__sim/events",
+             R"({"ended": ["slot-race-helmets", "gem-race-classic", "dbc-spring"]})");
     Boot();
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
     const auto counts = [] {
@@ -132,9 +133,10 @@ TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEve
     }));
 
     // The next heartbeat no longer carries the event.
-    // The list of ended events replaces the last one: the races stay ended.
+    // The list of ended events replaces the last one: the races and the calendar stay ended.
     sim.Post("/__sim/events", R"({"ended": ["remote-teasers-spring", "drop-slot-spring",
-                                             "slot-race-helmets", "gem-race-classic"]})");
+                                             "slot-race-helmets", "gem-race-classic",
+                                             "dbc-spring"]})");
     App()->Session()->Reload(true);
     EXPECT_TRUE(RunUntil([&] {
         return counts() == std::pair<std::size_t, std::size_t>{0, 0};
