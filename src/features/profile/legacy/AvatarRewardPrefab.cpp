@@ -67,14 +67,14 @@ void AvatarRewardPrefab::SetAvatar(const std::string& url) {
 }
 
 void CosmeticRewardPrefab::SetReward(const Reward& reward) {
-    Release();
+    _cosmetic.Release();
     const auto& record = reward.SerializedReward();
     LoadAsync(reward.Data(), record ? record->SubType : std::string()).Forget(LogChannelName);
 }
 
 platform::engine::Task<void> CosmeticRewardPrefab::LoadAsync(std::string slug,
                                                              std::string subType) {
-    const std::uint64_t run = ++_run;
+    const std::uint64_t run = _cosmetic.Begin();
     core::network::AvatarCosmeticData data;
     data.ItemSlug = slug;
     data.Group = GroupNamed(subType);
@@ -84,40 +84,15 @@ platform::engine::Task<void> CosmeticRewardPrefab::LoadAsync(std::string slug,
         parent = Ref<Object>(*place);
     }
     const auto loaded = co_await ui::Avatar::InstantiateCosmeticAsync(data, parent);
-    if (!self || self->_run != run) {
-        if (auto* object = loaded.second.Get()) {
-            Object::Destroy(*object);
-        }
-        if (loaded.first) {
-            ProfileV2::CosmeticPacks::Release(slug);
-        }
+    if (!self) {
+        LoadedCosmetic::Drop(loaded, slug);
         co_return;
     }
-    _cosmeticInstance = loaded.second;
-    if (loaded.first) {
-        _cosmeticBundle = slug;
-    }
-    if (auto* object = loaded.second.Get()) {
-        auto& rect = platform::ui::EnsureRect(*object);
-        rect.SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
-        rect.SetPivot({0.5, 0.5});
-    }
-}
-
-void CosmeticRewardPrefab::Release() {
-    ++_run;
-    if (auto* object = _cosmeticInstance.Get()) {
-        Object::Destroy(*object);
-    }
-    _cosmeticInstance = {};
-    if (!_cosmeticBundle.empty()) {
-        ProfileV2::CosmeticPacks::Release(_cosmeticBundle);
-        _cosmeticBundle.clear();
-    }
+    _cosmetic.Place(run, loaded, slug);
 }
 
 void CosmeticRewardPrefab::OnDestroy() {
-    Release();
+    _cosmetic.Release();
     RewardPrefabExtension::OnDestroy();
 }
 

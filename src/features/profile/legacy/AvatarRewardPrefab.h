@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "features/profile/legacy/LoadedCosmetic.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 #include "ui/RewardPrefabExtension.h"
@@ -47,19 +48,15 @@ public:
     platform::engine::Ref<platform::engine::Object> content;
 
     void SetReward(const Reward& reward) override;
-    platform::engine::Object* CosmeticInstance() const { return _cosmeticInstance.Get(); }
+    platform::engine::Object* CosmeticInstance() const { return _cosmetic.Object(); }
 
 protected:
     void OnDestroy() override;
 
 private:
     platform::engine::Task<void> LoadAsync(std::string slug, std::string subType);
-    void Release();
 
-    platform::engine::Ref<platform::engine::Object> _cosmeticInstance;
-    // The slug whose pack the extension holds one use of ("" when none).
-    std::string _cosmeticBundle;
-    std::uint64_t _run = 0;
+    LoadedCosmetic _cosmetic;
 };
 
 }  // namespace features::profile::Profile

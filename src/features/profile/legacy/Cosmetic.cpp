@@ -44,8 +44,7 @@ void Cosmetic::ActualClick() {
 }
 
 platform::engine::Task<void> Cosmetic::UpdateAppearanceAsync() {
-    Release();
-    const std::uint64_t run = _run;
+    const std::uint64_t run = _cosmetic.Begin();
     if (auto* text = price.Get()) {
         const auto jokers = _cosmeticData.JokerPrice();
         text->SetText(jokers != 0 ? core::l10n::CoreExtensionMethods::ToChipString(jokers) + " " +
@@ -61,40 +60,15 @@ platform::engine::Task<void> Cosmetic::UpdateAppearanceAsync() {
     }
     const std::string slug = _cosmeticData.ItemSlug;
     const auto loaded = co_await ui::Avatar::InstantiateCosmeticAsync(_cosmeticData, parent);
-    if (!self || self->_run != run) {
-        if (auto* object = loaded.second.Get()) {
-            Object::Destroy(*object);
-        }
-        if (loaded.first) {
-            ProfileV2::CosmeticPacks::Release(slug);
-        }
+    if (!self) {
+        LoadedCosmetic::Drop(loaded, slug);
         co_return;
     }
-    _cosmeticInstance = loaded.second;
-    if (loaded.first) {
-        _cosmeticBundle = slug;
-    }
-    if (auto* object = loaded.second.Get()) {
-        auto& rect = platform::ui::EnsureRect(*object);
-        rect.SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
-        rect.SetPivot({0.5, 0.5});
-    }
-}
-
-void Cosmetic::Release() {
-    ++_run;
-    if (auto* object = _cosmeticInstance.Get()) {
-        Object::Destroy(*object);
-    }
-    _cosmeticInstance = {};
-    if (!_cosmeticBundle.empty()) {
-        ProfileV2::CosmeticPacks::Release(_cosmeticBundle);
-        _cosmeticBundle.clear();
-    }
+    _cosmetic.Place(run, loaded, slug);
 }
 
 void Cosmetic::OnDestroy() {
-    Release();
+    _cosmetic.Release();
     ui::DefaultButton::OnDestroy();
 }
 

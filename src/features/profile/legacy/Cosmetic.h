@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/base/AvatarCosmeticData.h"
+#include "features/profile/legacy/LoadedCosmetic.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 #include "ui/DefaultButton.h"
@@ -43,7 +44,7 @@ public:
     void SetData(CosmeticData data);
     bool Selected() const;
     void SetSelected(bool value);
-    platform::engine::Object* CosmeticInstance() const { return _cosmeticInstance.Get(); }
+    platform::engine::Object* CosmeticInstance() const { return _cosmetic.Object(); }
 
 protected:
     void ActualClick() override;
@@ -51,13 +52,9 @@ protected:
 
 private:
     platform::engine::Task<void> UpdateAppearanceAsync();
-    void Release();
 
     CosmeticData _cosmeticData;
-    platform::engine::Ref<platform::engine::Object> _cosmeticInstance;
-    // The slug whose pack the item holds one use of ("" when none).
-    std::string _cosmeticBundle;
-    std::uint64_t _run = 0;
+    LoadedCosmetic _cosmetic;
 };
 
 }  // namespace features::profile::Profile
