@@ -27,6 +27,7 @@ struct RemoteAssetsState {
     mutable std::optional<std::string> appProduction;
     RemoteAssets::Versions cdnContentVersions;
     RemoteAssets::Versions cachedFileVersions;
+    std::size_t pendingLoads = 0;
 };
 
 }  // namespace internal
@@ -345,12 +346,18 @@ Task<void> LoadRoutine(Weak weak, std::string address,
         url = AddressToUri(*state, address);
         key = RemoteAssets::GetCacheKey(url);
         version = ContentVersionOf(*state, url).value_or("");
+        ++state->pendingLoads;
     }
     Image image = co_await FromCache(weak, key, version);
     if (!image) {
         image = co_await FromWeb(weak, url, version, 0);
     }
-    if (!weak.expired() && onFinished) {
+    auto state = weak.lock();
+    if (!state) {
+        co_return;
+    }
+    --state->pendingLoads;
+    if (onFinished) {
         onFinished(std::move(image));
     }
 }
@@ -417,6 +424,10 @@ void RemoteAssets::Load(std::string address, std::function<void(Image)> onFinish
     }
     LoadRoutine(_state, std::move(address), std::move(onFinished))
         .Forget(foundation::LogChannel::RemoteAsset);
+}
+
+std::size_t RemoteAssets::PendingLoads() const {
+    return _state->pendingLoads;
 }
 
 Task<Image> RemoteAssets::LoadFromCache(std::string cacheKey, std::string version) {

@@ -108,6 +108,8 @@ public:
     // --- Images
     // Fire and forget: the image (or nullptr) goes to onFinished.
     void Load(std::string address, std::function<void(Image)> onFinished);
+    // Loads started by Load that have not finished yet.
+    std::size_t PendingLoads() const;
     // version: the list's version of the file; empty for none.
     platform::engine::Task<Image> LoadFromCache(std::string cacheKey, std::string version);
     platform::engine::Task<Image> LoadFromWeb(std::string url, std::string contentVersion);

@@ -76,6 +76,10 @@ void Feature::OpenMainScene() {
     RequestStatus();
 }
 
+void Feature::OpenMainScene(const std::string&) {
+    OpenMainScene();
+}
+
 void Feature::RequestStatus() {
     RequestStatusAsync(false, {}).Forget();
 }

@@ -71,6 +71,8 @@ public:
         return _status;
     }
     void OpenMainScene();
+    // The registry's way in, for the mailbox's "hall-of-fame" action: no parameter is read.
+    void OpenMainScene(const std::string& parameter) override;
 
     std::optional<core::feature::TeaserList> GetBarTeaser() override;
     std::optional<core::feature::TeaserList> GetFeatureTeaser() override;

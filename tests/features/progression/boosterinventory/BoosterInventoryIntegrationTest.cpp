@@ -191,7 +191,10 @@ TEST_F(BoosterInventoryIntegrationTest, TheFreeBoosterLayerClosesOnlyAfterTheBoo
     EXPECT_NE(ShownPopup(layer), nullptr);
     ASSERT_TRUE(RunUntil([&] { return ShownPopup(layer) == nullptr; }));
     EXPECT_NE(feature->BoosterCategories(), inventory);
-    EXPECT_EQ(feature->LastModifiedBy(), ModifiedBy::BookFreeBoosters);
+    // The emulator also pushes the booked category; that push may land after the answer.
+    const auto by = feature->LastModifiedBy();
+    EXPECT_TRUE(by == ModifiedBy::BookFreeBoosters || by == ModifiedBy::SocketUpdate)
+        << static_cast<int>(by);
     EXPECT_EQ(Held("rudevav-booster", "2").SpinCount, 3);
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "app/StartUpFixture.h"
+#include "core/config/RemoteAssets.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
 #include "core/scenes/SceneHelper.h"
@@ -39,6 +40,15 @@ namespace ShopV2 = features::shop::ShopV2;
 
 class ShopV2IntegrationTest : public apptest::StartUpTest {
 protected:
+    // The shop's card pictures load as the scene builds: one still on its way when the platform
+    // goes would keep its request, and the request its loader, alive past the test.
+    void TearDown() override {
+        EXPECT_TRUE(RunUntil([] {
+            auto* app = App();
+            return !app || !app->RemoteAssets() || app->RemoteAssets()->PendingLoads() == 0;
+        }));
+        apptest::StartUpTest::TearDown();
+    }
     void StartUp() {
         Boot();
         ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
