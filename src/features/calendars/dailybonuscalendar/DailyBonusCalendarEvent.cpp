@@ -32,6 +32,14 @@ namespace features::calendars::DailyBonusCalendar {
 
 namespace {
 
+const DataResponse::DayConfig* FindDoor(const std::vector<DataResponse::DayConfig>& doors,
+                                        int day) {
+    const auto door =
+        std::find_if(doors.begin(), doors.end(),
+                     [day](const DataResponse::DayConfig& d) { return d.Day == day; });
+    return door == doors.end() ? nullptr : &*door;
+}
+
 using foundation::Log;
 namespace json = foundation::json;
 using core::feature::TeaserType;
@@ -249,11 +257,8 @@ void Event::BuyDay(int day) {
         if (!event || !event->_data) {
             return;
         }
-        const auto& doors = event->_data->Calendar.Rewards;
-        const auto door =
-            std::find_if(doors.begin(), doors.end(),
-                         [day](const DataResponse::DayConfig& d) { return d.Day == day; });
-        if (door != doors.end()) {
+        const auto* door = FindDoor(event->_data->Calendar.Rewards, day);
+        if (door) {
             const DataResponse::DayConfig bought = *door;
             event->DayPurchased.Raise(bought);
         }
@@ -271,11 +276,8 @@ void Event::OpenPlusReward(int day) {
         if (!event || !event->_data) {
             return;
         }
-        const auto& doors = event->_data->Calendar.Rewards;
-        const auto door =
-            std::find_if(doors.begin(), doors.end(),
-                         [day](const DataResponse::DayConfig& d) { return d.Day == day; });
-        if (door != doors.end() && door->PlusReward.Reward) {
+        const auto* door = FindDoor(event->_data->Calendar.Rewards, day);
+        if (door && door->PlusReward.Reward) {
             event->ShowCollectPlus(*door->PlusReward.Reward);
         }
     });
