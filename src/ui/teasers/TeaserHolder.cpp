@@ -1,5 +1,6 @@
 #include "ui/teasers/TeaserHolder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/assets/AssetPreloader.h"
@@ -9,6 +10,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/teasers/DefaultTeaser.h"
 
@@ -37,6 +39,8 @@ TeaserHolder::TeaserHolder(const std::string& name, std::shared_ptr<core::Teaser
                            Object& parent)
     : _teaser(std::move(teaser)), _teaserName("TeaserHolder [" + name + "]") {
     auto& holder = CreateUnder(_teaserName, parent);
+    // No size until a loader, a layout cell or the view gives it one.
+    holder.SetSizeDelta({0, 0});
     _holder = &holder.GetObject();
     auto& animated = CreateUnder("Animated", holder.GetObject());
     animated.SetSizeDelta({0, 0});
@@ -95,6 +99,26 @@ void TeaserHolder::StretchToParent() {
     if (auto* view = _defaultTeaser.Get()) {
         foundation::ExtensionMethods::StretchToParent(platform::ui::EnsureRect(view->GetObject()));
     }
+}
+
+void TeaserHolder::FitView() {
+    auto* holder = Holder();
+    auto* view = _defaultTeaser.Get();
+    if (!holder || !view) {
+        return;
+    }
+    const auto size = platform::ui::EnsureRect(view->GetObject()).GetRect();
+    if (size.width <= 0 || size.height <= 0) {
+        return;
+    }
+    const auto room = holder->GetRect();
+    if (room.width <= 0 || room.height <= 0) {
+        holder->SetSizeDelta({size.width, size.height});
+        platform::ui::LayoutRebuilder::MarkLayoutForRebuild(*holder);
+        return;
+    }
+    const double scale = std::min({1.0, room.width / size.width, room.height / size.height});
+    view->GetObject().GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 void TeaserHolder::DestroyLoader() {

@@ -6,6 +6,7 @@
 //   auto holder = std::make_shared<TeaserHolder>("shop", teaser, listObject);
 //   holder->AddLoader(loaderRect);        // hidden until its own skinned content has loaded
 //   holder->AddTeaser(view);              // later, when the view arrives
+//   holder->FitView();                    // a list's places, not a stretched big teaser
 //   holder->DestroyLoader();
 //   holder->PlaySlideAnimation(0.3f, 0.1f);
 //
@@ -45,6 +46,10 @@ public:
     void AddLoader(platform::ui::RectTransform& loader);
     void AddTeaser(DefaultTeaser& view);
     void StretchToParent();
+    // A holder without a size of its own (no loader, no layout cell) takes the view's size, so
+    // the list's layout spaces its places; a view larger than its holder is scaled down to fit,
+    // keeping its proportions.
+    void FitView();
     void DestroyLoader();
     void DestroyHolder();
 

@@ -146,6 +146,8 @@ void TeaserList::OnViewLoaded(const std::shared_ptr<TeaserHolder>& holder, Objec
     const auto& teaser = holder->Teaser();
     if (teaser->Type() == core::feature::TeaserType::Big) {
         holder->StretchToParent();
+    } else {
+        holder->FitView();
     }
     if (auto* clicked = DefaultTeaser::ButtonClicked(view)) {
         const Ref<TeaserList> self(this);

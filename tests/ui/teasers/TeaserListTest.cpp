@@ -1,7 +1,7 @@
 // Teaser lists and views: the order of the holders, one holder per address and teaserable,
-// holders of teasers that are removed, the loader until the view arrives, a view without a
-// teaser component, taps with and without an action, a feature view that unlocks, the
-// countdown of an event, and a game teaser's entry and exit.
+// holders of teasers that are removed, the loader until the view arrives, a view fitted to its
+// holder, a view without a teaser component, taps with and without an action, a feature view
+// that unlocks, the countdown of an event, and a game teaser's entry and exit.
 
 #include <gtest/gtest.h>
 
@@ -223,6 +223,43 @@ TEST_F(TeaserListTest, TheLoaderShowsUntilTheViewArrives) {
     EXPECT_FALSE(plain);
     EXPECT_NE(second.Loader(), nullptr);
     EXPECT_EQ(second.View(), nullptr);
+}
+
+// The loader is 300 x 200; a list without one leaves its holder to the view.
+TEST_F(TeaserListTest, AViewFitsItsHolderOrGivesItItsSize) {
+    struct Case {
+        const char* name;
+        bool withLoader;
+        double width, height;
+        double holderWidth, holderHeight, scale;
+    };
+    const Case cases[] = {
+        {"no loader: the holder takes the view's size", false, 220, 160, 220, 160, 1},
+        {"a smaller view keeps its scale", true, 150, 100, 300, 200, 1},
+        {"a wider view shrinks to the width", true, 600, 200, 300, 200, 0.5},
+        {"a taller view shrinks to the height", true, 300, 800, 300, 200, 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& feature = AddFeature<clubs::Feature<1>>(c.name);
+        feature.lobby = {{"a/view", 1}};
+        teasers->Add(feature);
+        TeaserList& list = MakeList(c.withLoader ? LoaderTemplate : "");
+        ASSERT_EQ(pending.size(), 1u);
+        engine::Object* view = Arrive([&](engine::Object& v) {
+            platform::ui::EnsureRect(v).SetSizeDelta({c.width, c.height});
+            v.AddComponent<RecordingTeaser>();
+        });
+        ASSERT_NE(view, nullptr);
+        const ui::TeaserHolder& holder = *list.Holders().front();
+        EXPECT_EQ(holder.Holder()->SizeDelta().x, c.holderWidth);
+        EXPECT_EQ(holder.Holder()->SizeDelta().y, c.holderHeight);
+        EXPECT_DOUBLE_EQ(view->GetTransform().LocalScale().x, c.scale);
+        EXPECT_DOUBLE_EQ(view->GetTransform().LocalScale().y, c.scale);
+        teasers->Remove(feature);
+        engine::Object::Destroy(list.GetObject());
+        loop.RunFrames(1);
+    }
 }
 
 TEST_F(TeaserListTest, AHolderSlidesInFadingAfterItsDelay) {
