@@ -42,13 +42,19 @@ module.exports = {
             config: {
                 revision: 1,
                 unityRemoteSettings: {
-                    // The payment box leads the play scene's bottom-bar slot after the events.
+                    // The play scene's one bottom-bar slot: the mailbox, the slot race, the
+                    // payment box, the other events, the clubs and the hall of fame.
                     features: {
                         shop: { 'allow-coupon-redeem': true },
-                        'payment-box': { 'slot-play-scene-priority': 0 },
+                        mailbox: { 'slot-play-scene-priority': 0 },
+                        'slot-race': { 'slot-play-scene-priority': 1 },
+                        'payment-box': { 'slot-play-scene-priority': 2 },
+                        'daily-bonus-calendar2': { 'slot-play-scene-priority': 3 },
+                        'my-rudevav-league': { 'slot-play-scene-priority': 4 },
+                        clubs: { 'slot-play-scene-priority': 5 },
+                        halloffame: { 'slot-play-scene-priority': 6 },
                         // The piggy-bank scenarios with a sale open its popup on the first answer.
                         piggybank: { popupAutoStart: ctx.state.playerFields?.piggyPopupAutoStart === true },
-                        mailbox: { 'slot-play-scene-priority': 0 },
                     },
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],

@@ -11,8 +11,8 @@
 // dirty; a failed call changes nothing. Overview, details and more entries hand their data to
 // the callback, then load the users and clubs they name into the avatar and club caches; an
 // overview with a waiting reward opens the collect popup with "place" and "type".
-// OpenMainScene() is called directly; the contract's OpenMainScene(parameter) stays the
-// framework's (it only logs).
+// OpenMainScene() is called directly; the contract's OpenMainScene(parameter), the mailbox's
+// way in through the registry, reads no parameter.
 //
 // Rules: main thread only.
 

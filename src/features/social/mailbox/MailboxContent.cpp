@@ -24,12 +24,15 @@ void BuildBarTeaser(Object& root) {
     root.AddComponent<platform::ui::Image>().SetColor({0.85, 0.65, 0.2, 1});
     root.AddComponent<ui::DefaultButton>();
     auto& view = root.AddComponent<Teasers::BarTeaser>();
+    // The slot sizes the teaser: the content follows it, the badge keeps to its corner.
     Object& content = content::AddBox(root, "MailboxBarTeaser", 0, 0, 120, 120, {0, 0, 0, 0});
+    platform::ui::EnsureRect(content).StretchToParent();
     content::AddLabel(content, "Title", 0, 110, 22)
         .GetObject()
         .AddComponent<ui::LocalizedText>()
         .translationSlug = "mailbox.title";
-    Object& badge = content::AddBox(content, "Badge", 45, 45, 30, 30, {0.9, 0.1, 0.1, 1});
+    Object& badge = content::AddBox(content, "Badge", 0, 0, 30, 30, {0.9, 0.1, 0.1, 1});
+    platform::ui::EnsureRect(badge).SetPlacement({1, 1}, {1, 1}, {-20, -20}, {30, 30});
     badge.SetActive(false);
     view.badge = &badge;
 }

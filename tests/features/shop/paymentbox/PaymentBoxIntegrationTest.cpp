@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/AppPlatform.h"
+#include "app/BottomBarSlot.h"
 #include "app/StartUpFixture.h"
 #include "core/data/DataManager.h"
 #include "core/feature/Teaser.h"
@@ -15,7 +16,6 @@
 #include "core/payment/PaymentManager.h"
 #include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
-#include "features/lobby/featurebar/TeaserSlot.h"
 #include "features/shop/paymentbox/FeatureTeaser.h"
 #include "features/shop/paymentbox/OpenPaymentBoxLayer.h"
 #include "features/shop/paymentbox/PaymentBoxFeature.h"
@@ -86,24 +86,17 @@ protected:
     }
 };
 
-TEST_F(PaymentBoxIntegrationTest, TheBarTeaserTakesThePlaySceneBottomBarSlotAfterTheEvents) {
+TEST_F(PaymentBoxIntegrationTest, TheBarTeaserTakesThePlaySceneBottomBarSlotAfterMailAndRace) {
+    // The mailbox leads the slot once its messages load, the slot race after it.
+    sim.Scenario("mailbox-fails");
     sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic"]})");
     StartAndConnect();
     auto game = App()->Data()->Games().GetGame("joker-sevens");
     ASSERT_TRUE(game);
     App()->Scenes()->GoToPlayScene(game, 500);
-    std::string shown;
     ASSERT_TRUE(RunUntil([&] {
-        for (auto* scene : loop.Scenes().LoadedScenes()) {
-            for (auto* slot : scene->FindComponents<features::lobby::TeaserSlot>()) {
-                if (slot->GetObject().Name() == "BarTeaserSlot" && slot->CurrentTeaser()) {
-                    shown = slot->CurrentTeaser()->AssetAddress();
-                    return shown == Feature::FeatureBarTeaserAddress;
-                }
-            }
-        }
-        return false;
-    })) << shown;
+        return apptest::BottomBarTeaserAddress(loop) == Feature::FeatureBarTeaserAddress;
+    })) << apptest::BottomBarTeaserAddress(loop);
 }
 
 TEST_F(PaymentBoxIntegrationTest, APurchaseMovesTheActiveChestAndTheFeatureTeaser) {

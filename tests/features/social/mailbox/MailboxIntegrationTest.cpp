@@ -1,6 +1,7 @@
 // The mailbox against the backend emulator: the start-up load and the player's line, pushes
 // of both channels through "/__sim/mailbox", collects and deletes confirmed by the socket, the
-// acknowledgement of a broadcast and the failed load of "mailbox-fails".
+// acknowledgement of a broadcast, the bar teaser in the play scene's slot and the failed load of
+// "mailbox-fails".
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,11 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/BottomBarSlot.h"
 #include "app/StartUpFixture.h"
+#include "core/data/DataManager.h"
 #include "core/feature/TeaserManager.h"
+#include "core/scenes/ScenesManager.h"
 #include "features/social/mailbox/MailboxFeature.h"
 
 namespace mailboxintegration {
@@ -68,6 +72,17 @@ TEST_F(MailboxIntegrationTest, ANewPlayerLoadsFourMessagesAndSeesTheLine) {
     EXPECT_TRUE(RunUntil([&] { return Saw("[player] Mailbox: 4 messages, 3 unread"); }));
     EXPECT_EQ(CountRequests("/mailbox/get"), 1u);
     EXPECT_EQ(CountLogs("Error: [mailbox]"), 0u);
+}
+
+// The emulator's remote settings put the mailbox before the running slot race.
+TEST_F(MailboxIntegrationTest, TheBarTeaserLeadsThePlaySceneBottomBarSlot) {
+    BootLoaded();
+    auto game = App()->Data()->Games().GetGame("joker-sevens");
+    ASSERT_TRUE(game);
+    App()->Scenes()->GoToPlayScene(game, 500);
+    EXPECT_TRUE(RunUntil([&] {
+        return apptest::BottomBarTeaserAddress(loop) == Feature::FeatureBarTeaserAddress;
+    })) << apptest::BottomBarTeaserAddress(loop);
 }
 
 TEST_F(MailboxIntegrationTest, PushesOfBothChannelsReachTheStore) {
