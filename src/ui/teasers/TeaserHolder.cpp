@@ -101,7 +101,7 @@ void TeaserHolder::StretchToParent() {
     }
 }
 
-void TeaserHolder::FitView() {
+void TeaserHolder::FitView(double maxHeight) {
     auto* holder = Holder();
     auto* view = _defaultTeaser.Get();
     if (!holder || !view) {
@@ -111,11 +111,13 @@ void TeaserHolder::FitView() {
     if (size.width <= 0 || size.height <= 0) {
         return;
     }
-    const auto room = holder->GetRect();
+    auto room = holder->GetRect();
     if (room.width <= 0 || room.height <= 0) {
-        holder->SetSizeDelta({size.width, size.height});
+        const double shrink = maxHeight > 0 ? std::min(1.0, maxHeight / size.height) : 1.0;
+        room.width = size.width * shrink;
+        room.height = size.height * shrink;
+        holder->SetSizeDelta({room.width, room.height});
         platform::ui::LayoutRebuilder::MarkLayoutForRebuild(*holder);
-        return;
     }
     const double scale = std::min({1.0, room.width / size.width, room.height / size.height});
     view->GetObject().GetTransform().SetLocalScale({scale, scale, 1});

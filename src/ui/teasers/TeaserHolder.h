@@ -6,7 +6,7 @@
 //   auto holder = std::make_shared<TeaserHolder>("shop", teaser, listObject);
 //   holder->AddLoader(loaderRect);        // hidden until its own skinned content has loaded
 //   holder->AddTeaser(view);              // later, when the view arrives
-//   holder->FitView();                    // a list's places, not a stretched big teaser
+//   holder->FitView(220);                 // a list's places, not a stretched big teaser
 //   holder->DestroyLoader();
 //   holder->PlaySlideAnimation(0.3f, 0.1f);
 //
@@ -47,9 +47,9 @@ public:
     void AddTeaser(DefaultTeaser& view);
     void StretchToParent();
     // A holder without a size of its own (no loader, no layout cell) takes the view's size, so
-    // the list's layout spaces its places; a view larger than its holder is scaled down to fit,
-    // keeping its proportions.
-    void FitView();
+    // the list's layout spaces its places, shrunk to maxHeight where one is given (not 0); a
+    // view larger than its holder is scaled down to fit. Either keeps the view's proportions.
+    void FitView(double maxHeight = 0);
     void DestroyLoader();
     void DestroyHolder();
 

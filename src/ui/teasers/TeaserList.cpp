@@ -147,7 +147,7 @@ void TeaserList::OnViewLoaded(const std::shared_ptr<TeaserHolder>& holder, Objec
     if (teaser->Type() == core::feature::TeaserType::Big) {
         holder->StretchToParent();
     } else {
-        holder->FitView();
+        holder->FitView(placeHeight);
     }
     if (auto* clicked = DefaultTeaser::ButtonClicked(view)) {
         const Ref<TeaserList> self(this);

@@ -43,6 +43,8 @@ public:
     // --- Set in the scene
     // Object-template address of the loading placeholder; empty: no loader.
     std::string loaderPrefab;
+    // The tallest a view may stand in a place without a size of its own; 0: as tall as it is.
+    double placeHeight = 0;
     core::feature::TeaserType type = core::feature::TeaserType::Lobby;
     bool clearContentOnAwake = true;
 

@@ -230,14 +230,17 @@ TEST_F(TeaserListTest, AViewFitsItsHolderOrGivesItItsSize) {
     struct Case {
         const char* name;
         bool withLoader;
+        double placeHeight;
         double width, height;
         double holderWidth, holderHeight, scale;
     };
     const Case cases[] = {
-        {"no loader: the holder takes the view's size", false, 220, 160, 220, 160, 1},
-        {"a smaller view keeps its scale", true, 150, 100, 300, 200, 1},
-        {"a wider view shrinks to the width", true, 600, 200, 300, 200, 0.5},
-        {"a taller view shrinks to the height", true, 300, 800, 300, 200, 0.25},
+        {"no loader: the holder takes the view's size", false, 0, 220, 160, 220, 160, 1},
+        {"no loader, a view lower than the place", false, 200, 220, 160, 220, 160, 1},
+        {"no loader, a view taller than the place", false, 200, 300, 400, 150, 200, 0.5},
+        {"a smaller view keeps its scale", true, 0, 150, 100, 300, 200, 1},
+        {"a wider view shrinks to the width", true, 0, 600, 200, 300, 200, 0.5},
+        {"a taller view shrinks to the height", true, 0, 300, 800, 300, 200, 0.25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,6 +248,7 @@ TEST_F(TeaserListTest, AViewFitsItsHolderOrGivesItItsSize) {
         feature.lobby = {{"a/view", 1}};
         teasers->Add(feature);
         TeaserList& list = MakeList(c.withLoader ? LoaderTemplate : "");
+        list.placeHeight = c.placeHeight;
         ASSERT_EQ(pending.size(), 1u);
         engine::Object* view = Arrive([&](engine::Object& v) {
             platform::ui::EnsureRect(v).SetSizeDelta({c.width, c.height});

@@ -3,7 +3,6 @@
 #include "content/BaseSceneFrame.h"
 #include "content/LobbyBarButtons.h"
 #include "content/SceneSkeleton.h"
-#include "content/TopBarContent.h"
 #include "features/lobby/featurebar/FeatureBarContent.h"
 #include "features/lobby/featurebar/OpenFeatureBarButton.h"
 #include "features/lobby/lobby/LobbyScene.h"
@@ -37,7 +36,6 @@ constexpr double ListCentreY = (BottomBarHeight - TopBarHeight) / 2;
 
 RectTransform& BuildTopBar(LobbyScene& lobby, Object& parent, const char* name) {
     Object& bar = Bar(name, parent, true, TopBarHeight, BarColor);
-    AddTitle(bar);
     auto& home = AddButton<ui::DefaultButton>(bar, "HomeButton", {0, 0.5}, {150, 0},
                                               "lobby.category_all", {0.3, 0.22, 0.55, 1});
     const platform::engine::Ref<LobbyScene> owner(lobby);
@@ -45,7 +43,7 @@ RectTransform& BuildTopBar(LobbyScene& lobby, Object& parent, const char* name) 
         if (auto* scene = owner.Get())
             scene->OnHomeButtonClicked();
     });
-    content::BuildTopBar(bar);
+    AddTopBarLayout(bar);
     // Clear of the side menu's tab strip.
     content::BuildLobbyBarButtons(bar, MenuStripWidth + 10);
     auto& rect = EnsureRect(bar);

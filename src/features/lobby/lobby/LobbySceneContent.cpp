@@ -3,7 +3,6 @@
 #include "content/BaseSceneFrame.h"
 #include "content/LobbyBarButtons.h"
 #include "content/SceneSkeleton.h"
-#include "content/TopBarContent.h"
 #include "features/lobby/gameicons/GameIconContent.h"
 #include "features/lobby/lobby/ComponentSelector.h"
 #include "features/lobby/lobby/FirstVersionLobbyContent.h"
@@ -113,8 +112,7 @@ void BuildLobbyView(LobbySceneV2& lobby, ui::SwitchViewController& view,
     auto& content = contentObject.AddComponent<LobbyContent>();
 
     Object& top = Bar("TopBar", contentObject, true, TopBarHeight, {0.12, 0.08, 0.25, 1});
-    content::BuildTopBar(top);
-    AddTitle(top);
+    AddTopBarLayout(top);
     auto& home = AddButton<ui::DefaultButton>(top, "HomeButton", {0, 0.5}, {150, 0},
                                               "lobby.category_all", {0.3, 0.22, 0.55, 1});
     const platform::engine::Ref<LobbySceneV2> owner(lobby);

@@ -1,6 +1,7 @@
 #include "features/lobby/lobby/LobbySceneParts.h"
 
 #include "content/SceneSkeleton.h"
+#include "content/TopBarContent.h"
 #include "features/lobby/lobby/GameListContent.h"
 #include "features/lobby/lobby/OriginalGameList.h"
 #include "features/lobby/lobbyteasers/LobbyTeaserListContent.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/LocalizedText.h"
+#include "ui/TopBar.h"
 
 namespace features::lobby::lobbyscene {
 
@@ -46,10 +48,11 @@ Object& AddButtonObject(Object& parent, const char* name, platform::engine::Vect
     return object;
 }
 
-void AddTitle(Object& topBar) {
-    auto& title = content::AddLabel(topBar, "Title", 0, 500, 40);
-    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "lobby.title";
-    EnsureRect(title.GetObject()).SetPlacement({0, 0.5}, {0, 0.5}, {530, 0}, {500, 60});
+void AddTopBarLayout(Object& topBar) {
+    auto& layout = content::BuildTopBar(topBar);
+    EnsureRect(layout.GetObject())
+        .SetInsetAndSizeFromParentEdge(platform::ui::RectEdge::Left, TopBarLayoutLeft,
+                                       TopBarLayoutWidth);
 }
 
 ScrollView AddScrollView(Object& view) {

@@ -28,6 +28,10 @@ inline constexpr double TopBarHeight = 110;
 // Room for the rotating banner and the teaser strip beside it.
 inline constexpr double TeaserRowHeight = BannerSize.y + 40;
 inline constexpr double BottomBarHeight = TeaserRowHeight;
+// The top bar's layout starts right of the home button (at 40, 220 wide) and is as wide as the
+// phone layout's boxes.
+inline constexpr double TopBarLayoutLeft = 280;
+inline constexpr double TopBarLayoutWidth = 900;
 
 platform::engine::Object& Stretched(const char* name, platform::engine::Object& parent);
 
@@ -48,8 +52,9 @@ Button& AddButton(platform::engine::Object& parent, const char* name,
     return AddButtonObject(parent, name, anchor, position, slug, color).AddComponent<Button>();
 }
 
-// The lobby's title, right of the home button and left of the wallet.
-void AddTitle(platform::engine::Object& topBar);
+// The profile, level, wallet and jokers, right of the home button and clear of the bar's
+// buttons at the right end.
+void AddTopBarLayout(platform::engine::Object& topBar);
 
 struct ScrollView {
     platform::ui::ScrollRect* scroll;

@@ -117,6 +117,7 @@ LobbyTeaserList& BuildLobbyTeaserStrip(Object& parent) {
     content->GetComponent<platform::ui::HorizontalLayoutGroup>()->SetSpacing(12);
     auto& list = content->AddComponent<LobbyTeaserList>();
     list.type = core::feature::TeaserType::Lobby;
+    list.placeHeight = StripHeight;
     list.scrollRect = &scroll;
     return list;
 }
