@@ -110,8 +110,9 @@ void GameIcon::SetVisible(bool visible) {
         if (content) {
             content->SetActive(true);
         }
+        // A loaded tile shown again keeps its artwork uncovered.
         if (loader) {
-            loader->SetActive(true);
+            loader->SetActive(!_isContentLoaded);
         }
         Fit();
         if (!_isContentLoaded && !_contentStartedLoading) {
@@ -182,8 +183,12 @@ platform::engine::Task<void> GameIcon::LoadContent() {
         co_return;
     }
     _isContentLoaded = true;
-    if (Visible() && loader) {
-        loader->SetActive(false);
+    if (Visible()) {
+        if (loader) {
+            loader->SetActive(false);
+        }
+        // The layout may have sized the tile while the artwork loaded.
+        Fit();
     }
     OnContentLoaded();
 }

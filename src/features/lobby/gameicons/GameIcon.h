@@ -9,10 +9,10 @@
 //   tile.SetVisible(true);                                 // starts the artwork and overlays
 //
 // Visible. Unset until first set (reads false). Hidden: content and loader off, OnHide, no
-// touches. Shown: content and loader on, the content refitted (scaleToSpace: scaled to fit
-// the tile's rect), the content load started once (or the artwork loaded again when the image
-// has no URL), OnShow, touches on. Setting the same value again does nothing, except that a
-// shown tile whose artwork was released (Clear) loads it again.
+// touches. Shown: content on, the loader on until the content has loaded, the content refitted
+// (scaleToSpace: scaled to fit the tile's rect), the content load started once (or the artwork
+// loaded again when the image has no URL), OnShow, touches on. Setting the same value again does
+// nothing, except that a shown tile whose artwork was released (Clear) loads it again.
 //
 // The content load (once per tile): the artwork (IconUrl) and every overlay of
 // GetOverlaysTemplateAddresses, instantiated through the skin under the background

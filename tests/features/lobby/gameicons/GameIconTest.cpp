@@ -218,7 +218,11 @@ TEST_F(GameIconTest, ATileLoadsOnlyOnceItIsVisibleAndActive) {
         << "visible twice in a row does nothing the second time";
     EXPECT_FALSE(tile.loader->ActiveSelf());
     EXPECT_TRUE(tile.content->ActiveSelf());
-    EXPECT_DOUBLE_EQ(tile.content->GetTransform().LocalScale().x, 0.5) << "fitted to the tile";
+    // Fitted to the 200 x 100 tile as the artwork stands once loaded.
+    const auto inner = EnsureRect(*tile.content).GetRect();
+    const double scale = tile.content->GetTransform().LocalScale().x;
+    EXPECT_DOUBLE_EQ(std::max(inner.width * scale / 200, inner.height * scale / 100), 1.0)
+        << inner.width << " x " << inner.height << " at " << scale;
 
     tile.Setup(games->GetGame("free"), true);
     EXPECT_EQ(tile.Game()->Slug(), "gold");
@@ -251,6 +255,24 @@ TEST_F(GameIconTest, AShownTileWhoseArtworkWasReleasedLoadsItAgain) {
     tile.SetVisible(true);
     loop.RunFrames(5);
     EXPECT_EQ(imageRequests.size(), 2u) << "an inactive tile loads nothing";
+}
+
+// A list that parks a tile off screen only marks it hidden; back in view it shows again.
+TEST_F(GameIconTest, ALoadedTileShownAgainKeepsItsLoaderOff) {
+    auto& tile = MakeTile();
+    tile.Setup(games->GetGame("gold"), true);
+    ASSERT_TRUE(UntilLoaded(tile));
+    for (const bool parkedOnly : {true, false}) {
+        SCOPED_TRACE(parkedOnly ? "state only" : "hidden");
+        if (parkedOnly) {
+            tile.SetVisibleState(false);
+        } else {
+            tile.SetVisible(false);
+        }
+        tile.SetVisible(true);
+        EXPECT_TRUE(tile.content->ActiveSelf());
+        EXPECT_FALSE(tile.loader->ActiveSelf());
+    }
 }
 
 TEST_F(GameIconTest, OverlaysLandInTheSlotOfTheirLayerAndPosition) {
