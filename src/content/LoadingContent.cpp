@@ -1,6 +1,7 @@
 #include "content/LoadingContent.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "ui/ProgressBar.h"
 #include "ui/loading/LoadingScene.h"
@@ -67,6 +69,32 @@ Object& AddText(Object& parent, const char* name, double y, double fontSize) {
     return object;
 }
 
+constexpr platform::engine::Color BackgroundColor{0.1, 0.06, 0.2, 1};
+constexpr platform::engine::Color LogoColor{0.85, 0.62, 0.15, 1};
+constexpr platform::engine::Color BarBackgroundColor{0.2, 0.15, 0.32, 1};
+constexpr platform::engine::Color BarFillerColor{0.95, 0.75, 0.2, 1};
+constexpr platform::ui::Vector2 LogoSize{480, 200};
+constexpr platform::ui::Vector2 BarSize{640, 32};
+
+// A plain shape of that size: the renderer fills it with the image's colour.
+std::vector<ui::LocalizedSprite> Shape(const char* name, platform::ui::Vector2 size) {
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    return {{ui::DeviceLanguage::en_GB,
+             platform::ui::Sprite::Make(name, "", width, height, {0, 0, size.x, size.y})}};
+}
+
+// The client's own artwork, for every language: a backdrop, the logo and the bar.
+ui::LoadingScreenAssets BuiltInArtwork() {
+    ui::LoadingScreenAssets assets;
+    assets.backgroundImage = Shape("loading-background", {1920, 1080});
+    assets.logo = Shape("loading-logo", LogoSize);
+    assets.progressBarBackground = Shape("loading-bar-background", BarSize);
+    assets.progressBarFiller = Shape("loading-bar-filler", BarSize);
+    assets.progressBarMask = Shape("loading-bar-mask", BarSize);
+    return assets;
+}
+
 }  // namespace
 
 void BuildLoadingScene(platform::engine::Scene& scene) {
@@ -80,9 +108,15 @@ void BuildLoadingScene(platform::engine::Scene& scene) {
     EnsureRect(background).StretchToParent();
     auto& fitter = background.AddComponent<platform::ui::AspectRatioFitter>();
     fitter.SetAspectMode(platform::ui::AspectMode::EnvelopeParent);
+    background.GetComponent<platform::ui::Image>()->SetColor(BackgroundColor);
     Object& splash = AddImage(canvasObject, "Splash", {0, 80}, {800, 450});
-    Object& logo = AddImage(canvasObject, "Logo", {0, 320}, {480, 200});
+    Object& logo = AddImage(canvasObject, "Logo", {0, 200}, LogoSize);
+    logo.GetComponent<platform::ui::Image>()->SetColor(LogoColor);
+    AddText(logo, "LogoText", 0, 72).GetComponent<platform::ui::Text>()->SetText("CASINO");
     BarParts mainBar = AddBar(canvasObject, "ProgressBar", -300);
+    mainBar.background->SetColor(BarBackgroundColor);
+    mainBar.mask->SetColor({0, 0, 0, 0});
+    mainBar.filler->SetColor(BarFillerColor);
     mainBar.bar->showPercent = false;
     Object& status = AddText(canvasObject, "StatusText", -350, 28);
     BarParts download = AddBar(canvasObject, "DownloadProgressBar", -410);
@@ -94,7 +128,12 @@ void BuildLoadingScene(platform::engine::Scene& scene) {
     EnsureRect(warning).StretchToParent();
     warning.GetComponent<platform::ui::Image>()->SetColor({1, 0.3, 0, 0.25});
     warning.SetActive(false);
-    Object& externalLogo = AddImage(canvasObject, "ExternalLogo", {0, -500}, {240, 80});
+    // The age mark, clear of the bottom edge.
+    Object& externalLogo = AddImage(canvasObject, "ExternalLogo", {0, -470}, {120, 60});
+    externalLogo.GetComponent<platform::ui::Image>()->SetSprite(
+        platform::ui::Sprite::Make("loading-age-mark", "", 120, 60, {0, 0, 120, 60}));
+    externalLogo.GetComponent<platform::ui::Image>()->SetColor(BarBackgroundColor);
+    AddText(externalLogo, "AgeText", 0, 28).GetComponent<platform::ui::Text>()->SetText("18+");
 
     controller.progressBar = mainBar.bar;
     controller.downloadProgressBar = download.bar;
@@ -108,9 +147,7 @@ void BuildLoadingScene(platform::engine::Scene& scene) {
     controller.progressBarFiller = mainBar.filler;
     controller.progressBarMask = mainBar.mask;
     controller.externalLogo = &externalLogo;
-    // One entry for every language. The repository's content carries no loading-screen
-    // artwork yet, so its lists are empty and the six images stay disabled.
-    controller.loadingScreenAssets = {ui::LoadingScreenAssets{}};
+    controller.loadingScreenAssets = {BuiltInArtwork()};
 }
 
 void RegisterLoadingContent() {

@@ -135,13 +135,15 @@ TEST_F(LoadingSceneTest, ContentWiresTheControllerToTheScreensParts) {
     ASSERT_EQ(controller.loadingScreenAssets.size(), 1u);
     EXPECT_EQ(controller.loadingScreenAssets[0].languages, -1);
 
-    // No artwork in the content: every skinned image stays disabled, the rest as built.
-    for (auto* image : {controller.backgroundImage.Get(), controller.splashImage.Get(),
-                        controller.logo.Get(), controller.progressBarBackground.Get(),
-                        controller.progressBarFiller.Get(), controller.progressBarMask.Get()}) {
+    // The built-in artwork: backdrop, logo and bar shown at their shapes' sizes; no splash.
+    for (auto* image : {controller.backgroundImage.Get(), controller.logo.Get(),
+                        controller.progressBarBackground.Get(), controller.progressBarFiller.Get(),
+                        controller.progressBarMask.Get()}) {
         ASSERT_NE(image, nullptr);
-        EXPECT_FALSE(image->Enabled()) << image->GetObject().Name();
+        EXPECT_TRUE(image->Enabled()) << image->GetObject().Name();
     }
+    EXPECT_FALSE(controller.splashImage->Enabled());
+    EXPECT_EQ(platform::ui::EnsureRect(controller.logo->GetObject()).SizeDelta().x, 480);
     EXPECT_TRUE(Part("Canvas/ExternalLogo").ActiveSelf());
     EXPECT_FALSE(Part("Canvas/StagingWarnColor").ActiveSelf());
     EXPECT_FALSE(Part("Canvas/DownloadProgressBar").ActiveSelf());
