@@ -39,11 +39,14 @@ void PlayJukeboxTrack(platform::engine::Component& component, const std::string&
 }
 
 // A toast hangs from the top of the strip; it slides in from above, where the strip's mask hides
-// it behind the top bar.
-void HangFromTop(Object& root, double width, double height) {
+// it behind the top bar. Its background lets taps through to the screen below.
+void HangFromTop(Object& root, double width, double height, platform::engine::Color color) {
     auto& rect = platform::ui::EnsureRect(root);
     rect.SetPlacement({0.5, 1}, {0.5, 1}, {0, 0}, {width, height});
     rect.SetPivot({0.5, 1});
+    auto& background = root.AddComponent<platform::ui::Image>();
+    background.SetColor(color);
+    background.SetRaycastTarget(false);
 }
 
 }  // namespace
@@ -70,16 +73,14 @@ void BuildNotificationScene(platform::engine::Scene& scene) {
 }
 
 void BuildNotificationExample(Object& root) {
-    HangFromTop(root, 720, 150);
-    root.AddComponent<platform::ui::Image>().SetColor({0.10, 0.25, 0.45, 0.95});
+    HangFromTop(root, 720, 150, {0.10, 0.25, 0.45, 0.95});
     auto& view = root.AddComponent<core::scenes::NotificationExamplePrefab>();
     view.nameText = &AddLabel(root, "Name", 25, 680, 30);
     view.numberText = &AddLabel(root, "Number", -25, 680, 30);
 }
 
 void BuildBadInternetNotification(Object& root) {
-    HangFromTop(root, 720, 110);
-    root.AddComponent<platform::ui::Image>().SetColor({0.55, 0.12, 0.12, 0.95});
+    HangFromTop(root, 720, 110, {0.55, 0.12, 0.12, 0.95});
     // At the root, where the toast popup looks for the view; it has no data to fill in.
     root.AddComponent<core::scenes::DefaultNotificationPrefab>();
     AddLabel(root, "Text", 0, 680, 30).SetText(Translated(std::string(BadInternetTextSlug)));

@@ -33,12 +33,13 @@ Object& AddWindow(Object& canvas, const PopupLook& look) {
 ui::CloseButton& AddClose(Object& window, const PopupCloseButton& close) {
     const auto [x, y] = close.position;
     const auto [width, height] = close.size;
-    if (close.silent) {
-        return AddBoxButton<ui::CloseButton>(window, "CloseButton", x, y, width, height, CloseColor,
-                                             close.anchor);
-    }
-    return AddBox(window, "CloseButton", x, y, width, height, CloseColor, close.anchor)
-        .AddComponent<ui::CloseButton>();
+    ui::CloseButton& button =
+        close.silent ? AddBoxButton<ui::CloseButton>(window, "CloseButton", x, y, width, height,
+                                                     CloseColor, close.anchor)
+                     : AddBox(window, "CloseButton", x, y, width, height, CloseColor, close.anchor)
+                           .AddComponent<ui::CloseButton>();
+    AddCloseMark(button.GetObject());
+    return button;
 }
 
 }  // namespace

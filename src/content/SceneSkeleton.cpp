@@ -53,6 +53,12 @@ foundation::SkinableText& AddLabel(Object& parent, std::string name, double y, d
     return text;
 }
 
+void AddCloseMark(Object& button) {
+    const auto size = platform::ui::EnsureRect(button).SizeDelta();
+    const double side = std::min(size.x, size.y);
+    AddLabel(button, "Mark", 0, side, side * 0.6).SetText("\u00d7");
+}
+
 Object& AddRect(Object& parent, std::string name, double x, double y, double width, double height,
                 BoxAnchor anchor) {
     using platform::ui::RectEdge;

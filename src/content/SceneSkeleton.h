@@ -44,6 +44,9 @@ SceneSkeleton MakeSceneSkeleton(platform::engine::Scene& scene, std::string root
 foundation::SkinableText& AddLabel(platform::engine::Object& parent, std::string name, double y,
                                    double width, double fontSize);
 
+// The "×" of a close button, centred on it and as tall as its rect allows; takes no touches.
+void AddCloseMark(platform::engine::Object& button);
+
 // Where the (x, y) of a box is measured from.
 enum class BoxAnchor {
     // The box's centre from the parent's centre (the anchored position).

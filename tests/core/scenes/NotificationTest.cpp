@@ -21,6 +21,7 @@
 #include "foundation/json/JsonValue.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/device/audio/AudioSource.h"
+#include "platform/ui/Graphic.h"
 
 namespace scenestest {
 namespace {
@@ -236,6 +237,10 @@ TEST_F(NotificationTest, TheBadConnectionToastSaysSoForTenSeconds) {
     auto texts = view->GetObject().GetComponentsInChildren<foundation::SkinableText>(true);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts.front()->PlainText(), "Bad connection. Trying again...");
+    for (const auto* graphic :
+         view->GetObject().GetComponentsInChildren<platform::ui::Graphic>(true)) {
+        EXPECT_FALSE(graphic->RaycastTarget()) << "taps pass to the screen below";
+    }
 
     loop.RunFor(9.9);  // it starts to leave 10 s after it was set up
     EXPECT_TRUE(manager->IsSceneOpen(SceneAddress));

@@ -64,7 +64,7 @@ test('the comment filter keeps literals and drops comments', () => {
 test('every text key the code names is mapped and translated in both languages', () => {
     const mapped = mappedKeys();
     const code = keysInCode();
-    assert.ok(code.has('lobby.title'), 'the scan finds the lobby title');
+    assert.ok(code.has('lobby.category_all'), 'the scan finds the home button');
     const unmapped = [...code].filter(([key]) => !mapped.has(key)).map(([key, file]) => `${key} (${file})`);
     assert.deepEqual(unmapped, []);
     for (const locale of ['en_GB', 'de_DE']) {

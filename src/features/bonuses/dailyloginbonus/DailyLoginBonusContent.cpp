@@ -269,8 +269,9 @@ void BuildMainLayerLayout(Object& window, MainLayer& layer) {
     auto& back = AddButton(headerObject, "BackButton", -440, 0, 70, 50, {0.3, 0.3, 0.6, 1}, layer,
                            &MainLayer::OnTapBackToHome);
     header.backBtnCg = &back.GetObject().AddComponent<platform::ui::CanvasGroup>();
-    AddButton(headerObject, "CloseButton", 440, 0, 60, 60, {0.55, 0.2, 0.2, 1}, layer,
-              &MainLayer::OnTapClose);
+    auto& close = AddButton(headerObject, "CloseButton", 440, 0, 60, 60, {0.55, 0.2, 0.2, 1}, layer,
+                            &MainLayer::OnTapClose);
+    content::AddCloseMark(close.GetObject());
     layer.layerHeader = &header;
 
     Object& bodyObject = content::AddRect(window, "Body", 0, -40, 1000, 480);

@@ -126,6 +126,7 @@ void BuildMainLayer(platform::engine::Scene& scene) {
 
     auto& close = content::AddBoxButton<ui::DefaultButton>(window, "CloseButton", 400, 400, 70, 70,
                                                            {0.55, 0.2, 0.2, 1});
+    content::AddCloseMark(close.GetObject());
     const Ref<MagicBonusWheelScene> scene_(controller);
     const Ref<Wheel> wheel(*controller.magicBonusWheel);
     const Ref<Prize> prizeRef(prize);

@@ -159,6 +159,7 @@ void BuildDeluxeShop(platform::engine::Scene& scene) {
     controller.confirmPopup = &confirm;
     auto& close = content::AddBoxButton<ui::DefaultButton>(window, "CloseButton", 410, 310, 60, 60,
                                                            {0.55, 0.2, 0.2, 1});
+    content::AddCloseMark(close.GetObject());
     close.onClickEvent.Subscribe([sceneRef] {
         if (auto* target = sceneRef.Get()) {
             target->CloseScene();

@@ -211,6 +211,8 @@ BottomBar& BuildBottomBar(Object& parent) {
 
 OpenFeatureBarButton& BuildOpenFeatureBarButton(Object& parent) {
     Object& object = content::AddBox(parent, "OpenFeatureBarButton", 0, 0, 100, 100, ButtonColor);
+    auto& label = content::AddLabel(object, "Text", 0, 96, 18);
+    label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = "featurebar.open";
     auto& button = object.AddComponent<OpenFeatureBarButton>();
     button.notification = &Badge(object, "Notification");
     return button;

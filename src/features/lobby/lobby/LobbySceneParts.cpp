@@ -2,6 +2,8 @@
 
 #include "content/SceneSkeleton.h"
 #include "content/TopBarContent.h"
+#include "features/lobby/featurebar/FeatureBarContent.h"
+#include "features/lobby/featurebar/OpenFeatureBarButton.h"
 #include "features/lobby/lobby/GameListContent.h"
 #include "features/lobby/lobby/OriginalGameList.h"
 #include "features/lobby/lobbyteasers/LobbyTeaserListContent.h"
@@ -74,6 +76,9 @@ void BuildTeaserRow(Object& row) {
     EnsureRect(*row.Find("LobbyTeasers"))
         .SetPlacement({0, 0.5}, {0, 0.5}, {bannerX + BannerSize.x + 40, 0},
                       {BannerSize.x, StripHeight});
+    // The feature bar opens from the row's right end.
+    EnsureRect(BuildOpenFeatureBarButton(row).GetObject())
+        .SetPlacement({1, 0.5}, {1, 0.5}, {-90, 0}, {100, 100});
 }
 
 OriginalGameList& BuildHorizontalList(Object& scrollObject) {

@@ -99,6 +99,7 @@ void BuildFullscreenScene(platform::engine::Scene& scene) {
     closeRect.SetSizeDelta({80, 80});
     close.AddComponent<platform::ui::Image>().SetColor({0.55, 0.2, 0.2, 1});
     close.AddComponent<ui::CloseButton>();
+    content::AddCloseMark(close);
 }
 
 }  // namespace

@@ -137,8 +137,9 @@ void BuildRudevavWheelLayout(Object& parent, RudevavWheelScene& scene) {
     popup.SetActive(false);
     scene.winPopup = &popup;
 
-    content::AddBoxButton<ui::CloseButton>(parent, "CloseButton", 420, 480, 70, 70,
-                                           {0.55, 0.2, 0.2, 1});
+    content::AddCloseMark(content::AddBoxButton<ui::CloseButton>(parent, "CloseButton", 420, 480,
+                                                                 70, 70, {0.55, 0.2, 0.2, 1})
+                              .GetObject());
 
     const platform::engine::Ref<RudevavWheelScene> controller(scene);
     scene.wheel->onSpinComplete.Subscribe([controller] {

@@ -187,7 +187,7 @@ void BuildLobbyGameSearch(platform::engine::Scene& scene) {
     EnsureRect(close).SetPlacement({1, 1}, {1, 1}, {-60, -55}, {80, 80});
     close.AddComponent<platform::ui::Image>().SetColor({0.55, 0.2, 0.2, 1});
     close.AddComponent<ui::CloseButton>();
-    content::AddLabel(close, "Text", 0, 80, 40).SetText("X");
+    content::AddCloseMark(close);
 }
 
 void BuildSearchRudevavOverlay(Object& root, platform::engine::Color color) {

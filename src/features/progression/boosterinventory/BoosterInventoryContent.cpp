@@ -237,7 +237,9 @@ void BuildInventoryScene(platform::engine::Scene& scene) {
     controller.header = &AddImage(canvas, "Header", 0, 480, 1920, 120,
                                   std::string(BoosterInventoryScene::HeaderAddress));
     Localized(canvas, "Title", 480, 900, 40, "boosterinventoryv2.title");
-    content::AddBoxButton<ui::CloseButton>(canvas, "CloseButton", 900, 480, 80, 80, CancelColor);
+    content::AddCloseMark(
+        content::AddBoxButton<ui::CloseButton>(canvas, "CloseButton", 900, 480, 80, 80, CancelColor)
+            .GetObject());
     auto& info = AddButton(canvas, "InfoButton", 780, 480, 80, 80, {0.3, 0.3, 0.6, 1}, "");
     OnClick(info, controller, &BoosterInventoryScene::OnTapInfo);
     Object& saleObject = content::AddRect(canvas, "Sale", -700, 480, 400, 60);

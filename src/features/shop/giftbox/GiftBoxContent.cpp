@@ -86,7 +86,8 @@ GiftBox& BuildBox(Object& parent, int number, GiftBoxScene& scene) {
         .relative = true;
     box.gift = &gift;
     Object& lid = content::AddBox(gift, "Lid", 0, 80, 220, 50, {0.95, 0.8, 0.25, 1});
-    AddTween(lid, "open", TweenAnimationKind::Move, {0, 180, 0}, 0.3);
+    // Lifted clear of the box, below the popup's title.
+    AddTween(lid, "open", TweenAnimationKind::Move, {0, 125, 0}, 0.3);
     box.lid = &lid;
     Object& glow = content::AddBox(root, "Glow", 0, 0, 240, 260, {1, 0.95, 0.6, 0.4});
     glow.SetActive(false);

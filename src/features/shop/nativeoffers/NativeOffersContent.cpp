@@ -156,6 +156,7 @@ void BuildBigOfferTemplate(Object& root, int slots) {
     }
     auto& close = content::AddBoxButton<ui::DefaultButton>(root, "CloseButton", 420, 290, 60, 60,
                                                            {0.55, 0.2, 0.2, 1});
+    content::AddCloseMark(close.GetObject());
     prefab.closeBtn = &close;
     platform::engine::Ref<OfferPrefab> self(&prefab);
     BindClose(close, [self] {
@@ -215,6 +216,7 @@ void BuildOfferCardScene(platform::engine::Scene& scene) {
     controller.cardsContainer = &cards;
     auto& close = content::AddBoxButton<ui::DefaultButton>(*skeleton.canvas, "CloseButton", 460,
                                                            280, 60, 60, {0.55, 0.2, 0.2, 1});
+    content::AddCloseMark(close.GetObject());
     platform::engine::Ref<OfferCardBaseScene> self(&controller);
     BindClose(close, [self] {
         if (auto* popup = self.Get()) {
