@@ -7,8 +7,10 @@
 // (3 new), sits at rank 2, level 7, and has a club rudevav with shares and one past win. The
 // options and the configuration are fixed.
 //
-// A player of the scenario "club-member" starts as a confirmed member of "Sim Club"; every
-// other player starts in no club (status Pending). Every changing call changes the world and
+// A player of the scenario "club-member" starts as a confirmed member of "Sim Club", one of
+// "club-leader" as its leader with two players asking to join, one of "club-banned" banned for
+// an hour (a ban whose end has passed reads as no club); every other player starts in no club
+// (status Pending). Every changing call changes the world and
 // pushes the matching "_user_clubs" events ({"s": "", "target": "user", "type": "clubs",
 // "payload"}) to the club's members; POST /__sim/clubs changes the world by event name and
 // pushes that event (see control()).
@@ -149,11 +151,27 @@ function membership(state, player) {
     if (!w.players.has(player.id)) {
         const record = { clubId: null, status: STATUS.Pending, anonymize: null, vault: null };
         w.players.set(player.id, record);
-        if (player.clubMember) {
+        if (player.clubMember || player.clubLeader) {
+            const entry = w.clubs.get('club-1');
             record.clubId = 'club-1';
             record.status = STATUS.Confirmed;
-            w.clubs.get('club-1').members.push(member(player.id, ROLE.Member, STATUS.Confirmed));
-            recount(w.clubs.get('club-1'));
+            if (player.clubLeader) {
+                for (const m of entry.members) {
+                    m.role = ROLE.Member;
+                }
+            }
+            entry.members.push(member(player.id, player.clubLeader ? ROLE.Leader : ROLE.Member, STATUS.Confirmed));
+            if (player.clubLeader) {
+                for (let i = 1; i <= 2; ++i) {
+                    const asker = createPlayer(state, { name: `Asker ${i}`, level: 12 + i, clubMember: false, clubLeader: false, clubBanned: false, worldMember: true });
+                    w.players.set(asker.id, { clubId: 'club-1', status: STATUS.Requested, anonymize: null, vault: null });
+                    entry.members.push(member(asker.id, ROLE.Member, STATUS.Requested, i));
+                }
+            }
+            recount(entry);
+        } else if (player.clubBanned) {
+            record.status = STATUS.Banned;
+            record.bannedUntil = now() + 3600;
         }
     }
     return w.players.get(player.id);
@@ -185,6 +203,10 @@ function userState(state, userId) {
     const w = world(state);
     w.lastUserId = userId;
     const record = w.players.get(userId) ?? { clubId: null, status: STATUS.Pending };
+    if (record.status === STATUS.Banned && !(record.bannedUntil > now())) {
+        record.status = STATUS.Pending;
+        record.bannedUntil = null;
+    }
     const entry = record.status === STATUS.Confirmed ? clubOf(state, userId) : null;
     const user = memberOf(entry, userId) ?? { userId, status: record.status, role: ROLE.Member, lastActive: now(), bannedUntil: record.bannedUntil ?? null };
     if (!entry) {

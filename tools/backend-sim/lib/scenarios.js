@@ -172,6 +172,15 @@ const SCENARIOS = {
         player: { clubMember: true, level: 15 },
         games: ['club-classic'],
     },
+    'club-leader': {
+        about: 'every player made after it starts at level 15 as the leader of "Sim Club", where two players ask to join',
+        player: { clubLeader: true, level: 15 },
+        games: ['club-classic'],
+    },
+    'club-banned': {
+        about: 'every player made after it starts at level 15 banned from the clubs for an hour (by the emulator clock)',
+        player: { clubBanned: true, level: 15 },
+    },
     'clubs-load-fails': {
         about: 'every "clubs/user/get" answers HTTP 500',
         answers: { '/clubs/user/get': { always: SERVER_FAILURE } },

@@ -12,6 +12,7 @@
 #include "features/social/clubs/ClubTrait.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsPopupScene.h"
+#include "features/social/clubs/ClubsResultContent.h"
 #include "features/social/clubs/ClubsRudevavBarRow.h"
 #include "features/social/clubs/ClubsSceneContent.h"
 #include "features/social/clubs/FeatureTeaser.h"
@@ -240,6 +241,7 @@ void BuildMemberCard(Object& root) {
 
 void RegisterClubsContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
+    RegisterClubsResultContent(skinLabels);
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::PopupSceneAddress), skinLabels,
                                   &BuildClubsPopup);
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::MainSceneAddress), skinLabels,
