@@ -31,6 +31,15 @@ const JOKERS_PER_KEY = 25;
 const TASK_TYPES = ['spin-count', 'bet-sum', 'win-sum', 'win-streak-count', 'spin-min-bet-count'];
 const CHAT_SLUGS = ['club-create', 'club-member-join', 'challenge-start', 'challenge-task-finish', 'purchase-chips', 'club-rank-level-up', 'rudevav-cracked', 'league-promotion', 'club-rank-achieved', 'club-leader-changed'];
 
+// The values of the system messages, by slug.
+const REPLACE_DATA = {
+    'challenge-task-finish': { taskId: 2, position: 1, type: 'bet-sum', game: 'lucky-sevens', goal: 100 },
+    'club-rank-level-up': { levelOld: 6, levelNew: 7 },
+    'club-rank-achieved': { rank: 2 },
+    'rudevav-cracked': { amount: 180000 },
+    'league-promotion': { new: 'gold' },
+};
+
 const SEED = [
     { name: 'Sim Club', access: 0, levelMin: 1, userTotal: 20, members: 5, rank: 2, rankLevel: 7, challenge: true },
     { name: 'Night Owls', access: 0, levelMin: 5, userTotal: 20, members: 3, rank: 1, rankLevel: 3 },
@@ -64,7 +73,8 @@ function makeChallenge() {
         game: i === 1 ? 'lucky-sevens' : null,
         conditions: type === 'spin-min-bet-count' ? { MinBet: 5000 } : type === 'win-streak-count' ? { WinStreak: 3 } : null,
         goal: 100,
-        rewards: [{ type: 'chips', amount: String(5000 * (i + 1)) }],
+        // The 2nd and 4th tasks also earn a key of the vault.
+        rewards: [{ type: 'chips', amount: String(5000 * (i + 1)) }, ...(i % 2 === 1 ? [{ type: 'clubsvaultsymbol', amount: '1' }] : [])],
     }));
     return { status: 0, startAt: now() - 3600, expireAt: now() + 86400, closeAt: now() + 90000, taskTotal: tasks.length, taskFinished: 2, joinTaskMissed: 0, joinSymbolMissed: 0, vaultAmountTotal: 400000, activeBonus: 0, tasks, bestContributors: [], rankLevelPoints: 40 };
 }
@@ -108,17 +118,20 @@ function makeClub(state, seed, index) {
         entry.challenge.bestContributors = [members[1].userId];
         for (let i = 0; i < 14; ++i) {
             const system = i % 3 === 0;
+            const slug = system ? CHAT_SLUGS[(i / 3) % CHAT_SLUGS.length] : null;
+            const share = slug === 'purchase-chips';
             entry.messages.push({
                 messageId: entry.nextMessageId++,
                 userId: system && i % 2 === 0 ? null : members[i % members.length].userId,
                 type: system ? 1 : 0,
-                slug: system ? CHAT_SLUGS[(i / 3) % CHAT_SLUGS.length] : null,
+                slug,
                 text: system ? null : `Message ${i + 1}`,
                 pinned: i === 4,
                 isNew: i >= 11,
-                ReplaceData: system ? { amount: 5000 } : null,
-                rewards: system && i === 3 ? [{ type: 'chips', amount: '2500' }] : [],
-                RewardStatus: system && i === 3 ? 0 : null,
+                ReplaceData: system ? REPLACE_DATA[slug] ?? {} : null,
+                rewards: share ? [{ type: 'chips', amount: '2500' }] : [],
+                RewardStatus: share ? 0 : null,
+                rewardExpired: share ? now() + 3600 : null,
                 created: now() - (15 - i) * 600,
             });
         }

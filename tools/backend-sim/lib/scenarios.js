@@ -15,8 +15,9 @@
 // "player" holds fields that every player made from then on starts with;
 // "games" lists the scenario-only games of lib/games.js that join the catalogue;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one;
-// "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step>}) pushes a native offer or
-// a bail-out to each player that long after its socket connected.
+// "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step> | "clubs": [<event>]})
+// pushes a native offer, a bail-out or clubs events (bodies of POST /__sim/clubs) to each player
+// that long after its socket connected.
 
 const { validateEntry } = require('./scripts');
 const { defaultWheel } = require('./rudevavWheel');
@@ -176,6 +177,12 @@ const SCENARIOS = {
         about: 'every player made after it starts at level 15 as the leader of "Sim Club", where two players ask to join',
         player: { clubLeader: true, level: 15 },
         games: ['club-classic'],
+    },
+    'club-celebrations': {
+        about: 'as "club-member"; 20 s after the socket connects the club reaches a new level and rank and the player wins the club rudevav',
+        player: { clubMember: true, level: 15 },
+        games: ['club-classic'],
+        pushOnConnect: { delayMs: 20000, clubs: [{ event: 'club-level-achieved' }, { event: 'club-rank-achieved' }, { event: 'rudevav-started', winner: 'me', chips: 180000 }] },
     },
     'club-banned': {
         about: 'every player made after it starts at level 15 banned from the clubs for an hour (by the emulator clock)',

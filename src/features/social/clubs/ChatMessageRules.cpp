@@ -26,18 +26,6 @@ bool Contains(const std::string& text, const char* part) {
 
 }  // namespace
 
-std::string LiteralName(const std::string& name) {
-    // A zero-width space after "<" keeps a tag from being read as markup.
-    std::string literal;
-    for (const char c : name) {
-        literal += c;
-        if (c == '<') {
-            literal += "\xE2\x80\x8B";
-        }
-    }
-    return literal;
-}
-
 ChipShareLook ChipShare(const Message& message) {
     ChipShareLook look;
     switch (message.RewardStatus.value_or(Status::Unauthorized)) {

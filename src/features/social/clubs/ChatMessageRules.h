@@ -23,9 +23,6 @@ namespace features::social::Clubs::ChatMessageRules {
 // The countdown text for a time without an end.
 inline constexpr const char* NoCountdown = "\xE2\x80\x94";
 
-// A player's name inside a translated text: markup in it stays literal.
-std::string LiteralName(const std::string& name);
-
 enum class Countdown { None, Collect, Block };
 
 struct ChipShareLook {

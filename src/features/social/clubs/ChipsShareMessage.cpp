@@ -43,6 +43,12 @@ void ChipsShareMessage::Awake() {
     }
 }
 
+void ChipsShareMessage::OnEnable() {
+    if (_countdownWaiting) {
+        SetAppearance(MessageData());
+    }
+}
+
 void ChipsShareMessage::OnDestroy() {
     _clicked.Reset();
     foundation::ExtensionMethods::ClearAllDelayedActions(*this);
@@ -71,6 +77,11 @@ void ChipsShareMessage::SetAppearance(const Message& data) {
     }
     if (look.dashedCountdown) {
         SetText(messageCountdown.Get(), ChatMessageRules::NoCountdown);
+    }
+    _countdownWaiting = false;
+    if (look.countdown != ChatMessageRules::Countdown::None && !GetObject().ActiveInHierarchy()) {
+        _countdownWaiting = true;
+        return;
     }
     const platform::engine::Ref<ChipsShareMessage> self(this);
     if (look.countdown == ChatMessageRules::Countdown::Collect) {

@@ -38,6 +38,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
     void SetAppearance(const Message& data) override;
 
@@ -45,6 +46,8 @@ private:
     void TickCollect();
     void TickBlock();
     platform::engine::Subscription _clicked;
+    // A look applied while hidden starts its countdown when the view shows.
+    bool _countdownWaiting = false;
 };
 
 }  // namespace features::social::Clubs

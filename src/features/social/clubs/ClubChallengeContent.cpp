@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Avatar.h"
 #include "ui/DefaultButton.h"
@@ -62,6 +63,8 @@ Object& Page(ui::SwitchViewManager& views, const char* name) {
 
 ui::ProgressBar& AddBar(Object& parent, std::string name, double y, double width) {
     Object& object = content::AddBox(parent, std::move(name), 0, y, width, 26, {0.1, 0.1, 0.1, 1});
+    // The filler slides inside the bar's mask.
+    object.AddComponent<platform::ui::RectMask2D>();
     Object& filler = content::AddBox(object, "Filler", 0, 0, width, 26, Gold);
     auto& bar = object.AddComponent<ui::ProgressBar>();
     bar.showPercent = false;
@@ -97,6 +100,7 @@ void FillVaultPanel(Object& tab) {
     auto& vault = panel.AddComponent<ClubChallenges>();
     vault.vaultImage = &content::AddRect(panel, "VaultImage", 0, 150, 180, 180)
                             .AddComponent<foundation::SkinableImage>();
+    vault.vaultImage->autoSetNativeSize = false;
     vault.vaultAmount = &content::AddLabel(panel, "VaultAmount", 40, 340, 28);
     vault.timeLeft = &content::AddLabel(panel, "TimeLeft", 5, 340, 20);
     auto& progress =
@@ -151,7 +155,7 @@ void FillTaskPanel(Object& tab) {
         &AddLocalized(boosted, "MemberBoost", -18, 340, 16, "clubs.challenge_member_boost");
     auto& booster = AddViews(taskView, "BoosterViews", 0, -110, 360, 40, {"Inactive", "Active"});
     task.boosterViewManager = &booster;
-    AddButton(Page(booster, "Inactive"), "BoosterButton", 0, 0, 220, Blue,
+    AddButton(Page(booster, "Inactive"), "BoosterButton", 0, 0, 320, Blue,
               "clubs.challenge_booster_inactive", task, &TaskPanel::ActivateBooster);
     task.boosterSpinsLeft = &AddLocalized(Page(booster, "Active"), "BoosterSpinsLeft", 0, 340, 18,
                                           "clubs.challenge_booster_spins_left");

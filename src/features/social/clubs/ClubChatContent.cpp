@@ -46,8 +46,11 @@ constexpr double Width = 600;
 
 foundation::SkinableImage& AddImage(Object& parent, std::string name, double x, double y,
                                     double size) {
-    return content::AddRect(parent, std::move(name), x, y, size, size)
-        .AddComponent<foundation::SkinableImage>();
+    auto& image = content::AddRect(parent, std::move(name), x, y, size, size)
+                      .AddComponent<foundation::SkinableImage>();
+    // The icons keep the template's size whatever the picture's.
+    image.autoSetNativeSize = false;
+    return image;
 }
 
 platform::ui::Text& AddText(Object& parent, std::string name, double x, double y, double width,
@@ -80,11 +83,15 @@ void BuildDivider(Object& root, const std::string& slug) {
 }
 
 void BuildMemberMessage(Object& root, Color color) {
-    Frame(root, 110, color);
+    EnsureRect(root).SetSizeDelta({Width, 110});
     auto& view = root.AddComponent<MemberMessage>();
-    view.bubble = &root.AddComponent<foundation::SkinableImage>();
-    view.bubbleTip = &AddImage(root, "BubbleTip", -300, -40, 20);
-    Object& avatar = content::AddRect(root, "Avatar", -250, 0, 80, 80);
+    auto& bubble = root.AddComponent<foundation::SkinableImage>();
+    bubble.autoSetNativeSize = false;
+    bubble.SetColor(color);
+    view.bubble = &bubble;
+    view.bubbleTip = &AddImage(root, "BubbleTip", -290, -40, 20);
+    view.bubbleTip->SetColor(color);
+    Object& avatar = content::AddRect(root, "Avatar", -245, 5, 80, 80);
     view.avatar = &avatar.AddComponent<ui::Avatar>();
     view.onlineLamp = &AddImage(root, "OnlineLamp", -215, -35, 16);
     view.memberName = &AddText(root, "MemberName", 0, 35, 360, 22);
@@ -141,8 +148,9 @@ void BuildChallenge(Object& root) {
 void BuildChipsShare(Object& root) {
     Frame(root, 120, {0.25, 0.2, 0.1, 1});
     auto& view = root.AddComponent<ChipsShareMessage>();
-    view.text1 = &AddTranslated(root, "Text1", -60, 35, 440, 22, "");
-    view.text2 = &AddTranslated(root, "Text2", -60, 5, 440, 18, "");
+    view.text1 = &AddTranslated(root, "Text1", -60, 30, 440, 20, "");
+    EnsureRect(view.text1->GetObject()).SetSizeDelta({440, 56});
+    view.text2 = &AddTranslated(root, "Text2", -60, -5, 440, 16, "");
     view.chipsAmount = &AddText(root, "ChipsAmount", -60, -25, 440, 24);
     view.messageCountdown = &AddText(root, "MessageCountdown", 230, 40, 120, 18);
     Object& collectable = content::AddRect(root, "Collectable", 230, -20, 130, 60);
@@ -185,6 +193,7 @@ void BuildRankUp(Object& root) {
     Object& badge = content::AddRect(root, "RankBadge", -250, 0, 60, 60);
     auto& rankBadge = badge.AddComponent<RankBadge>();
     rankBadge.rankIcon = &badge.AddComponent<foundation::SkinableImage>();
+    rankBadge.rankIcon->autoSetNativeSize = false;
     view.rankBadge = &rankBadge;
     view.replaceRank = &AddTranslated(root, "ReplaceRank", 20, 0, 460, 22,
                                       "clubs.chat_system_message_club_rank_achieved");
@@ -236,7 +245,8 @@ void FillMessagesTab(Object& tabs, ui::SwitchViewManager& mainView) {
     view.AddComponent<platform::ui::CanvasGroup>();
     auto& chat = view.AddComponent<ClubMessages>();
     chat.clubMainView = &mainView;
-    chat.chatScrollRect = &AddScroll(view, "ChatList", 50, 440);
+    chat.chatScrollRect = &AddScroll(view, "ChatList", 40, 400, 620);
+    EnsureRect(chat.chatScrollRect->GetObject()).SetAnchoredPosition({-70, 40});
     chat.dayDivider = [](Object& root) { BuildDivider(root, ""); };
     chat.newDivider = [](Object& root) { BuildDivider(root, "clubs.chat_new_messages"); };
     auto at = [&chat](Template kind) -> platform::engine::TemplateBuilder& {
@@ -256,9 +266,9 @@ void FillMessagesTab(Object& tabs, ui::SwitchViewManager& mainView) {
     chat.charactersLeft = &content::AddLabel(view, "CharactersLeft", -260, 200, 20);
     AddButton(view, "SendButton", 250, -220, 140, Green, "clubs.chat_send", chat,
               &ClubMessages::PostMessage);
-    AddButton(view, "FilterButton", 340, 250, 90, Blue, "clubs.chat_filter", chat,
+    AddButton(view, "FilterButton", 300, 250, 150, Blue, "clubs.chat_filter", chat,
               &ClubMessages::ToggleFilterPopup);
-    AddButton(view, "ScrollTopButton", 340, 180, 90, Blue, "clubs.chat_scroll_top", chat,
+    AddButton(view, "ScrollTopButton", 300, 180, 150, Blue, "clubs.chat_scroll_top", chat,
               &ClubMessages::ScrollToTop);
     AddFilterPopup(view, chat);
     view.SetActive(true);

@@ -7,10 +7,10 @@
 
 #include "core/data/AvatarDataCache.h"
 #include "core/l10n/CoreExtensionMethods.h"
-#include "features/social/clubs/ChatMessageRules.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/ClubsRequests.h"
+#include "features/social/clubs/ClubsViewRules.h"
 #include "foundation/Log.h"
 #include "foundation/extensions/ScrollHelpers.h"
 #include "platform/engine/Object.h"
@@ -81,9 +81,8 @@ void MessagePrefabBase::ReplaceUsername(ui::LocalizedText* text,
             const auto found = answer.find(id);
             const bool named =
                 found != answer.end() && found->second && !found->second->Name.empty();
-            values.AddOrReplace("username", named
-                                                ? ChatMessageRules::LiteralName(found->second->Name)
-                                                : Feature::SomeoneString());
+            values.AddOrReplace("username", named ? ViewRules::LiteralMarkup(found->second->Name)
+                                                  : Feature::SomeoneString());
             shown->SetReplacements(values);
         });
 }

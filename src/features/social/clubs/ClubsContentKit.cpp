@@ -3,6 +3,7 @@
 #include "content/PopupKit.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
@@ -58,7 +59,16 @@ platform::ui::ScrollRect& AddScroll(Object& parent, std::string name, double y, 
     auto& rect = EnsureRect(list);
     rect.SetPivot({0.5, 1});
     rect.SetPlacement({0, 1}, {1, 1}, {0, 0}, {0, 0});
-    list.AddComponent<platform::ui::VerticalLayoutGroup>().SetSpacing(8);
+    // Entries keep their own size, one under the other; the list grows with them.
+    auto& layout = list.AddComponent<platform::ui::VerticalLayoutGroup>();
+    layout.SetSpacing(8);
+    layout.SetChildAlignment(platform::ui::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    list.AddComponent<platform::ui::ContentSizeFitter>().SetVerticalFit(
+        platform::ui::FitMode::PreferredSize);
     scroll.SetContent(&rect);
     return scroll;
 }

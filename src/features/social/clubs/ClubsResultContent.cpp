@@ -1,5 +1,6 @@
 #include "features/social/clubs/ClubsResultContent.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/device/audio/AudioClip.h"
 #include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -61,6 +63,7 @@ RankBadge& AddBadge(Object& parent, std::string name, double x, double y, double
     Object& object = content::AddRect(parent, std::move(name), x, y, size, size);
     auto& badge = object.AddComponent<RankBadge>();
     badge.rankIcon = &object.AddComponent<foundation::SkinableImage>();
+    badge.rankIcon->autoSetNativeSize = false;
     return badge;
 }
 
@@ -71,7 +74,10 @@ void BuildLevelUp(platform::engine::Scene& scene) {
             popup.rankBadge = &AddBadge(window, "RankBadge", 0, 50, 150);
             popup.clubLevel = &content::AddLabel(window, "ClubLevel", -90, 200, 48);
             AddLocalized(window, "LevelText", -150, 560, 22, "clubs.level_up_text");
-            popup.sound = &window.AddComponent<platform::device::AudioSource>();
+            auto& sound = window.AddComponent<platform::device::AudioSource>();
+            sound.SetClip(
+                std::make_shared<platform::device::AudioClip>("sounds/clubs/level_up", 0.6));
+            popup.sound = &sound;
         });
 }
 
@@ -108,6 +114,7 @@ void BuildOpenVault(platform::engine::Scene& scene) {
         [](Object& window, OpenVaultScene& popup) {
             popup.vaultImage = &content::AddRect(window, "VaultImage", 0, 60, 200, 200)
                                     .AddComponent<foundation::SkinableImage>();
+            popup.vaultImage->autoSetNativeSize = false;
             popup.vaultAmount = &content::AddLabel(window, "VaultAmount", -80, 560, 34);
             AddButton(window, "CollectButton", 0, -170, 240, Green, "clubs.open_vault_collect",
                       popup, &OpenVaultScene::Collect);

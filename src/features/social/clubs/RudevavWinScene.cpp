@@ -8,10 +8,10 @@
 #include "core/data/AvatarDataCache.h"
 #include "core/data/RewardHelper.h"
 #include "core/l10n/CoreExtensionMethods.h"
-#include "features/social/clubs/ChatMessageRules.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/ClubsRequests.h"
+#include "features/social/clubs/ClubsViewRules.h"
 #include "foundation/Log.h"
 #include "foundation/assets/GelvUtils.h"
 #include "platform/tween/Ease.h"
@@ -77,9 +77,9 @@ void RudevavWinScene::Initialize(const core::scenes::SceneParameter&) {
             if (auto* text = scene->headline.Get()) {
                 text->SetReplacements(
                     "username",
-                    ChatMessageRules::LiteralName(found->second && !found->second->Name.empty()
-                                                      ? found->second->Name
-                                                      : Feature::SomeoneString()),
+                    ViewRules::LiteralMarkup(found->second && !found->second->Name.empty()
+                                                 ? found->second->Name
+                                                 : Feature::SomeoneString()),
                     "", "");
             }
         });

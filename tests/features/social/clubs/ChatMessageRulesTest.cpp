@@ -1,6 +1,6 @@
 // The chat message views' decisions: a chip share's look by status, the block end against the
-// expiry, the special system message's icons and placeholders, a finished task read from the
-// message's values, and names kept literal inside markup.
+// expiry, the special system message's icons and placeholders, and a finished task read from
+// the message's values.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include "features/social/clubs/ChatMessageRules.h"
 #include "features/social/clubs/ClubsData.h"
 #include "foundation/json/JsonValue.h"
-#include "platform/ui/RichText.h"
 
 namespace clubstest {
 namespace {
@@ -175,13 +174,6 @@ TEST(ChatMessageRulesTest, AFinishedTaskIsReadFromTheValuesWithItsTypeWithoutDas
     EXPECT_EQ(task->_conditions->MinBet, 5000);
     EXPECT_EQ(task->_goal, 120);
     EXPECT_FALSE(Rules::FinishedTask(Value::Parse(R"({"taskId": 7, "type": "dance"})")));
-}
-
-TEST(ChatMessageRulesTest, ANameStaysLiteralInsideMarkup) {
-    const std::string shown =
-        platform::ui::RichText::Strip("Hi " + Rules::LiteralName("<b>Bo</b>") + "!");
-    EXPECT_NE(shown.find("<"), std::string::npos) << shown;
-    EXPECT_EQ(Rules::LiteralName("Bo"), "Bo");
 }
 
 }  // namespace
