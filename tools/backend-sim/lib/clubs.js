@@ -8,7 +8,8 @@
 // options and the configuration are fixed.
 //
 // A player of the scenario "club-member" starts as a confirmed member of "Sim Club", one of
-// "club-leader" as its leader with two players asking to join, one of "club-banned" banned for
+// "club-leader" as its leader with two players asking to join, one of "club-vault" as a member
+// whose club challenge has expired with the vault still locked, one of "club-banned" banned for
 // an hour (a ban whose end has passed reads as no club); every other player starts in no club
 // (status Pending). Every changing call changes the world and
 // pushes the matching "_user_clubs" events ({"s": "", "target": "user", "type": "clubs",
@@ -23,7 +24,7 @@ const CONFIG = { userActiveOffset: 600, userBlockedOffset: 86400, messageReadLim
 const OPTIONS = { Logos: ['logo_1', 'logo_2', 'logo_3', 'logo_4'], Locales: ['en_GB', 'de_DE', 'fr_FR'] };
 const STATUS = { Confirmed: 0, Requested: 1, Pending: 2, Refused: 3, Dismissed: 4, Banned: 5 };
 const ROLE = { Leader: 0, Member: 1 };
-const TASK = { Locked: 0, Running: 1, Collectable: 2, Collected: 3 };
+const TASK = { Locked: 0, Running: 1, Collectable: 2, Collected: 3, Expired: 4 };
 const VAULT = { Locked: 0, Unlocked: 1, Collected: 2 };
 const NO_CLUB_FOUND = 421;
 // Jokers per missing key of the vault: the emulator's own price, whatever the client sends.
@@ -180,6 +181,13 @@ function membership(state, player) {
                     w.players.set(asker.id, { clubId: 'club-1', status: STATUS.Requested, anonymize: null, vault: null });
                     entry.members.push(member(asker.id, ROLE.Member, STATUS.Requested, i));
                 }
+            }
+            if (player.clubChallengeOver && entry.challenge) {
+                // The challenge has expired with two tasks done: the vault waits for its keys.
+                entry.challenge.status = 1;
+                entry.challenge.tasks.forEach((task, i) => {
+                    task.status = i < 2 ? TASK.Collected : TASK.Expired;
+                });
             }
             recount(entry);
         } else if (player.clubBanned) {

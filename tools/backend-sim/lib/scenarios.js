@@ -184,6 +184,11 @@ const SCENARIOS = {
         games: ['club-classic'],
         pushOnConnect: { delayMs: 20000, clubs: [{ event: 'club-level-achieved' }, { event: 'club-rank-achieved' }, { event: 'rudevav-started', winner: 'me', chips: 180000 }] },
     },
+    'club-vault': {
+        about: 'as "club-member", but the club challenge has expired with two tasks done and the vault locked (its missing keys cost more jokers than the player has)',
+        player: { clubMember: true, clubChallengeOver: true, level: 15 },
+        games: ['club-classic'],
+    },
     'club-banned': {
         about: 'every player made after it starts at level 15 banned from the clubs for an hour (by the emulator clock)',
         player: { clubBanned: true, level: 15 },

@@ -119,9 +119,9 @@ void FillVaultPanel(Object& tab) {
         &AddLocalized(running, "KeysCollected", -30, 320, 18, "clubs.challenge_keys_collected");
     AddLocalized(Page(progress, "Collected View"), "CollectedText", 0, 320, 22,
                  "clubs.challenge_vault_collected");
-    vault.openButton = &AddButton(panel, "OpenVaultButton", 0, -200, 240, Green,
+    vault.openButton = &AddButton(panel, "OpenVaultButton", 0, -200, 320, Green,
                                   "clubs.challenge_open_vault", vault, &ClubChallenges::OpenVault);
-    vault.buyKeysButton = &AddButton(panel, "BuyKeysButton", 0, -200, 240, Gold,
+    vault.buyKeysButton = &AddButton(panel, "BuyKeysButton", 0, -200, 320, Gold,
                                      "clubs.challenge_buy_keys", vault, &ClubChallenges::BuyKeys);
     vault.openButton->GetObject().SetActive(false);
     vault.buyKeysButton->GetObject().SetActive(false);

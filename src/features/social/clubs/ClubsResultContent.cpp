@@ -134,6 +134,8 @@ void BuildBuyMissingKeys(platform::engine::Scene& scene) {
                                   &BuyMissingKeysScene::BuyKeys);
             popup.buyButtonText =
                 &AddLocalized(buy.GetObject(), "Text", 0, 240, 24, "clubs.buy_keys_button");
+            // Room for the large joker icon behind the price.
+            EnsureRect(popup.buyButtonText->GetObject()).SetSizeDelta({240, 56});
         });
 }
 

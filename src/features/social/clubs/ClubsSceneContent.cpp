@@ -17,8 +17,10 @@
 #include "features/social/clubs/ClubSearch.h"
 #include "features/social/clubs/ClubsContent.h"
 #include "features/social/clubs/ClubsContentKit.h"
+#include "features/social/clubs/ClubsInfoVideo.h"
 #include "features/social/clubs/ClubsScene.h"
 #include "features/social/clubs/SideMenu.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -32,6 +34,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/ProgressBar.h"
 #include "ui/SwitchViewController.h"
 #include "ui/SwitchViewManager.h"
 
@@ -57,7 +60,9 @@ ui::SwitchViewController& FillInfoPage(Object& pages, ClubsScene& scene) {
     scene.infoPanel = &panel;
     Object& video = content::AddBox(page.GetObject(), "InfoVideo", 0, 100, 900, 300, {0, 0, 0, 1});
     video.SetActive(false);
-    scene.infoVideo = &video;
+    auto& player = video.AddComponent<ClubsInfoVideo>();
+    player.SetViewport(&video);
+    scene.infoVideo = &player;
     scene.createButton = &AddButton(page.GetObject(), "CreateButton", -330, -200, 300, Green,
                                     "clubs.button_create", scene, &ClubsScene::CreateClub);
     scene.findButton = &AddButton(page.GetObject(), "FindButton", 0, -200, 300, Green,
@@ -138,10 +143,69 @@ ui::SwitchViewController& FillOverviewTab(Object& tabs) {
     return page;
 }
 
+ui::ProgressBar& AddRankBar(Object& parent, std::string name, double x, double width) {
+    Object& object =
+        content::AddBox(parent, std::move(name), x, -55, width, 12, {0.1, 0.1, 0.1, 1});
+    // The filler slides inside the bar's mask.
+    object.AddComponent<platform::ui::RectMask2D>();
+    Object& filler = content::AddBox(object, "Filler", 0, 0, width, 12, {0.95, 0.75, 0.15, 1});
+    auto& bar = object.AddComponent<ui::ProgressBar>();
+    bar.showPercent = false;
+    bar.filler = &filler;
+    return bar;
+}
+
+// One rank of the path: its badge and name, the level range with three bar parts, and the
+// past, current or future part.
+void BuildRankCard(Object& root) {
+    EnsureRect(root).SetSizeDelta({600, 130});
+    auto& background = root.AddComponent<foundation::SkinableImage>();
+    background.autoSetNativeSize = false;
+    background.SetColor({0.2, 0.17, 0.28, 1});
+    auto& card = root.AddComponent<RankCard>();
+    card.background = &background;
+    Object& badgeObject = content::AddRect(root, "RankBadge", -240, 10, 80, 80);
+    auto& badge = badgeObject.AddComponent<RankBadge>();
+    badge.rankIcon = &badgeObject.AddComponent<foundation::SkinableImage>();
+    badge.rankIcon->autoSetNativeSize = false;
+    card.rankBadge = &badge;
+    card.rankName = &content::AddLabel(root, "RankName", 40, 300, 26);
+    card.level = &AddLocalized(root, "Level", 5, 300, 18, "clubs.rank_levels");
+    card.startP = &AddRankBar(root, "StartProgress", -100, 120);
+    card.midP = &AddRankBar(root, "MidProgress", 30, 120);
+    card.endP = &AddRankBar(root, "EndProgress", 160, 120);
+    Object& past = content::AddRect(root, "PastRank", 200, 20, 180, 60);
+    card.achievedOn = &content::AddLabel(past, "AchievedOn", 0, 180, 16);
+    past.SetActive(false);
+    card.pastRank = &past;
+    Object& current = content::AddRect(root, "CurrentRank", 200, 20, 180, 60);
+    card.currentLevel =
+        &AddLocalized(current, "CurrentLevel", 10, 180, 18, "clubs.rank_current_level");
+    Object& xp = content::AddBox(current, "XpBar", 0, -15, 160, 10, {0.1, 0.1, 0.1, 1});
+    xp.AddComponent<platform::ui::RectMask2D>();
+    Object& xpFiller = content::AddBox(xp, "Filler", 0, 0, 160, 10, {0.3, 0.8, 0.4, 1});
+    auto& xpBar = xp.AddComponent<ui::ProgressBar>();
+    xpBar.showPercent = false;
+    xpBar.filler = &xpFiller;
+    card.xpBar = &xpBar;
+    current.SetActive(false);
+    card.currentRank = &current;
+    Object& future = content::AddRect(root, "FutureRank", 200, 20, 180, 60);
+    auto& rewards = future.AddComponent<RankRewards>();
+    rewards.unlockDescription = &content::AddLabel(future, "UnlockDescription", -15, 180, 16);
+    rewards.unlockIcon = &content::AddRect(future, "UnlockIcon", 0, 15, 30, 30)
+                              .AddComponent<foundation::SkinableImage>();
+    rewards.unlockIcon->autoSetNativeSize = false;
+    card.rankRewards = &rewards;
+    future.SetActive(false);
+    card.futureRank = &future;
+}
+
 void FillRanksTab(Object& tabs) {
     Object& view = AddPage(tabs, "ranks", 0, 780).GetObject();
     auto& ranks = view.AddComponent<ClubRanks>();
     ranks.scrollRect = &AddScroll(view, "RankList", 0, 520);
+    ranks.rankCardPrefab = &BuildRankCard;
 }
 
 void FillRudevavTab(Object& tabs) {
