@@ -9,7 +9,7 @@
 //
 // A player of the scenario "club-member" starts as a confirmed member of "Sim Club", one of
 // "club-leader" as its leader with two players asking to join, one of "club-vault" as a member
-// whose club challenge has expired with the vault still locked, one of "club-banned" banned for
+// whose club challenge has expired with the vault still locked ("club-vault-open": unlocked), one of "club-banned" banned for
 // an hour (a ban whose end has passed reads as no club); every other player starts in no club
 // (status Pending). Every changing call changes the world and
 // pushes the matching "_user_clubs" events ({"s": "", "target": "user", "type": "clubs",
@@ -181,6 +181,13 @@ function membership(state, player) {
                     w.players.set(asker.id, { clubId: 'club-1', status: STATUS.Requested, anonymize: null, vault: null });
                     entry.members.push(member(asker.id, ROLE.Member, STATUS.Requested, i));
                 }
+            }
+            if (player.clubVaultUnlocked) {
+                // Every key found: the vault opens for its chips.
+                const v = vaultOf(record);
+                v.symbolCollected = Array.from({ length: v.symbolTotal }, (_, position) => ({ position, symbol: `key-${position}` }));
+                v.status = VAULT.Unlocked;
+                v.unlockJokerPrice = 0;
             }
             if (player.clubChallengeOver && entry.challenge) {
                 // The challenge has expired with two tasks done: the vault waits for its keys.

@@ -189,6 +189,11 @@ const SCENARIOS = {
         player: { clubMember: true, clubChallengeOver: true, level: 15 },
         games: ['club-classic'],
     },
+    'club-vault-open': {
+        about: 'as "club-vault", but every key of the vault is found: it opens for its 100 000 chips',
+        player: { clubMember: true, clubChallengeOver: true, clubVaultUnlocked: true, level: 15 },
+        games: ['club-classic'],
+    },
     'club-banned': {
         about: 'every player made after it starts at level 15 banned from the clubs for an hour (by the emulator clock)',
         player: { clubBanned: true, level: 15 },
