@@ -53,7 +53,7 @@ protected:
         root.SetActive(true);
         loop.RunFrame();
         // The member views ask for their senders' avatar data first.
-        AnswerNext(DataAnswer("[]"));
+        AnswerNext(R"({"status": 200, "avatarData": {}})");
     }
 
     std::size_t PageRequests() const { return SentTo("clubs/user/messages/get").size(); }
