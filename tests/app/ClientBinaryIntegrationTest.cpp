@@ -284,6 +284,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "Log: [player] Step 16: {\"timeout\":20,\"waitFor\":{"
                        "\"scene\":\"lobby/scenes/Lobby\"}}"},
                       "/play"},
+        // Joins a random club, writes "Hello" in its chat and sees it come back.
+        ReadmeCommand{
+            "clubsPlay",
+            "default",
+            {"--lobby", "v1", "--play", std::string(CASINO_SOURCE_DIR) + "/docs/clubs-play.json"},
+            {"Log: [player] Clubs: messages",
+             "Log: [player] Club chat: 16 messages, 3 new | last: Guest 1001: Hello"},
+            "/clubs/user/message/post"},
+        ReadmeCommand{"clubSettings",
+                      "default",
+                      {"--lobby", "v1", "--tap", "MenuButton", "--tap", "ClubSettingsButton",
+                       "--tap", "ShowUsernameToggle", "--run-seconds", "6"},
+                      {"Log: [player] Opened popup clubs/scenes/ClubSettings"},
+                      "/clubs/user/settings/set"},
         ReadmeCommand{"searchTyping",
                       "default",
                       {"--lobby", "v1", "--tap", "MenuButton", "--tap", "SearchButton", "--play",

@@ -286,7 +286,7 @@ TEST(RuntimeFrameworkSettingsTest, ShippedFileHasEverySettingAndNoErrors) {
           &settings.buildNumber, &settings.videoAdAppId, &settings.rewardedVideoAdUnit,
           &settings.interstitialAdUnit, &settings.iosDeeplinkScheme,
           &settings.androidDeeplinkScheme, &settings.googleSignInWebClientId, &settings.websiteUrl,
-          &crash.apiKey, &crash.releaseStage}) {
+          &settings.clubInviteUrl, &crash.apiKey, &crash.releaseStage}) {
         EXPECT_FALSE(text->empty());
     }
     EXPECT_TRUE(settings.websiteUrl.ends_with(".invalid"));

@@ -91,6 +91,7 @@ RuntimeFrameworkSettings RuntimeFrameworkSettings::FromBuildSettings(
     ReadText(*section, name, "androidDeeplinkScheme", result.androidDeeplinkScheme);
     ReadText(*section, name, "googleSignInWebClientId", result.googleSignInWebClientId);
     ReadText(*section, name, "websiteUrl", result.websiteUrl);
+    ReadText(*section, name, "clubInviteUrl", result.clubInviteUrl);
     return result;
 }
 

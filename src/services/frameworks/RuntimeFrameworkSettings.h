@@ -11,7 +11,8 @@
 //                    "buildNumber": "...", "videoAdAppId": "...", "rewardedVideoAdUnit": "...",
 //                    "interstitialAdUnit": "...", "isVideoDebugModeEnabled": false,
 //                    "iosDeeplinkScheme": "...", "androidDeeplinkScheme": "...",
-//                    "googleSignInWebClientId": "...", "websiteUrl": "..." },
+//                    "googleSignInWebClientId": "...", "websiteUrl": "...",
+//                    "clubInviteUrl": "..." },
 //     "crashReporter": { "apiKey": "...", "releaseStage": "...", "maxBreadcrumbs": 100 }
 //   }
 //
@@ -45,6 +46,8 @@ struct RuntimeFrameworkSettings {
     std::string androidDeeplinkScheme;
     std::string googleSignInWebClientId;
     std::string websiteUrl;
+    // Scheme and host of the club invite links, without a trailing slash.
+    std::string clubInviteUrl;
 
     static RuntimeFrameworkSettings FromBuildSettings(
         const core::Configuration::BuildSettings& settings);

@@ -59,6 +59,8 @@ module.exports = {
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],
                     lobby: { layout: 'horizontal', categoryBlacklist: ['highroller'] },
+                    // The clubs' help video by locale (the client falls back to "en_GB").
+                    clubs_help_video_ids: { en_GB: 'sim-clubs-help-en', de_DE: 'sim-clubs-help-de' },
                     'external-sidebar-links': {
                         tos: 'terms',
                         security: 'privacy',

@@ -7,8 +7,11 @@
 // (3 new), sits at rank 2, level 7, and has a club rudevav with shares and one past win. The
 // options and the configuration are fixed.
 //
-// A player of the scenario "club-member" starts as a confirmed member of "Sim Club"; every
-// other player starts in no club (status Pending). Every changing call changes the world and
+// A player of the scenario "club-member" starts as a confirmed member of "Sim Club", one of
+// "club-leader" as its leader with two players asking to join, one of "club-vault" as a member
+// whose club challenge has expired with the vault still locked ("club-vault-open": unlocked), one of "club-banned" banned for
+// an hour (a ban whose end has passed reads as no club); every other player starts in no club
+// (status Pending). Every changing call changes the world and
 // pushes the matching "_user_clubs" events ({"s": "", "target": "user", "type": "clubs",
 // "payload"}) to the club's members; POST /__sim/clubs changes the world by event name and
 // pushes that event (see control()).
@@ -21,13 +24,22 @@ const CONFIG = { userActiveOffset: 600, userBlockedOffset: 86400, messageReadLim
 const OPTIONS = { Logos: ['logo_1', 'logo_2', 'logo_3', 'logo_4'], Locales: ['en_GB', 'de_DE', 'fr_FR'] };
 const STATUS = { Confirmed: 0, Requested: 1, Pending: 2, Refused: 3, Dismissed: 4, Banned: 5 };
 const ROLE = { Leader: 0, Member: 1 };
-const TASK = { Locked: 0, Running: 1, Collectable: 2, Collected: 3 };
+const TASK = { Locked: 0, Running: 1, Collectable: 2, Collected: 3, Expired: 4 };
 const VAULT = { Locked: 0, Unlocked: 1, Collected: 2 };
 const NO_CLUB_FOUND = 421;
 // Jokers per missing key of the vault: the emulator's own price, whatever the client sends.
 const JOKERS_PER_KEY = 25;
 const TASK_TYPES = ['spin-count', 'bet-sum', 'win-sum', 'win-streak-count', 'spin-min-bet-count'];
 const CHAT_SLUGS = ['club-create', 'club-member-join', 'challenge-start', 'challenge-task-finish', 'purchase-chips', 'club-rank-level-up', 'rudevav-cracked', 'league-promotion', 'club-rank-achieved', 'club-leader-changed'];
+
+// The values of the system messages, by slug.
+const REPLACE_DATA = {
+    'challenge-task-finish': { taskId: 2, position: 1, type: 'bet-sum', game: 'lucky-sevens', goal: 100 },
+    'club-rank-level-up': { levelOld: 6, levelNew: 7 },
+    'club-rank-achieved': { rank: 2 },
+    'rudevav-cracked': { amount: 180000 },
+    'league-promotion': { new: 'gold' },
+};
 
 const SEED = [
     { name: 'Sim Club', access: 0, levelMin: 1, userTotal: 20, members: 5, rank: 2, rankLevel: 7, challenge: true },
@@ -62,7 +74,8 @@ function makeChallenge() {
         game: i === 1 ? 'lucky-sevens' : null,
         conditions: type === 'spin-min-bet-count' ? { MinBet: 5000 } : type === 'win-streak-count' ? { WinStreak: 3 } : null,
         goal: 100,
-        rewards: [{ type: 'chips', amount: String(5000 * (i + 1)) }],
+        // The 2nd and 4th tasks also earn a key of the vault.
+        rewards: [{ type: 'chips', amount: String(5000 * (i + 1)) }, ...(i % 2 === 1 ? [{ type: 'clubsvaultsymbol', amount: '1' }] : [])],
     }));
     return { status: 0, startAt: now() - 3600, expireAt: now() + 86400, closeAt: now() + 90000, taskTotal: tasks.length, taskFinished: 2, joinTaskMissed: 0, joinSymbolMissed: 0, vaultAmountTotal: 400000, activeBonus: 0, tasks, bestContributors: [], rankLevelPoints: 40 };
 }
@@ -106,17 +119,20 @@ function makeClub(state, seed, index) {
         entry.challenge.bestContributors = [members[1].userId];
         for (let i = 0; i < 14; ++i) {
             const system = i % 3 === 0;
+            const slug = system ? CHAT_SLUGS[(i / 3) % CHAT_SLUGS.length] : null;
+            const share = slug === 'purchase-chips';
             entry.messages.push({
                 messageId: entry.nextMessageId++,
                 userId: system && i % 2 === 0 ? null : members[i % members.length].userId,
                 type: system ? 1 : 0,
-                slug: system ? CHAT_SLUGS[(i / 3) % CHAT_SLUGS.length] : null,
+                slug,
                 text: system ? null : `Message ${i + 1}`,
                 pinned: i === 4,
                 isNew: i >= 11,
-                ReplaceData: system ? { amount: 5000 } : null,
-                rewards: system && i === 3 ? [{ type: 'chips', amount: '2500' }] : [],
-                RewardStatus: system && i === 3 ? 0 : null,
+                ReplaceData: system ? REPLACE_DATA[slug] ?? {} : null,
+                rewards: share ? [{ type: 'chips', amount: '2500' }] : [],
+                RewardStatus: share ? 0 : null,
+                rewardExpired: share ? now() + 3600 : null,
                 created: now() - (15 - i) * 600,
             });
         }
@@ -149,11 +165,41 @@ function membership(state, player) {
     if (!w.players.has(player.id)) {
         const record = { clubId: null, status: STATUS.Pending, anonymize: null, vault: null };
         w.players.set(player.id, record);
-        if (player.clubMember) {
+        if (player.clubMember || player.clubLeader) {
+            const entry = w.clubs.get('club-1');
             record.clubId = 'club-1';
             record.status = STATUS.Confirmed;
-            w.clubs.get('club-1').members.push(member(player.id, ROLE.Member, STATUS.Confirmed));
-            recount(w.clubs.get('club-1'));
+            if (player.clubLeader) {
+                for (const m of entry.members) {
+                    m.role = ROLE.Member;
+                }
+            }
+            entry.members.push(member(player.id, player.clubLeader ? ROLE.Leader : ROLE.Member, STATUS.Confirmed));
+            if (player.clubLeader) {
+                for (let i = 1; i <= 2; ++i) {
+                    const asker = createPlayer(state, { name: `Asker ${i}`, level: 12 + i, clubMember: false, clubLeader: false, clubBanned: false, worldMember: true });
+                    w.players.set(asker.id, { clubId: 'club-1', status: STATUS.Requested, anonymize: null, vault: null });
+                    entry.members.push(member(asker.id, ROLE.Member, STATUS.Requested, i));
+                }
+            }
+            if (player.clubVaultUnlocked) {
+                // Every key found: the vault opens for its chips.
+                const v = vaultOf(record);
+                v.symbolCollected = Array.from({ length: v.symbolTotal }, (_, position) => ({ position, symbol: `key-${position}` }));
+                v.status = VAULT.Unlocked;
+                v.unlockJokerPrice = 0;
+            }
+            if (player.clubChallengeOver && entry.challenge) {
+                // The challenge has expired with two tasks done: the vault waits for its keys.
+                entry.challenge.status = 1;
+                entry.challenge.tasks.forEach((task, i) => {
+                    task.status = i < 2 ? TASK.Collected : TASK.Expired;
+                });
+            }
+            recount(entry);
+        } else if (player.clubBanned) {
+            record.status = STATUS.Banned;
+            record.bannedUntil = now() + 3600;
         }
     }
     return w.players.get(player.id);
@@ -185,6 +231,10 @@ function userState(state, userId) {
     const w = world(state);
     w.lastUserId = userId;
     const record = w.players.get(userId) ?? { clubId: null, status: STATUS.Pending };
+    if (record.status === STATUS.Banned && !(record.bannedUntil > now())) {
+        record.status = STATUS.Pending;
+        record.bannedUntil = null;
+    }
     const entry = record.status === STATUS.Confirmed ? clubOf(state, userId) : null;
     const user = memberOf(entry, userId) ?? { userId, status: record.status, role: ROLE.Member, lastActive: now(), bannedUntil: record.bannedUntil ?? null };
     if (!entry) {

@@ -4,7 +4,9 @@
 // event says and pushes that event to the player ("userId", else the player who last asked for
 // a clubs state). The player's club is the one changed ("clubId" names another). Fields of the
 // body shape the change:
-//   message-new {"text"?, "slug"?}           a chat message (a system one with "slug")
+//   message-new {"text"?, "slug"?, ...}      a chat message (a system one with "slug" and its
+//                                            "ReplaceData", "rewards", "RewardStatus",
+//                                            "rewardExpired", "rewardBlocked")
 //   message-pin-status {"messageId"}         toggles the pin
 //   user-joined, user-join-request           a new player joins or asks to
 //   user-left {"memberId"?}                  a member (default: the newest one) leaves
@@ -14,7 +16,8 @@
 //     {"rankProgress", "rankLevelProgress"}
 //   challenge-created, challenge-task-progress {"progress"?}, challenge-task-finished,
 //   challenge-finished, challenge-vault-updated (a key found)
-//   rudevav-started, rudevav-updated {"amount"?}, purchase-message-request {"transactionId"}
+//   rudevav-started {"winner"?, "chips"?} (a winner "me" or a member's id: an open win),
+//   rudevav-updated {"amount"?}, purchase-message-request {"transactionId"}
 // {"payload": anything} pushes that payload as it is and changes nothing (bad input, unknown
 // events, records left out). Answers {"event", "delivered"}.
 
@@ -79,7 +82,9 @@ function setOwnStatus(state, userId, status) {
 const EVENTS = {
     'message-new': (state, body, userId) => {
         const entry = requireEntry(state, body, userId);
-        const fields = body.slug ? { type: 1, slug: body.slug, ReplaceData: { amount: 1000 } } : { type: 0, text: body.text ?? 'Hello from the club', userId: entry.members[0].userId };
+        const fields = body.slug
+            ? { type: 1, slug: body.slug, ReplaceData: body.ReplaceData ?? { amount: 1000 }, rewards: body.rewards ?? [], RewardStatus: body.RewardStatus ?? null, rewardExpired: body.rewardExpired ?? null, rewardBlocked: body.rewardBlocked ?? null }
+            : { type: 0, text: body.text ?? 'Hello from the club', userId: entry.members[0].userId };
         return { message: clubs.addMessage(entry, { isNew: true, ...fields }) };
     },
     'message-pin-status': (state, body, userId) => {
@@ -199,7 +204,10 @@ const EVENTS = {
     },
     'rudevav-started': (state, body, userId) => {
         const entry = requireEntry(state, body, userId);
-        entry.rudevav = { amount: 100000, minBetAmount: 1000, game: 'lucky-sevens', blockedUntil: null, payout: { winnerBonus: 5000, userShares: [] }, openWin: null, historyLength: entry.history.length, active: true, minUserLevel: 1, lobbyIncrement: 50 };
+        // "winner" ("me" for the player, or a member's id) leaves an open win of "chips" to collect.
+        const winner = body.winner === 'me' ? userId : body.winner;
+        const openWin = winner ? { winner, rewards: [{ type: 'chips', amount: String(body.chips ?? 250000) }] } : null;
+        entry.rudevav = { amount: 100000, minBetAmount: 1000, game: 'lucky-sevens', blockedUntil: null, payout: { winnerBonus: 5000, userShares: [] }, openWin, historyLength: entry.history.length, active: true, minUserLevel: 1, lobbyIncrement: 50 };
         return { rudevav: entry.rudevav };
     },
     'rudevav-updated': (state, body, userId) => {

@@ -15,8 +15,9 @@
 // "player" holds fields that every player made from then on starts with;
 // "games" lists the scenario-only games of lib/games.js that join the catalogue;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one;
-// "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step>}) pushes a native offer or
-// a bail-out to each player that long after its socket connected.
+// "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step> | "clubs": [<event>]})
+// pushes a native offer, a bail-out or clubs events (bodies of POST /__sim/clubs) to each player
+// that long after its socket connected.
 
 const { validateEntry } = require('./scripts');
 const { defaultWheel } = require('./rudevavWheel');
@@ -171,6 +172,31 @@ const SCENARIOS = {
         about: 'every player made after it starts at level 15 as a member of the public club "Sim Club"; the catalogue gains "club-classic", whose one rudevav is the club rudevav (open from level 15)',
         player: { clubMember: true, level: 15 },
         games: ['club-classic'],
+    },
+    'club-leader': {
+        about: 'every player made after it starts at level 15 as the leader of "Sim Club", where two players ask to join',
+        player: { clubLeader: true, level: 15 },
+        games: ['club-classic'],
+    },
+    'club-celebrations': {
+        about: 'as "club-member"; 20 s after the socket connects the club reaches a new level and rank and the player wins the club rudevav',
+        player: { clubMember: true, level: 15 },
+        games: ['club-classic'],
+        pushOnConnect: { delayMs: 20000, clubs: [{ event: 'club-level-achieved' }, { event: 'club-rank-achieved' }, { event: 'rudevav-started', winner: 'me', chips: 180000 }] },
+    },
+    'club-vault': {
+        about: 'as "club-member", but the club challenge has expired with two tasks done and the vault locked (its missing keys cost more jokers than the player has)',
+        player: { clubMember: true, clubChallengeOver: true, level: 15 },
+        games: ['club-classic'],
+    },
+    'club-vault-open': {
+        about: 'as "club-vault", but every key of the vault is found: it opens for its 100 000 chips',
+        player: { clubMember: true, clubChallengeOver: true, clubVaultUnlocked: true, level: 15 },
+        games: ['club-classic'],
+    },
+    'club-banned': {
+        about: 'every player made after it starts at level 15 banned from the clubs for an hour (by the emulator clock)',
+        player: { clubBanned: true, level: 15 },
     },
     'clubs-load-fails': {
         about: 'every "clubs/user/get" answers HTTP 500',

@@ -326,9 +326,16 @@ class Sim {
         if (!push) {
             return null;
         }
-        const send = push.offer
-            ? () => nativeOffers.pushOffer(this.state, this.sockets, { userId, template: push.offer })
-            : () => nativeOffers.pushBailout(this.state, this.sockets, { userId, step: push.bailout });
+        const pushClubs = async () => {
+            for (const event of push.clubs) {
+                await clubsControl.control(this.state, this.sockets, { userId, ...event });
+            }
+        };
+        const send = push.clubs
+            ? pushClubs
+            : push.offer
+              ? () => nativeOffers.pushOffer(this.state, this.sockets, { userId, template: push.offer })
+              : () => nativeOffers.pushBailout(this.state, this.sockets, { userId, step: push.bailout });
         return setTimeout(() => send().catch((err) => process.stderr.write(`backend-sim: ${err.message}\n`)), push.delayMs).unref();
     }
 

@@ -7,17 +7,21 @@
 
 #include "core/data/AvatarDataCache.h"
 #include "core/l10n/CoreExtensionMethods.h"
-#include "core/l10n/LocalizationManager.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/ClubsRequests.h"
+#include "features/social/clubs/ClubsViewRules.h"
 #include "foundation/Log.h"
 #include "foundation/extensions/ScrollHelpers.h"
 #include "platform/engine/Object.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
+#include "ui/SwitchViewController.h"
+#include "ui/SwitchViewManager.h"
 
 namespace features::social::Clubs {
 
@@ -55,20 +59,32 @@ std::string MessagePrefabBase::SenderName(const Message& message) {
     return Feature::SomeoneString();
 }
 
-void MessagePrefabBase::SetAppearance(const Message& message) {
-    auto* label = text.Get();
-    if (!label) {
+void MessagePrefabBase::ReplaceUsername(ui::LocalizedText* text,
+                                        std::optional<core::l10n::TextReplacement> replacements) {
+    if (!text) {
         return;
     }
-    if (message.type == Message::MessageType::User) {
-        // Players' names and texts are shown as typed.
-        label->SetRichTextEnabled(false);
-        label->SetText(SenderName(message) + ": " + message.text.value_or(""));
+    auto values = replacements.value_or(core::l10n::TextReplacement());
+    const auto& userId = _messageData.userId;
+    if (!userId) {
+        values.AddOrReplace("username", Feature::SomeoneString());
+        text->SetReplacements(values);
         return;
     }
-    auto* l10n = core::l10n::LocalizationManager::Running();
-    const std::string slug = SystemMessageTranslationSlug();
-    label->SetText(l10n ? l10n->GetTranslatedText(slug, std::nullopt) : slug);
+    core::data::AvatarDataCache::Load(
+        {*userId}, [label = platform::engine::Ref<ui::LocalizedText>(text), values,
+                    id = *userId](const core::data::AvatarDataCache::AvatarMap& answer) mutable {
+            auto* shown = label.Get();
+            if (!shown) {
+                return;
+            }
+            const auto found = answer.find(id);
+            const bool named =
+                found != answer.end() && found->second && !found->second->Name.empty();
+            values.AddOrReplace("username", named ? ViewRules::LiteralMarkup(found->second->Name)
+                                                  : Feature::SomeoneString());
+            shown->SetReplacements(values);
+        });
 }
 
 // --- ClubMessages
@@ -238,6 +254,44 @@ void ClubMessages::SetFilterUserMessages(bool enabled) {
 void ClubMessages::SetFilterSystemMessages(bool enabled) {
     _systemMessagesEnabled = enabled;
     ApplyFilters();
+}
+
+void ClubMessages::ToggleFilterPopup() {
+    auto* window = filterWindow.Get();
+    if (!window) {
+        return;
+    }
+    const bool showing = window->ActiveSelf();
+    if (!showing) {
+        window->SetActive(true);
+    }
+    for (auto* animation : window->GetComponents<platform::tween::TweenAnimation>()) {
+        if (animation->Id() != (showing ? "Hide" : "Show")) {
+            continue;
+        }
+        animation->Restart();
+        if (showing) {
+            // The hidden popup takes no taps.
+            animation->Tween().OnComplete(
+                [popup = platform::engine::Ref<platform::engine::Object>(window)] {
+                    if (auto* object = popup.Get()) {
+                        object->SetActive(false);
+                    }
+                });
+        }
+    }
+}
+
+void ClubMessages::OpenChallenge() {
+    if (auto* tabs = clubMainView.Get()) {
+        tabs->ActivateViewByName("Challenges");
+    }
+}
+
+void ClubMessages::ScrollToTop() {
+    if (auto* scroll = chatScrollRect.Get()) {
+        foundation::ExtensionMethods::ScrollToTop(*scroll, 0.5, platform::tween::Ease::InOutQuad);
+    }
 }
 
 void ClubMessages::UpdateCharacterLimit(const std::string& text) {

@@ -1,9 +1,8 @@
 #pragma once
 // The club chat (namespace features::social::Clubs).
 //
-// MessagePrefabBase is one message view: setting its message fills its text, a member's as
-// "<name>: <text>" (names and texts literal), a system message by its translation slug
-// "clubs.chat_system_message_<slug>".
+// MessagePrefabBase is the base of the nine message views (ClubMessageViews.h): setting its
+// message applies the view's appearance.
 //
 // ClubMessages is the chat tab: every MessagesChanged rebuilds the whole list (ChatItems:
 // day dividers, the new-messages divider, the pinned message last) and applies the user and
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/l10n/TextReplacement.h"
 #include "features/social/clubs/ClubChatItems.h"
 #include "features/social/clubs/ClubsData.h"
 #include "platform/engine/Component.h"
@@ -35,22 +35,33 @@ class InputField;
 class ScrollRect;
 class Text;
 }  // namespace platform::ui
+namespace platform::engine {
+class Object;
+}
+namespace ui {
+class LocalizedText;
+class SwitchViewManager;
+}  // namespace ui
 
 namespace features::social::Clubs {
 
 class MessagePrefabBase : public platform::engine::Component {
 public:
-    // --- Set in the template
-    platform::engine::Ref<platform::ui::Text> text;
-
     const Message& MessageData() const { return _messageData; }
     void SetMessageData(const Message& message);
     std::string SystemMessageTranslationSlug() const;
     // The sender's name as the chat shows it: the cached player name, else "someone".
     static std::string SenderName(const Message& message);
+    // Fills "username" of the text (beside the placeholders already in `replacements`) with the
+    // sender's name, shown literally; "someone" without a sender or avatar data. The avatar data
+    // are loaded first; the text is filled only while it lives.
+    void ReplaceUsername(ui::LocalizedText* text,
+                         std::optional<core::l10n::TextReplacement> replacements = std::nullopt);
 
 protected:
-    virtual void SetAppearance(const Message& message);
+    virtual void SetAppearance(const Message& message) = 0;
+    // The view's copy of the message (a countdown may change its status).
+    Message& StoredMessage() { return _messageData; }
 
 private:
     Message _messageData;
@@ -62,6 +73,8 @@ public:
     platform::engine::Ref<platform::ui::InputField> inputField;
     platform::engine::Ref<platform::ui::Text> charactersLeft;
     platform::engine::Ref<platform::ui::ScrollRect> chatScrollRect;
+    platform::engine::Ref<ui::SwitchViewManager> clubMainView;
+    platform::engine::Ref<platform::engine::Object> filterWindow;
     platform::engine::TemplateBuilder dayDivider;
     platform::engine::TemplateBuilder newDivider;
     // By ChatItems::Template.
@@ -84,6 +97,11 @@ public:
     bool IsLoading() const { return _loading; }
     void SetFilterUserMessages(bool enabled);
     void SetFilterSystemMessages(bool enabled);
+    // Shows or hides the filter popup with its "Show" or "Hide" animation.
+    void ToggleFilterPopup();
+    // Switches the club's tabs to the challenges.
+    void OpenChallenge();
+    void ScrollToTop();
     void Deactivate(bool instant) override;
 
 protected:

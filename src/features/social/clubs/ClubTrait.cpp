@@ -35,6 +35,10 @@ void LanguageTrait::SetLocale(std::shared_ptr<const platform::device::CultureInf
     }
     using core::l10n::LocalizationManager;
     const std::string localeLong = LocalizationManager::CulturalInfoToLocaleLong(*_locale);
+    // A culture of no region (the invariant one) names no flag.
+    if (localeLong.empty()) {
+        return;
+    }
     SetIconAddress(std::string(FlagPrefix) + localeLong);
     SetText(LocalizationManager::ConvertToIso2(localeLong));
 }

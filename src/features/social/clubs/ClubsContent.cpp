@@ -11,7 +11,9 @@
 #include "features/social/clubs/ClubLogo.h"
 #include "features/social/clubs/ClubTrait.h"
 #include "features/social/clubs/ClubsFeature.h"
+#include "features/social/clubs/ClubsFeatureV2.h"
 #include "features/social/clubs/ClubsPopupScene.h"
+#include "features/social/clubs/ClubsResultContent.h"
 #include "features/social/clubs/ClubsRudevavBarRow.h"
 #include "features/social/clubs/ClubsSceneContent.h"
 #include "features/social/clubs/FeatureTeaser.h"
@@ -24,6 +26,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "ui/Avatar.h"
@@ -186,6 +189,35 @@ void BuildTeaser(Object& root, const char* touchName) {
     view.badge = &badge;
 }
 
+// The profile's clubs card: icon or default icon, status, and the rank with its level.
+void BuildProfileCard(Object& root) {
+    EnsureRect(root).SetSizeDelta({280, 200});
+    root.AddComponent<platform::ui::Image>().SetColor(Card);
+    auto& card = root.AddComponent<ClubsFeatureV2>();
+    auto& icon = AddImage(root, "FeatureIcon", 0, 40, 90);
+    icon.autoSetNativeSize = false;
+    card.featureIcon = &icon;
+    card.defaultIcon = &content::AddBox(root, "DefaultIcon", 0, 40, 90, 90, {0.3, 0.2, 0.45, 1});
+    card.featureStatus = &content::AddLabel(root, "FeatureStatus", -30, 260, 20);
+    Object& holder = content::AddRect(root, "RankHolder", 0, -70, 260, 40);
+    card.holderLayout = &holder.AddComponent<platform::ui::LayoutElement>();
+    auto& badge = AddImage(holder, "RankBadge", -100, 0, 32);
+    badge.autoSetNativeSize = false;
+    card.rankBadge = &badge;
+    card.rankTxt =
+        &Localized(content::AddLabel(holder, "RankText", 0, 160, 18), "clubs.rank_title");
+    card.rankLevel =
+        &Localized(content::AddLabel(root, "RankLevel", -95, 260, 16), "clubs.rank_current_level");
+    holder.SetActive(false);
+    card.rankHolder = &holder;
+    root.AddComponent<ui::RayCastTarget>();
+    root.AddComponent<ui::DefaultButton>().Clicked.Subscribe([to = Ref<ClubsFeatureV2>(card)] {
+        if (auto* view = to.Get()) {
+            view->OpenFeature();
+        }
+    });
+}
+
 }  // namespace
 
 void BuildClubCard(Object& root) {
@@ -240,6 +272,7 @@ void BuildMemberCard(Object& root) {
 
 void RegisterClubsContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
+    RegisterClubsResultContent(skinLabels);
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::PopupSceneAddress), skinLabels,
                                   &BuildClubsPopup);
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::MainSceneAddress), skinLabels,
@@ -248,6 +281,8 @@ void RegisterClubsContent(std::vector<std::string> skinLabels) {
                                      &BuildClubCard);
     BuiltInContent::RegisterTemplate(content::RegistryAddress(MemberCardAddress), skinLabels,
                                      &BuildMemberCard);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(ProfileCardAddress), skinLabels,
+                                     &BuildProfileCard);
     BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::FeatureTeaserAddress),
                                      skinLabels,
                                      [](Object& root) { BuildTeaser(root, "ClubsFeatureTeaser"); });

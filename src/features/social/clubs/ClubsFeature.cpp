@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/config/BuildSettings.h"
 #include "core/data/AvatarDataCache.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
@@ -22,6 +23,7 @@
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/device/services/store/StoreTypes.h"
 #include "platform/engine/Ref.h"
+#include "services/frameworks/RuntimeFrameworkSettings.h"
 
 namespace features::social::Clubs {
 
@@ -219,6 +221,12 @@ bool Feature::HasUserNotification() const {
 std::string Feature::SomeoneString() {
     auto* l10n = core::l10n::LocalizationManager::Running();
     return l10n ? l10n->GetTranslatedText("clubs.someone") : std::string("clubs.someone");
+}
+
+std::string Feature::Translated(const std::string& slug,
+                                const std::optional<core::l10n::TextReplacement>& replacements) {
+    auto* l10n = core::l10n::LocalizationManager::Running();
+    return l10n ? l10n->GetTranslatedText(slug, replacements) : slug;
 }
 
 std::optional<bool> Feature::AnonymizePayments() {
@@ -453,6 +461,24 @@ void Feature::ShowInviteFriendsPopup() {
     if (auto* scenes = core::scenes::ScenesManager::Running()) {
         scenes->ShowPopupScene(std::string(InviteSceneAddress));
     }
+}
+
+bool Feature::TryJokerBailout(int jokers) {
+    if (const auto& hook = Installed().tryJokerBailout) {
+        return hook(jokers);
+    }
+    auto* data = core::data::DataManager::Running();
+    return data && data->User().TryJokerBailout(jokers, [] {});
+}
+
+std::string Feature::InviteLink() const {
+    const auto& hook = Installed().inviteLinkBase;
+    const std::string base =
+        hook ? hook()
+             : services::frameworks::RuntimeFrameworkSettings::FromBuildSettings(
+                   core::Configuration::BuildSettings::Current())
+                   .clubInviteUrl;
+    return base + "/clubs/invite/" + _uuid.value_or("");
 }
 
 void Feature::JoinClub(const Club& club) {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/feature/BaseFeature.h"
+#include "core/l10n/TextReplacement.h"
 #include "features/social/clubs/ClubsData.h"
 #include "features/social/clubs/PopupLayouts.h"
 #include "foundation/SceneParameter.h"
@@ -68,6 +69,11 @@ public:
         // Opens a popup scene of the feature. Empty: the running scene manager.
         std::function<void(const std::string&, std::optional<foundation::SceneParameter>)>
             showPopupScene;
+        // The per-build club invite base address. Empty: the build settings' "clubInviteUrl".
+        std::function<std::string()> inviteLinkBase;
+        // Opens the joker bail-out when the wallet holds fewer jokers; whether it did. Empty:
+        // the running data manager's user (false without one).
+        std::function<bool(int jokers)> tryJokerBailout;
     };
     static void SetServices(Services services);
     static const Services& GetServices();
@@ -106,6 +112,10 @@ public:
     bool IsLoaded() const { return _loaded; }
 
     static std::string SomeoneString();
+    // The slug's translation with its placeholders filled; the slug itself without texts.
+    static std::string Translated(
+        const std::string& slug,
+        const std::optional<core::l10n::TextReplacement>& replacements = std::nullopt);
     static std::optional<bool> AnonymizePayments();
     static std::optional<int> LastLevel();
     static std::optional<int> LastRank();
@@ -116,6 +126,7 @@ public:
     static std::int64_t ServerTimeSeconds();
     // The player's level (the level hook, else the running data manager's user; 0 without).
     static int UserLevel();
+    static bool TryJokerBailout(int jokers);
     static std::string OwnUserId();
 
     // --- Changes (each marks the feature dirty)
@@ -141,6 +152,8 @@ public:
     static void ShowPopupScene(const std::string& address,
                                std::optional<foundation::SceneParameter> parameter);
     void ShowInviteFriendsPopup();
+    // The invite base address, "/clubs/invite/" and the player's club's uuid.
+    std::string InviteLink() const;
     void JoinClub(const Club& club);
     void JoinClub();
     void LeaveClub(bool noConfirm);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "features/social/clubs/ClubsFeature.h"
+#include "features/social/clubs/ClubsInfoVideo.h"
 #include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/ClubsRequests.h"
 #include "features/social/clubs/PopupLayouts.h"
@@ -288,8 +289,15 @@ void ClubsScene::ToggleVideoTutorial() {
     }
     const bool showVideo = panel->ActiveSelf();
     panel->SetActive(!showVideo);
-    if (auto* video = infoVideo.Get()) {
-        video->SetActive(showVideo);
+    auto* video = infoVideo.Get();
+    if (!video) {
+        return;
+    }
+    video->GetObject().SetActive(showVideo);
+    if (!showVideo) {
+        // Blanks the page, so that the video does not play on behind the panel.
+        video->Hide();
+        video->Reset();
     }
 }
 

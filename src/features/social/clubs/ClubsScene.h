@@ -37,6 +37,7 @@ class SwitchViewManager;
 
 namespace features::social::Clubs {
 
+class ClubsInfoVideo;
 class Feature;
 
 class ClubsScene : public core::scenes::SceneController {
@@ -54,7 +55,7 @@ public:
     platform::engine::Ref<ui::SwitchViewManager> clubMainView;
     platform::engine::Ref<ui::LocalizedText> headerText;
     platform::engine::Ref<platform::engine::Object> infoPanel;
-    platform::engine::Ref<platform::engine::Object> infoVideo;
+    platform::engine::Ref<ClubsInfoVideo> infoVideo;
     platform::engine::Ref<platform::engine::Object> rudevavButton;
     platform::engine::Ref<ui::DefaultButton> createButton;
     platform::engine::Ref<ui::DefaultButton> findButton;

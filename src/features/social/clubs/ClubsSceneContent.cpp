@@ -7,6 +7,8 @@
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/social/clubs/ClubCard.h"
+#include "features/social/clubs/ClubChallengeContent.h"
+#include "features/social/clubs/ClubChatContent.h"
 #include "features/social/clubs/ClubForms.h"
 #include "features/social/clubs/ClubMessages.h"
 #include "features/social/clubs/ClubOverview.h"
@@ -14,8 +16,11 @@
 #include "features/social/clubs/ClubRudevav.h"
 #include "features/social/clubs/ClubSearch.h"
 #include "features/social/clubs/ClubsContent.h"
+#include "features/social/clubs/ClubsContentKit.h"
+#include "features/social/clubs/ClubsInfoVideo.h"
 #include "features/social/clubs/ClubsScene.h"
 #include "features/social/clubs/SideMenu.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -29,6 +34,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/ProgressBar.h"
 #include "ui/SwitchViewController.h"
 #include "ui/SwitchViewManager.h"
 
@@ -44,75 +50,7 @@ using platform::ui::EnsureRect;
 constexpr Color Green{0.2, 0.6, 0.3, 1};
 constexpr Color Blue{0.2, 0.35, 0.6, 1};
 constexpr Color Tab{0.25, 0.2, 0.35, 1};
-constexpr double PageWidth = 1000;
-constexpr double PageHeight = 560;
-
-ui::LocalizedText& AddLocalized(Object& parent, std::string name, double y, double width,
-                                double size, std::string slug) {
-    auto& label = content::AddLabel(parent, std::move(name), y, width, size);
-    auto& text = label.GetObject().AddComponent<ui::LocalizedText>();
-    text.translationSlug = std::move(slug);
-    return text;
-}
-
-// A page of a SwitchViewManager: a rect with a canvas group and the page controller.
-template <class Page = ui::SwitchViewController>
-Page& AddPage(Object& parent, std::string name, double x = 0, double width = PageWidth) {
-    Object& page = content::AddRect(parent, std::move(name), x, 0, width, PageHeight);
-    page.AddComponent<platform::ui::CanvasGroup>();
-    return page.AddComponent<Page>();
-}
-
-// A button box with a translated label; `press` runs on the target while it lives.
-template <class Target>
-ui::DefaultButton& AddButton(Object& parent, std::string name, double x, double y, double width,
-                             Color color, std::string slug, Target& target,
-                             void (Target::*press)()) {
-    auto& button =
-        content::AddBoxButton<ui::DefaultButton>(parent, std::move(name), x, y, width, 64, color);
-    if (!slug.empty()) {
-        AddLocalized(button.GetObject(), "Text", 0, width - 20, 24, std::move(slug));
-    }
-    button.Clicked.Subscribe([to = Ref<Target>(target), press] {
-        if (auto* controller = to.Get()) {
-            (controller->*press)();
-        }
-    });
-    return button;
-}
-
-platform::ui::InputField& AddInput(Object& parent, std::string name, double y, double width,
-                                   const std::string& hintSlug) {
-    Object& object = content::AddRect(parent, std::move(name), 0, y, width, 48);
-    object.AddComponent<platform::ui::Image>().SetColor({1, 1, 1, 1});
-    auto& field = object.AddComponent<platform::ui::InputField>();
-    auto& text = content::AddLabel(object, "Text", 0, width - 16, 22);
-    text.SetColor({0, 0, 0, 1});
-    field.SetTextComponent(&text);
-    auto& hint = content::AddLabel(object, "Placeholder", 0, width - 16, 22);
-    hint.SetColor({0.5, 0.5, 0.5, 1});
-    hint.SetText(content::Translated(hintSlug));
-    field.SetPlaceholder(&hint);
-    return field;
-}
-
-// A vertical scroll list; its content is the returned scroll's Content().
-platform::ui::ScrollRect& AddScroll(Object& parent, std::string name, double y, double height) {
-    Object& view = content::AddRect(parent, std::move(name), 0, y, 640, height);
-    auto& scroll = view.AddComponent<platform::ui::ScrollRect>();
-    scroll.SetHorizontal(false);
-    Object& viewport = Object::Create("Viewport", &view);
-    EnsureRect(viewport).StretchToParent();
-    viewport.AddComponent<platform::ui::RectMask2D>();
-    scroll.SetViewport(&EnsureRect(viewport));
-    Object& list = Object::Create("Content", &viewport);
-    auto& rect = EnsureRect(list);
-    rect.SetPivot({0.5, 1});
-    rect.SetPlacement({0, 1}, {1, 1}, {0, 0}, {0, 0});
-    list.AddComponent<platform::ui::VerticalLayoutGroup>().SetSpacing(8);
-    scroll.SetContent(&rect);
-    return scroll;
-}
+using namespace ContentKit;
 
 ui::SwitchViewController& FillInfoPage(Object& pages, ClubsScene& scene) {
     auto& page = AddPage(pages, ClubsScene::InfoPage);
@@ -122,7 +60,9 @@ ui::SwitchViewController& FillInfoPage(Object& pages, ClubsScene& scene) {
     scene.infoPanel = &panel;
     Object& video = content::AddBox(page.GetObject(), "InfoVideo", 0, 100, 900, 300, {0, 0, 0, 1});
     video.SetActive(false);
-    scene.infoVideo = &video;
+    auto& player = video.AddComponent<ClubsInfoVideo>();
+    player.SetViewport(&video);
+    scene.infoVideo = &player;
     scene.createButton = &AddButton(page.GetObject(), "CreateButton", -330, -200, 300, Green,
                                     "clubs.button_create", scene, &ClubsScene::CreateClub);
     scene.findButton = &AddButton(page.GetObject(), "FindButton", 0, -200, 300, Green,
@@ -203,47 +143,69 @@ ui::SwitchViewController& FillOverviewTab(Object& tabs) {
     return page;
 }
 
-void BuildNewDivider(Object& root) {
-    EnsureRect(root).SetSizeDelta({600, 36});
-    AddLocalized(root, "Text", 0, 600, 20, "clubs.chat_new_messages");
+ui::ProgressBar& AddRankBar(Object& parent, std::string name, double x, double width) {
+    Object& object =
+        content::AddBox(parent, std::move(name), x, -55, width, 12, {0.1, 0.1, 0.1, 1});
+    // The filler slides inside the bar's mask.
+    object.AddComponent<platform::ui::RectMask2D>();
+    Object& filler = content::AddBox(object, "Filler", 0, 0, width, 12, {0.95, 0.75, 0.15, 1});
+    auto& bar = object.AddComponent<ui::ProgressBar>();
+    bar.showPercent = false;
+    bar.filler = &filler;
+    return bar;
 }
 
-// The chat sets its date text.
-void BuildDayDivider(Object& root) {
-    EnsureRect(root).SetSizeDelta({600, 36});
-    content::AddLabel(root, "Text", 0, 600, 20);
-}
-
-void BuildMessageView(Object& root) {
-    EnsureRect(root).SetSizeDelta({600, 60});
-    root.AddComponent<platform::ui::Image>().SetColor({0.2, 0.17, 0.28, 1});
-    auto& view = root.AddComponent<MessagePrefabBase>();
-    view.text = &content::AddLabel(root, "Text", 0, 580, 22);
-}
-
-void FillMessagesTab(Object& tabs) {
-    Object& view = content::AddRect(tabs, "messages", 0, 0, 780, PageHeight);
-    // Woken once its references are set.
-    view.SetActive(false);
-    view.AddComponent<platform::ui::CanvasGroup>();
-    auto& chat = view.AddComponent<ClubMessages>();
-    chat.chatScrollRect = &AddScroll(view, "ChatList", 60, 420);
-    chat.dayDivider = &BuildDayDivider;
-    chat.newDivider = &BuildNewDivider;
-    chat.messageTemplates.fill(&BuildMessageView);
-    chat.messageTemplates[static_cast<std::size_t>(ChatItems::Template::None)] = {};
-    chat.inputField = &AddInput(view, "ChatInput", -210, 480, "clubs.chat_input_hint");
-    platform::ui::EnsureRect(chat.inputField->GetObject()).SetAnchoredPosition({-100, -210});
-    chat.charactersLeft = &content::AddLabel(view, "CharactersLeft", -250, 200, 20);
-    AddButton(view, "SendButton", 260, -210, 140, Green, "clubs.chat_send", chat,
-              &ClubMessages::PostMessage);
-    view.SetActive(true);
+// One rank of the path: its badge and name, the level range with three bar parts, and the
+// past, current or future part.
+void BuildRankCard(Object& root) {
+    EnsureRect(root).SetSizeDelta({600, 130});
+    auto& background = root.AddComponent<foundation::SkinableImage>();
+    background.autoSetNativeSize = false;
+    background.SetColor({0.2, 0.17, 0.28, 1});
+    auto& card = root.AddComponent<RankCard>();
+    card.background = &background;
+    Object& badgeObject = content::AddRect(root, "RankBadge", -240, 10, 80, 80);
+    auto& badge = badgeObject.AddComponent<RankBadge>();
+    badge.rankIcon = &badgeObject.AddComponent<foundation::SkinableImage>();
+    badge.rankIcon->autoSetNativeSize = false;
+    card.rankBadge = &badge;
+    card.rankName = &content::AddLabel(root, "RankName", 40, 300, 26);
+    card.level = &AddLocalized(root, "Level", 5, 300, 18, "clubs.rank_levels");
+    card.startP = &AddRankBar(root, "StartProgress", -100, 120);
+    card.midP = &AddRankBar(root, "MidProgress", 30, 120);
+    card.endP = &AddRankBar(root, "EndProgress", 160, 120);
+    Object& past = content::AddRect(root, "PastRank", 200, 20, 180, 60);
+    card.achievedOn = &content::AddLabel(past, "AchievedOn", 0, 180, 16);
+    past.SetActive(false);
+    card.pastRank = &past;
+    Object& current = content::AddRect(root, "CurrentRank", 200, 20, 180, 60);
+    card.currentLevel =
+        &AddLocalized(current, "CurrentLevel", 10, 180, 18, "clubs.rank_current_level");
+    Object& xp = content::AddBox(current, "XpBar", 0, -15, 160, 10, {0.1, 0.1, 0.1, 1});
+    xp.AddComponent<platform::ui::RectMask2D>();
+    Object& xpFiller = content::AddBox(xp, "Filler", 0, 0, 160, 10, {0.3, 0.8, 0.4, 1});
+    auto& xpBar = xp.AddComponent<ui::ProgressBar>();
+    xpBar.showPercent = false;
+    xpBar.filler = &xpFiller;
+    card.xpBar = &xpBar;
+    current.SetActive(false);
+    card.currentRank = &current;
+    Object& future = content::AddRect(root, "FutureRank", 200, 20, 180, 60);
+    auto& rewards = future.AddComponent<RankRewards>();
+    rewards.unlockDescription = &content::AddLabel(future, "UnlockDescription", -15, 180, 16);
+    rewards.unlockIcon = &content::AddRect(future, "UnlockIcon", 0, 15, 30, 30)
+                              .AddComponent<foundation::SkinableImage>();
+    rewards.unlockIcon->autoSetNativeSize = false;
+    card.rankRewards = &rewards;
+    future.SetActive(false);
+    card.futureRank = &future;
 }
 
 void FillRanksTab(Object& tabs) {
     Object& view = AddPage(tabs, "ranks", 0, 780).GetObject();
     auto& ranks = view.AddComponent<ClubRanks>();
     ranks.scrollRect = &AddScroll(view, "RankList", 0, 520);
+    ranks.rankCardPrefab = &BuildRankCard;
 }
 
 void FillRudevavTab(Object& tabs) {
@@ -269,8 +231,8 @@ void FillMainView(Object& pages, ClubsScene& scene) {
     auto& tabs = tabsObject.AddComponent<ui::SwitchViewManager>();
     scene.clubMainView = &tabs;
     tabs.SetInitialActiveView(&FillOverviewTab(tabsObject));
-    FillMessagesTab(tabsObject);
-    AddPage(tabsObject, "challenges", 0, 780);
+    FillMessagesTab(tabsObject, tabs);
+    FillChallengesTab(tabsObject);
     FillRanksTab(tabsObject);
     FillRudevavTab(tabsObject);
 

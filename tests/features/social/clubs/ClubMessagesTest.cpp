@@ -8,6 +8,7 @@
 
 #include "ClubsFixture.h"
 #include "features/social/clubs/ClubMessages.h"
+#include "features/social/clubs/MemberMessage.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
@@ -21,8 +22,9 @@ namespace {
 using platform::engine::Object;
 
 void BuildView(Object& root) {
-    auto& view = root.AddComponent<Clubs::MessagePrefabBase>();
-    view.text = &Object::Create("Text", &root).AddComponent<platform::ui::Text>();
+    auto& view = root.AddComponent<Clubs::MemberMessage>();
+    view.memberName = &Object::Create("Name", &root).AddComponent<platform::ui::Text>();
+    view.message = &Object::Create("Text", &root).AddComponent<platform::ui::Text>();
 }
 
 class ClubMessagesTest : public ClubsTest {
@@ -50,6 +52,8 @@ protected:
         chat->charactersLeft = counter;
         root.SetActive(true);
         loop.RunFrame();
+        // The member views ask for their senders' avatar data first.
+        AnswerNext(R"({"status": 200, "avatarData": {}})");
     }
 
     std::size_t PageRequests() const { return SentTo("clubs/user/messages/get").size(); }
@@ -62,7 +66,9 @@ protected:
 
 TEST_F(ClubMessagesTest, EveryChangeRebuildsTheListAndFiltersHideTheirKind) {
     ASSERT_EQ(chat->MessageInstances().size(), 2u);
-    EXPECT_EQ(chat->MessageInstances()[0]->text->GetText(), "clubs.someone: Hi");
+    auto* first = dynamic_cast<Clubs::MemberMessage*>(chat->MessageInstances()[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->message->GetText(), "Hi");
     const int rebuilds = chat->Rebuilds();
     Clubs::Message message;
     message.messageId = 7;

@@ -106,7 +106,7 @@ protected:
         }
         return bodies;
     }
-    // Answers every exchange in flight that is not an avatar request, oldest first.
+    // Answers the oldest exchange in flight.
     void AnswerNext(const std::string& body, int status = 200) {
         AnswerJson(body, status);
         loop.RunFrames(3);

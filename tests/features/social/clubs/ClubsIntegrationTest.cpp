@@ -13,13 +13,17 @@
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
 #include "core/payment/PaymentManager.h"
+#include "core/scenes/ScenesManager.h"
+#include "features/social/clubs/BuyMissingKeysScene.h"
 #include "features/social/clubs/ClubForms.h"
 #include "features/social/clubs/ClubLogo.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsRequests.h"
+#include "features/social/clubs/InviteFriendScene.h"
 #include "features/social/clubs/LanguageDropdown.h"
 #include "features/social/clubs/LevelSetting.h"
 #include "features/social/clubs/LogoPicker.h"
+#include "platform/device/clipboard/Clipboard.h"
 #include "platform/device/locale/CultureInfo.h"
 #include "platform/device/services/store/StoreTypes.h"
 #include "platform/engine/Object.h"
@@ -369,6 +373,121 @@ TEST_F(ClubsIntegrationTest, TheFormsSendWhatTheEmulatorChecksAndATakenNameComes
     ASSERT_TRUE(RunUntil([&] { return !popups.empty(); }));
     EXPECT_EQ(popups.back().Message, "Name already taken");
     EXPECT_EQ(Bodies("/clubs/club/update").size(), 1u);
+    EXPECT_EQ(CountLogs("Error: [clubs]"), 0u);
+}
+
+}  // namespace
+}  // namespace clubsintegration
+
+namespace clubsintegration {
+namespace {
+
+// The clubs' popups and overlay opened in the running app against the emulator's scenarios.
+class ClubsScenesIntegrationTest : public ClubsIntegrationTest {
+protected:
+    template <class Controller>
+    Controller* OpenPopup(const std::string& address) {
+        Feature::ShowPopupScene(address, std::nullopt);
+        Controller* controller = nullptr;
+        RunUntil([&] {
+            const auto* handle = core::scenes::ScenesManager::Running()->FindSceneHandle(address);
+            controller = handle && handle->IsActivated()
+                             ? dynamic_cast<Controller*>(handle->Controller())
+                             : nullptr;
+            return controller != nullptr;
+        });
+        return controller;
+    }
+    bool Opened(const std::string& address) {
+        return RunUntil([&] { return Saw("[player] Opened popup " + address); });
+    }
+};
+
+TEST_F(ClubsScenesIntegrationTest, MissingKeysAreBoughtWithJokersOrTheBailoutOpens) {
+    sim.Scenario("club-vault");
+    BootLoaded();
+    ASSERT_TRUE(RunUntil([] { return Clubs().Challenge() && Clubs().Challenge()->vault; }));
+    EXPECT_EQ(Clubs().Challenge()->status, Clubs::ClubChallenge::ChallengeStatus::Expired);
+    auto* buy = OpenPopup<Clubs::BuyMissingKeysScene>("clubs/scenes/BuyMissingKeys");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(Saw("3 keys are missing"));
+    buy->BuyKeys();
+    EXPECT_TRUE(Opened("jokerbailout/scenes/JokerBailout")) << "15 jokers do not pay 75";
+    EXPECT_TRUE(Bodies("/clubs/user/vault/unlock").empty());
+
+    core::data::DataManager::Running()->User().SetWalletJoker(100);
+    buy = OpenPopup<Clubs::BuyMissingKeysScene>("clubs/scenes/BuyMissingKeys");
+    ASSERT_NE(buy, nullptr);
+    buy->BuyKeys();
+    ASSERT_TRUE(RunUntil([&] { return !Bodies("/clubs/user/vault/unlock").empty(); }));
+    EXPECT_EQ(Bodies("/clubs/user/vault/unlock")[0]["unlockJokerPrice"].AsInt64(), 75);
+}
+
+TEST_F(ClubsScenesIntegrationTest, TheInvitePutsTheClubsLinkOnTheClipboard) {
+    sim.Scenario("club-member");
+    BootLoaded();
+    ASSERT_TRUE(RunUntil([] { return Clubs().IsUserInClub(); }));
+    platform::device::Clipboard::Clear();
+    Clubs().ShowInviteFriendsPopup();
+    auto* invite = OpenPopup<Clubs::InviteFriendScene>("clubs/scenes/invitefriend");
+    ASSERT_NE(invite, nullptr);
+    invite->CopyLinkToClipboard();
+    const std::string copied = platform::device::Clipboard::Text();
+    EXPECT_NE(copied.find("Join my club: "), std::string::npos) << copied;
+    EXPECT_NE(copied.find("/clubs/invite/uuid-club-1"), std::string::npos) << copied;
+    EXPECT_TRUE(RunUntil([&] { return Saw("[player] Closed clubs/scenes/invitefriend"); }));
+}
+
+TEST_F(ClubsScenesIntegrationTest, ALeaderAnswersOneJoinRequestPerUpdate) {
+    sim.Scenario("club-leader");
+    BootLoaded();
+    ASSERT_TRUE(RunUntil([] { return Clubs().IsUserClubLeader(); }));
+    Feature::OpenFeature();
+    ASSERT_TRUE(RunUntil([&] {
+        return !popups.empty() &&
+               popups.back().TitleSlug == "clubs.popup_question_title_member_request";
+    }));
+    const std::size_t asked = popups.size();
+    popups.back().ConfirmCallback();
+    ASSERT_TRUE(RunUntil([&] { return !Bodies("/clubs/club/member/confirm").empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return Clubs().RequestingMembers().size() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return popups.size() > asked; }));
+    EXPECT_EQ(popups.back().TitleSlug, "clubs.popup_question_title_member_request");
+    EXPECT_NE(Bodies("/clubs/club/member/confirm")[0]["userId"].AsString(),
+              Clubs().RequestingMembers().front()->userId)
+        << "the next popup asks for the other requester";
+}
+
+TEST_F(ClubsScenesIntegrationTest, ABannedPlayerSeesTheBanAndReloadsNothingWhileItRuns) {
+    sim.Scenario("club-banned");
+    BootLoaded();
+    EXPECT_EQ(Clubs().MyStatus(), Clubs::Member::UserStatus::Banned);
+    Feature::OpenFeature();
+    ASSERT_TRUE(RunUntil([&] {
+        return !popups.empty() &&
+               popups.back().Message.find("You are banned from the Clubs Feature until:") == 0;
+    }));
+    EXPECT_EQ(CountRequests("/clubs/user/get"), 1u) << "a ban still running reloads nothing";
+}
+
+TEST_F(ClubsScenesIntegrationTest, TheCelebrationsOpenFromThePushesWhileTheSceneIsOpen) {
+    sim.Scenario("club-member");
+    BootLoaded();
+    ASSERT_TRUE(RunUntil([] { return Clubs().IsUserInClub(); }));
+    Feature::OpenFeature();
+    ASSERT_TRUE(RunUntil([&] { return Saw("[player] Opened overlay clubs/scenes/Clubs"); }));
+    EXPECT_EQ(Feature::LastLevel(), 7) << "the first update records";
+    for (const char* event :
+         {R"({"event": "club-level-achieved"})", R"({"event": "club-rank-achieved"})",
+          R"({"event": "rudevav-started", "winner": "me", "chips": 180000})"}) {
+        Control(event);
+    }
+    for (const char* scene :
+         {"clubs/scenes/LevelUp", "clubs/scenes/RankUp", "clubs/scenes/RudevavWin"}) {
+        EXPECT_TRUE(Opened(scene)) << scene;
+    }
+    EXPECT_EQ(Feature::LastLevel(), 8);
+    EXPECT_EQ(Feature::LastRank(), 3);
     EXPECT_EQ(CountLogs("Error: [clubs]"), 0u);
 }
 

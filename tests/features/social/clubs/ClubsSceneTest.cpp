@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ClubsFixture.h"
+#include "features/social/clubs/ClubsInfoVideo.h"
 #include "features/social/clubs/ClubsScene.h"
 #include "features/social/clubs/PopupLayouts.h"
 #include "platform/engine/Object.h"
@@ -242,6 +244,19 @@ TEST_F(ClubsSceneTest, ABanDisablesTheButtonsUntilItEndsAndItsEndReloadsOnce) {
     Take(StateJson(5));
     loop.RunFor(1);
     EXPECT_EQ(Reloads(), 2u) << "a ban without an end counts as ended";
+}
+
+}  // namespace
+}  // namespace clubstest
+
+namespace clubstest {
+namespace {
+
+TEST(ClubsInfoVideoTest, TheVideoIsTheLocalesElseTheBritishOne) {
+    const std::map<std::string, std::string> ids{{"en_GB", "v-en"}, {"de_DE", "v-de"}};
+    EXPECT_EQ(Clubs::ClubsInfoVideo::VideoId(ids, "de_DE"), "v-de");
+    EXPECT_EQ(Clubs::ClubsInfoVideo::VideoId(ids, "fr_FR"), "v-en");
+    EXPECT_EQ(Clubs::ClubsInfoVideo::VideoId({{"de_DE", "v-de"}}, "fr_FR"), std::nullopt);
 }
 
 }  // namespace
