@@ -170,7 +170,8 @@ TEST_F(LoginSceneTest, AProviderButtonLogsInWithItsProviderAndShowsARefusalWithI
          "###login.alert_login_failed###\nCode: 110"},
         {"AppleButton", Kind::Apple, "sso/apple", "idToken", "Apple SSO login.",
          "###login.alert_login_failed###\nCode: 110"},
-        {"KalvoButton", Kind::Kalvo, "sso/kalvo", "idToken", "Kalvo SSO login.", ""},
+        {"KalvoButton", Kind::Kalvo, "sso/kalvo", "idToken", "Kalvo SSO login.",
+         "###login.alert_login_failed###\nCode: 110"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

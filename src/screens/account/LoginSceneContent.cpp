@@ -5,6 +5,7 @@
 
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/account/LanguageSelectionContent.h"
 #include "screens/account/LoginScene.h"
+#include "screens/account/SSO_Button.h"
 
 namespace screens::account {
 
@@ -73,21 +75,30 @@ void BuildLoginScene(platform::engine::Scene& scene) {
                                          platform::ui::InputContentType::Password);
     controller.errorText = &AddLabel(window, "ErrorText", -10, 640, 24);
 
+    Object& logo =
+        content::AddBox(window, "Logo", 20, 20, 90, 90, {1, 1, 1, 1}, content::BoxAnchor::TopLeft);
+    controller.logo = &logo.AddComponent<foundation::SkinableImage>();
+
     platform::engine::Ref<LoginScene> popup(controller);
-    auto& login =
-        AddButton(window, "LoginButton", 0, -110, {0.2, 0.65, 0.3, 1}, "login.button_login");
-    login.OnClick.Subscribe([popup] {
+    const auto bind = [popup](platform::ui::Button& button, void (LoginScene::*action)()) {
+        button.OnClick.Subscribe([popup, action] {
+            if (auto* shown = popup.Get()) {
+                (shown->*action)();
+            }
+        });
+    };
+    bind(AddButton(window, "LoginButton", 0, -110, {0.2, 0.65, 0.3, 1}, "login.button_login"),
+         &LoginScene::MailLogin);
+    auto& forgot = AddButton(window, "ForgotPasswordButton", 255, -110, {0.3, 0.3, 0.35, 1},
+                             "login.forgot_password", 190);
+    forgot.OnClick.Subscribe([popup] {
         if (auto* shown = popup.Get()) {
-            shown->MailLogin();
+            shown->ShowForgotPassword(true);
         }
     });
     auto& guest =
         AddButton(window, "GuestButton", 0, -220, {0.3, 0.35, 0.6, 1}, "login.button_guest");
-    guest.OnClick.Subscribe([popup] {
-        if (auto* shown = popup.Get()) {
-            shown->PlayAsGuest();
-        }
-    });
+    bind(guest, &LoginScene::PlayAsGuest);
     controller.guestButton = &guest.GetObject();
 
     // One row of provider buttons; the group button takes Google's place, never shown with it.
@@ -97,7 +108,7 @@ void BuildLoginScene(platform::engine::Scene& scene) {
         double x;
         platform::engine::Color color;
         const char* slug;
-        platform::engine::Ref<Object> LoginScene::*slot;
+        platform::engine::Ref<SSO_Button> LoginScene::*slot;
     };
     using Kind = core::app::SignInProviderKind;
     const Provider providers[] = {
@@ -129,13 +140,40 @@ void BuildLoginScene(platform::engine::Scene& scene) {
     for (const auto& provider : providers) {
         auto& button =
             AddButton(window, provider.name, provider.x, -310, provider.color, provider.slug, 210);
-        button.OnClick.Subscribe([popup, kind = provider.kind] {
+        controller.*provider.slot = &button.GetObject().AddComponent<SSO_Button>(provider.kind);
+    }
+
+    // The recovery form and the check-mail view lie over the login form while shown.
+    Object& recovery = content::AddPanel(window, "ForgotPasswordView", {0.12, 0.1, 0.18, 1});
+    AddLabel(recovery, "Headline", 240, 640, 34).SetText(Translated("login.forgot_headline"));
+    controller.recoveryEmailInput =
+        &AddInput(recovery, "RecoveryEmailInput", 100, "login.recovery_email",
+                  platform::ui::InputContentType::EmailAddress);
+    bind(AddButton(recovery, "CopyMailButton", 0, 0, {0.3, 0.3, 0.35, 1}, "login.button_copy_mail",
+                   400),
+         &LoginScene::CopyMail);
+    bind(AddButton(recovery, "SendButton", 0, -110, {0.2, 0.65, 0.3, 1}, "login.button_send"),
+         &LoginScene::ForgotPassword);
+    auto& back =
+        AddButton(recovery, "BackButton", 0, -220, {0.3, 0.35, 0.6, 1}, "login.button_back");
+    controller.forgotPasswordView = &recovery;
+
+    Object& checkMail = content::AddPanel(window, "CheckMailView", {0.12, 0.1, 0.18, 1});
+    AddLabel(checkMail, "Text", 60, 640, 28).SetText(Translated("login.check_mail"));
+    auto& done =
+        AddButton(checkMail, "BackButton", 0, -110, {0.3, 0.35, 0.6, 1}, "login.button_back");
+    controller.checkMailView = &checkMail;
+    for (auto* button : {&back, &done}) {
+        button->OnClick.Subscribe([popup] {
             if (auto* shown = popup.Get()) {
-                shown->SignInWith(kind);
+                shown->ShowForgotPassword(false);
             }
         });
-        controller.*provider.slot = &button.GetObject();
     }
+
+    Object& spinner = content::AddBox(window, "Spinner", 0, 0, 120, 120, {1, 1, 1, 0.8});
+    AddLabel(spinner, "Text", 0, 100, 48).SetText("...");
+    controller.spinner = &spinner;
 
     auto& close = AddButton(window, "CloseButton", 310, 310, {0.55, 0.2, 0.2, 1}, "");
     EnsureRect(close.GetObject()).SetSizeDelta({70, 70});
