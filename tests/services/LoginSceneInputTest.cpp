@@ -86,10 +86,10 @@ TEST_F(LoginSceneInputTest, TheFieldsDecideBetweenHashEmailLoginAndAnError) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        Field("EmailInput").SetText(c.email);
-        Field("PasswordInput").SetText(c.password);
+        Field("LoginForm/EmailInput").SetText(c.email);
+        Field("LoginForm/PasswordInput").SetText(c.password);
         const auto before = sent.size();
-        Tap("LoginButton");
+        Tap("LoginForm/LoginButton");
         EXPECT_EQ(SentSince(before), c.path);
         EXPECT_EQ(ErrorText(), c.error);
         while (!pending.empty()) {
@@ -100,9 +100,9 @@ TEST_F(LoginSceneInputTest, TheFieldsDecideBetweenHashEmailLoginAndAnError) {
 }
 
 TEST_F(LoginSceneInputTest, ARefusedEmailLoginShowsNoCodeAndHidesTheSpinner) {
-    Field("EmailInput").SetText("ada@example.invalid");
-    Field("PasswordInput").SetText("wrong-pass");
-    Tap("LoginButton");
+    Field("LoginForm/EmailInput").SetText("ada@example.invalid");
+    Field("LoginForm/PasswordInput").SetText("wrong-pass");
+    Tap("LoginForm/LoginButton");
     EXPECT_TRUE(WindowPart("Spinner").ActiveSelf());
     EXPECT_EQ(Pending().first, "login");
     Answer(ErrorAnswer(100));
@@ -112,8 +112,8 @@ TEST_F(LoginSceneInputTest, ARefusedEmailLoginShowsNoCodeAndHidesTheSpinner) {
 }
 
 TEST_F(LoginSceneInputTest, TheKeysMoveTheFocusAndLogIn) {
-    auto& email = Field("EmailInput");
-    auto& password = Field("PasswordInput");
+    auto& email = Field("LoginForm/EmailInput");
+    auto& password = Field("LoginForm/PasswordInput");
     Press(Key::DownArrow);
     EXPECT_TRUE(password.IsFocused());
     Press(Key::UpArrow);
@@ -138,18 +138,18 @@ TEST_F(LoginSceneInputTest, TheKeysMoveTheFocusAndLogIn) {
 }
 
 TEST_F(LoginSceneInputTest, PasswordRecoveryChecksTheAddressAndShowsTheCheckMailView) {
-    Tap("ForgotPasswordButton");
+    Tap("LoginForm/ForgotPasswordButton");
     ASSERT_TRUE(WindowPart("ForgotPasswordView").ActiveSelf());
     auto& recovery = Field("ForgotPasswordView/RecoveryEmailInput");
 
-    Field("EmailInput").SetText("   ");
+    Field("LoginForm/EmailInput").SetText("   ");
     Tap("ForgotPasswordView/CopyMailButton");
     EXPECT_EQ(recovery.GetText(), "");
     Tap("ForgotPasswordView/SendButton");
     EXPECT_EQ(ErrorText(), "###login.alert_reg_complete_form###");
     EXPECT_TRUE(sent.empty());
 
-    Field("EmailInput").SetText("ada@example.invalid");
+    Field("LoginForm/EmailInput").SetText("ada@example.invalid");
     Tap("ForgotPasswordView/CopyMailButton");
     EXPECT_EQ(recovery.GetText(), "ada@example.invalid");
     Tap("ForgotPasswordView/SendButton");

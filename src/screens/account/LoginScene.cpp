@@ -170,6 +170,7 @@ void LoginScene::ShowSpinner(bool shown) {
 }
 
 void LoginScene::ShowForgotPassword(bool shown) {
+    SetShown(loginForm, !shown);
     SetShown(forgotPasswordView, shown);
     SetShown(checkMailView, false);
 }

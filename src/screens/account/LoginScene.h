@@ -96,6 +96,7 @@ public:
     platform::engine::Ref<SSO_Button> googleButton;
     platform::engine::Ref<SSO_Button> appleButton;
     platform::engine::Ref<SSO_Button> kalvoButton;
+    platform::engine::Ref<platform::engine::Object> loginForm;
     platform::engine::Ref<platform::engine::Object> forgotPasswordView;
     platform::engine::Ref<platform::engine::Object> checkMailView;
     platform::engine::Ref<platform::ui::InputField> recoveryEmailInput;

@@ -67,16 +67,19 @@ void BuildLoginScene(platform::engine::Scene& scene) {
     auto& controller = skeleton.root->AddComponent<LoginScene>();
 
     // The popup's own close button (below) closes through the popup, not ui::CloseButton.
-    Object& window = *content::BuildPopup(canvas, {.size = {720, 720}}).window;
-    AddLabel(window, "Headline", 280, 640, 36).SetText(Translated("login.headline"));
-    controller.emailInput = &AddInput(window, "EmailInput", 160, "login.email",
+    Object& window = *content::BuildPopup(canvas, {.size = {720, 820}}).window;
+    // The login form goes while the recovery form or the check-mail view is shown.
+    Object& form = content::AddRect(window, "LoginForm", 0, 0, 720, 820);
+    controller.loginForm = &form;
+    AddLabel(form, "Headline", 340, 640, 36).SetText(Translated("login.headline"));
+    controller.emailInput = &AddInput(form, "EmailInput", 230, "login.email",
                                       platform::ui::InputContentType::EmailAddress);
-    controller.passwordInput = &AddInput(window, "PasswordInput", 70, "login.password",
+    controller.passwordInput = &AddInput(form, "PasswordInput", 140, "login.password",
                                          platform::ui::InputContentType::Password);
-    controller.errorText = &AddLabel(window, "ErrorText", -10, 640, 24);
+    controller.errorText = &AddLabel(window, "ErrorText", 20, 640, 24);
 
     Object& logo =
-        content::AddBox(window, "Logo", 20, 20, 90, 90, {1, 1, 1, 1}, content::BoxAnchor::TopLeft);
+        content::AddBox(form, "Logo", 20, 20, 90, 90, {1, 1, 1, 1}, content::BoxAnchor::TopLeft);
     controller.logo = &logo.AddComponent<foundation::SkinableImage>();
 
     platform::engine::Ref<LoginScene> popup(controller);
@@ -87,17 +90,18 @@ void BuildLoginScene(platform::engine::Scene& scene) {
             }
         });
     };
-    bind(AddButton(window, "LoginButton", 0, -110, {0.2, 0.65, 0.3, 1}, "login.button_login"),
+    bind(AddButton(form, "LoginButton", 0, -60, {0.2, 0.65, 0.3, 1}, "login.button_login"),
          &LoginScene::MailLogin);
-    auto& forgot = AddButton(window, "ForgotPasswordButton", 255, -110, {0.3, 0.3, 0.35, 1},
-                             "login.forgot_password", 190);
+    auto& forgot = AddButton(form, "ForgotPasswordButton", 0, 75, {0.3, 0.3, 0.35, 1},
+                             "login.forgot_password", 320);
+    EnsureRect(forgot.GetObject()).SetSizeDelta({320, 50});
     forgot.OnClick.Subscribe([popup] {
         if (auto* shown = popup.Get()) {
             shown->ShowForgotPassword(true);
         }
     });
     auto& guest =
-        AddButton(window, "GuestButton", 0, -220, {0.3, 0.35, 0.6, 1}, "login.button_guest");
+        AddButton(form, "GuestButton", 0, -170, {0.3, 0.35, 0.6, 1}, "login.button_guest");
     bind(guest, &LoginScene::PlayAsGuest);
     controller.guestButton = &guest.GetObject();
 
@@ -139,7 +143,7 @@ void BuildLoginScene(platform::engine::Scene& scene) {
     };
     for (const auto& provider : providers) {
         auto& button =
-            AddButton(window, provider.name, provider.x, -310, provider.color, provider.slug, 210);
+            AddButton(form, provider.name, provider.x, -270, provider.color, provider.slug, 210);
         controller.*provider.slot = &button.GetObject().AddComponent<SSO_Button>(provider.kind);
     }
 
@@ -159,7 +163,7 @@ void BuildLoginScene(platform::engine::Scene& scene) {
     controller.forgotPasswordView = &recovery;
 
     Object& checkMail = content::AddPanel(window, "CheckMailView", {0.12, 0.1, 0.18, 1});
-    AddLabel(checkMail, "Text", 60, 640, 28).SetText(Translated("login.check_mail"));
+    AddLabel(checkMail, "Text", 60, 680, 22).SetText(Translated("login.check_mail"));
     auto& done =
         AddButton(checkMail, "BackButton", 0, -110, {0.3, 0.35, 0.6, 1}, "login.button_back");
     controller.checkMailView = &checkMail;
@@ -175,7 +179,7 @@ void BuildLoginScene(platform::engine::Scene& scene) {
     AddLabel(spinner, "Text", 0, 100, 48).SetText("...");
     controller.spinner = &spinner;
 
-    auto& close = AddButton(window, "CloseButton", 310, 310, {0.55, 0.2, 0.2, 1}, "");
+    auto& close = AddButton(window, "CloseButton", 310, 360, {0.55, 0.2, 0.2, 1}, "");
     EnsureRect(close.GetObject()).SetSizeDelta({70, 70});
     AddLabel(close.GetObject(), "Text", 0, 60, 36).SetText("X");
     close.OnClick.Subscribe([popup] {
