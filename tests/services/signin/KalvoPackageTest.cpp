@@ -228,9 +228,8 @@ TEST_F(KalvoTest, ThePageHandlerEndsThePageByWhatEachStartedAddressAndErrorSays)
         c.happen(*view);
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(handler.HasWebView(), std::string(c.outcome).empty());
-        const bool logged = std::any_of(log.lines.begin(), log.lines.end(), [&](const auto& l) {
-            return l.text == c.debug;
-        });
+        const bool logged = std::any_of(log.lines.begin(), log.lines.end(),
+                                        [&](const auto& l) { return l.text == c.debug; });
         EXPECT_TRUE(std::string(c.debug).empty() || logged) << c.debug;
         ExpectNotLogged("c-1");
         loop.RunFrames(2);
