@@ -39,7 +39,6 @@
 #include "platform/device/services/signin/AppleSignInStandIn.h"
 #include "platform/device/services/signin/FacebookStandIn.h"
 #include "platform/device/services/signin/GoogleSignInStandIn.h"
-#include "platform/device/services/signin/KalvoSignOnStandIn.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/device/services/tracking/AppTrackingPermissionStandIn.h"
 #include "platform/device/web/WebView.h"
@@ -141,8 +140,6 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     // The native Apple sign-in exists on Apple's devices only.
     _appleSignIn->SetSupported(core::Configuration::BuildSettings::Current().Platform() ==
                                core::Configuration::CasinoPlatform::IOS);
-    _kalvoSignOn = std::make_unique<platform::device::KalvoSignOnStandIn>(loop);
-    _kalvoSignOn->SetScript(_options.signIn);
     _urlOpener = std::make_unique<platform::device::UrlOpenerStandIn>();
     _gallery = std::make_unique<platform::device::GalleryPickerStandIn>(_options.pickedImage);
     _cropper = std::make_unique<platform::device::ImageCropperStandIn>();

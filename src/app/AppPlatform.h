@@ -58,7 +58,6 @@ class StoreStandIn;
 class FacebookStandIn;
 class GoogleSignInStandIn;
 class AppleSignInStandIn;
-class KalvoSignOnStandIn;
 class UrlOpenerStandIn;
 class GalleryPickerStandIn;
 class ImageCropperStandIn;
@@ -121,7 +120,6 @@ public:
     platform::device::FacebookStandIn& Facebook() const { return *_facebook; }
     platform::device::GoogleSignInStandIn& GoogleSignIn() const { return *_googleSignIn; }
     platform::device::AppleSignInStandIn& AppleSignIn() const { return *_appleSignIn; }
-    platform::device::KalvoSignOnStandIn& KalvoSignOn() const { return *_kalvoSignOn; }
     // Opens URLs in the system browser or the store app (what UrlOpener::Open reaches).
     platform::device::UrlOpenerStandIn& UrlOpener() const { return *_urlOpener; }
     // The device gallery and its cropper (what GalleryPicker and ImageCropper reach).
@@ -163,7 +161,6 @@ private:
     std::unique_ptr<platform::device::FacebookStandIn> _facebook;
     std::unique_ptr<platform::device::GoogleSignInStandIn> _googleSignIn;
     std::unique_ptr<platform::device::AppleSignInStandIn> _appleSignIn;
-    std::unique_ptr<platform::device::KalvoSignOnStandIn> _kalvoSignOn;
     std::unique_ptr<platform::device::UrlOpenerStandIn> _urlOpener;
     std::unique_ptr<platform::device::GalleryPickerStandIn> _gallery;
     std::unique_ptr<platform::device::ImageCropperStandIn> _cropper;

@@ -9,6 +9,7 @@
 
 #include "app/DevelopmentPurchase.h"
 #include "app/FeatureRegistrations.h"
+#include "core/config/BuildTypes.h"
 #include "foundation/LogChannels.h"
 
 namespace app {
@@ -77,6 +78,7 @@ std::string ClientOptions::Usage() {
         "  --web-url URL          web content host (avatar pictures)\n"
         "  --data-dir DIR         persistent data, settings, credentials and caches\n"
         "  --env NAME             environment of the build settings (LIVE, Staging1 ...)\n"
+        "  --bundle NAME          edition whose bundle id the run reports (Kalvo ...)\n"
         "  --deep-link URL        the link the app is launched with\n"
         "  --sign-in ANSWER       how the sign-in services answer: success (default), cancel,\n"
         "                         error\n"
@@ -136,6 +138,14 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
         {"--env",
          [&o](const std::string& value) {
              o.environment = value;
+             return std::string();
+         }},
+        {"--bundle",
+         [&o](const std::string& value) {
+             if (!core::Configuration::ParseBundleName(value)) {
+                 return std::string("is not an edition name");
+             }
+             o.bundle = value;
              return std::string();
          }},
         {"--deep-link",

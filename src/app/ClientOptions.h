@@ -31,6 +31,9 @@ struct ClientOptions {
     std::optional<std::string> webUrl;
     std::filesystem::path dataDir;
     std::optional<std::string> environment;
+    // The edition whose bundle id the run reports (--bundle NAME, a row of the build settings'
+    // "bundles"); none: the build settings' application identifier.
+    std::optional<std::string> bundle;
     std::optional<std::string> deepLink;
     // How the device's sign-in services answer (--sign-in success, cancel or error).
     platform::device::SignInScript signIn = platform::device::SignInScript::Succeed;

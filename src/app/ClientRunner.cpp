@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,17 @@ int Outcome() {
     return IsStoppedAtPopup() ? kStoppedAtPopup : kInternalError;
 }
 
+// The bundle id of the build settings' row for that edition; none without a row.
+std::optional<std::string> BundleIdOf(const std::string& name) {
+    const auto edition = core::Configuration::ParseBundleName(name);
+    for (const auto& row : BuildSettings::Current().Bundles()) {
+        if (edition && row.edition == *edition) {
+            return row.id;
+        }
+    }
+    return std::nullopt;
+}
+
 bool ApplyCommandLine(const ClientOptions& options) {
     const auto settingsFile = platform::content::DefaultContentRoot() / "build" / "settings.json";
     BuildSettings::Load(settingsFile);
@@ -130,6 +142,12 @@ bool ApplyCommandLine(const ClientOptions& options) {
         return false;
     }
     if (options.webUrl && !BuildSettings::OverrideWebUrl(*options.webUrl)) {
+        return false;
+    }
+    if (options.bundle && !BundleIdOf(*options.bundle)) {
+        foundation::Log::Error(
+            "--bundle " + *options.bundle + " has no bundle id in the build settings",
+            foundation::LogChannel::Config);
         return false;
     }
     foundation::Log::RegisterAllChannels();
@@ -193,6 +211,9 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         appOptions.pickedImage = options.pickImage;
         appOptions.lobby = options.lobby;
         appOptions.deviceInfo = BuildSettings::Current().DeviceInfoSettings();
+        if (options.bundle) {
+            appOptions.deviceInfo.applicationIdentifier = BundleIdOf(*options.bundle).value_or("");
+        }
         AppPlatform platform(loop, appOptions);
         if (options.screen) {
             platform::ui::Screen::SetResolution(options.screen->first, options.screen->second);

@@ -78,8 +78,10 @@ std::vector<platform::input::Key> Keys(const std::string& chord) {
         const std::string name = chord.substr(start, end - start);
         const auto key = platform::input::KeyNamed(name);
         if (!key) {
-            throw StepError{"\"key\" does not know \"" + name +
-                            "\" (LeftAlt, RightAlt, LeftControl, LeftShift, Escape, Return, F, 4)"};
+            throw StepError{
+                "\"key\" does not know \"" + name +
+                "\" (LeftAlt, RightAlt, LeftControl, LeftShift, Escape, Return, F, 4, Tab, "
+                "UpArrow, DownArrow, KeypadEnter)"};
         }
         keys.push_back(*key);
         start = end + 1;

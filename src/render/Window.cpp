@@ -41,6 +41,14 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
             return Key::F;
         case SDL_SCANCODE_4:
             return Key::Alpha4;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_UP:
+            return Key::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return Key::DownArrow;
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::KeypadEnter;
         default:
             return std::nullopt;
     }

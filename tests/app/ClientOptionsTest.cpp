@@ -34,6 +34,7 @@ std::string Describe(const ClientOptions& o) {
         add("data=" + o.dataDir.string());
     }
     optional("env", o.environment);
+    optional("bundle", o.bundle);
     optional("link", o.deepLink);
     if (o.lobby != features::lobby::LobbyVersion::Current) {
         add("lobby=v1");
@@ -153,6 +154,8 @@ TEST(ClientOptionsTest, CommandLines) {
         {{"--sign-in", "error"}, "sign-in=3", ""},
         {{"--sign-in", "maybe"}, "", "--sign-in maybe is not one of success, cancel, error"},
         {{"--lobby", "v1"}, "lobby=v1", ""},
+        {{"--bundle", "Kalvo"}, "bundle=Kalvo", ""},
+        {{"--bundle", "kalvo"}, "", "--bundle kalvo is not an edition name"},
         {{"--lobby", "v2"}, "", ""},
         {{"--lobby", "V1"}, "", "--lobby V1 is not v1 or v2"},
         {{"--play", "/nonexistent/play.json"},
@@ -232,6 +235,7 @@ TEST(ClientOptionsTest, UsageNamesEveryFlagAndTheExitCodes) {
                              "--pick-image FILE",
                              "--data-dir DIR",
                              "--env NAME",
+                             "--bundle NAME",
                              "--deep-link URL",
                              "--sign-in ANSWER",
                              "--lobby VERSION",

@@ -75,9 +75,15 @@ TEST(FeatureRegistrations, ListTheFoldersInFolderOrderAndMakeTheirChannelsKnown)
     for (const auto& registration : app::FeatureRegistrations().Registrations()) {
         folders.push_back(registration->Folder());
     }
+    // The feature folders first, then the screens folders, each in folder order.
     auto sorted = folders;
-    std::sort(sorted.begin(), sorted.end());
+    const auto isScreen = [](const std::string& folder) { return folder.starts_with("screens/"); };
+    const auto screens = std::stable_partition(sorted.begin(), sorted.end(),
+                                               [&](const std::string& f) { return !isScreen(f); });
+    std::sort(sorted.begin(), screens);
+    std::sort(screens, sorted.end());
     EXPECT_EQ(folders, sorted);
+    EXPECT_NE(std::find(folders.begin(), folders.end(), "screens/account"), folders.end());
 
     const auto known = foundation::LogChannel::Known();
     for (const auto& registration : app::FeatureRegistrations().Registrations()) {

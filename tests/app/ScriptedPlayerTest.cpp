@@ -293,10 +293,10 @@ TEST(ScriptedPlayerFiles, BadPlaysAreBadFlagsWithTheirStep) {
          "step 1: \"timeout\" needs a positive number of seconds"},
         {R"([{"key": "LeftAlt+G"}])",
          "step 1: \"key\" does not know \"G\" (LeftAlt, RightAlt, LeftControl, LeftShift, "
-         "Escape, Return, F, 4)"},
+         "Escape, Return, F, 4, Tab, UpArrow, DownArrow, KeypadEnter)"},
         {R"([{"key": "LeftAlt+"}])",
          "step 1: \"key\" does not know \"\" (LeftAlt, RightAlt, LeftControl, LeftShift, "
-         "Escape, Return, F, 4)"},
+         "Escape, Return, F, 4, Tab, UpArrow, DownArrow, KeypadEnter)"},
         {R"([{"key": "F", "seconds": -1}])",
          "step 1: \"seconds\" needs a number of seconds, 0 or more"},
         {R"([{"key": "F", "by": [1, 2]}])", "step 1: \"key\" takes no \"by\""},

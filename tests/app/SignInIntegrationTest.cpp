@@ -10,6 +10,7 @@
 #include "platform/device/services/signin/GoogleSignInStandIn.h"
 #include "platform/ui/Button.h"
 #include "screens/account/LoginScene.h"
+#include "screens/account/SSO_Button.h"
 
 namespace apptest {
 namespace {
@@ -50,15 +51,15 @@ TEST_P(SignInTest, AProviderButtonSignsInAsItsServiceAnswers) {
     Boot();
     ASSERT_TRUE(RunUntil([] { return Login() != nullptr; })) << ::testing::PrintToString(player);
     auto* login = Login();
-    EXPECT_TRUE(login->facebookButton->ActiveSelf());
-    EXPECT_TRUE(login->googleButton->ActiveSelf());
-    EXPECT_FALSE(login->appleButton->ActiveSelf());
-    EXPECT_FALSE(login->kalvoButton->ActiveSelf());
+    EXPECT_TRUE(login->facebookButton->GetObject().ActiveSelf());
+    EXPECT_TRUE(login->googleButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(login->appleButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(login->kalvoButton->GetObject().ActiveSelf());
 
     // The new account's heartbeat is answered normally.
     sim.Scenario("default");
     auto& button = c.button == "FacebookButton" ? login->facebookButton : login->googleButton;
-    button->GetComponent<platform::ui::Button>()->OnClick.Raise();
+    button->GetObject().GetComponent<platform::ui::Button>()->OnClick.Raise();
 
     if (c.path.empty()) {
         ASSERT_TRUE(RunUntil([&] { return CountLogs(c.logged) > 0; }));

@@ -286,12 +286,39 @@ TEST(RuntimeFrameworkSettingsTest, ShippedFileHasEverySettingAndNoErrors) {
           &settings.buildNumber, &settings.videoAdAppId, &settings.rewardedVideoAdUnit,
           &settings.interstitialAdUnit, &settings.iosDeeplinkScheme,
           &settings.androidDeeplinkScheme, &settings.googleSignInWebClientId, &settings.websiteUrl,
-          &settings.clubInviteUrl, &crash.apiKey, &crash.releaseStage}) {
+          &settings.clubInviteUrl, &settings.kalvoClientId, &settings.kalvoEndpoint,
+          &settings.kalvoRedirectUrl, &crash.apiKey, &crash.releaseStage}) {
         EXPECT_FALSE(text->empty());
     }
     EXPECT_TRUE(settings.websiteUrl.ends_with(".invalid"));
     EXPECT_TRUE(settings.googleSignInWebClientId.ends_with(".invalid"));
     EXPECT_EQ(crash.apiKey.size(), 32u);
+}
+
+TEST(RuntimeFrameworkSettingsTest, TheGroupProviderIsTheLocalBackendsInTheLocalEnvironment) {
+    struct Case {
+        const char* environment;
+        const char* endpoint;
+    };
+    const Case cases[] = {
+        {"Staging1", "https://id.test.invalid/"},
+        {"local", "http://127.0.0.1:9/kalvo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        auto document = coretest::SampleSettings();
+        document["environment"] = c.environment;
+        document["services"] = {{"framework",
+                                 {{"kalvoClientId", "client-1"},
+                                  {"kalvoEndpoint", "https://id.test.invalid/"},
+                                  {"kalvoRedirectUrl", "site.test.invalid/sso"}}},
+                                {"crashReporter", nlohmann::ordered_json::object()}};
+        const auto settings =
+            RuntimeFrameworkSettings::FromBuildSettings(coretest::SettingsFrom(document));
+        EXPECT_EQ(settings.kalvoClientId, "client-1");
+        EXPECT_EQ(settings.kalvoEndpoint, c.endpoint);
+        EXPECT_EQ(settings.kalvoRedirectUrl, "site.test.invalid/sso");
+    }
 }
 
 TEST(RuntimeFrameworkSettingsTest, BadValuesAreNamedAndFallBack) {

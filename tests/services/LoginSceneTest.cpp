@@ -77,7 +77,7 @@ TEST_F(LoginSceneTest, TheParametersDecideTheGuestButtonAndWhatClosingDoes) {
         SCOPED_TRACE(c.label);
         appReloads.clear();
         Open(c.parameters);
-        EXPECT_EQ(WindowPart("GuestButton").ActiveSelf(), c.guest);
+        EXPECT_EQ(WindowPart("LoginForm/GuestButton").ActiveSelf(), c.guest);
         Tap("CloseButton");
         loop.RunFrames(30);
         if (c.reload) {
@@ -96,7 +96,7 @@ TEST_F(LoginSceneTest, TheGuestButtonStartsOverAsANewDeviceAccount) {
     auto& s = StartSession();
     s.SetSession("session-before-0001", 1800000000, core::app::LastSession::LoginType::Email, true);
     Open({"ShowGuestButton", "ReloadOnClose"});
-    Tap("GuestButton");
+    Tap("LoginForm/GuestButton");
     EXPECT_EQ(sessionReloads, std::vector<std::string>{"SwitchUserToDirectPlay"});
     EXPECT_FALSE(s.HasSession());
     EXPECT_TRUE(appReloads.empty());
@@ -105,9 +105,9 @@ TEST_F(LoginSceneTest, TheGuestButtonStartsOverAsANewDeviceAccount) {
 TEST_F(LoginSceneTest, TheEmailLoginSwitchesTheAccountThroughTheSession) {
     auto& s = StartSession();
     Open({});
-    Field("EmailInput").SetText("ada@example.invalid");
-    Field("PasswordInput").SetText("secret-pass");
-    Tap("LoginButton");
+    Field("LoginForm/EmailInput").SetText("ada@example.invalid");
+    Field("LoginForm/PasswordInput").SetText("secret-pass");
+    Tap("LoginForm/LoginButton");
     auto [path, body] = Pending();
     EXPECT_EQ(path, "login");
     EXPECT_EQ(body["email"].AsString(), "ada@example.invalid");
@@ -132,13 +132,13 @@ TEST_F(LoginSceneTest, ARefusedLoginEmptiesThePasswordAndSaysWhy) {
     Open({});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        Field("EmailInput").SetText("ada@example.invalid");
-        Field("PasswordInput").SetText("wrong-pass");
-        Tap("LoginButton");
+        Field("LoginForm/EmailInput").SetText("ada@example.invalid");
+        Field("LoginForm/PasswordInput").SetText("wrong-pass");
+        Tap("LoginForm/LoginButton");
         EXPECT_EQ(Pending().first, "login");
         Answer(ErrorAnswer(c.code));
-        EXPECT_EQ(Field("PasswordInput").GetText(), "");
-        EXPECT_EQ(Field("EmailInput").GetText(), "ada@example.invalid");
+        EXPECT_EQ(Field("LoginForm/PasswordInput").GetText(), "");
+        EXPECT_EQ(Field("LoginForm/EmailInput").GetText(), "ada@example.invalid");
         EXPECT_EQ(ErrorText(), c.text);
         EXPECT_TRUE(scenes->IsSceneOpen(kLogin));
     }
@@ -148,7 +148,7 @@ TEST_F(LoginSceneTest, ARefusedLoginEmptiesThePasswordAndSaysWhy) {
 TEST_F(LoginSceneTest, WithoutProvidersTheirButtonsStayHidden) {
     Open({"ShowGuestButton"});
     for (const char* button : {"FacebookButton", "GoogleButton", "AppleButton", "KalvoButton"}) {
-        EXPECT_FALSE(WindowPart(button).ActiveSelf()) << button;
+        EXPECT_FALSE(WindowPart("LoginForm/" + std::string(button)).ActiveSelf()) << button;
     }
 }
 
@@ -170,7 +170,8 @@ TEST_F(LoginSceneTest, AProviderButtonLogsInWithItsProviderAndShowsARefusalWithI
          "###login.alert_login_failed###\nCode: 110"},
         {"AppleButton", Kind::Apple, "sso/apple", "idToken", "Apple SSO login.",
          "###login.alert_login_failed###\nCode: 110"},
-        {"KalvoButton", Kind::Kalvo, "sso/kalvo", "idToken", "Kalvo SSO login.", ""},
+        {"KalvoButton", Kind::Kalvo, "sso/kalvo", "idToken", "Kalvo SSO login.",
+         "###login.alert_login_failed###\nCode: 110"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -180,7 +181,7 @@ TEST_F(LoginSceneTest, AProviderButtonLogsInWithItsProviderAndShowsARefusalWithI
         });
         sessionReloads.clear();
         Open({});
-        Tap(c.button);
+        Tap("LoginForm/" + std::string(c.button));
         auto [path, body] = Pending();
         EXPECT_EQ(path, c.path);
         EXPECT_EQ(body[c.tokenField].AsString(), "provider-token-0042");
@@ -188,7 +189,7 @@ TEST_F(LoginSceneTest, AProviderButtonLogsInWithItsProviderAndShowsARefusalWithI
         EXPECT_EQ(ErrorText(), c.refused);
         EXPECT_TRUE(sessionReloads.empty());
 
-        Tap(c.button);
+        Tap("LoginForm/" + std::string(c.button));
         EXPECT_EQ(Pending().first, c.path);
         Answer(LoginAnswer("session-sso-000042"));
         EXPECT_EQ(sessionReloads, std::vector<std::string>{c.reload});
@@ -211,8 +212,8 @@ TEST_F(LoginSceneTest, WithoutAReloadHookClosingOnlyWarns) {
 
 TEST_F(LoginSceneTest, WithoutASessionTheButtonsDoNothingButLog) {
     Open({"ShowGuestButton"});
-    Tap("GuestButton");
-    Tap("LoginButton");
+    Tap("LoginForm/GuestButton");
+    Tap("LoginForm/LoginButton");
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(CountLines("LoginScene: no session"), 2u);
 }

@@ -16,13 +16,11 @@
 #include "platform/device/services/signin/AppleSignInStandIn.h"
 #include "platform/device/services/signin/FacebookStandIn.h"
 #include "platform/device/services/signin/GoogleSignInStandIn.h"
-#include "platform/device/services/signin/KalvoSignOnStandIn.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "services/signin/AppleSignIn.h"
 #include "services/signin/FacebookSignIn.h"
 #include "services/signin/GoogleSignIn.h"
-#include "services/signin/KalvoSignIn.h"
 
 namespace servicestest {
 namespace {
@@ -31,7 +29,7 @@ using core::app::ISingleSignOnProvider;
 using core::app::LoginData;
 using platform::device::SignInScript;
 
-enum class Provider { Facebook, Google, Apple, Kalvo };
+enum class Provider { Facebook, Google, Apple };
 
 const char* Name(Provider provider) {
     switch (provider) {
@@ -41,8 +39,6 @@ const char* Name(Provider provider) {
             return "google";
         case Provider::Apple:
             return "apple";
-        case Provider::Kalvo:
-            return "kalvo";
     }
     return "?";
 }
@@ -68,9 +64,6 @@ protected:
             case Provider::Apple:
                 made = std::make_unique<services::signin::AppleSignIn>(&apple);
                 break;
-            case Provider::Kalvo:
-                made = std::make_unique<services::signin::KalvoSignIn>(&kalvo);
-                break;
         }
         loop.RunFrames(2);
         return *made;
@@ -79,7 +72,6 @@ protected:
         facebook.SetScript(script);
         google.SetScript(script);
         apple.SetScript(script);
-        kalvo.SetScript(script);
     }
     std::function<void(const LoginData&)> Record() {
         return [this](const LoginData& data) { delivered.push_back(data); };
@@ -96,8 +88,7 @@ protected:
         for (const std::string& token :
              {std::string(platform::device::FacebookStandIn::ScriptedToken),
               platform::device::GoogleSignInStandIn::ScriptedUser().idToken,
-              platform::device::AppleSignInStandIn::ScriptedUser().idToken,
-              std::string(platform::device::KalvoSignOnStandIn::ScriptedToken)}) {
+              platform::device::AppleSignInStandIn::ScriptedUser().idToken}) {
             for (const auto& line : log.lines) {
                 EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
             }
@@ -110,7 +101,6 @@ protected:
     platform::device::FacebookStandIn facebook{loop};
     platform::device::GoogleSignInStandIn google{loop};
     platform::device::AppleSignInStandIn apple{loop};
-    platform::device::KalvoSignOnStandIn kalvo{loop};
     std::unique_ptr<ISingleSignOnProvider> made;
     std::vector<LoginData> delivered;
 };
@@ -148,12 +138,6 @@ TEST_F(SignInProvidersTest, EachProviderHandsOverItsTokenDataOnlyForASuccess) {
          std::string("Apple SignIn failed with: ") +
              platform::device::AppleSignInStandIn::kCancelledError},
         {Provider::Apple, SignInScript::Fail, std::nullopt, "Apple SignIn failed with: " + fault},
-        {Provider::Kalvo, SignInScript::Succeed,
-         LoginData{{"token", std::string(platform::device::KalvoSignOnStandIn::ScriptedToken)}},
-         "Kalvo SignIn succeeded: user " +
-             std::string(platform::device::KalvoSignOnStandIn::ScriptedUserId)},
-        {Provider::Kalvo, SignInScript::Cancel, std::nullopt, "SignIn overlay closed"},
-        {Provider::Kalvo, SignInScript::Fail, std::nullopt, "Kalvo SignIn failed: " + fault},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(Name(c.provider)) + " " + c.logged);
@@ -175,7 +159,7 @@ TEST_F(SignInProvidersTest, EachProviderHandsOverItsTokenDataOnlyForASuccess) {
 }
 
 TEST_F(SignInProvidersTest, WaitingCallbacksAllGetTheNextSuccessOnce) {
-    for (const auto provider : {Provider::Facebook, Provider::Google, Provider::Kalvo}) {
+    for (const auto provider : {Provider::Facebook, Provider::Google}) {
         SCOPED_TRACE(Name(provider));
         delivered.clear();
         Script(SignInScript::Cancel);
@@ -189,8 +173,7 @@ TEST_F(SignInProvidersTest, WaitingCallbacksAllGetTheNextSuccessOnce) {
         signIn.SignIn(Record());
         loop.RunFrames(3);
         ASSERT_TRUE(facebook.CompleteSignIn("second-token", "2") ||
-                    google.CompleteSignIn({"B", "g-2", "b@x.invalid", "second-token"}) ||
-                    kalvo.CompleteSignIn("second-token", "k-2"));
+                    google.CompleteSignIn({"B", "g-2", "b@x.invalid", "second-token"}));
         loop.RunFrames(3);
         EXPECT_EQ(delivered, std::vector<LoginData>(3, LoginData{{"token", "second-token"}}));
         EXPECT_FALSE(Logged("second-token"));
@@ -244,7 +227,7 @@ TEST_F(SignInProvidersTest, AFacebookUserStillSignedInIsSignedOutFirst) {
 }
 
 TEST_F(SignInProvidersTest, AnAnswerForAReplacedProviderReachesNobody) {
-    for (const auto provider : {Provider::Facebook, Provider::Google, Provider::Kalvo}) {
+    for (const auto provider : {Provider::Facebook, Provider::Google}) {
         SCOPED_TRACE(Name(provider));
         Script(SignInScript::Succeed);
         Make(provider).SignIn(Record());

@@ -22,7 +22,6 @@
 #include "platform/device/services/signin/AppleSignInStandIn.h"
 #include "platform/device/services/signin/FacebookStandIn.h"
 #include "platform/device/services/signin/GoogleSignInStandIn.h"
-#include "platform/device/services/signin/KalvoSignOnStandIn.h"
 #include "services/ads/VideoAdManager.h"
 #include "services/frameworks/AppReadings.h"
 #include "services/frameworks/Consent.h"
@@ -32,6 +31,7 @@
 #include "services/signin/FacebookSignIn.h"
 #include "services/signin/GoogleSignIn.h"
 #include "services/signin/KalvoSignIn.h"
+#include "services/signin/kalvo/Kalvo.h"
 #include "ui/ButtonServices.h"
 
 namespace app::wiring {
@@ -88,8 +88,10 @@ void InstallFrameworks() {
     using namespace services::signin;
     services::frameworks::FrameworkFactories factories;
     factories.kalvo = [] {
-        auto* platform = AppPlatform::Current();
-        return std::make_shared<KalvoSignIn>(platform ? &platform->KalvoSignOn() : nullptr);
+        if (auto* platform = AppPlatform::Current()) {
+            kalvo::Kalvo::SetPlatform({&platform->Http(), &platform->Credentials()});
+        }
+        return std::make_shared<KalvoSignIn>();
     };
     factories.google = [](const std::string& webClientId, bool allowed) {
         auto* platform = AppPlatform::Current();

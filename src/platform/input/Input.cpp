@@ -7,7 +7,7 @@
 namespace platform::input {
 namespace {
 
-constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Alpha4) + 1;
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::KeypadEnter) + 1;
 
 struct State {
     std::vector<Touch> touches;
@@ -43,6 +43,10 @@ std::optional<Key> KeyNamed(std::string_view name) {
         {"Return", Key::Return},
         {"F", Key::F},
         {"4", Key::Alpha4},
+        {"Tab", Key::Tab},
+        {"UpArrow", Key::UpArrow},
+        {"DownArrow", Key::DownArrow},
+        {"KeypadEnter", Key::KeypadEnter},
     };
     for (const auto& [text, key] : kNames) {
         if (text == name) {

@@ -33,10 +33,23 @@ struct Touch {
 };
 
 // The keys the program reads.
-enum class Key { LeftAlt, RightAlt, LeftControl, LeftShift, Escape, Return, F, Alpha4 };
+enum class Key {
+    LeftAlt,
+    RightAlt,
+    LeftControl,
+    LeftShift,
+    Escape,
+    Return,
+    F,
+    Alpha4,
+    Tab,
+    UpArrow,
+    DownArrow,
+    KeypadEnter
+};
 
-// "LeftAlt", "RightAlt", "LeftControl", "LeftShift", "Escape", "Return", "F", "4"; nullopt for
-// any other name.
+// "LeftAlt", "RightAlt", "LeftControl", "LeftShift", "Escape", "Return", "F", "4", "Tab",
+// "UpArrow", "DownArrow", "KeypadEnter"; nullopt for any other name.
 std::optional<Key> KeyNamed(std::string_view name);
 
 class Input {

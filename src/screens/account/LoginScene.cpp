@@ -1,25 +1,37 @@
 #include "screens/account/LoginScene.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "core/app/Session.h"
-#include "core/config/Config.h"
 #include "core/config/Device.h"
+#include "core/data/DataManager.h"
 #include "core/l10n/LocalizationManager.h"
+#include "core/network/requests/session/AccountRequests.h"
+#include "core/network/transport/EmptyResponse.h"
 #include "core/network/transport/MapiResponse.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
+#include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
 #include "screens/account/LoginFeature.h"
-#include "services/frameworks/FrameworkManager.h"
-#include "services/signin/GoogleSignIn.h"
+#include "screens/account/SSO_Button.h"
+#include "services/tracking/KpiManager.h"
 
 namespace screens::account {
 
 namespace {
+
+using platform::input::Input;
+using platform::input::Key;
+
+// The keys the popup reads, by their place in LoginScene::_held.
+constexpr Key kKeys[] = {Key::DownArrow, Key::UpArrow, Key::Tab, Key::Return, Key::KeypadEnter};
 
 LoginScene::ReloadHook& Reload() {
     static LoginScene::ReloadHook hook;
@@ -42,17 +54,19 @@ std::string Translated(const std::string& slug) {
     return "###" + slug + "###";
 }
 
-void SetShown(const platform::engine::Ref<platform::engine::Object>& button, bool shown) {
-    if (auto* object = button.Get()) {
+void SetShown(const platform::engine::Ref<platform::engine::Object>& part, bool shown) {
+    if (auto* object = part.Get()) {
         object->SetActive(shown);
     }
 }
 
-// The edition of the group's own casino, told by the running build's bundle id.
-bool IsGroupEdition() {
-    using core::Configuration::Config;
-    return Config::GetBundleNameFromBundleId(core::app::Device::ApplicationIdentifier()) ==
-           core::Configuration::BundleName::Kalvo;
+void Focus(platform::ui::InputField& field) {
+    field.Select();
+    field.ActivateInputField();
+}
+
+bool OnlyBlanks(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 }  // namespace
@@ -70,28 +84,77 @@ void LoginScene::ReloadApp(const std::string& reason) {
                              foundation::LogChannel::Login);
 }
 
+void LoginScene::ShowRegionLogo() {
+    auto* image = logo.Get();
+    if (!image) {
+        return;
+    }
+    if (core::app::Device::IsVantaroUs()) {
+        image->SetAddress(std::string(LogoUs));
+    } else if (core::app::Device::IsVantaroPl()) {
+        image->SetAddress(std::string(LogoPl));
+    }
+}
+
 void LoginScene::Initialize(const core::scenes::SceneParameter& parameter) {
     _reloadOnClose = parameter.ContainsKey(ReloadOnCloseKey);
-    if (auto* guest = guestButton.Get()) {
-        guest->SetActive(parameter.ContainsKey(ShowGuestButtonKey));
-    }
+    ShowRegionLogo();
+    SetShown(guestButton, parameter.ContainsKey(ShowGuestButtonKey));
     if (auto* error = errorText.Get()) {
         error->SetText("");
     }
-    ShowProviderButtons();
+    ShowSpinner(false);
+    ShowForgotPassword(false);
+    platform::engine::Ref<LoginScene> self(this);
+    for (const auto& button : {facebookButton, googleButton, appleButton, kalvoButton}) {
+        if (auto* sso = button.Get()) {
+            _buttonErrors.push_back(
+                sso->SignInFailed.SubscribeScoped([self](const core::network::RequestError& e) {
+                    if (auto* scene = self.Get()) {
+                        scene->OnLoginError(e);
+                    }
+                }));
+        }
+    }
+    for (std::size_t i = 0; i < _held.size(); ++i) {
+        _held[i] = Input::GetKey(kKeys[i]);
+    }
 }
 
-void LoginScene::ShowProviderButtons() {
-    const auto& frameworks = services::frameworks::FrameworkManager::Instance();
-    const auto* feature = Login::Feature::Instance();
-    const bool group = IsGroupEdition();
-    const auto& google = frameworks.Google();
-    SetShown(facebookButton,
-             !group && frameworks.Facebook() && (!feature || feature->SSO_FacebookEnabled()));
-    SetShown(googleButton, !group && google && google->AllowedOnPlatform() &&
-                               (!feature || feature->SSO_GoogleEnabled()));
-    SetShown(appleButton, false);
-    SetShown(kalvoButton, group && frameworks.Kalvo());
+void LoginScene::OnDestroy() {
+    _buttonErrors.clear();
+    SceneController::OnDestroy();
+}
+
+bool LoginScene::KeyDown(int key, bool held) {
+    const auto index = static_cast<std::size_t>(key);
+    const bool down = held && !_held[index];
+    _held[index] = held;
+    return down;
+}
+
+void LoginScene::Update() {
+    bool down[std::size(kKeys)];
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        down[i] = KeyDown(static_cast<int>(i), Input::GetKey(kKeys[i]));
+    }
+    auto* email = emailInput.Get();
+    auto* password = passwordInput.Get();
+    if (!email || !password) {
+        return;
+    }
+    if (down[0]) {
+        Focus(*password);
+    }
+    if (down[1]) {
+        Focus(*email);
+    }
+    if (down[2]) {
+        Focus(email->IsFocused() ? *password : *email);
+    }
+    if (down[3] || down[4]) {
+        MailLogin();
+    }
 }
 
 void LoginScene::OnRequestCloseScene() {
@@ -100,6 +163,63 @@ void LoginScene::OnRequestCloseScene() {
         return;
     }
     SceneController::OnRequestCloseScene();
+}
+
+void LoginScene::ShowSpinner(bool shown) {
+    SetShown(spinner, shown);
+}
+
+void LoginScene::ShowForgotPassword(bool shown) {
+    SetShown(loginForm, !shown);
+    SetShown(forgotPasswordView, shown);
+    SetShown(checkMailView, false);
+}
+
+void LoginScene::SetError(const std::string& slug, int statusCode) {
+    std::string text = Translated("login." + slug);
+    if (statusCode != -1) {
+        text += "\nCode: " + std::to_string(statusCode);
+    }
+    if (auto* shown = errorText.Get()) {
+        shown->SetText(text);
+    }
+}
+
+bool LoginScene::DirectLoginRequested() const {
+    const auto* email = emailInput.Get();
+    const auto* password = passwordInput.Get();
+    if (!email || !password || !password->GetText().empty()) {
+        return false;
+    }
+    const std::string& text = email->GetText();
+    return text.size() == DirectLoginHashLength && text.find('@') == std::string::npos;
+}
+
+bool LoginScene::ValidateMail(const std::string& email) {
+    if (email.empty()) {
+        SetError("alert_reg_complete_form", -1);
+        return false;
+    }
+    const auto at = email.find('@');
+    const bool valid = at != std::string::npos && email.find('.') != std::string::npos &&
+                       email.find('@', at + 1) == std::string::npos && at >= 2;
+    if (!valid) {
+        SetError("alert_email_invalid", -1);
+    }
+    return valid;
+}
+
+bool LoginScene::ValidateLoginInput() {
+    const auto* email = emailInput.Get();
+    const auto* password = passwordInput.Get();
+    if (!email || !password) {
+        return false;
+    }
+    if (password->GetText().empty()) {
+        SetError("alert_reg_complete_form", -1);
+        return false;
+    }
+    return ValidateMail(email->GetText());
 }
 
 void LoginScene::MailLogin() {
@@ -117,13 +237,40 @@ void LoginScene::MailLogin() {
     if (auto* error = errorText.Get()) {
         error->SetText("");
     }
+    if (DirectLoginRequested()) {
+        if (auto* feature = Login::Feature::Instance()) {
+            feature->DirectLogin(email->GetText());
+        } else {
+            foundation::Log::Error("LoginScene: no login feature for the direct login",
+                                   foundation::LogChannel::Login);
+        }
+        return;
+    }
+    if (!ValidateLoginInput()) {
+        return;
+    }
+    ShowSpinner(true);
     platform::engine::Ref<LoginScene> self(this);
     session->SwitchUserWithEmail(email->GetText(), password->GetText(),
                                  [self](const core::network::RequestError& error) {
                                      if (auto* scene = self.Get()) {
-                                         scene->OnLoginError(error);
+                                         scene->OnMailLoginError(error);
                                      }
                                  });
+}
+
+void LoginScene::OnMailLoginError(const core::network::RequestError& error) {
+    ShowSpinner(false);
+    if (auto* password = passwordInput.Get()) {
+        password->SetText("");
+    }
+    SetError(error.ErrorStatusCode == WrongPasswordCode ? "alert_login_wrong_pass"
+                                                        : "alert_login_failed",
+             -1);
+}
+
+void LoginScene::OnLoginError(const core::network::RequestError& error) {
+    SetError("alert_login_failed", error.ErrorStatusCode);
 }
 
 void LoginScene::PlayAsGuest() {
@@ -132,45 +279,44 @@ void LoginScene::PlayAsGuest() {
     }
 }
 
-void LoginScene::SignInWith(core::app::SignInProviderKind kind) {
-    auto* session = RunningSession("the provider login");
-    if (!session) {
+void LoginScene::ForgotPassword() {
+    auto* recovery = recoveryEmailInput.Get();
+    if (!recovery || !ValidateMail(recovery->GetText())) {
         return;
     }
-    if (auto* error = errorText.Get()) {
-        error->SetText("");
+    ShowSpinner(true);
+    if (const auto& track = core::data::DataManager::Services().track) {
+        using services::tracking::KpiManager;
+        track(KpiManager::KpiEventName(KpiManager::KpiEvent::PasswordRecoverSend), {});
     }
-    // The group button's refusals are not shown here.
-    core::app::Session::LoginErrorCallback onError;
-    if (kind != core::app::SignInProviderKind::Kalvo) {
-        platform::engine::Ref<LoginScene> self(this);
-        onError = [self](const core::network::RequestError& error) {
-            if (auto* scene = self.Get()) {
-                scene->OnSignInError(error);
+    platform::engine::Ref<LoginScene> self(this);
+    auto request = std::make_shared<core::network::ForgotPasswordRequest>(recovery->GetText());
+    request->Request(
+        [self](const std::shared_ptr<core::network::EmptyResponse>&) {
+            auto* scene = self.Get();
+            if (!scene) {
+                return;
             }
-        };
-    }
-    session->SwitchUserWith(kind, std::move(onError));
+            scene->ShowSpinner(false);
+            SetShown(scene->forgotPasswordView, false);
+            SetShown(scene->checkMailView, true);
+            if (auto* field = scene->recoveryEmailInput.Get()) {
+                field->SetText("");
+            }
+        },
+        [self](const core::network::RequestError&) {
+            if (auto* scene = self.Get()) {
+                scene->ShowSpinner(false);
+                scene->SetError("alert_forgot_email_not_known", -1);
+            }
+        });
 }
 
-void LoginScene::OnSignInError(const core::network::RequestError& error) {
-    std::string text = Translated("login.alert_login_failed");
-    if (error.ErrorStatusCode != -1) {
-        text += "\nCode: " + std::to_string(error.ErrorStatusCode);
-    }
-    if (auto* shown = errorText.Get()) {
-        shown->SetText(text);
-    }
-}
-
-void LoginScene::OnLoginError(const core::network::RequestError& error) {
-    if (auto* password = passwordInput.Get()) {
-        password->SetText("");
-    }
-    const bool wrongPassword = error.ErrorStatusCode == WrongPasswordCode;
-    if (auto* text = errorText.Get()) {
-        text->SetText(Translated(wrongPassword ? "login.alert_login_wrong_pass"
-                                               : "login.alert_login_failed"));
+void LoginScene::CopyMail() {
+    auto* email = emailInput.Get();
+    auto* recovery = recoveryEmailInput.Get();
+    if (email && recovery && !OnlyBlanks(email->GetText())) {
+        recovery->SetText(email->GetText());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/account/LanguageSelectionContent.h"
 #include "screens/account/LoginScene.h"
+#include "screens/account/SSO_Button.h"
 
 namespace screens::account {
 
@@ -65,29 +67,42 @@ void BuildLoginScene(platform::engine::Scene& scene) {
     auto& controller = skeleton.root->AddComponent<LoginScene>();
 
     // The popup's own close button (below) closes through the popup, not ui::CloseButton.
-    Object& window = *content::BuildPopup(canvas, {.size = {720, 720}}).window;
-    AddLabel(window, "Headline", 280, 640, 36).SetText(Translated("login.headline"));
-    controller.emailInput = &AddInput(window, "EmailInput", 160, "login.email",
+    Object& window = *content::BuildPopup(canvas, {.size = {720, 820}}).window;
+    // The login form goes while the recovery form or the check-mail view is shown.
+    Object& form = content::AddRect(window, "LoginForm", 0, 0, 720, 820);
+    controller.loginForm = &form;
+    AddLabel(form, "Headline", 340, 640, 36).SetText(Translated("login.headline"));
+    controller.emailInput = &AddInput(form, "EmailInput", 230, "login.email",
                                       platform::ui::InputContentType::EmailAddress);
-    controller.passwordInput = &AddInput(window, "PasswordInput", 70, "login.password",
+    controller.passwordInput = &AddInput(form, "PasswordInput", 140, "login.password",
                                          platform::ui::InputContentType::Password);
-    controller.errorText = &AddLabel(window, "ErrorText", -10, 640, 24);
+    controller.errorText = &AddLabel(window, "ErrorText", 20, 640, 24);
+
+    Object& logo =
+        content::AddBox(form, "Logo", 20, 20, 90, 90, {1, 1, 1, 1}, content::BoxAnchor::TopLeft);
+    controller.logo = &logo.AddComponent<foundation::SkinableImage>();
 
     platform::engine::Ref<LoginScene> popup(controller);
-    auto& login =
-        AddButton(window, "LoginButton", 0, -110, {0.2, 0.65, 0.3, 1}, "login.button_login");
-    login.OnClick.Subscribe([popup] {
+    const auto bind = [popup](platform::ui::Button& button, void (LoginScene::*action)()) {
+        button.OnClick.Subscribe([popup, action] {
+            if (auto* shown = popup.Get()) {
+                (shown->*action)();
+            }
+        });
+    };
+    bind(AddButton(form, "LoginButton", 0, -60, {0.2, 0.65, 0.3, 1}, "login.button_login"),
+         &LoginScene::MailLogin);
+    auto& forgot = AddButton(form, "ForgotPasswordButton", 0, 75, {0.3, 0.3, 0.35, 1},
+                             "login.forgot_password", 320);
+    EnsureRect(forgot.GetObject()).SetSizeDelta({320, 50});
+    forgot.OnClick.Subscribe([popup] {
         if (auto* shown = popup.Get()) {
-            shown->MailLogin();
+            shown->ShowForgotPassword(true);
         }
     });
     auto& guest =
-        AddButton(window, "GuestButton", 0, -220, {0.3, 0.35, 0.6, 1}, "login.button_guest");
-    guest.OnClick.Subscribe([popup] {
-        if (auto* shown = popup.Get()) {
-            shown->PlayAsGuest();
-        }
-    });
+        AddButton(form, "GuestButton", 0, -170, {0.3, 0.35, 0.6, 1}, "login.button_guest");
+    bind(guest, &LoginScene::PlayAsGuest);
     controller.guestButton = &guest.GetObject();
 
     // One row of provider buttons; the group button takes Google's place, never shown with it.
@@ -97,7 +112,7 @@ void BuildLoginScene(platform::engine::Scene& scene) {
         double x;
         platform::engine::Color color;
         const char* slug;
-        platform::engine::Ref<Object> LoginScene::*slot;
+        platform::engine::Ref<SSO_Button> LoginScene::*slot;
     };
     using Kind = core::app::SignInProviderKind;
     const Provider providers[] = {
@@ -128,16 +143,43 @@ void BuildLoginScene(platform::engine::Scene& scene) {
     };
     for (const auto& provider : providers) {
         auto& button =
-            AddButton(window, provider.name, provider.x, -310, provider.color, provider.slug, 210);
-        button.OnClick.Subscribe([popup, kind = provider.kind] {
-            if (auto* shown = popup.Get()) {
-                shown->SignInWith(kind);
-            }
-        });
-        controller.*provider.slot = &button.GetObject();
+            AddButton(form, provider.name, provider.x, -270, provider.color, provider.slug, 210);
+        controller.*provider.slot = &button.GetObject().AddComponent<SSO_Button>(provider.kind);
     }
 
-    auto& close = AddButton(window, "CloseButton", 310, 310, {0.55, 0.2, 0.2, 1}, "");
+    // The recovery form and the check-mail view lie over the login form while shown.
+    Object& recovery = content::AddPanel(window, "ForgotPasswordView", {0.12, 0.1, 0.18, 1});
+    AddLabel(recovery, "Headline", 240, 640, 34).SetText(Translated("login.forgot_headline"));
+    controller.recoveryEmailInput =
+        &AddInput(recovery, "RecoveryEmailInput", 100, "login.recovery_email",
+                  platform::ui::InputContentType::EmailAddress);
+    bind(AddButton(recovery, "CopyMailButton", 0, 0, {0.3, 0.3, 0.35, 1}, "login.button_copy_mail",
+                   400),
+         &LoginScene::CopyMail);
+    bind(AddButton(recovery, "SendButton", 0, -110, {0.2, 0.65, 0.3, 1}, "login.button_send"),
+         &LoginScene::ForgotPassword);
+    auto& back =
+        AddButton(recovery, "BackButton", 0, -220, {0.3, 0.35, 0.6, 1}, "login.button_back");
+    controller.forgotPasswordView = &recovery;
+
+    Object& checkMail = content::AddPanel(window, "CheckMailView", {0.12, 0.1, 0.18, 1});
+    AddLabel(checkMail, "Text", 60, 680, 22).SetText(Translated("login.check_mail"));
+    auto& done =
+        AddButton(checkMail, "BackButton", 0, -110, {0.3, 0.35, 0.6, 1}, "login.button_back");
+    controller.checkMailView = &checkMail;
+    for (auto* button : {&back, &done}) {
+        button->OnClick.Subscribe([popup] {
+            if (auto* shown = popup.Get()) {
+                shown->ShowForgotPassword(false);
+            }
+        });
+    }
+
+    Object& spinner = content::AddBox(window, "Spinner", 0, 0, 120, 120, {1, 1, 1, 0.8});
+    AddLabel(spinner, "Text", 0, 100, 48).SetText("...");
+    controller.spinner = &spinner;
+
+    auto& close = AddButton(window, "CloseButton", 310, 360, {0.55, 0.2, 0.2, 1}, "");
     EnsureRect(close.GetObject()).SetSizeDelta({70, 70});
     AddLabel(close.GetObject(), "Text", 0, 60, 36).SetText("X");
     close.OnClick.Subscribe([popup] {

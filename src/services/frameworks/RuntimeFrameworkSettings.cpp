@@ -70,6 +70,14 @@ void ReadBool(const json::Value& section, std::string_view sectionName, std::str
     target = value->AsBool();
 }
 
+// A backend on this machine: the "local" row with its host in force.
+bool IsLocal(const core::Configuration::BuildSettings& settings) {
+    using core::Configuration::BuildSettings;
+    const auto environment = settings.Document().Find("environment");
+    return environment && environment->IsString() &&
+           environment->AsString() == BuildSettings::kLocalRow && !settings.Hosts().primary.empty();
+}
+
 }  // namespace
 
 RuntimeFrameworkSettings RuntimeFrameworkSettings::FromBuildSettings(
@@ -92,6 +100,12 @@ RuntimeFrameworkSettings RuntimeFrameworkSettings::FromBuildSettings(
     ReadText(*section, name, "googleSignInWebClientId", result.googleSignInWebClientId);
     ReadText(*section, name, "websiteUrl", result.websiteUrl);
     ReadText(*section, name, "clubInviteUrl", result.clubInviteUrl);
+    ReadText(*section, name, "kalvoClientId", result.kalvoClientId);
+    ReadText(*section, name, "kalvoEndpoint", result.kalvoEndpoint);
+    ReadText(*section, name, "kalvoRedirectUrl", result.kalvoRedirectUrl);
+    if (IsLocal(settings)) {
+        result.kalvoEndpoint = settings.Hosts().primary + "/kalvo";
+    }
     return result;
 }
 

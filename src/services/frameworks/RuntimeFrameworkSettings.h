@@ -12,7 +12,8 @@
 //                    "interstitialAdUnit": "...", "isVideoDebugModeEnabled": false,
 //                    "iosDeeplinkScheme": "...", "androidDeeplinkScheme": "...",
 //                    "googleSignInWebClientId": "...", "websiteUrl": "...",
-//                    "clubInviteUrl": "..." },
+//                    "clubInviteUrl": "...", "kalvoClientId": "...", "kalvoEndpoint": "...",
+//                    "kalvoRedirectUrl": "..." },
 //     "crashReporter": { "apiKey": "...", "releaseStage": "...", "maxBreadcrumbs": 100 }
 //   }
 //
@@ -23,6 +24,9 @@
 // line on the channel "config" and empty values; an absent field is empty (or false, or the
 // default breadcrumb count); a field of the wrong type gives an error line naming it and the
 // same fallback. Values are keys: they never appear in a log line.
+//
+// The group sign-on's provider. With the build's "environment" "local" (a backend on this
+// machine) the provider is that backend's API host + "/kalvo", whatever "kalvoEndpoint" says.
 //
 // Rules: plain records; main thread only for the reads (they read the settings in force).
 
@@ -48,6 +52,11 @@ struct RuntimeFrameworkSettings {
     std::string websiteUrl;
     // Scheme and host of the club invite links, without a trailing slash.
     std::string clubInviteUrl;
+    // The group sign-on: the app's client id at the identity provider, the provider's base
+    // address and the group website address it redirects to.
+    std::string kalvoClientId;
+    std::string kalvoEndpoint;
+    std::string kalvoRedirectUrl;
 
     static RuntimeFrameworkSettings FromBuildSettings(
         const core::Configuration::BuildSettings& settings);

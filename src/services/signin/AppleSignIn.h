@@ -27,6 +27,7 @@ namespace services::signin {
 class AppleSignIn final : public core::app::ISingleSignOnProvider {
 public:
     enum class UserDetectionStatus { LikelyReal = 0, Unknown = 1, Unsupported = 2 };
+    enum class UserCredentialState { Revoked = 0, Authorized = 1, NotFound = 2 };
 
     struct UserInfo {
         std::string UserId;
@@ -35,6 +36,13 @@ public:
         std::string Token;
         std::string Error;
         UserDetectionStatus Detection = UserDetectionStatus::Unknown;
+    };
+
+    // The shape of a credential-state answer of the native sign-in.
+    struct CallbackArguments {
+        UserCredentialState CredentialState = UserCredentialState::NotFound;
+        AppleSignIn::UserInfo UserInfo;
+        std::string Error;
     };
 
     explicit AppleSignIn(platform::device::IAppleSignInService* service);

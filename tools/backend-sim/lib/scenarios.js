@@ -15,6 +15,7 @@
 // "player" holds fields that every player made from then on starts with;
 // "games" lists the scenario-only games of lib/games.js that join the catalogue;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one;
+// "kalvo": "refused" makes the group identity provider (lib/kalvo.js) refuse every sign-in;
 // "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step> | "clubs": [<event>]})
 // pushes a native offer, a bail-out or clubs events (bodies of POST /__sim/clubs) to each player
 // that long after its socket connected.
@@ -59,6 +60,11 @@ const SCENARIOS = {
     'deleted-account': {
         about: 'every heartbeat answers API error 4 (account deleted)',
         session: 'deleted',
+    },
+    'kalvo-refused': {
+        about: 'as "deleted-account", and the group identity provider refuses every sign-in ("?error=access_denied")',
+        session: 'deleted',
+        kalvo: 'refused',
     },
     banned: {
         about: 'every heartbeat answers API error 115 (banned)',
@@ -380,6 +386,7 @@ class ActiveScenario {
         this.players = spec.players ?? null;
         this.games = spec.games ?? null;
         this.pushOnConnect = spec.pushOnConnect ?? null;
+        this.kalvo = spec.kalvo ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {
             this.answers.set(p, {

@@ -10,6 +10,7 @@ const http = require('node:http');
 const path = require('node:path');
 
 const achievements = require('./achievements');
+const kalvo = require('./kalvo');
 const { buildCdnContent } = require('./cdnContent');
 const { endedSlugs } = require('./remoteTeasers');
 const envelope = require('./envelope');
@@ -70,7 +71,7 @@ function readBody(req) {
 
 // A game page's query carries its session token: the log shows it masked like the client does.
 function maskedUrl(url) {
-    return url.replace(/([?&](?:token|sessionId|session)=)[^&#]*/gi, '$1******');
+    return url.replace(/([?&](?:token|sessionId|session|code|code_challenge)=)[^&#]*/gi, '$1******');
 }
 
 function parseJson(text) {
@@ -259,6 +260,7 @@ class Sim {
             'POST /__sim/magic-wheel': (json) => envelope.ok(magicWheel.control(this.state, json ?? {})),
             'POST /__sim/prize': async (json) => envelope.ok(await prizeTool.give(this.state, this.sockets, json ?? {})),
             'POST /__sim/scratch-card': (json) => envelope.ok(scratchCard.control(this.state, json ?? {})),
+            'POST /__sim/kalvo': (json) => envelope.ok(kalvo.control(this.state, json ?? {})),
             'POST /__sim/clubs': async (json) => envelope.ok(await clubsControl.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/mailbox': async (json) => envelope.ok(await mailboxControl.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/competition': (json) => envelope.ok(this.competitions.push(json ?? {})),
@@ -433,6 +435,14 @@ class Sim {
         if (scripted) {
             await this.answerScripted(req, res, scripted, this.requestLog[this.requestLog.length - 1]);
             return;
+        }
+        if (urlPath.startsWith('/kalvo/')) {
+            const answer = kalvo.answer(this.state, req.method, urlPath, Object.fromEntries(url.searchParams),
+                req.headers, body, this.scenario.kalvo === 'refused');
+            if (answer) {
+                sendRaw(res, answer.httpStatus, answer.body, answer.headers);
+                return;
+            }
         }
         if (urlPath === '/__sim/redirect') {
             this.answerRedirect(req, res, url.searchParams);

@@ -60,7 +60,7 @@ void WebView::Load(const std::string& url) {
     _loadedUrls.push_back(url);
     _currentUrl = url;
     if (PageClient()) {
-        Fetch(url);
+        Fetch(url, 0);
     }
 }
 
@@ -70,29 +70,63 @@ void WebView::Reload() {
     }
     ++_reloads;
     if (PageClient() && !_currentUrl.empty()) {
-        Fetch(_currentUrl);
+        Fetch(_currentUrl, 0);
     }
 }
 
-void WebView::Fetch(const std::string& url) {
+void WebView::Stop() {
+    ++_generation;
     AbortFetch();
+}
+
+// Redirects are followed here, hop by hop, so that every address the page passes through is
+// reported as a started page before it is fetched.
+void WebView::Fetch(const std::string& url, int hop) {
+    AbortFetch();
+    const auto generation = ++_generation;
+    const auto alive = _weak.GetRef();
     LoadProgressChanged.Raise({ProgressKind::Started, 0.0, url});
+    if (!alive || generation != _generation || !PageClient()) {
+        return;
+    }
     auto request = net::HttpRequest::Get(url);
+    request.followRedirects = false;
     request.timeoutSeconds = PageTimeoutSeconds;
     request.connectTimeoutSeconds = PageTimeoutSeconds;
-    _fetch = std::make_unique<net::HttpRequestHandle>(PageClient()->Send(
-        std::move(request), [this, alive = _weak.GetRef(), url](net::HttpResponse response) {
+    _fetch = std::make_unique<net::HttpRequestHandle>(
+        PageClient()->Send(std::move(request), [this, alive, url, hop](net::HttpResponse response) {
             if (!alive || response.result == net::HttpResult::Aborted) {
                 return;
             }
             _fetch.reset();
-            if (response.result == net::HttpResult::Finished && response.IsSuccessStatus()) {
-                SimulateLoadFinished(response.finalUrl.empty() ? url : response.finalUrl);
-            } else {
-                SimulateLoadFailed(url);
-                SimulatePageLoadFailed(url);
-            }
+            OnFetched(url, hop, response);
         }));
+}
+
+void WebView::OnFetched(const std::string& url, int hop, const net::HttpResponse& response) {
+    const bool finished = response.result == net::HttpResult::Finished;
+    if (finished && response.IsRedirectStatus() && !response.redirectUrl.empty()) {
+        if (hop < MaxRedirects) {
+            _currentUrl = response.redirectUrl;
+            Fetch(response.redirectUrl, hop + 1);
+            return;
+        }
+        LoadError.Raise("too many redirects");
+    } else if (finished && response.IsSuccessStatus()) {
+        SimulateLoadFinished(url);
+        return;
+    } else if (finished) {
+        HttpError.Raise(response.status);
+    } else {
+        LoadError.Raise(response.error);
+    }
+    const auto alive = _weak.GetRef();
+    if (alive) {
+        SimulateLoadFailed(url);
+    }
+    if (alive) {
+        SimulatePageLoadFailed(url);
+    }
 }
 
 void WebView::AbortFetch() {

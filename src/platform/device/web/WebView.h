@@ -4,7 +4,8 @@
 // scripts, placement, visibility) and never runs a script. By default it reports page events
 // only when a test raises them; with a page client installed (SetPageClient, the runnable
 // client's platform does it) every load fetches the page with that HTTP client and reports
-// Finished for a 2xx answer, else Failed and PageLoadFailed.
+// Finished for a 2xx answer, else Failed and PageLoadFailed; before those, HttpError names the
+// status of an answer that is no success and LoadError the transport's message.
 //
 //   WebView view(loop);
 //   view.Initialize({0, -10000, 800, 600});          // off-screen first, as callers do
@@ -23,14 +24,18 @@
 // MessageEmitted with the page's message text. A finished or failed load sets CurrentUrl to
 // the URL it names (the page may have been redirected).
 //
-// Fetching (with a page client): Started is raised when the load begins; the answer ends it.
-// A newer load, a reload or the view's destruction aborts the fetch in flight, whose end is
-// then not reported. A page is fetched for at most PageTimeoutSeconds.
+// Fetching (with a page client): Started is raised when the load begins and again for every
+// redirect hop, with the hop's address, before that address is fetched (at most MaxRedirects
+// hops; one more is a LoadError); the last answer ends it. A handler of Started may Stop the
+// view, and the hop is then not fetched. A newer load, a reload, Stop or the view's
+// destruction aborts the fetch in flight, whose end is then not reported. A page is fetched
+// for at most PageTimeoutSeconds.
 //
 // Rules: main thread only. The loop must outlive the view, the page client every view that
 // fetches with it. URLs may carry session tokens, so the view writes no log line with a URL
 // in it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +50,7 @@ class Loop;
 namespace platform::net {
 class HttpClient;
 class HttpRequestHandle;
+struct HttpResponse;
 }  // namespace platform::net
 
 namespace platform::device {
@@ -70,6 +76,7 @@ public:
     using ScriptResult = std::function<void(const std::string&)>;
 
     static constexpr double PageTimeoutSeconds = 30;
+    static constexpr int MaxRedirects = 10;
 
     explicit WebView(engine::Loop& loop);
     ~WebView();
@@ -89,6 +96,8 @@ public:
     // --- Pages
     void LoadUrl(std::string url);
     void Reload();
+    // Ends the fetch in flight without reporting it and follows no further redirect.
+    void Stop();
     const std::string& InitialUrl() const { return _initialUrl; }
     const std::string& CurrentUrl() const { return _currentUrl; }
     // Every URL the live view was asked to load, the initial one first, in order.
@@ -117,11 +126,22 @@ public:
     bool IsMuted() const { return _muted; }
     void SetNativeZoomEnabled(bool enabled) { _nativeZoom = enabled; }
     bool NativeZoomEnabled() const { return _nativeZoom; }
+    void SetBackgroundTransparent(bool transparent) { _transparent = transparent; }
+    bool BackgroundTransparent() const { return _transparent; }
+    // Text size in percent of the page's own (100: unchanged).
+    void SetTextZoom(int percent) { _textZoom = percent; }
+    int TextZoom() const { return _textZoom; }
+    void ClearCookies() { ++_cookieClears; }
+    int CookieClears() const { return _cookieClears; }
 
     // --- Events
     engine::Event<const LoadProgress&> LoadProgressChanged;
     engine::Event<const std::string&> PageLoadFailed;
     engine::Event<const std::string&> MessageEmitted;
+    // A page answered with this status, neither a success nor a redirect.
+    engine::Event<int> HttpError;
+    // A page could not be fetched at all: the transport's message.
+    engine::Event<const std::string&> LoadError;
 
     // --- What the page does, raised by tests
     void SimulateLoadStarted(const std::string& url);
@@ -135,7 +155,8 @@ public:
 
 private:
     void Load(const std::string& url);
-    void Fetch(const std::string& url);
+    void Fetch(const std::string& url, int hop);
+    void OnFetched(const std::string& url, int hop, const net::HttpResponse& response);
     void AbortFetch();
 
     engine::Loop* _loop;
@@ -153,7 +174,12 @@ private:
     bool _visible = true;
     bool _muted = false;
     bool _nativeZoom = true;
+    bool _transparent = false;
+    int _textZoom = 100;
+    int _cookieClears = 0;
     std::unique_ptr<net::HttpRequestHandle> _fetch;
+    // Counts loads and stops, so that a hop's answer knows whether it is still wanted.
+    std::uint64_t _generation = 0;
     engine::WeakFactory<WebView> _weak{this};
 };
 
