@@ -265,9 +265,10 @@ foundation::SkinableText& AddSlugText(Object& parent, const char* name, double y
 void BuildSeasonFinale(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "LeagueSeasonFinale");
     auto& overlay = skeleton.root->AddComponent<SeasonFinaleScene>();
-    overlay.maintainMaterial = "fonts/materials/league_maintain";
-    overlay.promotionMaterial = "fonts/materials/league_promotion";
-    overlay.relegationMaterial = "fonts/materials/league_relegation";
+    // The default skin has no font materials of its own; a skin's content names its three.
+    overlay.maintainMaterial = std::string(foundation::SkinableText::Default);
+    overlay.promotionMaterial = std::string(foundation::SkinableText::Default);
+    overlay.relegationMaterial = std::string(foundation::SkinableText::Default);
     content::BuildPopup(
         *skeleton.canvas, {.size = {820, 660}, .color = {0.06, 0.1, 0.26, 1}}, [&](Object& window) {
             overlay.headlineText = &AddSlugText(window, "Headline", 280, 34);

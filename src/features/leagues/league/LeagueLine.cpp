@@ -4,6 +4,7 @@
 
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/leagues/league/LeagueFeature.h"
+#include "platform/device/locale/NumberFormatter.h"
 
 namespace features::leagues::League {
 
@@ -20,14 +21,16 @@ std::string Trimmed(std::string text) {
 
 void LeagueLine::Update() {
     const auto* feature = Feature::Instance();
-    if (!feature || !feature->IsActive() || feature->Division() == 0) {
+    if (!feature || feature->Division() == 0 || !feature->IsActive()) {
         return;
     }
     using core::l10n::CoreExtensionMethods;
     const std::string text =
         "League: division " + std::to_string(feature->Division()) + " | rank " +
         std::to_string(feature->Rank()) + " | " +
-        CoreExtensionMethods::ToChipString(feature->LeaguePoints()) + " points | " +
+        platform::device::NumberFormatter::FormatInteger(feature->LeaguePoints(),
+                                                         CoreExtensionMethods::EmptyNfi()) +
+        " points | " +
         Trimmed(CoreExtensionMethods::Readable(feature->RemainingTime(), true, true, true, 1)) +
         " left";
     if (_last.Changed(text)) {
