@@ -197,7 +197,8 @@ void BuildLadderScene(platform::engine::Scene& scene, const char* name) {
             view.ladder = &AddLadder(viewObject, *skeleton.root);
             Object& info =
                 content::AddBox(viewObject, "InfoBox", 360, 200, 200, 120, {0.2, 0.15, 0.1, 1});
-            AddLocalized(info, "InfoText", 0, 190, "chipolymp.ladder_info", 18);
+            auto& infoText = AddLocalized(info, "InfoText", 0, 190, "chipolymp.ladder_info", 18);
+            EnsureRect(infoText.GetObject()).SetSizeDelta({190, 110});
             view.infoBox = &info;
             view.continueButton =
                 &AddButton(viewObject, "ContinueButton", 360, -250, "chipolymp.continue",

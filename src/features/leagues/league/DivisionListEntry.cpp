@@ -185,9 +185,9 @@ void DivisionListEntry::SetRankingUsers(std::vector<RankingUser> users) {
 }
 
 void DivisionListEntry::SetLayoutDirty() {
-    auto* parent = GetObject().Parent();
-    if (auto* rect = parent ? parent->GetComponent<platform::ui::RectTransform>() : nullptr) {
-        platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    if (auto* parent = GetObject().Parent()) {
+        platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(
+            platform::ui::EnsureRect(*parent));
     }
 }
 

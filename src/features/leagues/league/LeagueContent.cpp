@@ -151,8 +151,8 @@ DivisionListEntry& AddDivision(Object& list, int index) {
     auto& name = Place(header, "Name", -220, 25, 240, 28);
     name.GetObject().AddComponent<ui::LocalizedText>();
     entry.nameText = &name;
-    entry.promotionRewardText = &Place(header, "PromotionReward", 40, 25, 300, 20);
-    entry.promotionAmountText = &Place(header, "PromotionAmount", 40, -15, 300, 22);
+    entry.promotionRewardText = &Place(header, "PromotionReward", 40, 25, 380, 18);
+    entry.promotionAmountText = &Place(header, "PromotionAmount", 40, -15, 380, 22);
     Object& maintaining = content::AddRect(header, "Maintaining", 320, 0, 220, 90);
     AddLocalized(maintaining, "MaintainingTitle", 25, "league.maintaining_reward", 20, 210);
     entry.maintainingAmountText =
@@ -216,7 +216,7 @@ content::PopupLook OverlayLook(const char* titleSlug) {
     return {.margin = 20.0,
             .color = {0.05, 0.08, 0.2, 1},
             .title = content::PopupTitle{.slug = titleSlug, .y = 300, .width = 600, .fontSize = 34},
-            .close = content::PopupCloseButton{.position = {-40, 40},
+            .close = content::PopupCloseButton{.position = {40, 40},
                                                .anchor = content::BoxAnchor::TopRight}};
 }
 
@@ -236,7 +236,7 @@ void BuildLeague(platform::engine::Scene& scene) {
         AddLocalized(loading, "LoadingText", 0, "league.loading");
         overlay.loadingIndicator = &loading;
         overlay.scrollRect = &AddList(window, overlay);
-        AddButton(window, "TopButton", 380, -330, "league.to_top",
+        AddButton(window, "TopButton", 380, 250, "league.to_top",
                   Call(overlay, &LeagueScene::ScrollToTop));
     });
 }
@@ -262,6 +262,14 @@ foundation::SkinableText& AddSlugText(Object& parent, const char* name, double y
     return label;
 }
 
+// A label as tall as two lines of its font: the division texts break after "League".
+foundation::SkinableText& TwoLines(Object& parent, const char* name, double y, double width,
+                                   double fontSize) {
+    auto& label = content::AddLabel(parent, name, y, width, fontSize);
+    EnsureRect(label.GetObject()).SetSizeDelta({width, fontSize * 1.5 * 2});
+    return label;
+}
+
 void BuildSeasonFinale(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "LeagueSeasonFinale");
     auto& overlay = skeleton.root->AddComponent<SeasonFinaleScene>();
@@ -276,7 +284,7 @@ void BuildSeasonFinale(platform::engine::Scene& scene) {
             Object& previous = content::AddRect(divisions, "PreviousDivision", -220, 0, 240, 180);
             overlay.previousDivisionImage = &content::AddRect(previous, "Icon", 0, 30, 100, 100)
                                                  .AddComponent<foundation::SkinableImage>();
-            overlay.previousDivisionText = &content::AddLabel(previous, "Text", -60, 230, 22);
+            overlay.previousDivisionText = &TwoLines(previous, "Text", -60, 230, 22);
             Object& indicator = content::AddRect(divisions, "Direction", 0, 30, 120, 60);
             for (int i = 0; i < 3; ++i) {
                 overlay.directionArrows.emplace_back(
@@ -288,7 +296,7 @@ void BuildSeasonFinale(platform::engine::Scene& scene) {
             Object& next = content::AddRect(divisions, "NewDivision", 220, 0, 240, 180);
             overlay.newDivisionImage = &content::AddRect(next, "Icon", 0, 30, 100, 100)
                                             .AddComponent<foundation::SkinableImage>();
-            overlay.newDivisionText = &content::AddLabel(next, "Text", -60, 230, 22);
+            overlay.newDivisionText = &TwoLines(next, "Text", -60, 230, 22);
             overlay.description = &AddSlugText(window, "Description", 10, 24);
             Object& current = content::AddRect(window, "Current", 0, -70, 760, 60);
             overlay.currentDivisionText = &Place(current, "Division", -250, 0, 240, 22);

@@ -116,9 +116,9 @@ void LeagueScene::FocusPlayer() {
     if (!row || !list) {
         return;
     }
-    foundation::ExtensionMethods::ScrollToChild(
-        *list, row->GetComponent<platform::ui::RectTransform>(), ScrollSeconds,
-        platform::tween::Ease::InOutQuad, platform::ui::TextAnchor::MiddleCenter);
+    foundation::ExtensionMethods::ScrollToChild(*list, &platform::ui::EnsureRect(*row),
+                                                ScrollSeconds, platform::tween::Ease::InOutQuad,
+                                                platform::ui::TextAnchor::MiddleCenter);
 }
 
 void LeagueScene::ScrollToTop() {

@@ -19,6 +19,7 @@
 #include "features/leagues/league/LeagueScene.h"
 #include "features/leagues/league/SeasonFinaleScene.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace leagueintegration {
 namespace {
@@ -82,6 +83,8 @@ TEST_F(LeagueIntegrationTest, TheLeagueSceneShowsElevenDivisionsAndTheOwnRow) {
         return Saw("[player] League list: 8: 1 Mia, 2 Ben, 3 Lea, 4 ");
     })) << ::testing::PrintToString(player);
     EXPECT_EQ(CountLogs("Division Count in scene"), 0u);
+    ASSERT_TRUE(RunUntil([scene] { return scene->scrollRect->VerticalNormalizedPosition() < 0.5; }))
+        << "the list scrolls to the player's row in the eighth division";
     ExpectNoSecretInOutput();
 }
 
