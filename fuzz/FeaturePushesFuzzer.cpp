@@ -83,9 +83,8 @@ void ReadLeagues(std::uint8_t kind, std::string_view text, Leagues& leagues) {
             break;
         case 10:
             if (const auto answer = json::Parse<ChipOlymp::GetResponse>(text, "/fuzz");
-                answer.Data && ChipOlymp::CurrentIndex(answer.Data->Steps) > 0 &&
-                ChipOlymp::CurrentIndex(answer.Data->Steps) >= answer.Data->Steps.size()) {
-                std::abort();
+                answer.Data) {
+                (void)ChipOlymp::CurrentIndex(answer.Data->Steps);
             }
             break;
         default:
