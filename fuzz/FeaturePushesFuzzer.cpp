@@ -8,6 +8,11 @@
 //   4  draw answer (InitResponse and the values derived from it)
 //   5  "league2/leaderboard/user/get" answer (UserGetResponse, then OnRequestData and the rows)
 //   6  "league2/leaderboard/reward/overview" answer (RewardOverviewResponse)
+//   7  heartbeat answer with its "league2" block (League::Feature::SetLeagueData)
+//   8  "suite_user_newBiggestWin2" message (ChipOlymp::Event::OnStageUpMessage)
+//   9  "suite_user_biggest-winner-climb-down" message (ChipOlymp::Event::OnClimbDownMessage)
+//   10 "events/biggestWinner2Data" answer (GetResponse, then the ladder's current step)
+//   11 "league2/division/get/path" answer (DetailsResponse, then the league scene's entries)
 // A reader may refuse a malformed text by throwing a runtime error (the socket or the request
 // layer logs it); a logic error escapes and counts as a fault.
 
@@ -20,6 +25,12 @@
 #include <string_view>
 
 #include "FuzzBackend.h"
+#include "features/leagues/chipolymp/ChipOlympEvent.h"
+#include "features/leagues/chipolymp/ChipOlympRequests.h"
+#include "features/leagues/league/DivisionListEntry.h"
+#include "features/leagues/league/LeagueData.h"
+#include "features/leagues/league/LeagueFeature.h"
+#include "features/leagues/league/LeagueScene.h"
 #include "features/leagues/myrudevav/MyRudevavDrawResponse.h"
 #include "features/leagues/myrudevav/MyRudevavFeature.h"
 #include "features/leagues/myrudevavleague/Entry.h"
@@ -34,6 +45,8 @@
 namespace json = foundation::json;
 namespace MyRudevav = features::leagues::MyRudevav;
 namespace MyRudevavLeague = features::leagues::MyRudevavLeague;
+namespace League = features::leagues::League;
+namespace ChipOlymp = features::leagues::ChipOlymp;
 
 namespace {
 
@@ -48,8 +61,45 @@ void CheckRows(const MyRudevavLeague::Event& event) {
     }
 }
 
+// The league's readers and the ladder's; the scene has as many entries as the league has
+// divisions.
+struct Leagues {
+    League::Feature& league;
+    League::LeagueScene& scene;
+    ChipOlymp::Event& ladder;
+};
+
+void ReadLeagues(std::uint8_t kind, std::string_view text, Leagues& leagues) {
+    switch (kind) {
+        case 7:
+            leagues.league.SetLeagueData(json::Value::Parse(text));
+            (void)leagues.league.SeasonProgress();
+            break;
+        case 8:
+            leagues.ladder.OnStageUpMessage(json::Value::Parse(text));
+            break;
+        case 9:
+            leagues.ladder.OnClimbDownMessage(json::Value::Parse(text));
+            break;
+        case 10:
+            if (const auto answer = json::Parse<ChipOlymp::GetResponse>(text, "/fuzz");
+                answer.Data) {
+                (void)ChipOlymp::CurrentIndex(answer.Data->Steps);
+            }
+            break;
+        default:
+            leagues.scene.OnDivisionDataChanged(
+                json::Parse<League::DetailsResponse>(text, "/fuzz"));
+            break;
+    }
+}
+
 void Read(std::uint8_t kind, std::string_view text, MyRudevav::Feature& rudevav,
-          MyRudevavLeague::Event& league) {
+          MyRudevavLeague::Event& league, Leagues& leagues) {
+    if (kind % 12 >= 7) {
+        ReadLeagues(static_cast<std::uint8_t>(kind % 12), text, leagues);
+        return;
+    }
     switch (kind % 7) {
         case 0:
             rudevav.ParseMessage(json::Value::Parse(text));
@@ -110,6 +160,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         league.queuePopupScene = [](const std::string&, foundation::SceneParameter) {};
         league.showOverlayScene = [](const std::string&) {};
         MyRudevavLeague::Event::SetServices(std::move(league));
+        League::Feature::Services leagueServices;
+        leagueServices.userId = [] { return std::string("me"); };
+        leagueServices.showPopupScene = [](const std::string&) {};
+        leagueServices.showOverlayScene = [](const std::string&) {};
+        leagueServices.setWalletChips = [](std::int64_t) {};
+        League::Feature::SetServices(std::move(leagueServices));
+        ChipOlymp::Event::Services ladder;
+        ladder.showPopupScene = [](const std::string&, const auto&) {};
+        ladder.closeCurrentPopupScene = [] {};
+        ChipOlymp::Event::SetServices(std::move(ladder));
         return true;
     }();
     (void)quiet;
@@ -125,9 +185,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& scene = loop.Scenes().ActiveScene();
     auto& rudevav = scene.CreateObject("MyRudevav").AddComponent<MyRudevav::Feature>();
     auto& league = scene.CreateObject("MyRudevavLeague").AddComponent<MyRudevavLeague::Event>();
+    auto& leagueFeature = scene.CreateObject("League").AddComponent<League::Feature>();
+    auto& leagueScene = scene.CreateObject("LeagueScene").AddComponent<League::LeagueScene>();
+    for (int i = 0; i < 11; ++i) {
+        auto& entry = platform::engine::Object::Create("Division", &leagueScene.GetObject())
+                          .AddComponent<League::DivisionListEntry>();
+        entry.rowTemplate = [](platform::engine::Object&) {};
+        leagueScene.divisions.emplace_back(entry);
+    }
+    auto& ladder = scene.CreateObject("ChipOlymp").AddComponent<ChipOlymp::Event>();
+    Leagues leagues{leagueFeature, leagueScene, ladder};
     loop.RunFrame();
     try {
-        Read(data[0], text, rudevav, league);
+        Read(data[0], text, rudevav, league, leagues);
     } catch (const std::runtime_error&) {
         // no JSON, or a record read from a non-object (json::ParseError, json::TypeError)
     }

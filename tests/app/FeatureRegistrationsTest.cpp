@@ -57,6 +57,8 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ProfileV2", "profile", 510},
         {"MyRudevav", "my-rudevav", 600},
         {"MyRudevavLeague", "my-rudevav-league", 610},
+        {"League", "league", 620},
+        {"ChipOlymp", "chipolymp", 630},
         {"Clubs", "clubs", 700},
         {"Mailbox", "mailbox", 710},
         {"HallOfFame", "halloffame", 720},

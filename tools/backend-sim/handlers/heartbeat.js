@@ -5,7 +5,8 @@
 // emulator's own port, multipliers and feature blocks). An unknown or expired session is API
 // error 6 in an envelope with status 403; the scenarios "deleted-account" and "banned" refuse
 // every session here with 4 or 115. One running event carries remote teasers
-// (lib/remoteTeasers.js); the loyalty blocks come from lib/loyalty.js.
+// (lib/remoteTeasers.js); the loyalty blocks come from lib/loyalty.js, the league's "league2"
+// from lib/league.js.
 
 const { answer, fail } = require('../lib/envelope');
 const { now, playerOf, userBlock } = require('../lib/players');
@@ -21,6 +22,8 @@ const { dbcEvent } = require('../lib/dailyBonusCalendar');
 const magicWheel = require('../lib/magicWheel');
 const scratchCard = require('../lib/scratchCard');
 const loyalty = require('../lib/loyalty');
+const league = require('../lib/league');
+const { ladderEvent } = require('../lib/biggestWinner');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -80,6 +83,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player) {
         dropEvent({ start, end }),
         leagueEvent({ start, end }),
         dbcEvent({ start, end }, player),
+        ladderEvent({ start, end }),
     ];
 }
 
@@ -134,6 +138,7 @@ module.exports = {
                 shop: { unlockLevel: 1, flagLevel: 0 },
                 clubs: { unlockLevel: 10, flagLevel: 10 },
                 favorites: { unlockLevel: 1, flagLevel: 0 },
+                league: { unlockLevel: 10, flagLevel: 10 },
             },
             eventList: {
                 'slot-race': { unlockLevel: 5, flagLevel: 3 },
@@ -143,6 +148,7 @@ module.exports = {
             welcomeZq2: [{ type: 'chips', amount: '50000' }],
             events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false, player),
             ...loyalty.block(player),
+            ...league.block(player),
         });
     },
 };

@@ -8,7 +8,9 @@
 // (lib/extraBets.js); one jumbo-rudevav spin is spent like a joker one
 // ("suite_user_jumbo-rudevav"); every active booster of the player loses one spin
 // ("booster-spin-decrease" of "suite_user_user-boosters", lib/boosters.js); the player's
-// piggy bank fills and is pushed ("_user_piggy-bank", lib/piggyBank.js).
+// piggy bank fills and is pushed ("_user_piggy-bank", lib/piggyBank.js); once the player has
+// asked for the win-target ladder, it climbs or is pushed climb-down progress
+// (lib/biggestWinner.js).
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -25,6 +27,7 @@ const dropSlot = require('./dropSlot');
 const jumbos = require('./jumboRudevavs');
 const boosters = require('./boosters');
 const piggyBank = require('./piggyBank');
+const biggestWinner = require('./biggestWinner');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -103,6 +106,7 @@ async function playRound(state, sockets, request = {}) {
     await extraBets.push(sockets, player.id, extraBet);
     await boosters.pushSpent(sockets, player, boosters.spendRound(player));
     await piggyBank.afterRound(sockets, player);
+    await biggestWinner.afterRound(sockets, player);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

@@ -150,6 +150,14 @@ const SCENARIOS = {
         about: 'the heartbeat names a main socket that accepts TCP and answers garbage',
         socket: 'garbage',
     },
+    'league-finale': {
+        about: 'new players have an uncollected previous league season with a 50 000 chips reward (the season finale opens)',
+        player: { leagueFinale: true },
+    },
+    'league-path-fails': {
+        about: 'every "league2/division/get/path" answers HTTP 500 (the league scene stays loading)',
+        answers: { '/league2/division/get/path': { always: SERVER_FAILURE } },
+    },
     'grid-lobby': {
         about: 'new players carry the split test "lobby-layout-test" = "grid" (the lobby shows the grid)',
         player: { splitTests: { 'lobby-layout-test': 'grid' } },

@@ -30,6 +30,7 @@ const prizeTool = require('./prizeTool');
 const scratchCard = require('./scratchCard');
 const myRudevav = require('./myRudevav');
 const myRudevavLeague = require('./myRudevavLeague');
+const biggestWinner = require('./biggestWinner');
 const nativeOffers = require('./nativeOffers');
 const loyalty = require('./loyalty');
 const specialSpins = require('./specialSpins');
@@ -252,6 +253,7 @@ class Sim {
             'POST /__sim/rudevav-broadcast': async (json) => envelope.ok(await rudevavWheel.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/my-rudevav': async (json) => envelope.ok(await myRudevav.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/my-rudevav-league': async (json) => envelope.ok(await myRudevavLeague.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/biggest-winner': async (json) => envelope.ok(await biggestWinner.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/my-rudevav-broadcast': async (json) => envelope.ok(await myRudevav.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/dbc-currency': async (json) =>
                 envelope.ok(await dailyBonusCalendar.addCurrency(this.state, this.sockets, playerFor(this.state, json ?? {}), json ?? {})),

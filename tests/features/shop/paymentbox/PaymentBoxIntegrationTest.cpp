@@ -89,7 +89,8 @@ protected:
 TEST_F(PaymentBoxIntegrationTest, TheBarTeaserTakesThePlaySceneBottomBarSlotAfterMailAndRace) {
     // The mailbox leads the slot once its messages load, the slot race after it.
     sim.Scenario("mailbox-fails");
-    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic"]})");
+    sim.Post("/__sim/events",
+             R"({"ended": ["slot-race-helmets", "gem-race-classic", "biggest-winner2-1"]})");
     StartAndConnect();
     auto game = App()->Data()->Games().GetGame("joker-sevens");
     ASSERT_TRUE(game);

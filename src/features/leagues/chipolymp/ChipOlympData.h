@@ -1,0 +1,80 @@
+#pragma once
+// The win-target ladder's records (namespace features::leagues::ChipOlymp): the stage-up push,
+// the ladder answer of "events/biggestWinner2Data" and its steps, top of the ladder first.
+//
+//   push   {"winAmount": 500000, "nextWinAmount": 550000, "rewardAmount": 50000}
+//   ladder {"biggestWinnerData": {"steps": [{"step": 10, "win": 5000000, "reward": 500000,
+//           "status": "next" | "active" | "won"}, ...], "climbProgress": 0}}
+//
+// A step's status reads as its wire text (any case) or its number; anything else is Next.
+//
+// Rules: value types.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/network/transport/MapiResponse.h"
+#include "foundation/json/JsonMapping.h"
+
+namespace features::leagues::ChipOlymp {
+
+struct StageUpResponse {
+    // The win amount of the step just reached, of the next one, and the step's reward.
+    std::int64_t Target = 0;
+    std::int64_t NextTarget = 0;
+    std::int64_t Win = 0;
+    static void Map(foundation::json::Mapper<StageUpResponse>& m) {
+        m.Field("Target", &StageUpResponse::Target).Key("winAmount");
+        m.Field("NextTarget", &StageUpResponse::NextTarget).Key("nextWinAmount");
+        m.Field("Win", &StageUpResponse::Win).Key("rewardAmount");
+    }
+};
+
+// Network::Response::State: still ahead, the step the player stands on, passed.
+enum class State : std::int32_t { Next = 0, Current = 1, Previous = 2 };
+
+struct Step {
+    std::int32_t Number = 0;
+    std::int64_t Target = 0;
+    std::int64_t Win = 0;
+    ChipOlymp::State State = ChipOlymp::State::Next;
+    static void Map(foundation::json::Mapper<Step>& m) {
+        m.Field("Number", &Step::Number).Key("step");
+        m.Field("Target", &Step::Target).Key("win");
+        m.Field("Win", &Step::Win).Key("reward");
+        m.Field("State", &Step::State).Key("status");
+    }
+};
+
+struct Data {
+    std::vector<Step> Steps;
+    std::int32_t Progress = 0;
+    static void Map(foundation::json::Mapper<Data>& m) {
+        m.Field("Steps", &Data::Steps);
+        m.Field("Progress", &Data::Progress).Key("climbProgress");
+    }
+};
+
+struct GetResponse : core::network::BaseResponse {
+    std::optional<ChipOlymp::Data> Data;
+    static void Map(foundation::json::Mapper<GetResponse>& m) {
+        m.Field("Data", &GetResponse::Data).Key("biggestWinnerData");
+    }
+};
+
+// The index of the first step the player stands on; 0 when none is.
+std::size_t CurrentIndex(const std::vector<Step>& steps);
+
+}  // namespace features::leagues::ChipOlymp
+
+namespace foundation::json {
+
+template <>
+struct Codec<features::leagues::ChipOlymp::State> {
+    using State = features::leagues::ChipOlymp::State;
+    static State Read(const Value& v, ReadContext& c);
+    static Value Write(State v);
+};
+
+}  // namespace foundation::json
