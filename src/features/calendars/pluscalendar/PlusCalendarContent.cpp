@@ -391,7 +391,7 @@ Item& FillItem(Object& parent, int number, Color color) {
     item.activeBg = &content::AddPanel(root, "ActiveBg", color);
     item.activePlusBg = &content::AddPanel(root, "ActivePlusBg", {0.55, 0.4, 0.1, 1});
     item.activePlusBg->SetActive(false);
-    item.dayLabel = Label(root, "Day", -190, 0, 40, 28);
+    item.dayLabel = Label(root, "Day", -190, 16, 40, 28);
     Object& free = content::AddRect(root, "Free", -40, 22, 240, 50);
     Object& plus = content::AddRect(root, "Plus", -40, -28, 240, 50);
     for (int i = 0; i < ListIcons; ++i) {
@@ -403,7 +403,7 @@ Item& FillItem(Object& parent, int number, Color color) {
     item.checkMark = &AddCheck(root, "Check", 130, {0.1, 0.8, 0.2, 1});
     item.checkMarkPlus = &AddCheck(root, "CheckPlus", 160, {0.9, 0.75, 0.1, 1});
     auto& info = content::AddBoxButton<ui::DefaultButton>(root, "Info " + std::to_string(number),
-                                                          -150, -40, 36, 36, {0.3, 0.35, 0.6, 1});
+                                                          -190, -36, 36, 36, {0.3, 0.35, 0.6, 1});
     info.Clicked.Subscribe(Call<DefaultListItem>(item, &DefaultListItem::OnTabInfoButton));
     return item;
 }

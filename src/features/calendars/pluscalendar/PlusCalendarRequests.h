@@ -28,7 +28,6 @@
 #include <string_view>
 
 #include "core/network/transport/EmptyResponse.h"
-#include "core/network/transport/EmptyResponse.h"
 #include "core/network/transport/GenericRequest.h"
 #include "features/calendars/pluscalendar/PlusCalendarData.h"
 
