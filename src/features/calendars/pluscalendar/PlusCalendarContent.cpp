@@ -119,6 +119,7 @@ ui::RewardItem& AddReward(Object& parent, const std::string& name, double x, dou
     Object& icon = content::AddRect(object, "Icon", 0, 8, size * 0.6, size * 0.6);
     item.icon = &icon.AddComponent<foundation::SkinableImage>();
     item.amount = &content::AddLabel(object, "Amount", -size / 2 + 12, size, 18);
+    item.extensionContent = &content::AddRect(object, "Extension", 0, 8, size * 0.8, size * 0.6);
     return item;
 }
 

@@ -87,7 +87,8 @@ protected:
 };
 
 TEST_F(PaymentBoxIntegrationTest, TheBarTeaserTakesThePlaySceneBottomBarSlotAfterTheEvents) {
-    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic"]})");
+    sim.Post("/__sim/events",
+             R"({"ended": ["slot-race-helmets", "gem-race-classic", "plus-calendar-spring"]})");
     StartAndConnect();
     auto game = App()->Data()->Games().GetGame("joker-sevens");
     ASSERT_TRUE(game);
