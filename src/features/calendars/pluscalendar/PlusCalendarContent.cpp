@@ -330,6 +330,8 @@ View& BuildFace(Object& root, const char* name, const std::string& slug, double 
 
 ui::ProgressBar& AddBar(Object& root, double width, double y) {
     Object& barObject = content::AddRect(root, "ProgressBar", 0, y, width, 24);
+    // The filler slides in from the left: the bar shows only its own part of it.
+    barObject.AddComponent<platform::ui::RectMask2D>();
     Object& filler = content::AddBox(barObject, "Filler", 0, 0, width, 24, {0.95, 0.75, 0.15, 1});
     auto& bar = barObject.AddComponent<ui::ProgressBar>();
     bar.filler = &filler;
@@ -438,6 +440,7 @@ DefaultListItem& BuildTodayItem(Object& parent, int number) {
     Object& progress = content::AddRect(item.GetObject(), "TodayProgress", 40, -54, 300, 20);
     auto& today = progress.AddComponent<TodayProgress>();
     Object& bar = content::AddRect(progress, "Bar", 0, 0, 200, 14);
+    bar.AddComponent<platform::ui::RectMask2D>();
     auto& progressBar = bar.AddComponent<ui::ProgressBar>();
     progressBar.filler = &content::AddBox(bar, "Filler", 0, 0, 200, 14, {0.95, 0.75, 0.15, 1});
     today.progressbar = &progressBar;
@@ -491,7 +494,13 @@ platform::ui::ScrollRect& AddList(Object& column) {
     auto& rect = EnsureRect(list);
     rect.SetPivot({0.5, 1});
     rect.SetPlacement({0, 1}, {1, 1}, {0, 0}, {0, 0});
-    list.AddComponent<platform::ui::VerticalLayoutGroup>().SetSpacing(8);
+    auto& items = list.AddComponent<platform::ui::VerticalLayoutGroup>();
+    items.SetSpacing(8);
+    // The items keep their own size.
+    items.SetChildControlWidth(false);
+    items.SetChildControlHeight(false);
+    items.SetChildForceExpandWidth(false);
+    items.SetChildForceExpandHeight(false);
     list.AddComponent<platform::ui::ContentSizeFitter>().SetVerticalFit(
         platform::ui::FitMode::PreferredSize);
     scroll.SetContent(&rect);

@@ -308,6 +308,18 @@ TEST_F(PlusCalendarTest, TheUnlockAllReadsAgainWhateverItsOutcome) {
     EXPECT_EQ(backend->Sent(std::string(Get)), 2u);
 }
 
+TEST_F(PlusCalendarTest, TheBoosterAnswerSetsTheBoostersEndFromTheServerClock) {
+    Loaded();
+    ASSERT_FALSE(event->Data()->BoosterRunning(Network::ServerNow()));
+    std::make_shared<Network::BoosterBuyRequest>()->Request();
+    loop.RunFrames(2);
+    backend->Answer("plus-calendar/calendar/booster/buy",
+                    R"({"status": 200, "data": {"boosterExpireDiff": 900}})");
+    loop.RunFrames(3);
+    EXPECT_EQ(Network::Seconds(event->Data()->BoosterExpireAbsolute), Network::ServerNow() + 900);
+    EXPECT_TRUE(event->Data()->BoosterRunning(Network::ServerNow()));
+}
+
 TEST_F(PlusCalendarTest, ItsBoosterRewardsTakeTheCalendarsBoosterKey) {
     for (const auto& [key, expected] : std::vector<std::pair<std::string, std::string>>{
              {"pluscalendarbooster", "plus-calendar-booster"},

@@ -15,8 +15,12 @@
 #include "features/calendars/pluscalendar/DefaultListItem.h"
 #include "features/calendars/pluscalendar/GameTeaser.h"
 #include "features/calendars/pluscalendar/GiftListItem.h"
+#include "features/calendars/pluscalendar/PurchaseBox.h"
+#include "features/calendars/pluscalendar/RewardRow.h"
 #include "features/calendars/pluscalendar/TodayListItem.h"
+#include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/RewardItem.h"
 
 namespace plustest {
@@ -26,6 +30,8 @@ using features::calendars::PlusCalendar::CollectRewardScene;
 using features::calendars::PlusCalendar::DefaultListItem;
 using features::calendars::PlusCalendar::GameTeaser;
 using features::calendars::PlusCalendar::GiftListItem;
+using features::calendars::PlusCalendar::PurchaseBox;
+using features::calendars::PlusCalendar::RewardRow;
 using features::calendars::PlusCalendar::TodayListItem;
 using platform::engine::Object;
 
@@ -241,6 +247,120 @@ TEST_F(PlusCalendarCollectSceneTest, TheSameOwedStageTwiceInARowIsCancelledUntil
     Open(4, true);
     EXPECT_EQ(Lines("Stage 4 already collected -> Cancel"), 1u);
     CollectRewardScene::SetLastCollectedStage(-1);
+}
+
+TEST_F(PlusCalendarCollectSceneTest,
+       AnOwedCollectChecksAgainAfterItsDelayAndAFailureClearsTheGuard) {
+    Season season;
+    season.plusEnabled = true;
+    season.stages[0].free = true;
+    season.stages[1] = {.number = 2, .status = "finished", .free = true};
+    Loaded(season);
+    struct Case {
+        const char* name;
+        const char* path;
+        double delay;
+    };
+    for (const Case& c : {Case{"Plus", "plus-calendar/calendar/plus-reward/collect", 1.0},
+                          Case{"all", "plus-calendar/calendar/rewards/collect", 2.0}}) {
+        CollectRewardScene::SetLastCollectedStage(-1);
+        auto& scene = Open(1, true);
+        if (c.delay == 1.0) {
+            scene.OnTapCollectPlusReward();
+        } else {
+            scene.OnTapCollectAllPlusReward();
+        }
+        loop.RunFrames(2);
+        const auto sessions = reloads.size();
+        backend->Answer(c.path, R"({"status": 200})");
+        loop.RunFrames(3);
+        EXPECT_EQ(reloads.size(), sessions + 1) << c.name;
+        EXPECT_FALSE(reloads.back()) << c.name << ": not forced";
+        Answer(season);
+        loop.RunFor(c.delay - 0.4);  // the answers took a few frames
+        EXPECT_TRUE(
+            foundation::ExtensionMethods::HasDelayedActionWithId(*event, "check_missed_reward"))
+            << c.name;
+        loop.RunFor(0.2);
+        EXPECT_FALSE(
+            foundation::ExtensionMethods::HasDelayedActionWithId(*event, "check_missed_reward"))
+            << c.name;
+    }
+    CollectRewardScene::SetLastCollectedStage(-1);
+    Open(1, true).OnTapCollectPlusReward();
+    EXPECT_EQ(CollectRewardScene::LastCollectedStage(), 1);
+    loop.RunFrames(2);
+    backend->Answer("plus-calendar/calendar/plus-reward/collect", R"({"status": 500})", 500);
+    loop.RunFor(8);  // past the framework's resends
+    EXPECT_EQ(CollectRewardScene::LastCollectedStage(), -1) << "the stage may show again";
+}
+
+// Test templates of the details: a row and its rewards, named by their width.
+Object& Row(Object& parent) {
+    return Object::Create("Row", &parent);
+}
+RewardRow& Wide(Object& row) {
+    return Object::Create("Wide", &row).AddComponent<RewardRow>();
+}
+RewardRow& Narrow(Object& row) {
+    return Object::Create("Narrow", &row).AddComponent<RewardRow>();
+}
+
+class PlusCalendarPurchaseBoxTest : public PlusCalendarTest {
+protected:
+    PurchaseBox& Box() {
+        auto& root = loop.Scenes().ActiveScene().CreateObject("Box");
+        auto& box = root.AddComponent<PurchaseBox>();
+        box.canvasGroup = &root.AddComponent<platform::ui::CanvasGroup>();
+        box.checkmark = &Object::Create("Check", &root);
+        box.badge = &Object::Create("Badge", &root);
+        box.info = &Object::Create("Info", &root);
+        box.details = &Object::Create("Details", &root);
+        box.content = box.details;
+        box.rowPrefab = &Row;
+        box.rewardLongPrefab = &Wide;
+        box.rewardShortPrefab = &Narrow;
+        return box;
+    }
+};
+
+TEST_F(PlusCalendarPurchaseBoxTest, TheSecondPassHeldDimsTheFirstAndMarksTheSecond) {
+    Network::PlusShopItem item;
+    auto& first = Box();
+    first.Initialize(1, item, false, true);
+    auto& second = Box();
+    second.Initialize(2, item, true, false);
+    EXPECT_DOUBLE_EQ(first.canvasGroup->Alpha(), 0.5);
+    EXPECT_FALSE(first.checkmark->ActiveSelf());
+    EXPECT_FALSE(first.badge->ActiveSelf());
+    EXPECT_DOUBLE_EQ(second.canvasGroup->Alpha(), 1.0);
+    EXPECT_TRUE(second.checkmark->ActiveSelf());
+    EXPECT_TRUE(second.badge->ActiveSelf());
+}
+
+TEST_F(PlusCalendarPurchaseBoxTest, DetailsPutCosmeticsAndCurrenciesInRowsOfTheirOwn) {
+    Network::PlusShopItem item;
+    for (const char* type : {"Cosmetic", "chips", "chips", "chips", "dbcurrency-spring"}) {
+        core::data::SerializedReward reward;
+        reward.Type = type;
+        reward.Amount = "5";
+        item.Details.push_back(reward);
+    }
+    auto& box = Box();
+    box.Initialize(1, item, false, false);
+    box.ShowDetails();
+    box.ShowDetails();  // built anew, not added to
+    std::vector<std::string> rows;
+    for (auto* row : box.content->Children()) {
+        std::string names;
+        for (auto* reward : row->Children()) {
+            names += (names.empty() ? "" : " ") + reward->Name();
+        }
+        rows.push_back(names);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Wide", "Narrow Narrow", "Narrow", "Wide"}));
+    EXPECT_TRUE(box.details->ActiveSelf());
+    EXPECT_FALSE(box.info->ActiveSelf());
 }
 
 }  // namespace
