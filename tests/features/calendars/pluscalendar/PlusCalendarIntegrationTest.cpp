@@ -17,13 +17,19 @@
 #include "core/network/socket/CasinoSocket.h"
 #include "features/bonuses/scratchcard/ScratchCardFeature.h"
 #include "features/calendars/pluscalendar/CollectRewardScene.h"
+#include "features/calendars/pluscalendar/DefaultListItem.h"
+#include "features/calendars/pluscalendar/GameTeaser.h"
 #include "features/calendars/pluscalendar/PlusCalendarEvent.h"
+#include "features/lobby/play/PlayScene.h"
+#include "features/lobby/playteasers/GameTeaser.h"
+#include "features/progression/boosterinventory/BoosterInventoryScene.h"
 
 namespace plusintegration {
 namespace {
 
 using features::calendars::PlusCalendar::CollectRewardScene;
 using features::calendars::PlusCalendar::Event;
+using features::calendars::PlusCalendar::GameTeaser;
 using ScratchCard = features::bonuses::ThreeLuckySymbols::Feature;
 
 constexpr std::string_view CollectAddress = "pluscalendardefault/scenes/CollectRewardScene";
@@ -144,6 +150,39 @@ TEST_F(PlusCalendarIntegrationTest, ADeactivationWhileOneShowsUnpausesTheCard) {
     ASSERT_TRUE(RunUntil([&] { return !Event::Instance()->IsActive(); }));
     EXPECT_FALSE(Paused());
     EXPECT_TRUE(Event::Instance()->Data()) << "the calendar stays";
+}
+
+TEST_F(PlusCalendarIntegrationTest,
+       TheListBesideAGameReadsAgainAndItsBoosterButtonOpensTheInventory) {
+    Loaded();
+    App()->Scenes()->GoToPlayScene(App()->Data()->Games().GetGame("joker-sevens"), 500);
+    features::lobby::PlayScene* play = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        play = dynamic_cast<features::lobby::PlayScene*>(App()->Scenes()->PlayScene());
+        return play && play->tabTeaser;
+    }));
+    const auto reads = CountRequests("/plus-calendar/calendar/get");
+    play->ShowGameTeaser(*Event::Instance());
+    GameTeaser* list = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* slot = play->gameTeaser.Get();
+        list = slot ? dynamic_cast<GameTeaser*>(slot->ActiveView()) : nullptr;
+        return list && list->Items().size() == 7;
+    }));
+    EXPECT_TRUE(RunUntil([&] { return CountRequests("/plus-calendar/calendar/get") == reads + 1; }))
+        << "each showing reads the calendar";
+    EXPECT_EQ(list->Items()[2]->InitialStage().Number, 3);
+
+    list->OnTapBoosterButton();
+    const auto* handle = static_cast<const core::scenes::SceneHandle*>(nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        return (handle = ShownPopup("boosterinventoryv2/Scenes/BoosterInventory"));
+    })) << ::testing::PrintToString(player);
+    auto* inventory =
+        dynamic_cast<features::progression::BoosterInventoryV2::BoosterInventoryScene*>(
+            handle->Controller());
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(inventory->StartCategory(), "plus-calendar-booster");
 }
 
 }  // namespace
