@@ -190,8 +190,9 @@ void BuildCollect(platform::engine::Scene& scene) {
     content::BuildPopup(
         *skeleton.canvas, Look({980, 520}, Text("collect_title")), [&](Object& window) {
             FillCollect(window, controller);
+            // Part of the free area: an owed Plus reward hides it.
             AddButton(
-                window, "CollectButton", -220, -200, Text("collect"),
+                *controller.freeRewardsHolder, "CollectButton", 0, -200, Text("collect"),
                 Call<CollectRewardScene>(controller, &CollectRewardScene::OnTapCollectButton));
         });
 }
