@@ -231,6 +231,37 @@ TEST_F(PlusCalendarTest, ADelayedCheckReplacesThePendingOneAndADeactivationCance
     EXPECT_TRUE(event->Data());
 }
 
+TEST_F(PlusCalendarTest, TheHeartbeatsPlusLayerOpensThePassSceneASecondAfterAReadWithoutThePass) {
+    struct Case {
+        const char* name;
+        const char* layer;
+        bool held;
+        bool opened;
+    };
+    // The flag holds for the run: the cases that open nothing come first.
+    for (const Case& c : {
+             Case{"another event's", R"({"showOnStart": true, "eventType": "slot-race"})", false,
+                  false},
+             Case{"not at start", R"({"showOnStart": false, "eventType": "plus-calendar"})", false,
+                  false},
+             Case{"asked, pass held", R"({"showOnStart": true, "eventType": "plus-calendar"})",
+                  true, false},
+             Case{"asked, no pass", R"({"showOnStart": true, "eventType": "plus-calendar"})", false,
+                  true},
+         }) {
+        data->SetCurrentHeartbeat(datatest::DataApp::Heartbeat(
+            std::string(
+                R"({"status": 200, "events": [], "user": {"id": "u-7"}, "eventPlusLayer": )") +
+            c.layer + "}"));
+        Season season;
+        season.plusEnabled = c.held;
+        Loaded(season);
+        EXPECT_FALSE(event->PlusLayerAutoStarted()) << c.name << ": not before a second";
+        loop.RunFor(1.1);
+        EXPECT_EQ(event->PlusLayerAutoStarted(), c.opened) << c.name;
+    }
+}
+
 TEST_F(PlusCalendarTest, AStorePurchaseReadsAgainFiveSecondsLaterOnlyWithoutThePass) {
     for (const bool held : {false, true}) {
         Season season;
