@@ -1,11 +1,15 @@
-// Feeds arbitrary answers and pushes to the daily bonus calendar: the tree answer through the
-// initial request (the "winners" rewrite, the mapping and the talents rebuild), the talent
-// purchase's answer, and the "_user_daily-bonus-calendar2" push. Besides crashes it checks
-// what the calendar relies on: an answer either leaves a tree or leaves the held one, the
-// factory's figures stay inside their ranges at any time, a drawn symbol is a digit and a
-// rebuilt configuration names only the answer's talents.
+// Feeds arbitrary answers and pushes to the calendars. The daily bonus calendar: the tree
+// answer through the initial request (the "winners" rewrite, the mapping and the talents
+// rebuild), the talent purchase's answer, and the "_user_daily-bonus-calendar2" push. The plus
+// calendar: the calendar answer through its read and the "_user_plus-calendar" push. Besides
+// crashes it checks what the calendars rely on: an answer either leaves a tree or leaves the
+// held one, the factory's figures stay inside their ranges at any time, a drawn symbol is a
+// digit, a rebuilt configuration names only the answer's talents; a plus calendar answer maps
+// whole or leaves the held season, a push changes no stage list, every stage look-up lands
+// inside the list and the derived values stay in range.
 //
-// Input: [kind][text...]; kind 0 tree answer, 1 talent answer, 2 push.
+// Input: [kind][text...]; kind 0 tree answer, 1 talent answer, 2 push, 3 plus calendar
+// answer, 4 plus calendar push.
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +26,9 @@
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarRequests.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryHelper.h"
+#include "features/calendars/pluscalendar/GiftListItem.h"
+#include "features/calendars/pluscalendar/PlusCalendarEvent.h"
+#include "features/calendars/pluscalendar/PlusCalendarLine.h"
 #include "foundation/UnixTime.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -30,6 +37,7 @@
 #include "platform/engine/Scene.h"
 
 namespace DBC = features::calendars::DailyBonusCalendar;
+namespace Plus = features::calendars::PlusCalendar;
 
 namespace {
 
@@ -68,6 +76,68 @@ void Check(const DBC::DataResponse::Data& data) {
     }
 }
 
+// A stage the event answers is one of its calendar's.
+void Inside(const Plus::Network::Data& data, const Plus::Network::Stage* stage) {
+    if (stage && (data.Stages.empty() || stage < data.Stages.data() ||
+                  stage >= data.Stages.data() + data.Stages.size())) {
+        std::abort();
+    }
+}
+
+void Check(const Plus::Event& event) {
+    const auto& data = *event.Data();
+    Inside(data, event.GetCurrentStage());
+    Inside(data, event.GetSpecialRewardStage());
+    Inside(data, event.GetMissedStage());
+    for (const auto& stage : data.Stages) {
+        Inside(data, event.GetStage(stage.Number));
+        if (!(stage.Progress() >= 0.0F && stage.Progress() <= 1.0F)) {
+            std::abort();
+        }
+    }
+    if (!data.Stages.empty()) {
+        Plus::GiftListItem::InfoPrefix(data);
+    }
+    if (Plus::PlusCalendarLine::Text(event, Now).empty()) {
+        std::abort();
+    }
+}
+
+// A held season of two stages.
+Plus::Network::Data HeldSeason() {
+    Plus::Network::Data held;
+    held.Stages.resize(2);
+    held.Stages[0].Number = 1;
+    held.Stages[1].Number = 2;
+    held.Stages[1].Type = "special-reward";
+    return held;
+}
+
+void FuzzPlusCalendar(platform::engine::Loop& loop, fuzzsupport::FuzzBackend& backend, bool push,
+                      const std::string& text) {
+    auto& event =
+        loop.Scenes().ActiveScene().CreateObject("PlusCalendar").AddComponent<Plus::Event>();
+    loop.RunFrame();
+    event.SetData(HeldSeason());
+    if (push) {
+        try {
+            event.ParseMessage(foundation::json::Value::Parse(text));
+        } catch (const std::runtime_error&) {
+            // no JSON (json::ParseError)
+        }
+        if (event.Data()->Stages.size() != 2) {
+            std::abort();  // a push changes stages in place only
+        }
+    } else {
+        event.RequestData().Forget();
+        backend.AnswerEveryExchange(fuzzsupport::OkAnswer(text), 5);
+        if (!event.Data()) {
+            std::abort();
+        }
+    }
+    Check(event);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -88,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzsupport::FuzzBackend backend(loop, clock);
     auto& event = loop.Scenes().ActiveScene().CreateObject("Calendar").AddComponent<DBC::Event>();
     loop.RunFrame();
-    switch (data[0] % 3) {
+    switch (data[0] % 5) {
         case 0: {
             DBC::DataResponse::Data held;
             held.Collectables.Amount = 77;
@@ -110,6 +180,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             backend.AnswerEveryExchange(fuzzsupport::OkAnswer(text), 5);
             break;
         }
+        case 3:
+        case 4:
+            FuzzPlusCalendar(loop, backend, data[0] % 5 == 4, text);
+            break;
         default:
             event.SetData({});
             try {

@@ -43,6 +43,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"DailyBonusCalendar", "daily-bonus-calendar2", 415},
+        {"PlusCalendar", "plus-calendar", 417},
         {"DailyLoginBonus", "daily-login-bonus", 420},
         {"NativeOffers", "nativeoffers", 430},
         {"Bailout", "bailout", 440},

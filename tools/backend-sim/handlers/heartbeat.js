@@ -19,6 +19,7 @@ const { gemRaceEvent } = require('../lib/gemRace');
 const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
 const { dbcEvent } = require('../lib/dailyBonusCalendar');
+const { plusCalendarEvent, plusLayerBlock } = require('../lib/plusCalendar');
 const magicWheel = require('../lib/magicWheel');
 const scratchCard = require('../lib/scratchCard');
 const loyalty = require('../lib/loyalty');
@@ -84,6 +85,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player) {
         leagueEvent({ start, end }),
         dbcEvent({ start, end }, player),
         ladderEvent({ start, end }),
+        plusCalendarEvent({ start, end }),
     ];
 }
 
@@ -125,7 +127,7 @@ module.exports = {
                 betAmount: 5000,
                 gameSlug: 'golden-sevens',
             },
-            eventPlusLayer: { showOnStart: false, eventType: 'slot-race' },
+            eventPlusLayer: plusLayerBlock(player),
             highroller: { active: false },
             premiumData: { status: 'inactive', book_next: 0, platform: 'android' },
             paymentMulti: { value: 1.5, expire: now() + 7200, hasChipsBoosterActive: player.happyHour === true },

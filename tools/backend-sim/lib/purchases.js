@@ -18,6 +18,7 @@ const paymentBox = require('./paymentBox');
 const piggyBank = require('./piggyBank');
 const boosters = require('./boosters');
 const dailyBonusCalendar = require('./dailyBonusCalendar');
+const plusCalendar = require('./plusCalendar');
 
 // Products by price point, from the table the client's store stand-in sells
 // (content/store/price-points.json). A product id names its price point by the first digits
@@ -246,6 +247,7 @@ function close(state, storeName, player, body, sockets = null) {
     piggyBank.onPurchaseClosed(state, player, cart);
     boosters.onPurchaseClosed(player, cart);
     dailyBonusCalendar.onPurchaseClosed(state, sockets, player, cart);
+    plusCalendar.onPurchaseClosed(state, sockets, player, cart);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;

@@ -365,6 +365,18 @@ const SCENARIOS = {
         about: 'every "daily-bonus-calendar2/user/initial" answers HTTP 500',
         answers: { '/daily-bonus-calendar2/user/initial': { always: SERVER_FAILURE } },
     },
+    'plus-calendar-owed': {
+        about: 'every player made after it holds the plus calendar\'s pass with stages 1 and 2 collected free only; the heartbeat\'s plus layer asks for the pass scene at start',
+        player: { plusCalendarOwed: true },
+    },
+    'plus-calendar-collect-fails': {
+        about: 'as plus-calendar-owed, and every "plus-calendar/calendar/plus-reward/collect" and "rewards/collect" answers HTTP 500',
+        player: { plusCalendarOwed: true },
+        answers: {
+            '/plus-calendar/calendar/plus-reward/collect': { always: SERVER_FAILURE },
+            '/plus-calendar/calendar/rewards/collect': { always: SERVER_FAILURE },
+        },
+    },
     'boosters-fail': {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },

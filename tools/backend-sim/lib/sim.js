@@ -24,6 +24,7 @@ const { Competitions } = require('./competitions');
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const dailyBonusCalendar = require('./dailyBonusCalendar');
+const plusCalendar = require('./plusCalendar');
 const rudevavWheel = require('./rudevavWheel');
 const magicWheel = require('./magicWheel');
 const prizeTool = require('./prizeTool');
@@ -257,6 +258,8 @@ class Sim {
             'POST /__sim/my-rudevav-broadcast': async (json) => envelope.ok(await myRudevav.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/dbc-currency': async (json) =>
                 envelope.ok(await dailyBonusCalendar.addCurrency(this.state, this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/plus-calendar': async (json) =>
+                envelope.ok(await plusCalendar.control(this.state, this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),
             'POST /__sim/achievement': async (json) => envelope.ok(await achievements.push(this.state, this.sockets, json ?? {})),
             'POST /__sim/magic-wheel': (json) => envelope.ok(magicWheel.control(this.state, json ?? {})),

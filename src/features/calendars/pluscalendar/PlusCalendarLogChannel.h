@@ -5,6 +5,6 @@
 
 namespace features::calendars::PlusCalendar {
 
-inline constexpr std::string_view LogChannelName = "PlusCalendar";
+inline constexpr std::string_view LogChannelName = "pluscalendar";
 
 }  // namespace features::calendars::PlusCalendar

@@ -89,8 +89,8 @@ protected:
 TEST_F(PaymentBoxIntegrationTest, TheBarTeaserTakesThePlaySceneBottomBarSlotAfterMailAndRace) {
     // The mailbox leads the slot once its messages load, the slot race after it.
     sim.Scenario("mailbox-fails");
-    sim.Post("/__sim/events",
-             R"({"ended": ["slot-race-helmets", "gem-race-classic", "biggest-winner2-1"]})");
+    sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic", )"
+                              R"("biggest-winner2-1", "plus-calendar-spring"]})");
     StartAndConnect();
     auto game = App()->Data()->Games().GetGame("joker-sevens");
     ASSERT_TRUE(game);

@@ -55,10 +55,11 @@ protected:
         std::vector<std::string> paths;
         for (const auto& path : RequestPaths()) {
             if (path == "/piggy-bank/buy" || !paths.empty()) {
-                // The daily bonus calendar reads itself after every store purchase.
+                // The calendars read themselves after every store purchase.
                 if (path != "/heartbeat" && path.rfind("/cdn/", 0) != 0 &&
                     path != "/offers/trigger" && path != "/games/lobbyClusters" &&
-                    path.rfind("/daily-bonus-calendar2/", 0) != 0) {
+                    path.rfind("/daily-bonus-calendar2/", 0) != 0 &&
+                    path.rfind("/plus-calendar/", 0) != 0) {
                     paths.push_back(path);
                 }
             }
