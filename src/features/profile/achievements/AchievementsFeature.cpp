@@ -70,6 +70,8 @@ platform::engine::Task<void> Feature::InitializeAsync() {
             feature->FireUiActionEvent(UiActionTypes::FilterUpdate);
         }
     });
+    // The feature teaser stands from the start; a refused overview takes it away again.
+    AddTeaser();
     _dataController->RequestUserOverview([self](const core::network::RequestError& error) {
         auto* feature = self.Get();
         if (!feature || error.ErrorStatusCode != 403) {
@@ -101,6 +103,10 @@ void Feature::OnDestroy() {
     _achievementUpdates.Reset();
     _categoryUpdates.Reset();
     BaseFeature<Feature>::OnDestroy();
+}
+
+std::optional<core::feature::TeaserList> Feature::GetFeatureTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Feature, std::string(FeatureTeaserAddress));
 }
 
 bool Feature::HasUserNotification() const {
