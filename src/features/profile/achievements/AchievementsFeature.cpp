@@ -10,6 +10,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/profile/achievements/AchievementsLogChannel.h"
 #include "features/profile/achievements/FinishedParser.h"
+#include "features/profile/achievements/ProfileCardPlacement.h"
 #include "features/profile/achievements/UnlockAchievementNotification.h"
 #include "foundation/Log.h"
 #include "foundation/UnixTime.h"
@@ -92,6 +93,9 @@ platform::engine::Task<void> Feature::InitializeAsync() {
         [this](AchievementsDataController::DataUpdateActionType, const CategoryPtr&) {
             SetDirty();
         });
+    if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        _profileCards = ProfileCardPlacement::Follow(*scenes);
+    }
     ListenToPush(std::string(SocketKey),
                  [parser = FinishedParser(self)](const auto& message) mutable {
                      parser.ParseMessage(message);
@@ -102,6 +106,7 @@ platform::engine::Task<void> Feature::InitializeAsync() {
 void Feature::OnDestroy() {
     _achievementUpdates.Reset();
     _categoryUpdates.Reset();
+    _profileCards.Reset();
     BaseFeature<Feature>::OnDestroy();
 }
 

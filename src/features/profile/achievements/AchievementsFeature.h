@@ -151,6 +151,7 @@ private:
     std::unique_ptr<AchievementsDataController> _dataController;
     platform::engine::Subscription _achievementUpdates;
     platform::engine::Subscription _categoryUpdates;
+    platform::engine::Subscription _profileCards;
 };
 
 }  // namespace features::profile::Achievements

@@ -9,6 +9,7 @@
 #include "features/profile/achievements/AchievementsListLine.h"
 #include "features/profile/achievements/AchievementsLogChannel.h"
 #include "features/profile/achievements/GemShopLine.h"
+#include "features/profile/achievements/ProfileCardsLine.h"
 
 CASINO_FEATURE_REGISTRATION(profile, achievements) {
     namespace Achievements = features::profile::Achievements;
@@ -18,4 +19,5 @@ CASINO_FEATURE_REGISTRATION(profile, achievements) {
     registration.AddPlayerLine<Achievements::AchievementsLine>();
     registration.AddPlayerLine<Achievements::AchievementsListLine>();
     registration.AddPlayerLine<Achievements::GemShopLine>();
+    registration.AddPlayerLine<Achievements::ProfileCardsLine>();
 }
