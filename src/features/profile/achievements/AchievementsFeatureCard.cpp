@@ -1,6 +1,5 @@
 #include "features/profile/achievements/AchievementsFeatureCard.h"
 
-#include "core/scenes/ScenesManager.h"
 #include "features/profile/achievements/AchievementsFeature.h"
 #include "features/profile/achievements/AchievementsUi.h"
 #include "foundation/assets/SkinableImage.h"
@@ -74,14 +73,14 @@ void AchievementsFeature::UpdateUI() {
 }
 
 void AchievementsFeature::OpenFeature() {
-    if (available) {
-        if (auto* feature = Feature::Instance()) {
-            feature->OpenMainScene("");
-        }
+    auto* feature = Feature::Instance();
+    if (!feature) {
         return;
     }
-    if (auto* scenes = core::scenes::ScenesManager::Running()) {
-        scenes->ShowPopupScene(std::string(HelpSceneAddress));
+    if (available) {
+        feature->OpenMainScene("");
+    } else {
+        feature->ShowHelpPopUp();
     }
 }
 

@@ -17,7 +17,6 @@ namespace features::profile::Achievements {
 void ProfileAchievementFeature::Awake() {
     ProfileFeature::Awake();
     auto* feature = Feature::Instance();
-    UpdateUI(feature);
     if (!feature) {
         return;
     }
@@ -27,6 +26,10 @@ void ProfileAchievementFeature::Awake() {
             card->UpdateUI(&updated);
         }
     });
+}
+
+void ProfileAchievementFeature::Start() {
+    UpdateUI(Feature::Instance());
 }
 
 void ProfileAchievementFeature::OnDestroy() {

@@ -5,7 +5,7 @@
 // points / next rank points with "<points> / <next>", and "<points> achievement points".
 // Without user data it logs "ProfileAchievementFeature - Achievements user has no UserData".
 //
-// Rules: main thread only. Updates when it wakes and on every Updated until destroyed.
+// Rules: main thread only. Updates when it starts and on every Updated until destroyed.
 
 #include "features/profile/legacy/ProfileFeature.h"
 #include "platform/engine/Event.h"
@@ -35,6 +35,8 @@ public:
 
 protected:
     void Awake() override;
+    // The first update, once the card's parts are set.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -139,26 +139,32 @@ TEST_F(AchievementPopupsTest, ThePlayersTextIsPluralAboveOne) {
 
 TEST_F(AchievementPopupsTest, TheCollectPopupAsksForTheAchievementWithItsGameWhenItHasOne) {
     Initialize();
-    const std::pair<std::string, bool> cases[] = {
-        {Record("vantaro-hunter", "games-specific:book-of-vantaro", R"("openStages": [1])",
-                "book-of-vantaro"),
+    const std::string open = R"("openStages": [1], "stages": [{"stage": 1, "gems": 5}])";
+    LoadCategory("features:daily-bonus", {Record("daily-collector", "features:daily-bonus", open)});
+    const std::pair<AchievementPtr, bool> cases[] = {
+        {Make(Record("vantaro-hunter", "games-specific:book-of-vantaro", open, "book-of-vantaro")),
          true},
-        {Record("daily-collector", "features:daily-bonus", R"("openStages": [1])"), false}};
-    for (const auto& [record, withGame] : cases) {
+        {Controller().GetAchievementData("daily-collectorfeatures:daily-bonus"), false}};
+    for (const auto& [achievement, withGame] : cases) {
+        ASSERT_NE(achievement, nullptr);
         auto& popup = Add<TestCollect>("Collect");
-        popup.Initialize(With(Make(record)));
+        popup.Initialize(With(achievement));
         popup.OnCollect();
         loop.RunFrames(3);
         ASSERT_EQ(sent.back().url, "https://api.test.invalid/achievements/user/stages/collect");
-        EXPECT_EQ(sent.back().body.find("\"gameSlug\":\"book-of-vantaro\"") != std::string::npos,
-                  withGame)
-            << sent.back().body;
+        const auto& body = sent.back().body;
+        EXPECT_NE(body.find("\"achievementSlug\":\"" + achievement->AchievementSlug + "\""),
+                  std::string::npos)
+            << body;
+        EXPECT_EQ(body.find("\"gameSlug\":\"book-of-vantaro\"") != std::string::npos, withGame)
+            << body;
         // The collect fails (as in achievements-collect-fails): the rewards stay open.
         AnswerJson(R"({"status": 500, "errors": [{"code": 500, "message": "down"}]})", 500);
         loop.RunFrames(3);
     }
     const auto kept = Controller().GetAchievementData("daily-collectorfeatures:daily-bonus");
-    EXPECT_TRUE(kept == nullptr || kept->HasOpenRewards());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->HasOpenRewards());
 }
 
 TEST_F(AchievementPopupsTest, TheFilterPopupLocksEmptySwitchesAndWritesBackOnEveryClose) {
