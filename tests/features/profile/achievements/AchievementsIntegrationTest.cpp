@@ -134,6 +134,50 @@ TEST_F(AchievementsIntegrationTest, APushedUnlockShowsTheToastAndTracksOnce) {
     }
 }
 
+TEST_F(AchievementsIntegrationTest, TheToastOfAFeatureAchievementOpensItsCategoryInTheOverlay) {
+    BootWithAchievements();
+    ASSERT_TRUE(RunUntil([&] {
+        return App()->Socket() &&
+               App()->Socket()->SocketState() == platform::net::SocketIoState::Open;
+    }));
+    const std::string userId = App()->Data()->User().Id();
+    const auto pushed = sim.Post("/__sim/achievement", R"({"userId": ")" + userId +
+                                                           R"(", "slug": "daily-collector", )"
+                                                           R"("event": "stage-finished"})");
+    ASSERT_EQ(pushed.status, 200) << pushed.body;
+    Achievements::UnlockAchievementNotificationPrefab* toast = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* popup : App()->Scenes()->CurrentPopupScenes()) {
+            if (!popup) {
+                continue;
+            }
+            auto found =
+                popup->GetObject()
+                    .GetComponentsInChildren<Achievements::UnlockAchievementNotificationPrefab>(
+                        true);
+            if (!found.empty()) {
+                toast = found.front();
+            }
+        }
+        return toast != nullptr;
+    })) << ::testing::PrintToString(player);
+    // Pressed once it shows its achievement.
+    ASSERT_TRUE(RunUntil([&] { return Count(player, "Toast: Daily collector") == 1; }));
+    toast->OnPressShowMore();
+    // The features area, straight into the toast's sub-category.
+    ASSERT_TRUE(RunUntil([&] {
+        return Count(player, "Achievements features: Daily collector") >= 1;
+    })) << ::testing::PrintToString(player);
+    auto* feature = Achievements::Feature::Instance();
+    EXPECT_EQ(feature->DataController()->GetFocusedCategoryType(),
+              Achievements::Feature::FocusedCategoryTypes::Features);
+    EXPECT_TRUE(feature->StartUpSubCategory.empty());  // cleared once opened
+    for (const auto& line : logs) {
+        EXPECT_FALSE(line.rfind("Error", 0) == 0 && line.find("achievements") != std::string::npos)
+            << line;
+    }
+}
+
 TEST_F(AchievementsIntegrationTest, ClosingTheGemShopReloadsOnlyAfterAPurchase) {
     BootWithAchievements();
     // Without a purchase: nothing is reloaded.
