@@ -14,6 +14,7 @@
 #include "features/profile/achievements/CollectAchievementScene.h"
 #include "features/profile/achievements/FilterScene.h"
 #include "features/profile/achievements/InfoPopupScene.h"
+#include "features/profile/achievements/ScrollViewNestedDragging.h"
 #include "features/profile/achievements/SortScene.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
@@ -158,6 +159,8 @@ void BuildInfoPopup(platform::engine::Scene& scene) {
             platform::ui::ScrollRect* nested = nullptr;
             popup.stagesList = &AddList(window, "Stages", 300, -60, 580, 560, &nested);
             popup.scrollRectNested = nested;
+            auto& nesting = nested->GetObject().AddComponent<ScrollViewNestedDragging>();
+            nesting.mParentScrollRect = &scroll;
             popup.stageInfoIconPrefab = &BuildStageRow;
         });
 }
@@ -173,14 +176,15 @@ void BuildCollectPopup(platform::engine::Scene& scene) {
          .close = content::PopupCloseButton{.position = {410, 280}}},
         [&popup](Object& window) {
             popup.achievementIcon = &AddIcon(window, 0, 150);
-            Object& rewards = content::AddRect(window, "Rewards", 0, -40, 800, 200);
+            Object& rewards = content::AddRect(window, "Rewards", -10, -40, 780, 200);
             auto& grid = rewards.AddComponent<platform::ui::GridLayoutGroup>();
-            grid.SetCellSize({140, 110});
+            grid.SetCellSize({180, 110});
             grid.SetSpacing({10, 10});
             auto& spawner = rewards.AddComponent<ui::RewardSpawner>();
             spawner.rewardPrefab = {"CollectReward", &BuildRewardObject};
             popup.rewardSpawner = &spawner;
-            Object& barObject = content::AddRect(window, "Scrollbar", 390, -40, 16, 200);
+            Object& barObject =
+                content::AddBox(window, "Scrollbar", 420, -40, 16, 200, {0.3, 0.3, 0.4, 1});
             popup.scrollbar = &barObject.AddComponent<platform::ui::Scrollbar>();
             auto& confirm = content::AddBoxButton<ui::DefaultButton>(window, "ConfirmButton", 0,
                                                                      -230, 300, 70, Green);
@@ -300,13 +304,13 @@ void BuildShopHelpPopup(platform::engine::Scene& scene) {
 }  // namespace
 
 void BuildRewardObject(Object& root) {
-    EnsureRect(root).SetSizeDelta({140, 110});
+    EnsureRect(root).SetSizeDelta({180, 110});
     auto& item = root.AddComponent<ui::RewardItem>();
     Object& icon = content::AddRect(root, "Icon", 0, 20, 60, 60);
     item.icon = &icon.AddComponent<foundation::SkinableImage>();
     item.extensionContent = &content::AddRect(root, "Extension", 0, 20, 60, 60);
-    item.amount = &content::AddLabel(root, "Amount", -25, 140, 20);
-    item.itemName = &content::AddLabel(root, "Name", -48, 140, 16);
+    item.amount = &content::AddLabel(root, "Amount", -25, 170, 20);
+    item.itemName = &content::AddLabel(root, "Name", -48, 170, 16);
 }
 
 void RegisterAchievementPopupsContent(std::vector<std::string> skinLabels) {

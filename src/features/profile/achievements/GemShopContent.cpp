@@ -83,7 +83,9 @@ void BuildShopPopup(platform::engine::Scene& scene) {
             auto& row = items.AddComponent<platform::ui::HorizontalLayoutGroup>();
             row.SetSpacing(20);
             popup.scrollContentView = &items;
-            auto& timer = content::AddLabel(window, "NextRefresh", -300, 800, 24);
+            auto& timer = content::AddLabel(window, "NextRefresh", -300, 800, 22);
+            // Two lines: the text, then the countdown.
+            EnsureRect(timer.GetObject()).SetSizeDelta({800, 80});
             popup.nextRefreshTimer = &Localized(timer, "achievements.shop_refresh");
             AddButton(window, "ShopHelpButton", 560, -320, 120, "achievements.help", Grey, popup,
                       &ShopPopupScene::OnPressInfoButton);

@@ -114,7 +114,7 @@ ProfileAchievementFeature& BuildProfileAchievementCard(Object& parent) {
     auto& status = content::AddLabel(active, "Status", 40, 200, 24);
     platform::ui::EnsureRect(status.GetObject()).SetAnchoredPosition({40, 40});
     card.status = &status.GetObject().AddComponent<ui::LocalizedText>();
-    auto& detail = content::AddLabel(active, "Detail", 0, 200, 18);
+    auto& detail = content::AddLabel(active, "Detail", 0, 230, 14);
     platform::ui::EnsureRect(detail.GetObject()).SetAnchoredPosition({40, 5});
     card.detail = &detail;
     Object& barObject = content::AddRect(active, "ProgressBar", 40, -35, 200, 24);

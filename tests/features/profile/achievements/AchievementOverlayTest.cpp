@@ -18,13 +18,17 @@
 #include "features/profile/achievements/BasicView.h"
 #include "features/profile/achievements/CategoryItem.h"
 #include "features/profile/achievements/CategoryListView.h"
+#include "features/profile/achievements/ScrollViewNestedDragging.h"
 #include "features/profile/achievements/SideBarHandler.h"
 #include "features/profile/achievements/SubHeaderView.h"
 #include "features/profile/achievements/TwoLevelView.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/LocalizedText.h"
 #include "ui/SwapButton.h"
 
@@ -313,6 +317,47 @@ TEST_F(AchievementOverlayTest, ATwoLevelViewGoesDownToACategoryAndBackWithItsPla
     EXPECT_FALSE(achievementList.IsVisible());
     EXPECT_EQ(sub.headerTitle->Text(), plain);
     EXPECT_EQ(categoryList.Items().size(), 1U);
+}
+
+TEST_F(AchievementOverlayTest, ANestedScrollViewPassesItsDragsToTheOuterOne) {
+    // A scroll view of 100 x 100 around content of 400 x 400, halfway in both directions.
+    const auto scrollView = [this](const std::string& name, Object* parent) {
+        Object& root = parent ? Object::Create(name, parent) : Scene().CreateObject(name);
+        platform::ui::EnsureRect(root).SetSizeDelta({100, 100});
+        auto& scroll = root.AddComponent<platform::ui::ScrollRect>();
+        Object& content = Object::Create("Content", &root);
+        platform::ui::EnsureRect(content).SetSizeDelta({400, 400});
+        scroll.SetViewport(&platform::ui::EnsureRect(root));
+        scroll.SetContent(&platform::ui::EnsureRect(content));
+        scroll.SetNormalizedPosition({0.5, 0.5});
+        return &scroll;
+    };
+    auto* outer = scrollView("Outer", nullptr);
+    auto* inner = scrollView("Inner", &outer->GetObject());
+    auto& nesting = inner->GetObject().AddComponent<Achievements::ScrollViewNestedDragging>();
+    nesting.mParentScrollRect = outer;
+    loop.RunFrame();
+    const double step = nesting.speed * platform::engine::Time::DeltaTime();
+    ASSERT_GT(step, 0);
+    struct Case {
+        platform::engine::Vector2 delta;
+        double innerY, outerY, outerX;
+    };
+    const Case cases[] = {{{0.05, 0.05}, 0.05, 0.05, 0},  // 45 degrees: both vertically
+                          {{0, -0.1}, -0.1, -0.1, 0},     // straight down
+                          {{0.1, 0.02}, 0, 0, -0.1}};     // sideways: the outer one
+    for (const auto& c : cases) {
+        const double innerY = inner->VerticalNormalizedPosition();
+        const double outerY = outer->VerticalNormalizedPosition();
+        const double outerX = outer->HorizontalNormalizedPosition();
+        platform::ui::PointerEventData drag;
+        drag.delta = c.delta;
+        nesting.OnDrag(drag);
+        EXPECT_NEAR(inner->VerticalNormalizedPosition() - innerY, c.innerY * step, 1e-9);
+        EXPECT_NEAR(outer->VerticalNormalizedPosition() - outerY, c.outerY * step, 1e-9);
+        EXPECT_NEAR(outer->HorizontalNormalizedPosition() - outerX, c.outerX * step, 1e-9);
+    }
+    EXPECT_TRUE(Logged("DRAG!!!!"));
 }
 
 }  // namespace
