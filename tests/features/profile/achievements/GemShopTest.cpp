@@ -171,7 +171,9 @@ TEST_F(GemShopPopupTest, AnEndedOfferIsAskedForAgainAtMostEveryFiveSeconds) {
     EXPECT_EQ(Requests("premiumshop/items"), 1U);
     loop.RunFor(1.5);
     EXPECT_EQ(Requests("premiumshop/items"), 2U);
-    Reply(Offer(-1));
+    // An offer without its end counts as ended too.
+    Reply(R"({"status": 200, "payload": {"items": [{"id": 1, "prize": 50}]}})");
+    EXPECT_TRUE(popup.Items().empty());
     loop.RunFor(4);
     EXPECT_EQ(Requests("premiumshop/items"), 2U);
     loop.RunFor(1.5);
