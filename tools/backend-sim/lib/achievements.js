@@ -83,7 +83,7 @@ function settle(a, progress) {
 }
 
 function book() {
-    const hat = { type: 'cosmetic', amount: '1', data: 'hat-cowboy', path: 'Hat' };
+    const hat = { type: 'cosmetic', subType: 'hat', amount: '1', data: 'hat-cowboy', path: 'Hat' };
     return {
         rankPoints: 1200,
         gems: 120,
@@ -258,7 +258,9 @@ function shopItems(player) {
 }
 
 function shopData(player) {
-    return { items: shopItems(player), compositionEnd: bookOf(player).offerEnd, achievementsRank: userOf(player).rank };
+    // A player of the scenario "achievements-offer-ended" always gets an offer past its end.
+    const compositionEnd = player.gemShopEnded ? Date.now() - 60000 : bookOf(player).offerEnd;
+    return { items: shopItems(player), compositionEnd, achievementsRank: userOf(player).rank };
 }
 
 // The wallet block of "premiumshop/userinit" and of a purchase: trophies, then the gems.

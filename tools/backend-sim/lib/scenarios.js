@@ -271,6 +271,14 @@ const SCENARIOS = {
         about: 'every "achievements/user/overview" answers {"status": 403, "errors": [{"code": 403}]}',
         answers: { '/achievements/user/overview': { always: { status: 403, errors: [{ code: 403 }] } } },
     },
+    'achievements-collect-fails': {
+        about: 'every "achievements/user/stages/collect" answers HTTP 500 (the card still offers the collect)',
+        answers: { '/achievements/user/stages/collect': { always: SERVER_FAILURE } },
+    },
+    'achievements-offer-ended': {
+        about: 'every player made after it gets a gem shop offer that ended a minute before each answer',
+        player: { gemShopEnded: true },
+    },
     'profile-update-fails': {
         about: 'every "user/profile/personal/update", "user/updateEmail" and "user/password/update" answers HTTP 500',
         answers: {

@@ -156,3 +156,33 @@ test('the scenario achievements-overview-403 refuses every overview and nothing 
         await post('__sim/scenario', { name: 'default' });
     }
 });
+
+test('the scenario achievements-collect-fails refuses every collect with HTTP 500 and keeps the stages open', async () => {
+    await post('__sim/reset', {});
+    await post('__sim/scenario', { name: 'achievements-collect-fails' });
+    try {
+        const { call, sessionId } = await sim.player('d-ach-7');
+        const refused = await exchange('achievements/user/stages/collect', { deviceId: 'd-ach-7', sessionId, achievementSlug: 'daily-collector' });
+        assert.equal(refused.httpStatus, 500);
+        const daily = (await call('achievements/user/category', { slug: 'features:daily-bonus' })).data.achievements[0];
+        assert.deepEqual(daily.openStages, [1, 2]);
+    } finally {
+        await post('__sim/scenario', { name: 'default' });
+    }
+});
+
+test('the scenario achievements-offer-ended answers an offer that ended before each answer', async () => {
+    await post('__sim/reset', {});
+    await post('__sim/scenario', { name: 'achievements-offer-ended' });
+    try {
+        const { call } = await sim.player('d-ach-8');
+        for (let i = 0; i < 2; ++i) {
+            const before = Date.now();
+            const { payload } = await call('premiumshop/items', { currency: 'achievement-gems' });
+            assert.ok(payload.compositionEnd < before, `${payload.compositionEnd} < ${before}`);
+            assert.equal(payload.items.length, 3);
+        }
+    } finally {
+        await post('__sim/scenario', { name: 'default' });
+    }
+});

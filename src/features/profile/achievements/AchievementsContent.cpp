@@ -5,6 +5,11 @@
 #include "content/BoxButton.h"
 #include "content/SceneSkeleton.h"
 #include "features/profile/achievements/AchievementIcon.h"
+#include "features/profile/achievements/AchievementPopupsContent.h"
+#include "features/profile/achievements/AchievementSceneContent.h"
+#include "features/profile/achievements/AchievementsFeature.h"
+#include "features/profile/achievements/FeatureTeaser.h"
+#include "features/profile/achievements/GemShopContent.h"
 #include "features/profile/achievements/UnlockAchievementNotification.h"
 #include "features/profile/achievements/UnlockAchievementNotificationPrefab.h"
 #include "foundation/assets/SkinableImage.h"
@@ -16,6 +21,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/DefaultButton.h"
+#include "ui/LocalizedText.h"
+#include "ui/ProgressBar.h"
 
 namespace features::profile::Achievements {
 
@@ -37,6 +44,34 @@ AchievementIcon& BuildIcon(Object& parent) {
 }
 
 }  // namespace
+
+void BuildFeatureTeaser(Object& root) {
+    EnsureRect(root).SetSizeDelta({220, 160});
+    root.AddComponent<platform::ui::Image>().SetColor({0.2, 0.3, 0.55, 1});
+    root.AddComponent<ui::DefaultButton>();
+    auto& view = root.AddComponent<FeatureTeaser>();
+    Object& unlocked = content::AddBox(root, "AchievementsTeaser", 0, 0, 220, 160, {0, 0, 0, 0});
+    view.unlockedContent = &unlocked;
+    Object& logo = content::AddRect(unlocked, "Logo", 0, 35, 120, 60);
+    view.logo = &logo.AddComponent<foundation::SkinableImage>();
+    view.logo->SetRaycastTarget(false);
+    Object& barObject = content::AddRect(unlocked, "ProgressBar", 0, -45, 200, 28);
+    auto& bar = barObject.AddComponent<ui::ProgressBar>();
+    bar.showPercent = false;
+    bar.filler = &content::AddBox(barObject, "Filler", 0, 0, 200, 28, {0.95, 0.75, 0.15, 1});
+    bar.progressText = &content::AddLabel(barObject, "ProgressText", 0, 200, 22);
+    view.progressBar = &bar;
+    Object& lock = content::AddRect(root, "LevelLock", 0, 0, 220, 160);
+    auto& lockText = content::AddLabel(lock, "LockText", 0, 200, 22);
+    auto& lockLabel = lockText.GetObject().AddComponent<ui::LocalizedText>();
+    lockLabel.translationSlug = "achievements.teaser_level_lock";
+    view.levelLockLabel = &lockLabel;
+    lock.SetActive(false);
+    view.levelLock = &lock;
+    Object& badge = content::AddBox(root, "Badge", 95, 65, 30, 30, {0.9, 0.1, 0.1, 1});
+    badge.SetActive(false);
+    view.badge = &badge;
+}
 
 void BuildUnlockAchievementNotification(Object& root) {
     EnsureRect(root).SetSizeDelta({720, 150});
@@ -61,9 +96,15 @@ void BuildUnlockAchievementNotification(Object& root) {
 }
 
 void RegisterAchievementsContent(std::vector<std::string> skinLabels) {
-    platform::content::BuiltInContent::RegisterTemplate(
-        content::RegistryAddress(UnlockAchievementNotification::Address), std::move(skinLabels),
+    using platform::content::BuiltInContent;
+    BuiltInContent::RegisterTemplate(
+        content::RegistryAddress(UnlockAchievementNotification::Address), skinLabels,
         &BuildUnlockAchievementNotification);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::FeatureTeaserAddress),
+                                     skinLabels, &BuildFeatureTeaser);
+    RegisterAchievementSceneContent(skinLabels);
+    RegisterAchievementPopupsContent(skinLabels);
+    RegisterGemShopContent(std::move(skinLabels));
 }
 
 }  // namespace features::profile::Achievements

@@ -10,6 +10,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "features/profile/achievements/AchievementsLogChannel.h"
 #include "features/profile/achievements/FinishedParser.h"
+#include "features/profile/achievements/ProfileCardPlacement.h"
 #include "features/profile/achievements/UnlockAchievementNotification.h"
 #include "foundation/Log.h"
 #include "foundation/UnixTime.h"
@@ -70,6 +71,8 @@ platform::engine::Task<void> Feature::InitializeAsync() {
             feature->FireUiActionEvent(UiActionTypes::FilterUpdate);
         }
     });
+    // The feature teaser stands from the start; a refused overview takes it away again.
+    AddTeaser();
     _dataController->RequestUserOverview([self](const core::network::RequestError& error) {
         auto* feature = self.Get();
         if (!feature || error.ErrorStatusCode != 403) {
@@ -90,6 +93,9 @@ platform::engine::Task<void> Feature::InitializeAsync() {
         [this](AchievementsDataController::DataUpdateActionType, const CategoryPtr&) {
             SetDirty();
         });
+    if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        _profileCards = ProfileCardPlacement::Follow(*scenes);
+    }
     ListenToPush(std::string(SocketKey),
                  [parser = FinishedParser(self)](const auto& message) mutable {
                      parser.ParseMessage(message);
@@ -100,7 +106,12 @@ platform::engine::Task<void> Feature::InitializeAsync() {
 void Feature::OnDestroy() {
     _achievementUpdates.Reset();
     _categoryUpdates.Reset();
+    _profileCards.Reset();
     BaseFeature<Feature>::OnDestroy();
+}
+
+std::optional<core::feature::TeaserList> Feature::GetFeatureTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Feature, std::string(FeatureTeaserAddress));
 }
 
 bool Feature::HasUserNotification() const {

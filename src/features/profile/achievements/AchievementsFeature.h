@@ -66,6 +66,7 @@ public:
     static constexpr std::string_view ShopHelpScene =
         "achievements/Scenes/AchievementShopHelpPopupScene";
     static constexpr std::string_view AchievementDataKey = "achievementData";
+    static constexpr std::string_view FeatureTeaserAddress = "achievements/Prefabs/Feature Teaser";
 
     // What the feature reaches of the app; each hook's empty default is noted.
     struct Services {
@@ -109,6 +110,7 @@ public:
     platform::engine::Event<UiActionTypes> UiActionEvent;
     platform::engine::Event<const std::string&> SwitchCategoryBySlug;
 
+    std::optional<core::feature::TeaserList> GetFeatureTeaser() override;
     void HandleReward(std::string& key, core::data::SerializedReward& reward) override;
     void OpenMainScene(const std::string& parameter) override;
     bool HasUserNotification() const override;
@@ -149,6 +151,7 @@ private:
     std::unique_ptr<AchievementsDataController> _dataController;
     platform::engine::Subscription _achievementUpdates;
     platform::engine::Subscription _categoryUpdates;
+    platform::engine::Subscription _profileCards;
 };
 
 }  // namespace features::profile::Achievements
