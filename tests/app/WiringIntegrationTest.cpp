@@ -16,8 +16,7 @@ namespace {
 
 // Hooks still to come, each with the feature that brings its target.
 const std::vector<std::string> kLaterHooks = {
-    "FrameworkFactories.braze",       // CRM wrapper
-    "FrameworkFactories.telmoraAds",  // ad-mediation wrapper
+    "FrameworkFactories.braze",  // CRM wrapper
 };
 
 TEST_F(StartUpTest, EveryHookIsInstalledAndOnlyTheLaterOnesWaitForTheirTarget) {

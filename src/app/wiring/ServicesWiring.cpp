@@ -28,6 +28,7 @@
 #include "services/frameworks/Consent.h"
 #include "services/frameworks/FrameworkManager.h"
 #include "services/frameworks/FreshChat.h"
+#include "services/frameworks/TelmoraAds.h"
 #include "services/signin/AppleSignIn.h"
 #include "services/signin/FacebookSignIn.h"
 #include "services/signin/GoogleSignIn.h"
@@ -71,7 +72,6 @@ std::optional<foundation::DateTime> ReadServerTime() {
 
 void InstallAds() {
     services::ads::VideoAdServices ads;
-    ads.mediation = &AdMediation;
     ads.showError = [](const std::string& text) { ShowError(text, {}, std::string()); };
     ads.trackVideoRewarded = [] { Track("VideoRewarded", {}); };
     services::ads::VideoAdManager::SetServices(std::move(ads));
@@ -81,9 +81,9 @@ void InstallAds() {
     services::frameworks::Consent::SetServices(std::move(consent));
 }
 
-// The sign-in providers and the support chat over the platform's services (the stand-ins
-// here); the ad and CRM wrappers come with their own features, until then each factory
-// says so once and makes nothing.
+// The sign-in providers, the ad wrapper and the support chat over the platform's services (the
+// stand-ins here); the CRM wrapper comes with its own feature, until then its factory says so
+// once and makes nothing.
 void InstallFrameworks() {
     using namespace services::signin;
     services::frameworks::FrameworkFactories factories;
@@ -105,8 +105,10 @@ void InstallFrameworks() {
         auto* platform = AppPlatform::Current();
         return std::make_shared<AppleSignIn>(platform ? &platform->AppleSignIn() : nullptr);
     };
-    InstallPending(factories.telmoraAds, "FrameworkFactories.telmoraAds",
-                   foundation::LogChannel::AdUnit);
+    factories.telmoraAds = [](bool enabled) {
+        return std::make_shared<services::frameworks::TelmoraAds>(
+            enabled, AdMediation(), services::frameworks::FrameworkManager::FrameworkSettings());
+    };
     factories.freshChat = [] {
         auto* platform = AppPlatform::Current();
         return std::make_shared<services::frameworks::FreshChat>(platform ? &platform->SupportChat()

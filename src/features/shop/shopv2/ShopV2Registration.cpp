@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/FeatureAddresses.h"
+#include "core/feature/AppCommands.h"
 #include "core/feature/FeatureRegistry.h"
 #include "features/shop/shopv2/InfoPopups.h"
 #include "features/shop/shopv2/PaymentBarContent.h"
@@ -35,6 +36,11 @@ CASINO_FEATURE_REGISTRATION(shop, shopv2) {
                 }
             };
             ShopV2::ShopCardServices::Set(std::move(cards));
+            core::feature::AppCommands::Bind("coupon", [](const std::string& coupon) {
+                if (auto* shop = ShopV2::Feature::Instance()) {
+                    shop->OpenCouponScene(coupon);
+                }
+            });
         },
         [] { return ShopV2::ShopCardServices::Get().Unset(); });
 }
