@@ -129,6 +129,7 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _attribution = std::make_unique<platform::device::AttributionStandIn>(loop);
     _consent = std::make_unique<platform::device::ConsentStandIn>(loop);
     _adMediation = std::make_unique<platform::device::AdMediationStandIn>(loop);
+    _adMediation->SetAnswer(_options.adAnswer, 1.0);
     _trackingPermission = std::make_unique<platform::device::AppTrackingPermissionStandIn>(loop);
     _traces = std::make_unique<platform::device::PerformanceTracesStandIn>();
     _supportChat = std::make_unique<platform::device::SupportChatStandIn>(loop);

@@ -27,6 +27,7 @@
 
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "platform/device/info/DeviceInfo.h"
+#include "platform/device/services/ads/RewardedOutcome.h"
 #include "platform/device/services/signin/SignInScript.h"
 
 namespace platform::engine {
@@ -77,6 +78,9 @@ struct AppOptions {
     platform::device::DeviceInfo::Settings deviceInfo;
     // How the sign-in stand-ins answer a sign-in: as their signed-in user unless told.
     platform::device::SignInScript signIn = platform::device::SignInScript::Succeed;
+    // How the ad stand-in ends every ad, a second after it shows; none: as a test makes it.
+    std::optional<platform::device::RewardedOutcome> adAnswer =
+        platform::device::RewardedOutcome::Watched;
     // The file the gallery stand-in gives for a pick; none: every pick is cancelled.
     std::optional<std::string> pickedImage;
     // Which controller the compiled-in lobby scene carries.

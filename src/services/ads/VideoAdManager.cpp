@@ -213,6 +213,7 @@ void VideoAdManager::StartRewardedVideo(PlacementType placement, bool showLimitW
             self->PlayRewardedVideo(placement);
             return;
         }
+        self->RewardedVideoRefused.Raise(answer->Video.NextVideo);
         const auto& showError = Installed().showError;
         if (!showLimitWarning || !showError) {
             return;

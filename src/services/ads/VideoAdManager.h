@@ -114,6 +114,9 @@ public:
     platform::engine::Event<PlacementType> RewardedVideoSuccess;
     platform::engine::Event<PlacementType> RewardedVideoCanceled;
     platform::engine::Event<> RewardedVideoFailed;
+    // "video/bookable" refused a video now (with the seconds until the next one), warning or
+    // not; for the views that follow the ads.
+    platform::engine::Event<int> RewardedVideoRefused;
     platform::engine::Event<> InterstitialVideoSuccess;
     platform::engine::Event<> InterstitialVideoFailed;
 

@@ -1,5 +1,5 @@
-// The shop: the feature "shopv2", its scenes (with the high-roller and rewarded-video
-// information popups it opens), its player lines and its log channel.
+// The shop: the feature "shopv2", its scenes (with the high-roller information popup it opens),
+// its player lines, its log channel and the "coupon" app command.
 
 #include <string>
 

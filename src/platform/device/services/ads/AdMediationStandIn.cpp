@@ -45,17 +45,19 @@ void RewardedAdStandIn::Show() {
     if (!_owner || !_owner->_rewardedOutcome) {
         return;
     }
-    switch (*_owner->_rewardedOutcome) {
-        case RewardedOutcome::Watched:
-            SimulateWatchedToEnd(kStandInReward);
-            return;
-        case RewardedOutcome::Closed:
-            SimulateClosedEarly();
-            return;
-        case RewardedOutcome::Failed:
-            SimulateShowFailed(kFailedAsTold);
-            return;
+    const RewardedOutcome outcome = *_owner->_rewardedOutcome;
+    if (outcome == RewardedOutcome::Failed) {
+        SimulateShowFailed(kFailedAsTold);
+        return;
     }
+    SimulateDisplayed();
+    _main.PostAfter(_owner->_showSeconds, [this, outcome] {
+        if (outcome == RewardedOutcome::Watched) {
+            RewardEarned.Raise(kStandInReward);
+        }
+        _loaded = false;
+        Closed.Raise();
+    });
 }
 
 void RewardedAdStandIn::SimulateLoaded() {
@@ -115,11 +117,31 @@ InterstitialAdStandIn::~InterstitialAdStandIn() {
     }
 }
 
+void InterstitialAdStandIn::Load() {
+    ++_loadRequests;
+    if (_owner && _owner->_interstitialOutcome) {
+        SimulateLoaded();
+    }
+}
+
 void InterstitialAdStandIn::Show() {
     ++_showRequests;
     if (!_loaded) {
         SimulateShowFailed(kNotLoaded);
+        return;
     }
+    if (!_owner || !_owner->_interstitialOutcome) {
+        return;
+    }
+    if (*_owner->_interstitialOutcome == RewardedOutcome::Failed) {
+        SimulateShowFailed(kFailedAsTold);
+        return;
+    }
+    SimulateDisplayed();
+    _main.PostAfter(_owner->_showSeconds, [this] {
+        _loaded = false;
+        Closed.Raise();
+    });
 }
 
 void InterstitialAdStandIn::SimulateLoaded() {
