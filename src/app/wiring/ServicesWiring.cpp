@@ -10,14 +10,16 @@
 #include "app/App.h"
 #include "app/AppPlatform.h"
 #include "app/wiring/AppLookups.h"
-#include "app/wiring/PendingHooks.h"
 #include "app/wiring/Wiring.h"
+#include "core/config/Device.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
+#include "core/l10n/LocalizationManager.h"
 #include "core/payment/PaymentManager.h"
 #include "foundation/LogChannels.h"
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "platform/device/services/ads/ConsentStandIn.h"
+#include "platform/device/services/messaging/CrmStandIn.h"
 #include "platform/device/services/messaging/SupportChatStandIn.h"
 #include "platform/device/services/signin/AppleSignInStandIn.h"
 #include "platform/device/services/signin/FacebookStandIn.h"
@@ -25,6 +27,7 @@
 #include "platform/device/services/signin/KalvoSignOnStandIn.h"
 #include "services/ads/VideoAdManager.h"
 #include "services/frameworks/AppReadings.h"
+#include "services/frameworks/Braze.h"
 #include "services/frameworks/Consent.h"
 #include "services/frameworks/FrameworkManager.h"
 #include "services/frameworks/FreshChat.h"
@@ -81,9 +84,8 @@ void InstallAds() {
     services::frameworks::Consent::SetServices(std::move(consent));
 }
 
-// The sign-in providers, the ad wrapper and the support chat over the platform's services (the
-// stand-ins here); the CRM wrapper comes with its own feature, until then its factory says so
-// once and makes nothing.
+// The sign-in providers and the ad, chat and CRM wrappers over the platform's services (the
+// stand-ins here).
 void InstallFrameworks() {
     using namespace services::signin;
     services::frameworks::FrameworkFactories factories;
@@ -111,10 +113,22 @@ void InstallFrameworks() {
     };
     factories.freshChat = [] {
         auto* platform = AppPlatform::Current();
-        return std::make_shared<services::frameworks::FreshChat>(platform ? &platform->SupportChat()
-                                                                          : nullptr);
+        services::frameworks::FreshChatContext context;
+        context.user = User();
+        if (auto* localization = core::l10n::LocalizationManager::Running()) {
+            context.localeLong = localization->LocaleLong();
+        }
+        context.appBundleId = core::app::Device::ApplicationIdentifier();
+        return std::make_shared<services::frameworks::FreshChat>(
+            platform ? &platform->SupportChat() : nullptr,
+            services::frameworks::FrameworkManager::FrameworkSettings(), std::move(context));
     };
-    InstallPending(factories.braze, "FrameworkFactories.braze", foundation::LogChannel::Startup);
+    factories.braze = [] {
+        auto* platform = AppPlatform::Current();
+        return std::make_shared<services::frameworks::Braze>(
+            platform ? &platform->Crm() : nullptr, User(),
+            services::frameworks::FrameworkManager::FrameworkSettings());
+    };
     services::frameworks::FrameworkManager::SetFactories(std::move(factories));
 }
 

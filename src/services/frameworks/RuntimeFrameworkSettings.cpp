@@ -91,6 +91,9 @@ RuntimeFrameworkSettings RuntimeFrameworkSettings::FromBuildSettings(
     ReadText(*section, name, "androidDeeplinkScheme", result.androidDeeplinkScheme);
     ReadText(*section, name, "googleSignInWebClientId", result.googleSignInWebClientId);
     ReadText(*section, name, "websiteUrl", result.websiteUrl);
+    ReadText(*section, name, "freshchatAppId", result.freshchatAppId);
+    ReadText(*section, name, "freshchatAppKey", result.freshchatAppKey);
+    ReadText(*section, name, "freshchatDomain", result.freshchatDomain);
     return result;
 }
 

@@ -11,7 +11,8 @@
 //                    "buildNumber": "...", "videoAdAppId": "...", "rewardedVideoAdUnit": "...",
 //                    "interstitialAdUnit": "...", "isVideoDebugModeEnabled": false,
 //                    "iosDeeplinkScheme": "...", "androidDeeplinkScheme": "...",
-//                    "googleSignInWebClientId": "...", "websiteUrl": "..." },
+//                    "googleSignInWebClientId": "...", "websiteUrl": "...",
+//                    "freshchatAppId": "...", "freshchatAppKey": "...", "freshchatDomain": "..." },
 //     "crashReporter": { "apiKey": "...", "releaseStage": "...", "maxBreadcrumbs": 100 }
 //   }
 //
@@ -45,6 +46,10 @@ struct RuntimeFrameworkSettings {
     std::string androidDeeplinkScheme;
     std::string googleSignInWebClientId;
     std::string websiteUrl;
+    // The support chat's app id and key (UUID texts) and its regional domain.
+    std::string freshchatAppId;
+    std::string freshchatAppKey;
+    std::string freshchatDomain;
 
     static RuntimeFrameworkSettings FromBuildSettings(
         const core::Configuration::BuildSettings& settings);
