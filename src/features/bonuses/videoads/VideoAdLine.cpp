@@ -4,6 +4,7 @@
 
 #include "features/bonuses/videoads/RewardEntry.h"
 #include "features/bonuses/videoads/RewardInfoScene.h"
+#include "features/bonuses/videoads/VideoAdsController.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Text.h"
@@ -56,7 +57,11 @@ void VideoAdLine::Update() {
 }
 
 void RewardInfoLine::Update() {
+    // The teasers open it under the address in its other spelling.
     auto* scene = ui::player::RunningScene(VideoAdManager::RewardInfoAddress);
+    if (!scene) {
+        scene = ui::player::RunningScene(VideoAdsController::RewardInfoLayerAddress);
+    }
     const auto popups =
         scene ? scene->FindComponents<RewardInfoScene>(true) : std::vector<RewardInfoScene*>{};
     if (popups.empty() || popups.front()->Entries().empty()) {

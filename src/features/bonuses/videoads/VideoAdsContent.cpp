@@ -93,7 +93,7 @@ void BuildTeaser(Object& root, double width, double height) {
     auto& view = root.AddComponent<VideoAdsTeaser>();
     Object& content = content::AddBox(root, "VideoAdsTeaser", 0, 0, width, height, {0, 0, 0, 0});
     view.unlockedContent = &content;
-    AddText(content, "Title", 0, width - 10, 22, "videoads.teaser_title");
+    AddText(content, "Title", 0, width - 10, 20, "videoads.teaser_title");
 }
 
 }  // namespace
