@@ -110,9 +110,11 @@ TEST_F(AdsTest, AnAnsweredAdOfEitherKindEndsAsToldAfterItsShowTime) {
         mediation.SetAnswer(c.outcome, 1.0);
         journal.clear();
         auto rewarded = StartRewarded();
-        loop.RunFor(0.5);
+        loop.RunFor(0.9);
+        EXPECT_TRUE(journal.empty()) << "loading takes the second";
+        loop.RunFor(0.2);
         EXPECT_EQ(journal, c.shown);
-        loop.RunFor(0.6);
+        loop.RunFor(1.0);
         EXPECT_EQ(journal, c.ended);
 
         journal.clear();
@@ -123,8 +125,7 @@ TEST_F(AdsTest, AnAnsweredAdOfEitherKindEndsAsToldAfterItsShowTime) {
         interstitial->ShowFailed.Subscribe([this](const AdError&) { journal.push_back("failed"); });
         interstitial->Closed.Subscribe([this] { journal.push_back("closed"); });
         interstitial->Load();
-        loop.RunFor(0.5);
-        loop.RunFor(0.6);
+        loop.RunFor(2.2);
         const std::vector<std::string> expected =
             c.outcome == Outcome::Failed ? std::vector<std::string>{"failed"}
                                          : std::vector<std::string>{"displayed", "closed"};

@@ -32,7 +32,10 @@ RewardedAdStandIn::~RewardedAdStandIn() {
 void RewardedAdStandIn::Load() {
     ++_loadRequests;
     if (_owner && _owner->_rewardedOutcome) {
-        SimulateLoaded();
+        _main.PostAfter(_owner->_showSeconds, [this] {
+            _loaded = true;
+            Loaded.Raise();
+        });
     }
 }
 
@@ -120,7 +123,10 @@ InterstitialAdStandIn::~InterstitialAdStandIn() {
 void InterstitialAdStandIn::Load() {
     ++_loadRequests;
     if (_owner && _owner->_interstitialOutcome) {
-        SimulateLoaded();
+        _main.PostAfter(_owner->_showSeconds, [this] {
+            _loaded = true;
+            Loaded.Raise();
+        });
     }
 }
 

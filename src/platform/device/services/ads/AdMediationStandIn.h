@@ -23,9 +23,9 @@
 //   RewardedOutcome::Failed                                    // ShowFailed {-2, ...}
 //
 // Answered ads of both kinds (a run's --ad-answer): SetAnswer makes every rewarded and
-// interstitial ad load when asked and end its show as told, the end (reward and close) that
-// many seconds of engine time after it was displayed; an interstitial watched or closed is
-// displayed, then closed.
+// interstitial ad load when asked and end its show as told; loading takes that many seconds of
+// engine time, and so does a shown ad until its end (reward and close). An interstitial
+// watched or closed is displayed, then closed.
 //
 //   mediation.SetAnswer(RewardedOutcome::Watched, 1.0);
 // Rules: main thread only; the loop must outlive the stand-in and its ads.
