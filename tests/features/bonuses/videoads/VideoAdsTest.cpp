@@ -1,6 +1,7 @@
 // The video ads: the reward info popup (its list in the answer's order, an unknown reward type,
-// a failed list, a popup closed before the answer, the video button), the chance's text, and
-// the feature's teasers with and without ads on the build.
+// a failed list, a popup closed before the answer, the video button), the chance's text, the
+// feature's teasers with and without ads on the build, and the player line of the ads'
+// outcomes across a new manager.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "features/bonuses/videoads/RewardEntry.h"
 #include "features/bonuses/videoads/RewardInfoScene.h"
+#include "features/bonuses/videoads/VideoAdLine.h"
 #include "features/bonuses/videoads/VideoAdsContent.h"
 #include "features/bonuses/videoads/VideoAdsFeature.h"
 #include "services/ServiceScenesFixture.h"
@@ -21,8 +23,8 @@ namespace videoadstest {
 namespace {
 
 namespace VideoAds = features::bonuses::VideoAds;
-using services::ads::VideoAdManager;
 using platform::engine::LogLevel;
+using services::ads::VideoAdManager;
 using servicescenes::Object;
 
 const std::string kPopup(VideoAdManager::RewardInfoAddress);
@@ -144,6 +146,33 @@ TEST_F(VideoAdsTest, TheFeatureOffersItsTeasersOnlyWhereAdsAreAllowed) {
         platform::engine::Component::Destroy(feature);
         loop.RunFrames(2);
     }
+}
+
+TEST_F(VideoAdsTest, TheLineWritesEachOutcomeOfTheRunningManager) {
+    std::vector<std::string> lines;
+    VideoAds::VideoAdLine line([&lines](const std::string& text) { lines.push_back(text); });
+    auto first = std::make_unique<VideoAdManager>();
+    line.Update();
+    first->RewardedVideoSuccess.Raise(VideoAdManager::PlacementType::Double);
+    first->RewardedVideoCanceled.Raise(VideoAdManager::PlacementType::Default);
+    first->RewardedVideoFailed.Raise();
+    first->RewardedVideoRefused.Raise(91);
+    first->InterstitialVideoSuccess.Raise();
+    first->InterstitialVideoFailed.Raise();
+    line.Update();  // still the same manager: no second subscription
+    first->InterstitialVideoSuccess.Raise();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Video ad: rewarded Double | watched",
+                         "Video ad: rewarded Default | closed", "Video ad: rewarded | failed",
+                         "Video ad: rewarded | limited", "Video ad: interstitial | shown",
+                         "Video ad: interstitial | failed", "Video ad: interstitial | shown"}));
+    // A reload ends the manager and makes the next one.
+    lines.clear();
+    first.reset();
+    VideoAdManager reloaded;
+    line.Update();
+    reloaded.InterstitialVideoSuccess.Raise();
+    EXPECT_EQ(lines, std::vector<std::string>{"Video ad: interstitial | shown"});
 }
 
 }  // namespace
