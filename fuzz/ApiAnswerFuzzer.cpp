@@ -2,12 +2,15 @@
 // the typed mapping and each request's finalisation, for a few real requests (heartbeat with
 // its event, feature, inventory and wallet blocks, init, login, games, the shop bonus, account
 // deletion, the shop's data with its unescape, the coupon with its empty-list rewrite, the
-// shop's daily bonus, the profile's personal data, password and avatar answers). Besides crashes it
+// shop's daily bonus, the profile's personal data, password and avatar answers, the rewarded
+// video's "video/bookable" and "video/rewardList"). Besides crashes it
 // checks what the manager promises: every call ends in exactly one outcome, a success with a mapped
 // response or a failure with a RequestError (after the error popup's button where one shows), or
 // the session-expiry popup's reload. A mapped personal-data answer also goes through the personal
 // tab's readers of its texts: the birthday gives a valid date or none, the phone a row and a number
-// of digits (or the default row and no number), with and without the country table.
+// of digits (or the default row and no number), with and without the country table. A mapped
+// video answer goes through what its popups read: the limit warning's minutes, and each listed
+// reward's display (an unknown type shows without image) and chance text.
 //
 // Input: [request kind][HTTP status][answer body...].
 
@@ -22,6 +25,7 @@
 
 #include "FuzzBackend.h"
 #include "core/config/Version.h"
+#include "core/data/RewardHelper.h"
 #include "core/network/requests/games/GamesRequest.h"
 #include "core/network/requests/games/LobbyClusterRequest.h"
 #include "core/network/requests/session/AccountRequests.h"
@@ -32,8 +36,11 @@
 #include "core/network/requests/shop/PaymentRedeemCouponRequest.h"
 #include "core/network/requests/shop/ShopInitDataRequest.h"
 #include "core/network/requests/user/BonusesTriggerDailyShopBonusRequest.h"
+#include "core/network/requests/video/AdRewardRequest.h"
+#include "core/network/requests/video/VideoRequests.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/network/transport/MapiResponse.h"
+#include "features/bonuses/videoads/RewardEntry.h"
 #include "features/profile/profile/Calendar.h"
 #include "features/profile/profile/CountryCodes.h"
 #include "features/profile/profile/PersonalView.h"
@@ -44,6 +51,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/net/http/HttpResponse.h"
+#include "services/ads/VideoAdManager.h"
 
 using namespace core::network;
 using platform::net::HttpResponse;
@@ -84,6 +92,24 @@ void CheckPersonalData(const features::profile::ProfileV2::PersonalDataResponse&
     }
 }
 
+void CheckPersonalData(const VideoBookableResponse& answer) {
+    const int minutes = services::ads::VideoAdManager::LimitWarningMinutes(answer.Video.NextVideo);
+    if (answer.Video.NextVideo >= 0 && minutes < 1) {
+        std::abort();  // a wait shows as at least a minute
+    }
+}
+
+void CheckPersonalData(const AdRewardResponse& answer) {
+    for (const auto& reward : answer.Data) {
+        const auto shown = core::data::RewardHelper::ToReward(reward);
+        (void)shown.Name();
+        (void)shown.ImageAddress();
+        if (features::bonuses::VideoAds::RewardEntry::ChanceText(reward.Chance).empty()) {
+            std::abort();
+        }
+    }
+}
+
 template <class Request>
 void Send(const std::shared_ptr<Request>& request, Outcomes& outcomes) {
     request->Request(
@@ -98,7 +124,7 @@ void Send(const std::shared_ptr<Request>& request, Outcomes& outcomes) {
 }
 
 void SendKind(std::uint8_t kind, Outcomes& outcomes) {
-    switch (kind % 14) {
+    switch (kind % 16) {
         case 0:
             Send(std::make_shared<HeartbeatRequest>(
                      std::nullopt, HeartbeatFacts{core::Configuration::Version{3, 70, 0, -1}, 4}),
@@ -156,9 +182,15 @@ void SendKind(std::uint8_t kind, Outcomes& outcomes) {
                      "old-secret", "new-secret", "new-secret"),
                  outcomes);
             break;
-        default:
+        case 13:
             Send(std::make_shared<features::profile::ProfileV2::SetAvatarRequest>("upload-1"),
                  outcomes);
+            break;
+        case 14:
+            Send(std::make_shared<VideoBookableRequest>(), outcomes);
+            break;
+        default:
+            Send(std::make_shared<AdRewardRequest>(), outcomes);
             break;
     }
 }

@@ -53,7 +53,7 @@ async function post(url, body) {
 const STATUS_BYTE = { 200: 0, 400: 3, 401: 4, 403: 5, 404: 6, 500: 7, 502: 8, 503: 9 };
 
 // Request kinds of ApiAnswerFuzzer.
-const KIND = { heartbeat: 0, init: 1, quickSignup: 2, login: 3, games: 4, clusters: 5, shopBonus: 6, deleteAccount: 7, shopData: 8, coupon: 9, shopBonusV2: 10, personal: 11, password: 12, avatars: 13 };
+const KIND = { heartbeat: 0, init: 1, quickSignup: 2, login: 3, games: 4, clusters: 5, shopBonus: 6, deleteAccount: 7, shopData: 8, coupon: 9, shopBonusV2: 10, personal: 11, password: 12, avatars: 13, videoBookable: 14, videoRewards: 15 };
 
 async function apiAnswers() {
     const { child, url } = await startEmulator('default');
@@ -78,6 +78,8 @@ async function apiAnswers() {
             ['personal-refused', await post(`${url}/user/profile/personal/update`, { deviceId, sessionId, zip: '12a' })],
             ['password', await post(`${url}/user/password/update`, { deviceId, sessionId, currentPassword: 'x', newPassword: 'y', newPasswordRepeat: 'y' })],
             ['avatars', await post(`${url}/user/setAvatar`, { deviceId, sessionId, id: 'default' })],
+            ['videoBookable', await post(`${url}/video/bookable`, { deviceId, sessionId })],
+            ['videoRewards', await post(`${url}/video/rewardList`, { deviceId, sessionId })],
             ['deleteAccount', await post(`${url}/user/deleteAccount`, { deviceId, sessionId })],
             ['heartbeat-no-session', await post(`${url}/heartbeat`, { deviceId, sessionId: 'unknown' })],
         ];

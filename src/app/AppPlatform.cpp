@@ -35,6 +35,7 @@
 #include "platform/device/services/analytics/AttributionStandIn.h"
 #include "platform/device/services/analytics/PerformanceTracesStandIn.h"
 #include "platform/device/services/crash/CrashReporterStandIn.h"
+#include "platform/device/services/messaging/CrmStandIn.h"
 #include "platform/device/services/messaging/SupportChatStandIn.h"
 #include "platform/device/services/signin/AppleSignInStandIn.h"
 #include "platform/device/services/signin/FacebookStandIn.h"
@@ -128,9 +129,13 @@ AppPlatform::AppPlatform(platform::engine::Loop& loop, AppOptions options)
     _attribution = std::make_unique<platform::device::AttributionStandIn>(loop);
     _consent = std::make_unique<platform::device::ConsentStandIn>(loop);
     _adMediation = std::make_unique<platform::device::AdMediationStandIn>(loop);
+    _adMediation->SetAnswer(_options.adAnswer, 1.0);
     _trackingPermission = std::make_unique<platform::device::AppTrackingPermissionStandIn>(loop);
     _traces = std::make_unique<platform::device::PerformanceTracesStandIn>();
     _supportChat = std::make_unique<platform::device::SupportChatStandIn>(loop);
+    // The player's conversation, so that the first registration stores its restore id.
+    _supportChat->SetConversation(std::string(kChatRestoreId));
+    _crm = std::make_unique<platform::device::CrmStandIn>(loop);
     _facebook = std::make_unique<platform::device::FacebookStandIn>(loop);
     _facebook->SetScript(_options.signIn);
     _googleSignIn = std::make_unique<platform::device::GoogleSignInStandIn>(loop);

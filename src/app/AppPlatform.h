@@ -3,7 +3,7 @@
 // scene opens and kept across every reload of the scene "App": the data folder, the settings
 // store, the credential vault, the content system, the HTTP client of the asset layer, the
 // device stand-ins (crash reporter, analytics, attribution, consent, ads, tracking permission,
-// performance traces, the store of the build's target store, the support chat, the sign-in
+// performance traces, the store of the build's target store, the support chat, the CRM, the sign-in
 // services, the URL opener), the deep-link source and the focus reports (namespace app).
 //
 //   AppOptions options;
@@ -27,6 +27,7 @@
 
 #include "features/lobby/lobby/LobbySceneContent.h"
 #include "platform/device/info/DeviceInfo.h"
+#include "platform/device/services/ads/RewardedOutcome.h"
 #include "platform/device/services/signin/SignInScript.h"
 
 namespace platform::engine {
@@ -54,6 +55,7 @@ class DeepLinkSource;
 class AppTrackingPermissionStandIn;
 class PerformanceTracesStandIn;
 class SupportChatStandIn;
+class CrmStandIn;
 class StoreStandIn;
 class FacebookStandIn;
 class GoogleSignInStandIn;
@@ -76,6 +78,9 @@ struct AppOptions {
     platform::device::DeviceInfo::Settings deviceInfo;
     // How the sign-in stand-ins answer a sign-in: as their signed-in user unless told.
     platform::device::SignInScript signIn = platform::device::SignInScript::Succeed;
+    // How the ad stand-in ends every ad, a second after it shows; none: as a test makes it.
+    std::optional<platform::device::RewardedOutcome> adAnswer =
+        platform::device::RewardedOutcome::Watched;
     // The file the gallery stand-in gives for a pick; none: every pick is cancelled.
     std::optional<std::string> pickedImage;
     // Which controller the compiled-in lobby scene carries.
@@ -86,6 +91,8 @@ class AppPlatform {
 public:
     // The skin every compiled-in content is labelled with.
     static constexpr const char* kSkin = "default";
+    // The restore id of the support chat stand-in's conversation with the player.
+    static constexpr const char* kChatRestoreId = "fc-standin-restore-1";
 
     AppPlatform(platform::engine::Loop& loop, AppOptions options);
     ~AppPlatform();
@@ -114,6 +121,7 @@ public:
     }
     platform::device::PerformanceTracesStandIn& Traces() const { return *_traces; }
     platform::device::SupportChatStandIn& SupportChat() const { return *_supportChat; }
+    platform::device::CrmStandIn& Crm() const { return *_crm; }
     // The store of the build's target store, selling the price points of
     // content/store/price-points.json (StoreCatalog).
     platform::device::StoreStandIn& Store() const { return *_store; }
@@ -157,6 +165,7 @@ private:
     std::unique_ptr<platform::device::AppTrackingPermissionStandIn> _trackingPermission;
     std::unique_ptr<platform::device::PerformanceTracesStandIn> _traces;
     std::unique_ptr<platform::device::SupportChatStandIn> _supportChat;
+    std::unique_ptr<platform::device::CrmStandIn> _crm;
     std::unique_ptr<platform::device::StoreStandIn> _store;
     std::unique_ptr<platform::device::FacebookStandIn> _facebook;
     std::unique_ptr<platform::device::GoogleSignInStandIn> _googleSignIn;

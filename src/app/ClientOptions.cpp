@@ -103,6 +103,8 @@ std::string ClientOptions::Usage() {
            "  --store-settle         the bank pays the first deferred payment the store holds\n"
            "  --watch-video ANSWER   every rewarded video ends as told: watched, closed, failed;\n"
            "                         one video of the placement Default starts after start-up\n"
+           "  --ad-answer ANSWER     every ad ends as told a second after it shows: watched\n"
+           "                         (the default), closed, failed\n"
            "  --pick-image FILE      the picture the gallery gives when the player picks one\n"
            "  --help                 this text\n"
            "Exit codes: 0 start-up completed, 3 stopped at a popup, 2 bad flags, 1 internal "
@@ -257,6 +259,17 @@ ClientOptions::Parsed ClientOptions::Parse(const std::vector<std::string>& argum
                  return std::string("is not watched, closed or failed");
              }
              o.watchVideo = value;
+             return std::string();
+         }},
+        {"--ad-answer",
+         [&o](const std::string& value) {
+             using platform::device::RewardedOutcome;
+             if (value != "watched" && value != "closed" && value != "failed") {
+                 return std::string("is not watched, closed or failed");
+             }
+             o.adAnswer = value == "watched"  ? RewardedOutcome::Watched
+                          : value == "closed" ? RewardedOutcome::Closed
+                                              : RewardedOutcome::Failed;
              return std::string();
          }},
         {"--log-channels",

@@ -19,6 +19,7 @@
 
 #include "app/PlayScript.h"
 #include "features/lobby/lobby/LobbySceneContent.h"
+#include "platform/device/services/ads/RewardedOutcome.h"
 #include "platform/device/services/signin/SignInScript.h"
 
 namespace app {
@@ -69,6 +70,8 @@ struct ClientOptions {
     // "failed"); once start-up has ended one video of the placement Default is started
     // through the running VideoAdManager (--watch-video).
     std::optional<std::string> watchVideo;
+    // How the ad stand-in ends every ad of the run, a second after it shows (--ad-answer).
+    platform::device::RewardedOutcome adAnswer = platform::device::RewardedOutcome::Watched;
     // The picture the device gallery gives when the player picks one (--pick-image); without
     // it a pick answers cancelled.
     std::optional<std::string> pickImage;

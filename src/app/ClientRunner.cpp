@@ -208,6 +208,7 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         appOptions.dataDir = options.dataDir;
         appOptions.deepLink = options.deepLink;
         appOptions.signIn = options.signIn;
+        appOptions.adAnswer = options.adAnswer;
         appOptions.pickedImage = options.pickImage;
         appOptions.lobby = options.lobby;
         appOptions.deviceInfo = BuildSettings::Current().DeviceInfoSettings();

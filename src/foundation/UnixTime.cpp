@@ -90,8 +90,12 @@ DateTime DateTime::ToLocalTime() const {
 }
 
 int UnixTime::CurrentTime() {
+    return Clamp32(CurrentTime64());
+}
+
+std::int64_t UnixTime::CurrentTime64() {
     const auto now = CurrentClock() ? CurrentClock()() : system_clock::now();
-    return Clamp32(duration_cast<seconds>(now.time_since_epoch()).count());
+    return duration_cast<seconds>(now.time_since_epoch()).count();
 }
 
 int UnixTime::ToTimestamp(const DateTime& date) {

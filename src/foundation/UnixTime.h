@@ -48,6 +48,8 @@ public:
 
     // ToTimestamp of the current UTC time.
     static int CurrentTime();
+    // The current time in whole seconds, not clamped (for values stored as 64 bits).
+    static std::int64_t CurrentTime64();
     // Whole seconds since the epoch (truncated toward zero); a Local or Unspecified date is
     // taken as local time, a Utc date as UTC.
     static int ToTimestamp(const DateTime& date);

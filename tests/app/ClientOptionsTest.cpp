@@ -84,6 +84,9 @@ std::string Describe(const ClientOptions& o) {
     if (o.watchVideo) {
         add("video=" + *o.watchVideo);
     }
+    if (o.adAnswer != platform::device::RewardedOutcome::Watched) {
+        add("ads=" + std::to_string(static_cast<int>(o.adAnswer)));
+    }
     if (o.pickImage) {
         add("pick=" + *o.pickImage);
     }
@@ -196,6 +199,10 @@ TEST(ClientOptionsTest, CommandLines) {
         {{"--watch-video", "skipped"},
          "",
          "--watch-video skipped is not watched, closed or failed"},
+        {{"--ad-answer", "watched"}, "", ""},
+        {{"--ad-answer", "closed"}, "ads=1", ""},
+        {{"--ad-answer", "failed"}, "ads=2", ""},
+        {{"--ad-answer", "none"}, "", "--ad-answer none is not watched, closed or failed"},
         {{"--verbose"}, "", "unknown flag --verbose"},
         {{"--exit-after-startup", "lobby"}, "", "unknown flag lobby"},
         {{"--api-url", "http://a", "--api-url=http://b"}, "", "unknown flag --api-url=http://b"},

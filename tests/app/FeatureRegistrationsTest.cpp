@@ -50,6 +50,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"MagicBonusWheel", "magic-wheel", 450},
         {"PrizeTool", "prizetool", 460},
         {"ThreeLuckySymbols", "match-three", 470},
+        {"VideoAds", "videoads", 475},
         {"PaymentBox", "payment-box", 480},
         {"PlusLayer", "plus-layer", 485},
         {"GiftBox", "giftbox", 490},

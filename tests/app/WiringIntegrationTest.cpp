@@ -15,10 +15,7 @@ namespace apptest {
 namespace {
 
 // Hooks still to come, each with the feature that brings its target.
-const std::vector<std::string> kLaterHooks = {
-    "FrameworkFactories.braze",       // CRM wrapper
-    "FrameworkFactories.telmoraAds",  // ad-mediation wrapper
-};
+const std::vector<std::string> kLaterHooks = {};
 
 TEST_F(StartUpTest, EveryHookIsInstalledAndOnlyTheLaterOnesWaitForTheirTarget) {
     Boot();

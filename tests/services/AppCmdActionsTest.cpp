@@ -1,5 +1,7 @@
 // The deep-link command table: each command of a link with and without its argument, the
-// unknown command's warning, keys for other listeners, and the subscription's life.
+// commands that features bind (bound, unbound, a game context active or not), the layers, the
+// favourites' delayed scroll, the unknown command's warning, keys for other listeners, and the
+// subscription's life.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 
 #include "ServiceScenesFixture.h"
 #include "core/data/GamesManager.h"
+#include "core/feature/AppCommands.h"
 #include "core/network/requests/games/GamesRequest.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/engine/Component.h"
@@ -19,6 +22,7 @@ namespace {
 
 using core::app::DeepLinkManager;
 using core::data::GamesManager;
+using core::feature::AppCommands;
 using screens::deeplinks::AppCmdActions::Feature;
 
 class AppCmdActionsTest : public ServiceScenesTest {
@@ -34,8 +38,8 @@ protected:
         };
         gameServices.goToPlayScene = [this](const std::shared_ptr<core::data::Data::Game>& game,
                                             std::int64_t,
-                                            std::optional<foundation::SceneParameter>) {
-            calls.push_back("play " + game->Slug());
+                                            std::optional<foundation::SceneParameter> parameters) {
+            calls.push_back("play " + game->Slug() + (parameters ? " with context" : ""));
         };
         games = std::make_unique<GamesManager>(settings, gameServices);
         games->SetGames(json::Parse<std::vector<core::network::GamesResponse::GameListGame>>(
@@ -53,13 +57,44 @@ protected:
             calls.push_back("offer '" + slug + "' " + (forced ? "forced " : "") + zone + " " +
                             action);
         };
+        wiring.goToLobby = [this] { calls.push_back("lobby"); };
+        wiring.scrollLobbyTo = [this](const std::string& category) {
+            calls.push_back("scroll " + category);
+        };
+        wiring.showRewardVideoInfo = [this] { calls.push_back("reward info"); };
+        wiring.showSupportChat = [this] { calls.push_back("support chat"); };
+        wiring.showShop = [this](const std::string& page) { calls.push_back("shop " + page); };
+        wiring.openFeatureMainScene = [this](const std::string& name,
+                                             const std::string& parameter) {
+            if (name == "symbols") {
+                return false;
+            }
+            calls.push_back("main scene " + name + " '" + parameter + "'");
+            return true;
+        };
         Feature::SetServices(std::move(wiring));
+        for (const char* command : kBound) {
+            AppCommands::Bind(command, [this, command](const std::string& argument) {
+                calls.push_back(std::string(command) + " '" + argument + "'");
+            });
+        }
+        AppCommands::BindGameContext("start_game_with_pluscalendar",
+                                     [this]() -> std::optional<foundation::SceneParameter> {
+                                         if (!plusCalendarActive) {
+                                             return std::nullopt;
+                                         }
+                                         return foundation::SceneParameter("event", 1);
+                                     });
 
         feature = &Object::Create("appcmd", root).AddComponent<Feature>();
         feature->featureName = "appcmd";
         DeepLinkManager::Activate();
     }
     void TearDown() override {
+        for (const char* command : kBound) {
+            AppCommands::Unbind(command);
+        }
+        AppCommands::Unbind("start_game_with_pluscalendar");
         Feature::SetServices({});
         ServiceScenesTest::TearDown();
     }
@@ -72,7 +107,11 @@ protected:
         loop.RunFrames(2);
     }
 
+    // The commands the test binds as their features would.
+    static constexpr const char* kBound[] = {"coupon", "open_clubs", "open_myrudevav"};
+
     std::unique_ptr<GamesManager> games;
+    bool plusCalendarActive = false;
     Feature* feature = nullptr;
     std::vector<std::string> calls;
 };
@@ -94,6 +133,21 @@ TEST_F(AppCmdActionsTest, EachCommandOfALinkRunsWithItsArgument) {
         {"app_cmd=action&app_cmd_param=x", {}},
         {"app_cmd=no_action", {}},
         {"dl=abc&other=1", {}},
+        {"app_cmd=coupon&app_cmd_param=SPRING", {"coupon 'SPRING'"}},
+        {"app_cmd=open_shop&app_cmd_param=coupon", {"coupon 'coupon'"}},
+        {"app_cmd=open_shop&app_cmd_param=chips", {"shop chips"}},
+        {"app_cmd=open_shop", {"shop "}},
+        {"app_cmd=open_clubs", {"open_clubs ''"}},
+        {"app_cmd=open_myrudevav&app_cmd_param=x", {"open_myrudevav 'x'"}},
+        {"app_cmd=watch_video", {"reward info"}},
+        {"app_cmd=show_support_chat", {"support chat"}},
+        {"app_cmd=start_game_with_pluscalendar&app_cmd_param=book-of-ra", {}},
+        {"app_cmd=open-layer&app_cmd_param=piggy-bank", {"main scene piggybank ''"}},
+        {"app_cmd=open-layer&app_cmd_param=premiumshop", {"main scene trophy-shop ''"}},
+        {"app_cmd=open-layer&app_cmd_param=magicbonus", {"main scene magic-wheel ''"}},
+        {"app_cmd=open-layer&app_cmd_param=voucher", {}},
+        {"app_cmd=open-layer&app_cmd_param=event-penthouse-party-active", {}},
+        {"app_cmd=open-layer", {}},
     };
     Initialise();
     for (const auto& c : cases) {
@@ -104,6 +158,56 @@ TEST_F(AppCmdActionsTest, EachCommandOfALinkRunsWithItsArgument) {
         EXPECT_EQ(calls, c.calls);
         EXPECT_FALSE(HasLine(LogLevel::Warning, "App Cmd"));
     }
+}
+
+TEST_F(AppCmdActionsTest, ACommandWhoseFeatureIsMissingWarnsAndDoesNothing) {
+    struct Case {
+        const char* query;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"app_cmd=open_league", "App Cmd open_league: league is not available"},
+        {"app_cmd=open_collection&app_cmd_param=book-1",
+         "App Cmd open_collection: card collection is not available"},
+        {"app_cmd=start_game_with_journey&app_cmd_param=book-of-ra",
+         "App Cmd start_game_with_journey: journey is not available"},
+        {"app_cmd=open-layer&app_cmd_param=symbols",
+         "App Cmd open-layer: symbols is not available"},
+    };
+    Initialise();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        log.Take();
+        Link(c.query);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(CountLines(c.warning), 1u);
+    }
+}
+
+TEST_F(AppCmdActionsTest, AGameWithAFeatureContextStartsOnlyWhileTheFeatureIsActive) {
+    Initialise();
+    Link("app_cmd=start_game_with_pluscalendar&app_cmd_param=book-of-ra");
+    EXPECT_TRUE(calls.empty());
+    plusCalendarActive = true;
+    Link("app_cmd=start_game_with_pluscalendar&app_cmd_param=book-of-ra");
+    Link("app_cmd=start_game_with_pluscalendar&app_cmd_param=no-such-game");
+    EXPECT_EQ(calls, (std::vector<std::string>{"play book-of-ra with context",
+                                               "play lucky-seven with context"}));
+}
+
+TEST_F(AppCmdActionsTest, FavoritesScrollOneSecondAfterTheLobby) {
+    Initialise();
+    Link("app_cmd=show_favorites");
+    EXPECT_EQ(calls, std::vector<std::string>{"lobby"});
+    loop.RunFor(0.9);
+    EXPECT_EQ(calls, std::vector<std::string>{"lobby"});
+    loop.RunFor(0.2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"lobby", "scroll favorite"}));
+    // Destroyed while waiting: no scroll.
+    Link("app_cmd=show_favorites");
+    platform::engine::Component::Destroy(*feature);
+    loop.RunFor(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"lobby", "scroll favorite", "lobby"}));
 }
 
 TEST_F(AppCmdActionsTest, AnUnknownCommandWarnsOnceAndDoesNothing) {
@@ -117,10 +221,29 @@ TEST_F(AppCmdActionsTest, AnUnknownCommandWarnsOnceAndDoesNothing) {
 }
 
 TEST_F(AppCmdActionsTest, TheTableHoldsTheCommandsInOrder) {
-    EXPECT_EQ(feature->CommandNames(),
-              (std::vector<std::string>{"no_action", "start_game", "register", "trigger_offer",
-                                        "action", "collect_magicbonus", "open_booster_shop",
-                                        "open_premiumshop", "open_clubs", "open-layer"}));
+    EXPECT_EQ(feature->CommandNames(), (std::vector<std::string>{"no_action",
+                                                                 "start_game",
+                                                                 "start_game_with_journey",
+                                                                 "start_game_with_pluscalendar",
+                                                                 "open_pluscalendarinfo",
+                                                                 "open_booster_shop",
+                                                                 "show_favorites",
+                                                                 "open_myrudevav",
+                                                                 "open_myrudevav_all",
+                                                                 "coupon",
+                                                                 "register",
+                                                                 "open_fortunachest",
+                                                                 "open_collection",
+                                                                 "open_clubs",
+                                                                 "collect_magicbonus",
+                                                                 "open_league",
+                                                                 "open_premiumshop",
+                                                                 "watch_video",
+                                                                 "trigger_offer",
+                                                                 "show_support_chat",
+                                                                 "open_shop",
+                                                                 "action",
+                                                                 "open-layer"}));
 }
 
 TEST_F(AppCmdActionsTest, ItListensFromItsInitialisationUntilItIsDestroyed) {

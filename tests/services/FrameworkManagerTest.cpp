@@ -287,7 +287,8 @@ TEST(RuntimeFrameworkSettingsTest, ShippedFileHasEverySettingAndNoErrors) {
           &settings.interstitialAdUnit, &settings.iosDeeplinkScheme,
           &settings.androidDeeplinkScheme, &settings.googleSignInWebClientId, &settings.websiteUrl,
           &settings.clubInviteUrl, &settings.kalvoClientId, &settings.kalvoEndpoint,
-          &settings.kalvoRedirectUrl, &crash.apiKey, &crash.releaseStage}) {
+          &settings.kalvoRedirectUrl, &settings.freshchatAppId, &settings.freshchatAppKey,
+          &settings.freshchatDomain, &crash.apiKey, &crash.releaseStage}) {
         EXPECT_FALSE(text->empty());
     }
     EXPECT_TRUE(settings.websiteUrl.ends_with(".invalid"));

@@ -7,14 +7,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ServiceScenesFixture.h"
 #include "core/data/RemoteConfig.h"
 #include "core/network/requests/session/HeartbeatResponse.h"
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "services/ads/VideoAdManager.h"
+#include "services/frameworks/TelmoraAds.h"
 
 namespace servicescenes {
 namespace {
@@ -25,6 +28,7 @@ using foundation::DateTimeKind;
 using foundation::LocalStorage;
 using foundation::UnixTime;
 using services::ads::VideoAdManager;
+using services::frameworks::TelmoraAds;
 
 const std::string kCurtain(VideoAdManager::VideoAdSceneAddress);
 constexpr std::int64_t kDay = 24 * 3600;
@@ -48,11 +52,16 @@ protected:
         UnixTime::SetClock(
             [this] { return std::chrono::system_clock::time_point(std::chrono::seconds(now)); });
         SetRemote("{}");
+        services::frameworks::RuntimeFrameworkSettings settings;
+        settings.interstitialAdUnit = "interstitial-unit";
+        settings.rewardedVideoAdUnit = "rewarded-unit";
+        telmora = std::make_unique<TelmoraAds>(true, &standIn, settings);
         services::ads::VideoAdServices wiring;
-        wiring.mediation = [this]() -> platform::device::IAdMediation* { return mediation; };
-        wiring.interstitialAdUnit = [] { return std::string("interstitial-unit"); };
+        wiring.telmoraAds = [this] { return telmora.get(); };
         wiring.remoteConfig = [this] { return &remote; };
         VideoAdManager::SetServices(std::move(wiring));
+        ads.InterstitialVideoSuccess.Subscribe([this] { events.push_back("success"); });
+        ads.InterstitialVideoFailed.Subscribe([this] { events.push_back("failed"); });
     }
     void TearDown() override {
         VideoAdManager::SetServices({});
@@ -81,11 +90,13 @@ protected:
     void Show() {
         ads.ShowInterstitial([this] { ++completions; });
     }
+    // The manager's interstitial events so far.
+    std::vector<std::string> events;
 
     std::int64_t now = 0;
     core::data::RemoteConfig remote;
     platform::device::AdMediationStandIn standIn{loop};
-    platform::device::IAdMediation* mediation = &standIn;
+    std::unique_ptr<TelmoraAds> telmora;
     VideoAdManager ads;
     int completions = 0;
 };
@@ -111,6 +122,7 @@ TEST_F(VideoAdManagerTest, AnInterstitialCoversTheAppCountsItselfAndCompletesWhe
     ad->SimulateDisplayed();
     loop.RunFrames(2);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(events, std::vector<std::string>{"success"});
     EXPECT_TRUE(UntilClosed(kCurtain));
     // Later reports of the same ad change nothing.
     ad->SimulateClosed();
@@ -135,6 +147,7 @@ TEST_F(VideoAdManagerTest, AFailedInterstitialClosesTheCurtainCompletesAndStaysC
         SCOPED_TRACE(c.label);
         Stored(now - kDay, 0);
         completions = 0;
+        events.clear();
         Show();
         auto* ad = standIn.LatestInterstitialAd();
         ASSERT_NE(ad, nullptr);
@@ -147,6 +160,7 @@ TEST_F(VideoAdManagerTest, AFailedInterstitialClosesTheCurtainCompletesAndStaysC
         }
         loop.RunFrames(2);
         EXPECT_EQ(completions, 1);
+        EXPECT_EQ(events, std::vector<std::string>{"failed"});
         EXPECT_TRUE(HasLine(LogLevel::Error, c.line));
         EXPECT_TRUE(UntilClosed(kCurtain));
         EXPECT_EQ(ShownToday(), 1);
@@ -213,6 +227,19 @@ TEST_F(VideoAdManagerTest, RefusedInterstitialsCompleteAtOnceWithoutCurtainOrCou
     }
 }
 
+TEST_F(VideoAdManagerTest, ShowingsPast2038KeepTheirTimeAndTheCoolDown) {
+    // A day in 2038, after the last second a 32-bit time holds.
+    now = (std::int64_t{1} << 31) + 12 * 3600;
+    SwitchOn();
+    Stored(now - 20 * 60, 1);
+    EXPECT_FALSE(ads.CanShowInterstitial());
+    EXPECT_TRUE(HasLine(LogLevel::Warning, "Interstitial still on cooldown 600"));
+    now += 600;
+    Show();
+    EXPECT_EQ(LastShown(), now);
+    EXPECT_EQ(ShownToday(), 2);
+}
+
 TEST_F(VideoAdManagerTest, ANewLocalDayRestartsTheCount) {
     SwitchOn();
     Stored(now - kDay, 5);
@@ -242,11 +269,12 @@ TEST_F(VideoAdManagerTest, TheCapAndTheCoolDownFollowTheCountedStarts) {
 }
 
 TEST_F(VideoAdManagerTest, WithoutAnAdPlayerTheStartFailsAtOnce) {
-    mediation = nullptr;
+    telmora.reset();
     SwitchOn();
     Show();
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(HasLine(LogLevel::Error, "OnInterstitialVideoShowFailed: no ad player"));
+    EXPECT_EQ(events, std::vector<std::string>{"failed"});
     EXPECT_EQ(ShownToday(), 1);
     EXPECT_TRUE(UntilClosed(kCurtain));
 }
@@ -271,7 +299,6 @@ protected:
     void SetUp() override {
         VideoAdManagerTest::SetUp();
         services::ads::VideoAdServices wiring = VideoAdManager::Services();
-        wiring.rewardedAdUnit = [] { return std::string("rewarded-unit"); };
         wiring.showError = [this](const std::string& text) { errors.push_back(text); };
         wiring.trackVideoRewarded = [this] { ++tracked; };
         VideoAdManager::SetServices(std::move(wiring));
@@ -352,6 +379,16 @@ TEST_F(RewardedVideoTest, AVideoClosedEarlyOrFailedPaysNothing) {
     EXPECT_EQ(tracked, 0);
     EXPECT_TRUE(
         HasLine(LogLevel::Error, "OnRewardedVideoShowFailed: errorCode: 3 message: no fill"));
+    EXPECT_TRUE(UntilClosed(kCurtain));
+}
+
+TEST_F(RewardedVideoTest, AnAllowedVideoWithoutAPlayerFailsAndClosesThePopup) {
+    telmora = std::make_unique<TelmoraAds>(false, &standIn,
+                                           services::frameworks::RuntimeFrameworkSettings{});
+    Start(R"({"video": true, "nextVideo": 0})", VideoAdManager::PlacementType::Default);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"failed"});
+    EXPECT_TRUE(HasLine(LogLevel::Error, "OnRewardedVideoShowFailed: no ad player"));
+    EXPECT_EQ(standIn.RewardedAdsCreated(), 0);
     EXPECT_TRUE(UntilClosed(kCurtain));
 }
 

@@ -10,23 +10,27 @@
 #include "app/App.h"
 #include "app/AppPlatform.h"
 #include "app/wiring/AppLookups.h"
-#include "app/wiring/PendingHooks.h"
 #include "app/wiring/Wiring.h"
+#include "core/config/Device.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
+#include "core/l10n/LocalizationManager.h"
 #include "core/payment/PaymentManager.h"
 #include "foundation/LogChannels.h"
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "platform/device/services/ads/ConsentStandIn.h"
+#include "platform/device/services/messaging/CrmStandIn.h"
 #include "platform/device/services/messaging/SupportChatStandIn.h"
 #include "platform/device/services/signin/AppleSignInStandIn.h"
 #include "platform/device/services/signin/FacebookStandIn.h"
 #include "platform/device/services/signin/GoogleSignInStandIn.h"
 #include "services/ads/VideoAdManager.h"
 #include "services/frameworks/AppReadings.h"
+#include "services/frameworks/Braze.h"
 #include "services/frameworks/Consent.h"
 #include "services/frameworks/FrameworkManager.h"
 #include "services/frameworks/FreshChat.h"
+#include "services/frameworks/TelmoraAds.h"
 #include "services/signin/AppleSignIn.h"
 #include "services/signin/FacebookSignIn.h"
 #include "services/signin/GoogleSignIn.h"
@@ -71,7 +75,6 @@ std::optional<foundation::DateTime> ReadServerTime() {
 
 void InstallAds() {
     services::ads::VideoAdServices ads;
-    ads.mediation = &AdMediation;
     ads.showError = [](const std::string& text) { ShowError(text, {}, std::string()); };
     ads.trackVideoRewarded = [] { Track("VideoRewarded", {}); };
     services::ads::VideoAdManager::SetServices(std::move(ads));
@@ -81,9 +84,8 @@ void InstallAds() {
     services::frameworks::Consent::SetServices(std::move(consent));
 }
 
-// The sign-in providers and the support chat over the platform's services (the stand-ins
-// here); the ad and CRM wrappers come with their own features, until then each factory
-// says so once and makes nothing.
+// The sign-in providers and the ad, chat and CRM wrappers over the platform's services (the
+// stand-ins here).
 void InstallFrameworks() {
     using namespace services::signin;
     services::frameworks::FrameworkFactories factories;
@@ -107,14 +109,28 @@ void InstallFrameworks() {
         auto* platform = AppPlatform::Current();
         return std::make_shared<AppleSignIn>(platform ? &platform->AppleSignIn() : nullptr);
     };
-    InstallPending(factories.telmoraAds, "FrameworkFactories.telmoraAds",
-                   foundation::LogChannel::AdUnit);
+    factories.telmoraAds = [](bool enabled) {
+        return std::make_shared<services::frameworks::TelmoraAds>(
+            enabled, AdMediation(), services::frameworks::FrameworkManager::FrameworkSettings());
+    };
     factories.freshChat = [] {
         auto* platform = AppPlatform::Current();
-        return std::make_shared<services::frameworks::FreshChat>(platform ? &platform->SupportChat()
-                                                                          : nullptr);
+        services::frameworks::FreshChatContext context;
+        context.user = User();
+        if (auto* localization = core::l10n::LocalizationManager::Running()) {
+            context.localeLong = localization->LocaleLong();
+        }
+        context.appBundleId = core::app::Device::ApplicationIdentifier();
+        return std::make_shared<services::frameworks::FreshChat>(
+            platform ? &platform->SupportChat() : nullptr,
+            services::frameworks::FrameworkManager::FrameworkSettings(), std::move(context));
     };
-    InstallPending(factories.braze, "FrameworkFactories.braze", foundation::LogChannel::Startup);
+    factories.braze = [] {
+        auto* platform = AppPlatform::Current();
+        return std::make_shared<services::frameworks::Braze>(
+            platform ? &platform->Crm() : nullptr, User(),
+            services::frameworks::FrameworkManager::FrameworkSettings());
+    };
     services::frameworks::FrameworkManager::SetFactories(std::move(factories));
 }
 

@@ -1,22 +1,25 @@
 #include "screens/deeplinks/AppCmdActions.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/app/DeepLinkManager.h"
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "core/data/GamesManager.h"
+#include "core/feature/AppCommands.h"
+#include "core/scenes/ILobbyScene.h"
+#include "core/scenes/SceneHelper.h"
 #include "core/scenes/ScenesManager.h"
-#include "features/bonuses/magicbonuswheel/MagicBonusWheelFeature.h"
-#include "features/progression/boosterinventory/BoosterInventoryFeature.h"
-#include "features/progression/trophyshop/TrophyShopFeature.h"
-#include "features/social/clubs/ClubsFeature.h"
 #include "foundation/Log.h"
+#include "services/ads/VideoAdManager.h"
+#include "services/frameworks/FrameworkManager.h"
+#include "services/frameworks/FreshChat.h"
 
 namespace screens::deeplinks::AppCmdActions {
 
 namespace {
+
+using core::feature::AppCommands;
 
 Services& Installed() {
     static Services services;
@@ -35,6 +38,34 @@ void Warn(const std::string& message) {
     foundation::Log::Warning(message, Feature::LogTag);
 }
 
+void NotAvailable(const std::string& command, const std::string& owner) {
+    Warn("App Cmd " + command + ": " + owner + " is not available");
+}
+
+// The game a command names: the catalogue game of the slug, else the last played one.
+std::shared_ptr<core::data::Data::Game> ChooseGame(const std::string& command,
+                                                   const std::string& slug) {
+    core::data::GamesManager* games = Games();
+    if (!games) {
+        Warn("App Cmd " + command + ": no game catalogue");
+        return nullptr;
+    }
+    std::shared_ptr<core::data::Data::Game> game;
+    if (!slug.empty()) {
+        game = games->GetGame(slug);
+        if (game && !game->IsValid()) {
+            game = nullptr;
+        }
+    }
+    if (!game) {
+        game = games->LastPlayedGame();
+    }
+    if (!game) {
+        Warn("App Cmd " + command + ": no game to start");
+    }
+    return game;
+}
+
 }  // namespace
 
 void Feature::SetServices(Services services) {
@@ -46,46 +77,81 @@ const Services& Feature::InstalledServices() {
 }
 
 Feature::Feature() {
-    const auto nothing = [](const std::string&, const std::string&) {};
-    _commands.emplace_back(std::string(DefaultCommand), nothing);
-    _commands.emplace_back(
-        "start_game", [](const std::string& argument, const std::string&) { StartGame(argument); });
-    _commands.emplace_back("register",
-                           [](const std::string&, const std::string&) { OpenRegisterLayer(); });
-    _commands.emplace_back("trigger_offer", [](const std::string& argument, const std::string&) {
-        TriggerOffer(argument);
-    });
-    _commands.emplace_back("action", nothing);
-    _commands.emplace_back("collect_magicbonus", [](const std::string&, const std::string&) {
-        if (auto* wheel = features::bonuses::MagicBonusWheel::Feature::Instance()) {
-            wheel->OpenMainLayer();
+    const auto nothing = [](const std::string&) {};
+    Add(std::string(DefaultCommand), nothing);
+    Add("start_game", &StartGame);
+    AddGameWithContext("start_game_with_journey", "journey");
+    AddGameWithContext("start_game_with_pluscalendar", "plus calendar");
+    AddBound("open_pluscalendarinfo", "plus calendar");
+    AddBound("open_booster_shop", "booster inventory");
+    Add("show_favorites", [this](const std::string&) { ShowFavoritesAsync().Forget(); });
+    AddBound("open_myrudevav", "my rudevav");
+    AddBound("open_myrudevav_all", "my rudevav");
+    AddBound("coupon", "shop");
+    Add("register", [](const std::string&) { OpenRegisterLayer(); });
+    AddBound("open_fortunachest", "task chest");
+    AddBound("open_collection", "card collection");
+    AddBound("open_clubs", "clubs");
+    AddBound("collect_magicbonus", "magic bonus wheel");
+    AddBound("open_league", "league");
+    AddBound("open_premiumshop", "trophy shop");
+    Add("watch_video", [](const std::string&) {
+        if (const auto& show = Installed().showRewardVideoInfo) {
+            show();
+            return;
         }
+        services::ads::VideoAdManager::ShowRewardVideoInfo();
     });
-    _commands.emplace_back("open_booster_shop", [](const std::string&, const std::string&) {
-        if (auto* boosters = features::progression::BoosterInventoryV2::Feature::Instance()) {
-            boosters->OpenMainLayer();
+    Add("trigger_offer", &TriggerOffer);
+    Add("show_support_chat", [](const std::string&) {
+        if (const auto& show = Installed().showSupportChat) {
+            show();
+            return;
         }
-    });
-    _commands.emplace_back("open_premiumshop", [](const std::string&, const std::string&) {
-        if (auto* shop = features::progression::TrophyShop::Feature::Instance()) {
-            shop->OpenMainScene(std::string());
+        if (const auto& chat = services::frameworks::FrameworkManager::Instance().FreshChat()) {
+            chat->Show();
+            return;
         }
+        NotAvailable("show_support_chat", "support chat");
     });
-    _commands.emplace_back("open_clubs", [](const std::string&, const std::string&) {
-        features::social::Clubs::Feature::OpenFeature();
-    });
-    _commands.emplace_back(
-        "open-layer", [](const std::string& argument, const std::string&) { OpenLayer(argument); });
+    Add("open_shop", &OpenShop);
+    Add("action", nothing);
+    Add("open-layer", &OpenLayer);
 }
 
-void Feature::OpenLayer(const std::string& layer) {
-    if (layer == "magicbonus") {
-        if (auto* wheel = features::bonuses::MagicBonusWheel::Feature::Instance()) {
-            wheel->OpenMainScene(std::string());
+void Feature::Add(std::string command, std::function<void(const std::string& argument)> action) {
+    _commands.emplace_back(std::move(command),
+                           [action = std::move(action)](const std::string& argument,
+                                                        const std::string&) { action(argument); });
+}
+
+void Feature::AddBound(const std::string& command, std::string owner) {
+    Add(command, [command, owner = std::move(owner)](const std::string& argument) {
+        // Copied: the action may bind commands anew.
+        if (const auto* bound = AppCommands::Find(command)) {
+            const AppCommands::Action action = *bound;
+            action(argument);
+            return;
         }
-        return;
-    }
-    Warn("open-layer: no layer " + layer);
+        NotAvailable(command, owner);
+    });
+}
+
+void Feature::AddGameWithContext(const std::string& command, std::string owner) {
+    Add(command, [command, owner = std::move(owner)](const std::string& argument) {
+        const auto* context = AppCommands::FindGameContext(command);
+        if (!context) {
+            NotAvailable(command, owner);
+            return;
+        }
+        auto parameters = (*context)();
+        if (!parameters) {
+            return;
+        }
+        if (auto game = ChooseGame(command, argument)) {
+            game->Play(std::move(*parameters));
+        }
+    });
 }
 
 platform::engine::Task<void> Feature::InitializeAsync() {
@@ -132,26 +198,31 @@ std::vector<std::string> Feature::CommandNames() const {
 }
 
 void Feature::StartGame(const std::string& slug) {
-    core::data::GamesManager* games = Games();
-    if (!games) {
-        Warn("App Cmd start_game: no game catalogue");
-        return;
+    if (auto game = ChooseGame("start_game", slug)) {
+        game->Play();
     }
-    std::shared_ptr<core::data::Data::Game> game;
-    if (!slug.empty()) {
-        game = games->GetGame(slug);
-        if (game && !game->IsValid()) {
-            game = nullptr;
-        }
+}
+
+platform::engine::Task<void> Feature::ShowFavoritesAsync() {
+    const platform::engine::Ref<Feature> self(this);
+    if (const auto& goToLobby = Installed().goToLobby) {
+        goToLobby();
+    } else if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        scenes->GoToLobbyScene();
     }
-    if (!game) {
-        game = games->LastPlayedGame();
+    co_await platform::engine::Delay(FavoritesScrollDelay);
+    if (!self) {
+        co_return;
     }
-    if (!game) {
-        Warn("App Cmd start_game: no game to start");
-        return;
+    const std::string category(FavoriteCategory);
+    if (const auto& scroll = Installed().scrollLobbyTo) {
+        scroll(category);
+        co_return;
     }
-    game->Play();
+    auto* scenes = core::scenes::ScenesManager::Running();
+    if (auto* lobby = scenes ? scenes->LobbyScene() : nullptr) {
+        lobby->ScrollToCategory(category);
+    }
 }
 
 void Feature::OpenRegisterLayer() {
@@ -174,6 +245,39 @@ void Feature::TriggerOffer(const std::string& slug) {
         return;
     }
     trigger(slug, false, "teaser", "click");
+}
+
+void Feature::OpenShop(const std::string& page) {
+    if (page == "coupon") {
+        if (const auto* coupon = AppCommands::Find("coupon")) {
+            const AppCommands::Action action = *coupon;
+            action("coupon");
+            return;
+        }
+        NotAvailable("open_shop", "shop");
+        return;
+    }
+    if (const auto& show = Installed().showShop) {
+        show(page);
+        return;
+    }
+    core::scenes::ScenesManager::Helper().ShowShop(page);
+}
+
+void Feature::OpenLayer(const std::string& layer) {
+    for (const auto& entry : OpenLayerFeatures) {
+        if (entry.argument != layer) {
+            continue;
+        }
+        const std::string featureName(entry.featureName);
+        const auto& installed = Installed().openFeatureMainScene;
+        const auto& open =
+            installed ? installed : core::scenes::ScenesManager::Services().openFeatureMainScene;
+        if (!open || !open(featureName, std::string())) {
+            NotAvailable("open-layer", featureName);
+        }
+        return;
+    }
 }
 
 }  // namespace screens::deeplinks::AppCmdActions

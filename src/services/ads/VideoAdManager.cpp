@@ -16,8 +16,8 @@
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
 #include "foundation/UnixTime.h"
-#include "platform/device/services/ads/IAdMediation.h"
 #include "services/frameworks/FrameworkManager.h"
+#include "services/frameworks/TelmoraAds.h"
 
 namespace services::ads {
 
@@ -40,20 +40,11 @@ const core::data::RemoteConfig* Remote() {
     return data ? &data->RemoteConfig() : nullptr;
 }
 
-std::string InterstitialAdUnit() {
-    if (const auto& source = Installed().interstitialAdUnit) {
+frameworks::TelmoraAds* Ads() {
+    if (const auto& source = Installed().telmoraAds) {
         return source();
     }
-    const auto& settings = frameworks::FrameworkManager::Services().frameworkSettings;
-    return settings ? settings().interstitialAdUnit : std::string();
-}
-
-std::string RewardedAdUnit() {
-    if (const auto& source = Installed().rewardedAdUnit) {
-        return source();
-    }
-    const auto& settings = frameworks::FrameworkManager::Services().frameworkSettings;
-    return settings ? settings().rewardedVideoAdUnit : std::string();
+    return frameworks::FrameworkManager::Instance().TelmoraAds().get();
 }
 
 std::string Translate(std::string_view slug,
@@ -63,15 +54,15 @@ std::string Translate(std::string_view slug,
                         : "###" + std::string(slug) + "###";
 }
 
+foundation::BreadcrumbMetadata Placement(RewardedVideoAd::PlacementType placement) {
+    return {{"placement", std::string(RewardedVideoAd::PlacementName(placement))}};
+}
+
 // Day of the year (0 = 1 January) of the Unix time, on the device's local clock.
 int LocalDayOfYear(std::int64_t unixSeconds) {
     using namespace std::chrono;
     const year_month_day date = foundation::UnixTime::ToDateTime(unixSeconds).Date();
     return static_cast<int>((sys_days(date) - sys_days(date.year() / January / 1)).count());
-}
-
-std::string Describe(const platform::device::AdError& error) {
-    return "errorCode: " + std::to_string(error.code) + " message: " + error.message;
 }
 
 }  // namespace
@@ -112,8 +103,9 @@ bool VideoAdManager::CanShowInterstitial() {
     const core::data::RemoteConfig* remote = Remote();
     const int maxPerDay = remote ? remote->InterstitialsMaxPerDay() : 5;
     const int cooldown = remote ? remote->InterstitialsCooldown() : 1800;
-    const std::int64_t last = LocalStorage::GetPlayerPref<std::int32_t>(LastShownKey, 0);
-    const std::int64_t now = foundation::UnixTime::CurrentTime();
+    // 64 bits both ways: a 32-bit time loses every showing past 2038 and with it the limits.
+    const std::int64_t last = LocalStorage::GetPlayerPref<std::int64_t>(LastShownKey, 0);
+    const std::int64_t now = foundation::UnixTime::CurrentTime64();
     if (LocalDayOfYear(last) != LocalDayOfYear(now)) {
         LocalStorage::SetPlayerPref<std::int32_t>(NumShownTodayKey, 0);
     }
@@ -148,35 +140,26 @@ void VideoAdManager::ShowInterstitial(std::function<void()> onComplete) {
     }
     CountInterstitial();
 
-    // A new ad replaces the previous one, which then reports nothing more.
-    _loaded.Reset();
-    _loadFailed.Reset();
-    _displayed.Reset();
-    _showFailed.Reset();
-    _interstitial.reset();
+    // A new start replaces the previous one, which then reports nothing more.
+    _interstitialSucceeded.Reset();
+    _interstitialFailed.Reset();
     _interstitialComplete = std::move(onComplete);
 
-    const auto& source = Installed().mediation;
-    platform::device::IAdMediation* mediation = source ? source() : nullptr;
-    if (mediation) {
-        _interstitial = mediation->CreateInterstitialAd(InterstitialAdUnit());
-    }
-    if (!_interstitial) {
+    frameworks::TelmoraAds* wrapper = Ads();
+    frameworks::InterstitialAd* player = wrapper ? wrapper->InterstitialAd() : nullptr;
+    if (!player) {
         OnInterstitialFailed("no ad player");
         return;
     }
-    auto& ad = *_interstitial;
-    _loaded = ad.Loaded.SubscribeScoped([this] { _interstitial->Show(); });
-    _loadFailed = ad.LoadFailed.SubscribeScoped(
-        [this](const platform::device::AdError& error) { OnInterstitialFailed(Describe(error)); });
-    _displayed = ad.Displayed.SubscribeScoped([this] { OnInterstitialShown(); });
-    _showFailed = ad.ShowFailed.SubscribeScoped(
-        [this](const platform::device::AdError& error) { OnInterstitialFailed(Describe(error)); });
-    ad.Load();
+    _interstitialSucceeded =
+        player->ShowSucceeded.SubscribeScoped([this] { OnInterstitialShown(); });
+    _interstitialFailed = player->ShowFailed.SubscribeScoped(
+        [this](const std::string& message) { OnInterstitialFailed(message); });
+    player->Show();
 }
 
 void VideoAdManager::CountInterstitial() {
-    LocalStorage::SetPlayerPref<std::int64_t>(LastShownKey, foundation::UnixTime::CurrentTime());
+    LocalStorage::SetPlayerPref<std::int64_t>(LastShownKey, foundation::UnixTime::CurrentTime64());
     LocalStorage::SetPlayerPref<std::int32_t>(
         NumShownTodayKey, LocalStorage::GetPlayerPref<std::int32_t>(NumShownTodayKey, 0) + 1);
 }
@@ -184,19 +167,19 @@ void VideoAdManager::CountInterstitial() {
 void VideoAdManager::OnInterstitialShown() {
     CloseVideoAdScene();
     FinishInterstitial();
+    InterstitialVideoSuccess.Raise();
 }
 
 void VideoAdManager::OnInterstitialFailed(const std::string& message) {
     CloseVideoAdScene();
     Log::Error("OnInterstitialVideoShowFailed: " + message, LogTag);
     FinishInterstitial();
+    InterstitialVideoFailed.Raise();
 }
 
 void VideoAdManager::FinishInterstitial() {
-    _loaded.Reset();
-    _loadFailed.Reset();
-    _displayed.Reset();
-    _showFailed.Reset();
+    _interstitialSucceeded.Reset();
+    _interstitialFailed.Reset();
     if (auto onComplete = std::exchange(_interstitialComplete, {})) {
         onComplete();
     }
@@ -230,6 +213,7 @@ void VideoAdManager::StartRewardedVideo(PlacementType placement, bool showLimitW
             self->PlayRewardedVideo(placement);
             return;
         }
+        self->RewardedVideoRefused.Raise(answer->Video.NextVideo);
         const auto& showError = Installed().showError;
         if (!showLimitWarning || !showError) {
             return;
@@ -249,56 +233,47 @@ void VideoAdManager::PlayRewardedVideo(PlacementType placement) {
     }
     // A new video replaces the previous one, which then reports nothing more.
     EndRewardedVideo();
-    _rewardEarned = false;
-    const auto& source = Installed().mediation;
-    platform::device::IAdMediation* mediation = source ? source() : nullptr;
-    if (mediation) {
-        _rewarded = mediation->CreateRewardedAd(RewardedAdUnit());
-    }
-    auto fail = [this](const std::string& message) {
-        EndRewardedVideo();
-        Log::Error("OnRewardedVideoShowFailed: " + message, LogTag);
-        CloseVideoAdScene();
-        RewardedVideoFailed.Raise();
-    };
-    if (!_rewarded) {
-        fail("no ad player");
+    frameworks::TelmoraAds* wrapper = Ads();
+    frameworks::RewardedVideoAd* player = wrapper ? wrapper->RewardedVideoAd() : nullptr;
+    if (!player) {
+        OnRewardedFailed("no ad player");
         return;
     }
-    auto& ad = *_rewarded;
-    _rewardedLoaded = ad.Loaded.SubscribeScoped([this] { _rewarded->Show(); });
-    _rewardedLoadFailed = ad.LoadFailed.SubscribeScoped(
-        [fail](const platform::device::AdError& error) { fail(Describe(error)); });
-    _rewardedShowFailed = ad.ShowFailed.SubscribeScoped(
-        [fail](const platform::device::AdError& error) { fail(Describe(error)); });
-    _rewardEarnedSubscription = ad.RewardEarned.SubscribeScoped(
-        [this](const platform::device::AdReward&) { _rewardEarned = true; });
-    _rewardedClosed = ad.Closed.SubscribeScoped([this, placement] {
-        const bool earned = _rewardEarned;
-        EndRewardedVideo();
-        CloseVideoAdScene();
-        const foundation::BreadcrumbMetadata metadata{
-            {"placement", std::string(RewardedVideoAd::PlacementName(placement))}};
-        if (earned) {
-            if (const auto& track = Installed().trackVideoRewarded) {
-                track();
-            }
-            RewardedVideoSuccess.Raise(placement);
-            Log::Breadcrumb("Rewarded Video Completed", metadata);
-        } else {
-            RewardedVideoCanceled.Raise(placement);
-            Log::Breadcrumb("Rewarded Video Canceled", metadata);
-        }
-    });
-    ad.Load();
+    _rewarded = player->Rewarded.SubscribeScoped([this](PlacementType p) { OnRewarded(p); });
+    _canceled = player->Canceled.SubscribeScoped([this](PlacementType p) { OnCanceled(p); });
+    _rewardedFailed = player->ShowFailed.SubscribeScoped(
+        [this](const std::string& message) { OnRewardedFailed(message); });
+    player->Show(placement);
 }
 
 void VideoAdManager::EndRewardedVideo() {
-    _rewardedLoaded.Reset();
-    _rewardedLoadFailed.Reset();
-    _rewardedShowFailed.Reset();
-    _rewardEarnedSubscription.Reset();
-    _rewardedClosed.Reset();
+    _rewarded.Reset();
+    _canceled.Reset();
+    _rewardedFailed.Reset();
+}
+
+void VideoAdManager::OnRewarded(PlacementType placement) {
+    EndRewardedVideo();
+    CloseVideoAdScene();
+    if (const auto& track = Installed().trackVideoRewarded) {
+        track();
+    }
+    RewardedVideoSuccess.Raise(placement);
+    Log::Breadcrumb("Rewarded Video Completed", Placement(placement));
+}
+
+void VideoAdManager::OnCanceled(PlacementType placement) {
+    EndRewardedVideo();
+    CloseVideoAdScene();
+    RewardedVideoCanceled.Raise(placement);
+    Log::Breadcrumb("Rewarded Video Canceled", Placement(placement));
+}
+
+void VideoAdManager::OnRewardedFailed(const std::string& message) {
+    EndRewardedVideo();
+    Log::Error("OnRewardedVideoShowFailed: " + message, LogTag);
+    CloseVideoAdScene();
+    RewardedVideoFailed.Raise();
 }
 
 }  // namespace services::ads

@@ -3,7 +3,7 @@
 // blocking popup "common/scenes/VideoAd" while it plays (App::VideoAds; one per load of the
 // root scene, made without arguments).
 //
-//   VideoAdManager::SetServices({[&] { return &mediation; }});   // the root object
+//   VideoAdManager::SetServices({[&] { return &telmoraAds; }});  // the root object
 //   videoAds.Initialize(frameworks.AreVideoAdsAllowedOnPlatform());
 //   videoAds.OnHeartbeatReceived(heartbeat->Response().get());    // switches interstitials on
 //   videoAds.ShowInterstitial([] { ContinueToTheGame(); });
@@ -18,29 +18,31 @@
 // check whose local day of the year differs from the last start's. Each refusal reason is a
 // warning on "adunit".
 //
+// The ad wrapper's players (TelmoraAds) play the ads; the manager decides and reports.
+//
 // ShowInterstitial: refused, it calls back at once. Otherwise it opens the popup, counts the
-// start (a start that then fails still counts), creates an interstitial of the build's ad
-// unit through the ad-mediation service and loads it; once loaded it is shown. Displayed
-// closes the popup and calls back; a load or show failure closes the popup, logs
-// "OnInterstitialVideoShowFailed: errorCode: {code} message: {message}" on "adunit" and calls
-// back. Without an ad-mediation service the start fails the same way at once. Starting
-// another ad drops the previous ad object and what it had still to report.
+// start (a start that then fails still counts) and has the interstitial player show one.
+// Shown: the popup closes, the callback runs, InterstitialVideoSuccess. Failed: the popup
+// closes, "OnInterstitialVideoShowFailed: {message}" on "adunit", the callback runs,
+// InterstitialVideoFailed. Without a player the start fails the same way at once ("no ad
+// player"). A new start drops what the previous one had still to report.
 //
 // Rewarded videos (StartRewardedVideo). "video/bookable" asks whether the player may watch one
 // now; a failed call does nothing. Allowed: the popup opens with "adUnit" = the placement's name
-// and a rewarded ad of the build's rewarded unit loads and shows. Its end closes the popup
-// (never reopening an earlier overlay) and raises RewardedVideoSuccess (reward earned, also
-// tracked as VideoRewarded, breadcrumb "Rewarded Video Completed"), RewardedVideoCanceled
-// (closed early, breadcrumb "Rewarded Video Canceled") or RewardedVideoFailed (load or show
-// failure, error "OnRewardedVideoShowFailed: ..." on "adunit"). Refused with the warning on:
-// the error popup with "videoads.alert_video_limit_head", a line break and
+// and the rewarded player shows a video. Its end closes the popup (never reopening an earlier
+// overlay) and raises RewardedVideoSuccess (reward earned, also tracked as VideoRewarded,
+// breadcrumb "Rewarded Video Completed"), RewardedVideoCanceled (closed early, breadcrumb
+// "Rewarded Video Canceled") or RewardedVideoFailed (error "OnRewardedVideoShowFailed: ..." on
+// "adunit"; without a player "no ad player"). Only the latest video reports. Refused with the
+// warning on: the error popup with "videoads.alert_video_limit_head", a line break and
 // "videoads.alert_video_limit_text" with "timeValue" = ceil(NextVideo / 60 + 0.5) minutes.
 //
-// Rules: main thread only. The services must outlive their use; the ad objects die with the
-// manager.
+// The players answer on the main thread in a later frame, so the outcomes are handled where
+// they arrive.
+//
+// Rules: main thread only. The services must outlive their use.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,12 +51,9 @@
 #include "platform/engine/WeakFactory.h"
 #include "services/ads/RewardedVideoPlacement.h"
 
-namespace platform::device {
-class IAdMediation;
-class IInterstitialAd;
-class IRewardedAd;
-struct AdError;
-}  // namespace platform::device
+namespace services::frameworks {
+class TelmoraAds;
+}
 namespace core::data {
 class RemoteConfig;
 }
@@ -65,15 +64,10 @@ struct HeartbeatResponse;
 namespace services::ads {
 
 struct VideoAdServices {
-    // The platform's ad-mediation service, initialised by the ad wrapper. Empty or null: no
-    // ad can play.
-    std::function<platform::device::IAdMediation*()> mediation;
-    // The per-build interstitial ad unit. Empty: the wrapper manager's framework settings.
-    std::function<std::string()> interstitialAdUnit;
+    // The ad wrapper with the players. Empty: FrameworkManager's; null: no ad can play.
+    std::function<frameworks::TelmoraAds*()> telmoraAds;
     // The remote settings. Empty: the running DataManager's; none there: every default.
     std::function<const core::data::RemoteConfig*()> remoteConfig;
-    // The per-build rewarded-video ad unit. Empty: the wrapper manager's framework settings.
-    std::function<std::string()> rewardedAdUnit;
     // App::ShowError(text) without continuation and error code. Empty: nothing shown.
     std::function<void(const std::string& text)> showError;
     // KpiManager::Track of VideoRewarded. Empty: not tracked.
@@ -120,6 +114,11 @@ public:
     platform::engine::Event<PlacementType> RewardedVideoSuccess;
     platform::engine::Event<PlacementType> RewardedVideoCanceled;
     platform::engine::Event<> RewardedVideoFailed;
+    // "video/bookable" refused a video now (with the seconds until the next one), warning or
+    // not; for the views that follow the ads.
+    platform::engine::Event<int> RewardedVideoRefused;
+    platform::engine::Event<> InterstitialVideoSuccess;
+    platform::engine::Event<> InterstitialVideoFailed;
 
     static void SetServices(VideoAdServices services);
     static const VideoAdServices& Services();
@@ -134,22 +133,18 @@ private:
     static void CloseVideoAdScene();
     void PlayRewardedVideo(PlacementType placement);
     void EndRewardedVideo();
+    void OnRewarded(PlacementType placement);
+    void OnCanceled(PlacementType placement);
+    void OnRewardedFailed(const std::string& message);
 
     bool _allowedOnPlatform = false;
     bool _interstitialAllowed = false;
-    std::unique_ptr<platform::device::IInterstitialAd> _interstitial;
     std::function<void()> _interstitialComplete;
-    platform::engine::Subscription _loaded;
-    platform::engine::Subscription _loadFailed;
-    platform::engine::Subscription _displayed;
-    platform::engine::Subscription _showFailed;
-    std::unique_ptr<platform::device::IRewardedAd> _rewarded;
-    bool _rewardEarned = false;
-    platform::engine::Subscription _rewardedLoaded;
-    platform::engine::Subscription _rewardedLoadFailed;
-    platform::engine::Subscription _rewardedShowFailed;
-    platform::engine::Subscription _rewardEarnedSubscription;
-    platform::engine::Subscription _rewardedClosed;
+    platform::engine::Subscription _interstitialSucceeded;
+    platform::engine::Subscription _interstitialFailed;
+    platform::engine::Subscription _rewarded;
+    platform::engine::Subscription _canceled;
+    platform::engine::Subscription _rewardedFailed;
     inline static VideoAdManager* _running = nullptr;
     platform::engine::WeakFactory<VideoAdManager> _weak{this};
 };

@@ -126,6 +126,10 @@ public:
     platform::engine::Event<> PreStartUpInitFinished;
     platform::engine::Event<> PostStartUpInitFinished;
 
+    // The per-build record in force (FrameworkServices::frameworkSettings, else the build
+    // settings').
+    static RuntimeFrameworkSettings FrameworkSettings();
+
     // --- Store switches
     bool IsGoogleSignInAllowedOnPlatform() const { return IsPlayStore(); }
     bool AreFirebaseServicesAllowedOnPlatform() const { return IsPlayStore(); }
@@ -149,7 +153,6 @@ public:
 private:
     FrameworkManager();
     bool IsPlayStore() const;
-    static RuntimeFrameworkSettings FrameworkSettings();
 
     std::unique_ptr<frameworks::AndroidTargetStore> _androidTargetStore;
     std::shared_ptr<signin::KalvoSignIn> _kalvo;

@@ -106,6 +106,9 @@ RuntimeFrameworkSettings RuntimeFrameworkSettings::FromBuildSettings(
     if (IsLocal(settings)) {
         result.kalvoEndpoint = settings.Hosts().primary + "/kalvo";
     }
+    ReadText(*section, name, "freshchatAppId", result.freshchatAppId);
+    ReadText(*section, name, "freshchatAppKey", result.freshchatAppKey);
+    ReadText(*section, name, "freshchatDomain", result.freshchatDomain);
     return result;
 }
 

@@ -13,7 +13,8 @@
 //                    "iosDeeplinkScheme": "...", "androidDeeplinkScheme": "...",
 //                    "googleSignInWebClientId": "...", "websiteUrl": "...",
 //                    "clubInviteUrl": "...", "kalvoClientId": "...", "kalvoEndpoint": "...",
-//                    "kalvoRedirectUrl": "..." },
+//                    "kalvoRedirectUrl": "...", "freshchatAppId": "...", "freshchatAppKey": "...",
+//                    "freshchatDomain": "..." },
 //     "crashReporter": { "apiKey": "...", "releaseStage": "...", "maxBreadcrumbs": 100 }
 //   }
 //
@@ -57,6 +58,10 @@ struct RuntimeFrameworkSettings {
     std::string kalvoClientId;
     std::string kalvoEndpoint;
     std::string kalvoRedirectUrl;
+    // The support chat's app id and key (UUID texts) and its regional domain.
+    std::string freshchatAppId;
+    std::string freshchatAppKey;
+    std::string freshchatDomain;
 
     static RuntimeFrameworkSettings FromBuildSettings(
         const core::Configuration::BuildSettings& settings);

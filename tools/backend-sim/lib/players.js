@@ -197,7 +197,7 @@ function userBlock(player) {
         isFbUser: player.isFbUser,
         isPayUser: false,
         isSsoUser: player.isSsoUser,
-        freshDeskRecoveryId: '',
+        freshDeskRecoveryId: player.freshDeskRecoveryId ?? '',
         gender: '',
         payments: 0,
         paymentsSum: 0,

@@ -350,6 +350,10 @@ const SCENARIOS = {
         about: 'every "piggy-bank/buy" answers HTTP 500',
         answers: { '/piggy-bank/buy': { always: SERVER_FAILURE } },
     },
+    'video-limited': {
+        about: 'every player made after it may watch no rewarded video for 91 s ("video/bookable" answers {"video": false, "nextVideo": 91})',
+        player: { videoLimitedFor: 91 },
+    },
     'gift-box-no-prize': {
         about: 'every player made after it draws gift box answers ("video/bookRandom") without a reward',
         player: { giftBoxNoPrize: true },

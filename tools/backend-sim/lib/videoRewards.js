@@ -26,6 +26,9 @@ function videosOf(player) {
 
 // {video, nextVideo}: whether a video may be watched now and the seconds until the next one.
 function status(player) {
+    if (player.videoLimitedFor !== undefined) {
+        return { video: false, nextVideo: player.videoLimitedFor };
+    }
     const videos = videosOf(player);
     if (videos.watched >= VIDEOS_PER_DAY) {
         return { video: false, nextVideo: (Math.floor(now() / 86400) + 1) * 86400 - now() };

@@ -35,8 +35,10 @@ test('profile calls change what later answers carry', async () => {
     const upload = await call('user/uploadAvatar', { imageName: 'usercapture.jpg', imageBase64: 'aGVsbG8=' });
     assert.match(upload.userAvatars.upload.big, /^\/avatars\/upload\/u-.*_big\.jpg$/);
     assert.equal((await call('user/uploadAvatar', { imageName: 'x.jpg', imageBase64: 'not base64!' })).status, 400);
+    assert.equal(user.freshDeskRecoveryId, '');
     assert.equal((await call('fresh-desk/setRecoveryId', { recoveryId: 'fc-1' })).status, 200);
     assert.equal((await call('fresh-desk/setRecoveryId', {})).status, 400);
+    assert.equal((await call('heartbeat', {})).user.freshDeskRecoveryId, 'fc-1');
 });
 
 test('avatar data lists known players, an empty result as an empty array', async () => {
@@ -143,4 +145,13 @@ test('videos: bookable, a cool-down after each, weighted rewards', async () => {
     assert.equal(waiting.video, false);
     assert.ok(waiting.nextVideo > 290 && waiting.nextVideo <= 300);
     assert.equal((await call('video/book')).errors[0].code, 340);
+});
+
+test('the video-limited scenario refuses every video for 91 s', async () => {
+    await post('__sim/reset', {});
+    await post('__sim/scenario', { name: 'video-limited' });
+    const { call } = await player('d-vl');
+    assert.deepEqual((await call('video/bookable')).video, { video: false, nextVideo: 91 });
+    assert.equal((await call('video/rewardList')).data.length, 5);
+    await post('__sim/scenario', { name: 'default' });
 });

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/app/Session.h"
+#include "core/feature/AppCommands.h"
 #include "core/feature/FeatureRegistry.h"
 #include "core/payment/PaymentManager.h"
 #include "features/progression/boosterinventory/BoosterInventoryContent.h"
@@ -31,6 +32,11 @@ void InstallHooks() {
                        : platform::engine::Subscription();
     };
     Feature::SetServices(std::move(services));
+    core::feature::AppCommands::Bind("open_booster_shop", [](const std::string&) {
+        if (auto* boosters = Feature::Instance()) {
+            boosters->OpenMainLayer();
+        }
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/feature/AppCommands.h"
 #include "core/feature/FeatureRegistry.h"
 #include "core/feature/TeaserActionsManager.h"
 #include "features/progression/trophyshop/TrophyShopContent.h"
@@ -20,6 +21,11 @@ void RegisterTeaserAction() {
                 shop->OpenMainScene(goTo);
             }
         });
+    core::feature::AppCommands::Bind("open_premiumshop", [](const std::string&) {
+        if (auto* shop = features::progression::TrophyShop::Feature::Instance()) {
+            shop->OpenMainScene(std::string());
+        }
+    });
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #pragma once
-// The two information popups the shop opens (namespace features::shop::ShopV2):
+// The information popup the shop opens (namespace features::shop::ShopV2):
 // "highroller/scenes/HighrollerInfo", which explains the high-roller package to a player who
-// is not a high roller and has no behaviour of its own, and "ads/scenes/rewardinfo", which
-// explains rewarded videos; its watch button closes it and starts a rewarded video of the
-// placement Default.
+// is not a high roller and has no behaviour of its own. (The rewarded videos' popup is the
+// video-ads feature's.)
 //
 // Rules: main thread only.
 
@@ -11,11 +10,6 @@
 #include <vector>
 
 #include "core/scenes/SceneController.h"
-#include "platform/engine/Ref.h"
-
-namespace ui {
-class DefaultButton;
-}
 
 namespace features::shop::ShopV2 {
 
@@ -24,18 +18,7 @@ protected:
     void Initialize(const core::scenes::SceneParameter&) override {}
 };
 
-class RewardInfoScene : public core::scenes::SceneController {
-public:
-    // --- Set in the scene
-    platform::engine::Ref<ui::DefaultButton> watchButton;
-
-    void OnTapWatchButton();
-
-protected:
-    void Initialize(const core::scenes::SceneParameter& parameter) override;
-};
-
-// Registers both popups.
+// Registers the popup.
 void RegisterInfoPopupsContent(std::vector<std::string> skinLabels);
 
 }  // namespace features::shop::ShopV2

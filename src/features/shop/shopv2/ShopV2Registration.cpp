@@ -1,9 +1,10 @@
-// The shop: the feature "shopv2", its scenes (with the high-roller and rewarded-video
-// information popups it opens), its player lines and its log channel.
+// The shop: the feature "shopv2", its scenes (with the high-roller information popup it opens),
+// its player lines, its log channel and the "coupon" app command.
 
 #include <string>
 
 #include "core/base/FeatureAddresses.h"
+#include "core/feature/AppCommands.h"
 #include "core/feature/FeatureRegistry.h"
 #include "features/shop/shopv2/InfoPopups.h"
 #include "features/shop/shopv2/PaymentBarContent.h"
@@ -35,6 +36,11 @@ CASINO_FEATURE_REGISTRATION(shop, shopv2) {
                 }
             };
             ShopV2::ShopCardServices::Set(std::move(cards));
+            core::feature::AppCommands::Bind("coupon", [](const std::string& coupon) {
+                if (auto* shop = ShopV2::Feature::Instance()) {
+                    shop->OpenCouponScene(coupon);
+                }
+            });
         },
         [] { return ShopV2::ShopCardServices::Get().Unset(); });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/feature/AppCommands.h"
 #include "core/feature/FeatureRegistry.h"
 #include "features/social/clubs/ClubChatLine.h"
 #include "features/social/clubs/ClubsContent.h"
@@ -19,6 +20,8 @@ using features::social::Clubs::Feature;
 // The feature's hooks all have defaults on the running managers; a new app starts from them.
 void InstallHooks() {
     Feature::SetServices({});
+    core::feature::AppCommands::Bind("open_clubs",
+                                     [](const std::string&) { Feature::OpenFeature(); });
 }
 
 }  // namespace

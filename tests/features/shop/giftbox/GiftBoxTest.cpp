@@ -25,6 +25,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ads/VideoAdManager.h"
+#include "services/frameworks/TelmoraAds.h"
 #include "ui/RewardItem.h"
 
 namespace giftboxtest {
@@ -47,7 +48,7 @@ class GiftBoxTest : public apitest::ApiTest {
 protected:
     GiftBoxTest() {
         services::ads::VideoAdServices ads;
-        ads.mediation = [this] { return &mediation; };
+        ads.telmoraAds = [this] { return &telmoraAds; };
         services::ads::VideoAdManager::SetServices(std::move(ads));
         videoAds = std::make_unique<services::ads::VideoAdManager>();
         videoAds->Initialize(true);
@@ -124,6 +125,7 @@ protected:
     }
 
     platform::device::AdMediationStandIn mediation{loop};
+    services::frameworks::TelmoraAds telmoraAds{true, &mediation, {}};
     std::unique_ptr<services::ads::VideoAdManager> videoAds;
     platform::engine::Event<> appReload;
     Feature* feature = nullptr;

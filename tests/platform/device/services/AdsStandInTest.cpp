@@ -89,6 +89,50 @@ INSTANTIATE_TEST_SUITE_P(Services, RewardedOutcome,
                                                         {"show failed The ad is not loaded"}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(AdsTest, AnAnsweredAdOfEitherKindEndsAsToldAfterItsShowTime) {
+    struct Case {
+        const char* label;
+        platform::device::RewardedOutcome outcome;
+        std::vector<std::string> shown;  // once displayed
+        std::vector<std::string> ended;  // a second later
+    };
+    using Outcome = platform::device::RewardedOutcome;
+    const Case cases[] = {
+        {"watched", Outcome::Watched, {"loaded", "displayed"}, {"loaded", "displayed", "rewarded"}},
+        {"closed", Outcome::Closed, {"loaded", "displayed"}, {"loaded", "displayed", "cancelled"}},
+        {"failed",
+         Outcome::Failed,
+         {"loaded", "show failed The stand-in ad failed as told"},
+         {"loaded", "show failed The stand-in ad failed as told"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        mediation.SetAnswer(c.outcome, 1.0);
+        journal.clear();
+        auto rewarded = StartRewarded();
+        loop.RunFor(0.9);
+        EXPECT_TRUE(journal.empty()) << "loading takes the second";
+        loop.RunFor(0.2);
+        EXPECT_EQ(journal, c.shown);
+        loop.RunFor(1.0);
+        EXPECT_EQ(journal, c.ended);
+
+        journal.clear();
+        auto interstitial = mediation.CreateInterstitialAd("interstitial-unit");
+        IInterstitialAd* raw = interstitial.get();
+        interstitial->Loaded.Subscribe([raw] { raw->Show(); });
+        interstitial->Displayed.Subscribe([this] { journal.push_back("displayed"); });
+        interstitial->ShowFailed.Subscribe([this](const AdError&) { journal.push_back("failed"); });
+        interstitial->Closed.Subscribe([this] { journal.push_back("closed"); });
+        interstitial->Load();
+        loop.RunFor(2.2);
+        const std::vector<std::string> expected =
+            c.outcome == Outcome::Failed ? std::vector<std::string>{"failed"}
+                                         : std::vector<std::string>{"displayed", "closed"};
+        EXPECT_EQ(journal, expected);
+    }
+}
+
 TEST_F(AdsTest, ADestroyedAdReportsNothingMore) {
     auto first = StartRewarded();
     mediation.LatestRewardedAd()->SimulateLoaded();

@@ -32,7 +32,10 @@ RewardedAdStandIn::~RewardedAdStandIn() {
 void RewardedAdStandIn::Load() {
     ++_loadRequests;
     if (_owner && _owner->_rewardedOutcome) {
-        SimulateLoaded();
+        _main.PostAfter(_owner->_showSeconds, [this] {
+            _loaded = true;
+            Loaded.Raise();
+        });
     }
 }
 
@@ -45,17 +48,19 @@ void RewardedAdStandIn::Show() {
     if (!_owner || !_owner->_rewardedOutcome) {
         return;
     }
-    switch (*_owner->_rewardedOutcome) {
-        case RewardedOutcome::Watched:
-            SimulateWatchedToEnd(kStandInReward);
-            return;
-        case RewardedOutcome::Closed:
-            SimulateClosedEarly();
-            return;
-        case RewardedOutcome::Failed:
-            SimulateShowFailed(kFailedAsTold);
-            return;
+    const RewardedOutcome outcome = *_owner->_rewardedOutcome;
+    if (outcome == RewardedOutcome::Failed) {
+        SimulateShowFailed(kFailedAsTold);
+        return;
     }
+    SimulateDisplayed();
+    _main.PostAfter(_owner->_showSeconds, [this, outcome] {
+        if (outcome == RewardedOutcome::Watched) {
+            RewardEarned.Raise(kStandInReward);
+        }
+        _loaded = false;
+        Closed.Raise();
+    });
 }
 
 void RewardedAdStandIn::SimulateLoaded() {
@@ -115,11 +120,34 @@ InterstitialAdStandIn::~InterstitialAdStandIn() {
     }
 }
 
+void InterstitialAdStandIn::Load() {
+    ++_loadRequests;
+    if (_owner && _owner->_interstitialOutcome) {
+        _main.PostAfter(_owner->_showSeconds, [this] {
+            _loaded = true;
+            Loaded.Raise();
+        });
+    }
+}
+
 void InterstitialAdStandIn::Show() {
     ++_showRequests;
     if (!_loaded) {
         SimulateShowFailed(kNotLoaded);
+        return;
     }
+    if (!_owner || !_owner->_interstitialOutcome) {
+        return;
+    }
+    if (*_owner->_interstitialOutcome == RewardedOutcome::Failed) {
+        SimulateShowFailed(kFailedAsTold);
+        return;
+    }
+    SimulateDisplayed();
+    _main.PostAfter(_owner->_showSeconds, [this] {
+        _loaded = false;
+        Closed.Raise();
+    });
 }
 
 void InterstitialAdStandIn::SimulateLoaded() {

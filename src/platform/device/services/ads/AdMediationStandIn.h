@@ -22,18 +22,23 @@
 //   RewardedOutcome::Closed                                    // Displayed, Closed
 //   RewardedOutcome::Failed                                    // ShowFailed {-2, ...}
 //
+// Answered ads of both kinds (a run's --ad-answer): SetAnswer makes every rewarded and
+// interstitial ad load when asked and end its show as told; loading takes that many seconds of
+// engine time, and so does a shown ad until its end (reward and close). An interstitial
+// watched or closed is displayed, then closed.
+//
+//   mediation.SetAnswer(RewardedOutcome::Watched, 1.0);
 // Rules: main thread only; the loop must outlive the stand-in and its ads.
 
 #include <optional>
 
 #include "platform/device/services/ads/IAdMediation.h"
+#include "platform/device/services/ads/RewardedOutcome.h"
 #include "platform/device/services/internal/MainThread.h"
 
 namespace platform::device {
 
 class AdMediationStandIn;
-
-enum class RewardedOutcome { Watched, Closed, Failed };
 
 class RewardedAdStandIn final : public IRewardedAd {
 public:
@@ -74,7 +79,7 @@ public:
     ~InterstitialAdStandIn() override;
 
     const std::string& AdUnit() const override { return _adUnit; }
-    void Load() override { ++_loadRequests; }
+    void Load() override;
     bool IsLoaded() const override { return _loaded; }
     void Show() override;
 
@@ -116,6 +121,13 @@ public:
     void SetInitializeThrows(std::optional<std::string> message) { _throws = std::move(message); }
     // How every rewarded ad's show ends from now on; none: as each test makes it.
     void SetRewardedOutcome(std::optional<RewardedOutcome> outcome) { _rewardedOutcome = outcome; }
+    // How every ad's show ends from now on, and how long a shown ad lasts; none: as each test
+    // makes it.
+    void SetAnswer(std::optional<RewardedOutcome> outcome, double showSeconds) {
+        _rewardedOutcome = outcome;
+        _interstitialOutcome = outcome;
+        _showSeconds = showSeconds;
+    }
 
     // --- What it holds
     const std::string& AppId() const { return _appId; }
@@ -140,6 +152,8 @@ private:
     std::vector<AdapterStatus> _adapters{{"StandInAdapter", "Ready", "Stand-in adapter"}};
     std::optional<std::string> _throws;
     std::optional<RewardedOutcome> _rewardedOutcome;
+    std::optional<RewardedOutcome> _interstitialOutcome;
+    double _showSeconds = 0;
     std::string _appId;
     AdMediationSettings _settings;
     int _initializeCalls = 0;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/Loop.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/WeakFactory.h"
 
 namespace platform::device::internal {
@@ -28,9 +29,24 @@ public:
         });
     }
 
+    // Post once `seconds` of unscaled engine time have passed (checked each frame).
+    void PostAfter(double seconds, std::function<void()> work) const {
+        PostAt(engine::Time::UnscaledNow() + seconds, std::move(work));
+    }
+
     engine::Loop& Loop() const { return *_loop; }
 
 private:
+    void PostAt(double due, std::function<void()> work) const {
+        Post([this, due, work = std::move(work)]() mutable {
+            if (engine::Time::UnscaledNow() >= due) {
+                work();
+            } else {
+                PostAt(due, std::move(work));
+            }
+        });
+    }
+
     engine::Loop* _loop;
     engine::WeakFactory<MainThread> _weak{this};
 };

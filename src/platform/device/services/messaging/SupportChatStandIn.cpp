@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/engine/PlatformLog.h"
+
 namespace platform::device {
 namespace {
 
@@ -37,7 +39,19 @@ void SupportChatStandIn::Init(const std::string& appId, const std::string& appKe
 std::optional<SupportChatRegistration> SupportChatStandIn::RegisterUser(
     const SupportChatUserData& user) {
     _registrations.push_back(user);
-    return _initialized ? _answer : std::nullopt;
+    if (!_initialized) {
+        return std::nullopt;
+    }
+    if (!_conversation) {
+        return _answer;
+    }
+    const auto passed = RegisteredValue("GelvBackendRestoreId");
+    return SupportChatRegistration{passed.value_or("") != *_conversation, *_conversation};
+}
+
+void SupportChatStandIn::Show() {
+    ++_shown;
+    engine::PlatformLog::Write(engine::LogLevel::Log, kOpenedLine);
 }
 
 std::optional<std::string> SupportChatStandIn::RegisteredValue(const std::string& key) const {

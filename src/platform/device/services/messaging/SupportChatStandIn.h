@@ -11,6 +11,11 @@
 //
 // Registering before Init answers nullopt (the service is not ready) and is recorded.
 //
+// A conversation of its own (a run's chat, SetConversation): the chat keeps that restore id
+// for the player; a registration whose "GelvBackendRestoreId" differs from it answers the id
+// as changed, one that passes it answers it unchanged. Opening the chat writes what the
+// player sees, "[player] Support chat opened".
+//
 // Rules: main thread only; the loop must outlive the stand-in.
 
 #include "platform/device/services/internal/MainThread.h"
@@ -20,18 +25,24 @@ namespace platform::device {
 
 class SupportChatStandIn final : public ISupportChat {
 public:
+    static constexpr const char* kOpenedLine = "[player] Support chat opened";
+
     explicit SupportChatStandIn(engine::Loop& loop) : _main(loop) {}
 
     void Init(const std::string& appId, const std::string& appKey,
               const std::string& domain) override;
     std::optional<SupportChatRegistration> RegisterUser(const SupportChatUserData& user) override;
-    void Show() override { ++_shown; }
+    void Show() override;
     void GetUnreadMessageCount(std::function<void(int)> onSuccess,
                                std::function<void(const std::string&)> onError) override;
 
     // --- The test's side
     void SetRegistrationAnswer(std::optional<SupportChatRegistration> answer) {
         _answer = std::move(answer);
+    }
+    // The restore id of the player's conversation; none: the registration answer above.
+    void SetConversation(std::optional<std::string> restoreId) {
+        _conversation = std::move(restoreId);
     }
     // Answers every waiting question; false when none waits.
     bool AnswerUnreadCount(int count);
@@ -56,6 +67,7 @@ private:
     bool _initialized = false;
     std::string _domain;
     std::optional<SupportChatRegistration> _answer;
+    std::optional<std::string> _conversation;
     std::vector<SupportChatUserData> _registrations;
     std::vector<Question> _waiting;
     int _shown = 0;
