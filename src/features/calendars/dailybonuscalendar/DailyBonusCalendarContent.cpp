@@ -14,6 +14,7 @@
 #include "features/calendars/dailybonuscalendar/CalenderView.h"
 #include "features/calendars/dailybonuscalendar/CurrencyShopScene.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
+#include "features/calendars/dailybonuscalendar/DefaultThemeKit.h"
 #include "features/calendars/dailybonuscalendar/FeatureTeaser.h"
 #include "features/calendars/dailybonuscalendar/HelpScene.h"
 #include "features/calendars/dailybonuscalendar/LobbyTeaser.h"
@@ -26,6 +27,8 @@
 #include "features/calendars/dailybonuscalendar/PlusScene.h"
 #include "features/calendars/dailybonuscalendar/PurchaseBox.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
+#include "features/calendars/dailybonuscalendar/RaffleThemeContent.h"
+#include "features/calendars/dailybonuscalendar/RaffleView.h"
 #include "features/calendars/dailybonuscalendar/ReminderScene.h"
 #include "features/calendars/dailybonuscalendar/SoundController.h"
 #include "features/calendars/dailybonuscalendar/TalentsBuyScene.h"
@@ -61,52 +64,10 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 
-constexpr std::string_view Theme = "dailybonuscalendardefault/";
+using namespace DefaultThemeKit;
+
 constexpr double DoorWidth = 320;
 constexpr double StripWidth = 1200;
-
-std::string Address(std::string_view inside) {
-    return content::RegistryAddress(std::string(Theme) + std::string(inside));
-}
-
-// A call of a component's operation that does nothing once the component is gone.
-template <class T>
-std::function<void()> Call(T& target, void (T::*operation)()) {
-    const platform::engine::Ref<T> self(target);
-    return [self, operation] {
-        if (auto* live = self.Get()) {
-            (live->*operation)();
-        }
-    };
-}
-
-ui::DefaultButton& AddButton(Object& parent, const char* name, double x, double y,
-                             const std::string& slug, std::function<void()> onClick,
-                             Color color = {0.2, 0.55, 0.3, 1}) {
-    auto& button = content::AddBoxButton<ui::DefaultButton>(parent, name, x, y, 220, 64, color);
-    auto& label = content::AddLabel(button.GetObject(), "Text", 0, 210, 24);
-    label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
-    button.Clicked.Subscribe(std::move(onClick));
-    return button;
-}
-
-ui::LocalizedText& AddLocalized(Object& parent, const char* name, double y, const std::string& slug,
-                                double fontSize = 26, double width = 640) {
-    auto& text = content::AddLabel(parent, name, y, width, fontSize)
-                     .GetObject()
-                     .AddComponent<ui::LocalizedText>();
-    text.translationSlug = slug;
-    return text;
-}
-
-ui::RewardItem& AddReward(Object& parent, const char* name, double x, double y, double size) {
-    Object& object = content::AddRect(parent, name, x, y, size, size);
-    auto& item = object.AddComponent<ui::RewardItem>();
-    Object& icon = content::AddRect(object, "Icon", 0, 10, size * 0.7, size * 0.7);
-    item.icon = &icon.AddComponent<foundation::SkinableImage>();
-    item.amount = &content::AddLabel(object, "Amount", -size / 2 + 12, size, 20);
-    return item;
-}
 
 ui::Jukebox& AddJukebox(Object& parent) {
     Object& sounds = Object::Create("Jukebox", &parent);
@@ -173,12 +134,6 @@ void FillCalendarView(Object& page, DaysManager& manager) {
     manager.defaultDayPrefab = &BuildDoor;
 }
 
-Object& AddPage(Object& parent, const char* name) {
-    Object& page = content::AddRect(parent, name, 0, -20, 1240, 560);
-    page.AddComponent<platform::ui::CanvasGroup>();
-    return page;
-}
-
 void BuildMainScene(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DailyBonusCalendar");
     auto& main = skeleton.root->AddComponent<MainScene>();
@@ -196,9 +151,7 @@ void BuildMainScene(platform::engine::Scene& scene) {
             auto& manager = calendar.AddComponent<DaysManager>();
             auto& calendarView = calendar.AddComponent<CalenderView>();
             FillCalendarView(calendar, manager);
-            Object& raffle = AddPage(views, "Raffle");
-            AddLocalized(raffle, "Title", 200, "dbc_default.raffle_title");
-            auto& raffleView = raffle.AddComponent<ui::SwitchViewController>();
+            auto& raffleView = FillRafflePage(AddPage(views, "Raffle"));
             Object& factory = AddPage(views, "Factory");
             AddLocalized(factory, "Title", 200, "dbc_default.factory_title");
             auto& factoryView = factory.AddComponent<ui::SwitchViewController>();
@@ -471,6 +424,7 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
         {"scenes/PlusScene", [](platform::engine::Scene& scene) { BuildPlus(scene, false); }},
         {"scenes/SinglePlusScene", [](platform::engine::Scene& scene) { BuildPlus(scene, true); }},
         {"scenes/BuyTalentScene", &BuildBuyTalent},
+        {"scenes/BuyTicketScene", &BuildBuyTicketScene},
     };
     for (const auto& [address, build] : scenes) {
         BuiltInContent::RegisterScene(Address(address), skinLabels, build);
