@@ -15,6 +15,7 @@
 #include "features/calendars/dailybonuscalendar/CurrencyShopScene.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
 #include "features/calendars/dailybonuscalendar/DefaultThemeKit.h"
+#include "features/calendars/dailybonuscalendar/FactoryThemeContent.h"
 #include "features/calendars/dailybonuscalendar/FeatureTeaser.h"
 #include "features/calendars/dailybonuscalendar/HelpScene.h"
 #include "features/calendars/dailybonuscalendar/LobbyTeaser.h"
@@ -32,6 +33,7 @@
 #include "features/calendars/dailybonuscalendar/ReminderScene.h"
 #include "features/calendars/dailybonuscalendar/SoundController.h"
 #include "features/calendars/dailybonuscalendar/TalentsBuyScene.h"
+#include "features/calendars/dailybonuscalendar/TalentsFactoryView.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -152,9 +154,7 @@ void BuildMainScene(platform::engine::Scene& scene) {
             auto& calendarView = calendar.AddComponent<CalenderView>();
             FillCalendarView(calendar, manager);
             auto& raffleView = FillRafflePage(AddPage(views, "Raffle"));
-            Object& factory = AddPage(views, "Factory");
-            AddLocalized(factory, "Title", 200, "dbc_default.factory_title");
-            auto& factoryView = factory.AddComponent<ui::SwitchViewController>();
+            auto& factoryView = FillFactoryPage(AddPage(views, "Factory"));
             auto& switcher = views.AddComponent<ui::SwitchViewManager>();
             switcher.SetInitialActiveView(&calendarView);
             main.calendarView = &calendarView;
@@ -425,6 +425,7 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
         {"scenes/SinglePlusScene", [](platform::engine::Scene& scene) { BuildPlus(scene, true); }},
         {"scenes/BuyTalentScene", &BuildBuyTalent},
         {"scenes/BuyTicketScene", &BuildBuyTicketScene},
+        {"scenes/UpgradeScene", &BuildUpgradeScene},
     };
     for (const auto& [address, build] : scenes) {
         BuiltInContent::RegisterScene(Address(address), skinLabels, build);
