@@ -12,6 +12,7 @@
 #include "features/calendars/dailybonuscalendar/BuyDayRewardView.h"
 #include "features/calendars/dailybonuscalendar/BuyDayScene.h"
 #include "features/calendars/dailybonuscalendar/CalenderView.h"
+#include "features/calendars/dailybonuscalendar/CollectPlusScene.h"
 #include "features/calendars/dailybonuscalendar/CurrencyShopScene.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
 #include "features/calendars/dailybonuscalendar/DefaultThemeKit.h"
@@ -56,6 +57,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/RayCastTarget.h"
 #include "ui/RewardItem.h"
+#include "ui/RewardSpawner.h"
 #include "ui/SwitchViewManager.h"
 
 namespace features::calendars::DailyBonusCalendar {
@@ -228,6 +230,37 @@ void BuildBuyDay(platform::engine::Scene& scene) {
                                      Call<BuyDayScene>(popup, &BuyDayScene::OnTapBuyButton));
             popup.buyAmountLabel = &content::AddLabel(button.GetObject(), "Amount", -45, 200, 22);
             FillRewardView(window, popup);
+        });
+}
+
+void BuildRewardItem(Object& root) {
+    EnsureRect(root).SetSizeDelta({140, 140});
+    auto& item = root.AddComponent<ui::RewardItem>();
+    item.icon = &AddImage(root, "Icon", 0, 10, 100);
+    item.amount = &content::AddLabel(root, "Amount", -58, 140, 20);
+}
+
+void BuildCollectPlus(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DbcCollectPlus");
+    auto& popup = skeleton.root->AddComponent<CollectPlusScene>();
+    content::BuildPopup(
+        *skeleton.canvas, Look({680, 460}, "dbc_default.collect_plus_title"), [&](Object& window) {
+            Object& ticket =
+                content::AddBox(window, "TicketReward", 0, 30, 260, 160, {0.75, 0.55, 0.2, 1});
+            popup.ticketReward = &ticket;
+            popup.ticketRewardLabel = &AddLocalized(ticket, "Label", 0, "", 26, 240);
+            Object& rewards = content::AddRect(window, "Rewards", 0, 30, 600, 160);
+            auto& row = rewards.AddComponent<platform::ui::HorizontalLayoutGroup>();
+            row.SetSpacing(10);
+            row.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+            row.SetChildControlWidth(false);
+            row.SetChildControlHeight(false);
+            row.SetChildForceExpandWidth(false);
+            row.SetChildForceExpandHeight(false);
+            popup.rewardSpawner = &rewards.AddComponent<ui::RewardSpawner>();
+            popup.rewardSpawner->rewardPrefab = {"PlusReward", &BuildRewardItem};
+            AddButton(window, "CollectPlusButton", 0, -150, "dbc_default.collect",
+                      Call<CollectPlusScene>(popup, &CollectPlusScene::OnTapCollectButton));
         });
 }
 
@@ -416,6 +449,7 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
     const std::pair<const char*, void (*)(platform::engine::Scene&)> scenes[] = {
         {"scenes/MainScene", &BuildMainScene},
         {"scenes/BuyDayScene", &BuildBuyDay},
+        {"scenes/CollectPlusScene", &BuildCollectPlus},
         {"scenes/NotEnoughCurrencyScene", &BuildNotEnoughCurrency},
         {"scenes/CurrencyShopScene", &BuildCurrencyShop},
         {"scenes/LockedDayScene", &BuildLockedDay},
