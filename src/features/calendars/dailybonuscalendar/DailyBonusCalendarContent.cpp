@@ -8,12 +8,14 @@
 #include "content/BoxButton.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/calendars/dailybonuscalendar/AnimationDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/BaseDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/BuyDayRewardView.h"
 #include "features/calendars/dailybonuscalendar/BuyDayScene.h"
 #include "features/calendars/dailybonuscalendar/CalenderView.h"
 #include "features/calendars/dailybonuscalendar/CollectPlusScene.h"
 #include "features/calendars/dailybonuscalendar/CurrencyShopScene.h"
+#include "features/calendars/dailybonuscalendar/DayIndexer.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
 #include "features/calendars/dailybonuscalendar/DefaultThemeKit.h"
 #include "features/calendars/dailybonuscalendar/FactoryThemeContent.h"
@@ -38,6 +40,8 @@
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/device/animation/SkeletonAnimation.h"
+#include "platform/device/animation/SkeletonData.h"
 #include "platform/device/audio/AudioClip.h"
 #include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
@@ -86,12 +90,40 @@ ui::Jukebox& AddJukebox(Object& parent) {
     return sounds.AddComponent<ui::Jukebox>();
 }
 
+// The default door's loops; the milestone doors load their own from the theme's content.
+constexpr const char* DoorSkeleton = R"({"skeleton": "dbc-door", "animations": {
+    "door_idle": {"duration": 2}, "door_idle-locked": {"duration": 2},
+    "door_idle-opened": {"duration": 2}, "door_idle-open": {"duration": 1.5}}})";
+
+void AddDoorLook(Object& root, AnimationDayPrefab& door) {
+    Object& skeleton = content::AddRect(root, "Skeleton", 0, 40, 260, 300);
+    door.skeletonAnimation = &skeleton.AddComponent<platform::device::SkeletonAnimation>(
+        platform::device::SkeletonData::Parse(DoorSkeleton));
+    door.animationLoadMode = AnimationDayPrefab::SkeletonLoadMode::Custom;
+    door.skeletonFilePrefix = "door_";
+    door.animationPrefix = "door_";
+    door.idleAnimation = "idle";
+    door.openAnimation = "idle";
+    door.openedIdleAnimation = "idle";
+    door.idleInactiveAnimationSuffix = "-locked";
+    door.openedIdleAnimationSuffix = "-opened";
+    door.openAnimationSuffix = "-open";
+    door.useDayConfigCustomAnimationName = true;
+    Object& number = content::AddRect(root, "Number", 0, 190, 80, 40);
+    auto& indexer = number.AddComponent<DayIndexer>();
+    indexer.leftDigit = &AddImage(number, "Left", -16, 0, 30);
+    indexer.rightDigit = &AddImage(number, "Right", 16, 0, 30);
+    door.indexer = &indexer;
+    door.milestone = &AddImage(root, "Milestone", 110, 190, 50);
+}
+
 void BuildDoor(Object& root) {
     EnsureRect(root).SetSizeDelta({DoorWidth - 20, 440});
     root.AddComponent<platform::ui::Image>().SetColor({0.45, 0.2, 0.15, 1});
     root.AddComponent<platform::ui::CanvasGroup>();
     root.AddComponent<ParallaxItem>();
-    auto& door = root.AddComponent<BaseDayPrefab>();
+    auto& door = root.AddComponent<AnimationDayPrefab>();
+    AddDoorLook(root, door);
 
     auto& open = content::AddBoxButton<ui::DefaultButton>(root, "OpenDoor", 0, 40, 260, 300,
                                                           {0.85, 0.6, 0.2, 1});
@@ -136,6 +168,9 @@ void FillCalendarView(Object& page, DaysManager& manager) {
     manager.container = &strip.AddComponent<platform::ui::CanvasGroup>();
     manager.dayWidth = DoorWidth;
     manager.defaultDayPrefab = &BuildDoor;
+    for (const int day : {5, 11, 17, 23}) {
+        manager.customDayAnimations[day] = "milestone";
+    }
 }
 
 void BuildMainScene(platform::engine::Scene& scene) {
