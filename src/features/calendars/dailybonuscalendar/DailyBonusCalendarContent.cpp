@@ -13,21 +13,22 @@
 #include "features/calendars/dailybonuscalendar/BuyDayRewardView.h"
 #include "features/calendars/dailybonuscalendar/BuyDayScene.h"
 #include "features/calendars/dailybonuscalendar/CalenderView.h"
+#include "features/calendars/dailybonuscalendar/CollectCurrencyAnimation.h"
 #include "features/calendars/dailybonuscalendar/CollectPlusScene.h"
 #include "features/calendars/dailybonuscalendar/CurrencyShopScene.h"
+#include "features/calendars/dailybonuscalendar/CurrencyStatus.h"
 #include "features/calendars/dailybonuscalendar/DayIndexer.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
 #include "features/calendars/dailybonuscalendar/DefaultThemeKit.h"
 #include "features/calendars/dailybonuscalendar/FactoryThemeContent.h"
-#include "features/calendars/dailybonuscalendar/FeatureTeaser.h"
 #include "features/calendars/dailybonuscalendar/HelpScene.h"
-#include "features/calendars/dailybonuscalendar/LobbyTeaser.h"
 #include "features/calendars/dailybonuscalendar/LockedDayScene.h"
 #include "features/calendars/dailybonuscalendar/MainScene.h"
 #include "features/calendars/dailybonuscalendar/NotEnoughCurrencyScene.h"
 #include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxZoomer.h"
+#include "features/calendars/dailybonuscalendar/PlusOfferButton.h"
 #include "features/calendars/dailybonuscalendar/PlusScene.h"
 #include "features/calendars/dailybonuscalendar/PurchaseBox.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
@@ -37,6 +38,7 @@
 #include "features/calendars/dailybonuscalendar/SoundController.h"
 #include "features/calendars/dailybonuscalendar/TalentsBuyScene.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryView.h"
+#include "features/calendars/dailybonuscalendar/TeaserThemeContent.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -173,6 +175,30 @@ void FillCalendarView(Object& page, DaysManager& manager) {
     }
 }
 
+// The balance with its flourish; a tap opens the currency shop.
+void AddCurrencyStatus(Object& window) {
+    auto& button = content::AddBoxButton<ui::DefaultButton>(window, "CurrencyStatusButton", -550,
+                                                            -320, 140, 64, {0.3, 0.2, 0.45, 1});
+    auto& status = button.GetObject().AddComponent<CurrencyStatus>();
+    Object& icon = AddImage(button.GetObject(), "CurrencyIcon", -45, 0, 40).GetObject();
+    icon.GetComponent<foundation::SkinableImage>()->SetAddress(std::string(Theme) +
+                                                               "images/currency/currency_icon");
+    status.label = &content::AddLabel(button.GetObject(), "Amount", 0, 80, 24);
+    EnsureRect(status.label->GetObject()).SetAnchoredPosition({20, 0});
+    button.GetObject().AddComponent<CollectCurrencyAnimation>().currencyIcon = &icon;
+    button.Clicked.Subscribe(Call<CurrencyStatus>(status, &CurrencyStatus::OpenShopOverlay));
+}
+
+void AddPlusOfferButton(Object& window) {
+    Object& object = content::AddRect(window, "PlusOfferButton", 550, -320, 140, 64);
+    object.AddComponent<ui::RayCastTarget>();
+    auto& plus = object.AddComponent<PlusOfferButton>();
+    plus.clickSound = false;
+    plus.button = &content::AddBox(object, "Offer", 0, 0, 140, 64, {0.6, 0.45, 0.1, 1});
+    AddLocalized(*plus.button, "Text", 0, "dbc_default.teaser_plus", 22, 130);
+    plus.checkmark = &content::AddBox(object, "Checkmark", 0, 0, 64, 64, {0.1, 0.8, 0.2, 1});
+}
+
 void BuildMainScene(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DailyBonusCalendar");
     auto& main = skeleton.root->AddComponent<MainScene>();
@@ -217,6 +243,8 @@ void BuildMainScene(platform::engine::Scene& scene) {
                       show("Factory"));
             AddButton(window, "HelpButton", 360, -320, "dbc_default.help",
                       Call<MainScene>(main, &MainScene::OnTapHelpButton), {0.3, 0.35, 0.6, 1});
+            AddCurrencyStatus(window);
+            AddPlusOfferButton(window);
         });
 }
 
@@ -445,42 +473,11 @@ void BuildPlus(platform::engine::Scene& scene, bool single) {
                         });
 }
 
-template <class View>
-void BuildTeaser(Object& root, const char* name, const std::string& slug, Color color) {
-    EnsureRect(root).SetSizeDelta({220, 160});
-    root.AddComponent<platform::ui::Image>().SetColor(color);
-    root.AddComponent<ui::RayCastTarget>();
-    root.AddComponent<ui::DefaultButton>().clickSound = false;
-    root.AddComponent<View>();
-    // The name the player's taps find; it takes the touch for the view's button above it.
-    Object& face = content::AddBox(root, name, 0, 0, 220, 160, {0, 0, 0, 0});
-    auto& title = content::AddLabel(face, "Title", 0, 200, 24);
-    // Shrinks to fit: the teasers' titles are longer than their box, in German most of all.
-    title.SetAutoSize(true);
-    title.SetFontSizeMin(12);
-    title.SetFontSizeMax(24);
-    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
-}
-
 }  // namespace
 
 void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
-    BuiltInContent::RegisterTemplate(
-        Address("teaser/Lobby Teaser New Door"), skinLabels, [](Object& root) {
-            BuildTeaser<FeatureTeaser>(root, "DbcLobbyTeaser", "dbc_default.teaser_new_door",
-                                       {0.55, 0.25, 0.15, 1});
-        });
-    BuiltInContent::RegisterTemplate(
-        Address("teaser/Lobby Plus Teaser"), skinLabels, [](Object& root) {
-            BuildTeaser<LobbyTeaser>(root, "DbcPlusTeaser", "dbc_default.teaser_plus",
-                                     {0.6, 0.45, 0.1, 1});
-        });
-    BuiltInContent::RegisterTemplate(
-        Address("teaser/Event Feature Teaser"), skinLabels, [](Object& root) {
-            BuildTeaser<FeatureTeaser>(root, "DbcFeatureTeaser", "dbc_default.teaser_feature",
-                                       {0.55, 0.25, 0.15, 1});
-        });
+    RegisterTeaserTemplates(skinLabels);
     const std::pair<const char*, void (*)(platform::engine::Scene&)> scenes[] = {
         {"scenes/MainScene", &BuildMainScene},
         {"scenes/BuyDayScene", &BuildBuyDay},

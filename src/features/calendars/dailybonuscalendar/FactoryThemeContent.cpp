@@ -10,6 +10,8 @@
 #include "features/calendars/dailybonuscalendar/TalentUpgradeScene.h"
 #include "features/calendars/dailybonuscalendar/TalentUpgradeSlot.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryView.h"
+#include "features/calendars/dailybonuscalendar/TalentsStatus.h"
+#include "features/calendars/dailybonuscalendar/TrophyShopButton.h"
 #include "features/calendars/dailybonuscalendar/UpgradeItem.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
@@ -153,11 +155,30 @@ Object& AddLine(Object& window, const char* name, const std::vector<std::string>
     return line;
 }
 
+// The factory's one-line summary: production per hour, storage and the next trophy.
+void AddSummary(Object& page) {
+    Object& summary = content::AddRect(page, "Summary", -440, 220, 320, 60);
+    auto& status = summary.AddComponent<TalentsStatus>();
+    status.speedLabel = &AddLocalized(summary, "Speed", 15, "div.hour", 18, 150);
+    EnsureRect(status.speedLabel->GetObject()).SetAnchoredPosition({-80, 15});
+    status.amountLabel = &AddText(summary, "Amount", 80, 15, 150, 18);
+    status.timerLabel = &AddText(summary, "Timer", -80, -15, 150, 18);
+    status.fullState =
+        &AddLocalized(summary, "Full", -15, "dbc_default.factory_full", 16, 150).GetObject();
+    EnsureRect(*status.fullState).SetAnchoredPosition({-80, -15});
+    status.progressBar = &AddProgressBar(summary, "Progress", 80, -15);
+    EnsureRect(status.progressBar->GetObject()).SetSizeDelta({140, 14});
+}
+
 }  // namespace
 
 TalentsFactoryView& FillFactoryPage(Object& page) {
     auto& view = page.AddComponent<TalentsFactoryView>();
     AddLocalized(page, "Title", 220, "dbc_default.factory_title");
+    AddSummary(page);
+    auto& shop = page.AddComponent<TrophyShopButton>();
+    AddButton(page, "TrophyShopButton", 480, 220, "dbc_default.trophy_shop",
+              Call<TrophyShopButton>(shop, &TrophyShopButton::OpenTrophyShop), {0.3, 0.35, 0.6, 1});
 
     Object& production = content::AddRect(page, "Production", -400, 0, 360, 420);
     AddLocalized(production, "Name", 170, "dbc_default.factory_production", 22, 300);

@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "DailyBonusCalendarFixture.h"
+#include "core/l10n/CoreExtensionMethods.h"
 #include "features/calendars/dailybonuscalendar/BaseDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/CalendarDoorsLine.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
+#include "features/calendars/dailybonuscalendar/GameTeaser.h"
 #include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxMath.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
 #include "features/calendars/dailybonuscalendar/TalentTexts.h"
+#include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -27,6 +30,7 @@ namespace {
 using features::calendars::DailyBonusCalendar::BaseDayPrefab;
 using features::calendars::DailyBonusCalendar::CalendarDoorsLine;
 using features::calendars::DailyBonusCalendar::DaysManager;
+using features::calendars::DailyBonusCalendar::GameTeaser;
 using features::calendars::DailyBonusCalendar::ParallaxHorizontalList;
 using features::calendars::DailyBonusCalendar::ParallaxItem;
 using features::calendars::DailyBonusCalendar::ParallaxMath;
@@ -287,6 +291,30 @@ TEST_F(DailyBonusCalendarTest, AShopItemSendsOnlyWhenTheJokersSuffice) {
         platform::engine::Object::Destroy(object);
         loop.RunFrame();
     }
+}
+
+TEST_F(DailyBonusCalendarTest, TheGameTeaserShowsTheBalanceAndTheStorageUntilItCloses) {
+    Loaded();
+    auto& object = loop.Scenes().ActiveScene().CreateObject("GameTeaser");
+    auto& teaser = object.AddComponent<GameTeaser>();
+    teaser.currencyAmount = &platform::engine::Object::Create("Currency", &object)
+                                 .AddComponent<foundation::SkinableText>();
+    teaser.trophyStorageAmount = &platform::engine::Object::Create("Storage", &object)
+                                      .AddComponent<foundation::SkinableText>();
+    teaser.Activate();
+    EXPECT_EQ(teaser.trophyStorageAmount->GetText(), "3/8") << "three ready in a storage of eight";
+    EXPECT_EQ(teaser.currencyAmount->GetText(),
+              core::l10n::CoreExtensionMethods::ToChipString(120));
+    event->MutableData()->Collectables.Amount = 80;
+    event->SetDirty();
+    loop.RunFrame();
+    EXPECT_EQ(teaser.currencyAmount->GetText(), core::l10n::CoreExtensionMethods::ToChipString(80));
+    teaser.Close();
+    event->MutableData()->Collectables.Amount = 10;
+    event->SetDirty();
+    loop.RunFrame();
+    EXPECT_EQ(teaser.currencyAmount->GetText(), core::l10n::CoreExtensionMethods::ToChipString(80))
+        << "closing ends the renewal";
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ class ExtraBetsIntegrationTest : public apptest::StartUpTest {
 protected:
     void SetUp() override {
         StartUpTest::SetUp();
-        // The game's only tab is the extra bets' one: the slot race's would stand beside it.
-        sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic"]})");
+        // The game's only tab is the extra bets' one: the slot race's and the calendar's would
+        // stand beside it.
+        sim.Post("/__sim/events",
+                 R"({"ended": ["slot-race-helmets", "gem-race-classic", "dbc-spring"]})");
     }
 
     static features::lobby::PlayScene* Play() {

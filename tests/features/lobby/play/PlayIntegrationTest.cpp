@@ -73,11 +73,10 @@ protected:
 };
 
 TEST_F(PlayIntegrationTest, ATileLeadsToTheGamePageAndBackToTheLobby) {
-    // Without the leaderboard's and the races' tabs beside the game, the page takes the
-    // whole screen.
-    sim.Post(
-        "/__sim/events",
-        R"({"ended": ["personal-rudevavs-leaderboard-1", "slot-race-helmets", "gem-race-classic"]})");
+    // Without the leaderboard's, the races' and the calendar's tabs beside the game, the page
+    // takes the whole screen.
+    sim.Post("/__sim/events", R"({"ended": ["personal-rudevavs-leaderboard-1", "slot-race-helmets",
+                                             "gem-race-classic", "dbc-spring"]})");
     TapTile("spin-city");
     ASSERT_TRUE(RunUntil(&PageShown)) << ::testing::PrintToString(player);
     EXPECT_EQ(CountRequests("/play"), 2u);
