@@ -156,6 +156,8 @@ void BuildDoor(Object& root) {
 
 void FillCalendarView(Object& page, DaysManager& manager) {
     Object& strip = content::AddRect(page, "Strip", 0, 0, StripWidth, 480);
+    // Takes the drags that start between the doors.
+    strip.AddComponent<ui::RayCastTarget>();
     auto& list = strip.AddComponent<ParallaxHorizontalList>();
     list.viewportWidth = StripWidth;
     list.content = &content::AddRect(strip, "Content", 0, 0, DoorWidth, 480);
