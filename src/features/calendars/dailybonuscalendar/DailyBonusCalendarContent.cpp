@@ -210,7 +210,7 @@ void BuildMainScene(platform::engine::Scene& scene) {
         {.margin = 20.0,
          .color = {0.1, 0.06, 0.2, 1},
          .title = content::PopupTitle{.slug = "dbc_default.title", .y = 310, .width = 600},
-         .close = content::PopupCloseButton{.position = {-40, 40},
+         .close = content::PopupCloseButton{.position = {20, 20},
                                             .anchor = content::BoxAnchor::TopRight}},
         [&](Object& window) {
             Object& views = content::AddRect(window, "Views", 0, 0, 1240, 620);

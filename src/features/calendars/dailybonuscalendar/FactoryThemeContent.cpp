@@ -80,9 +80,15 @@ void BuildUpgradeItem(Object& root) {
     item.arrow = &content::AddBox(root, "Arrow", 125, 0, 16, 16, Gold);
 }
 
-Object& AddSlotButton(Object& parent, const char* name, double y, const char* slug,
-                      std::function<void()> onClick, platform::engine::Color color = Gold) {
-    return AddButton(parent, name, 0, y, slug, std::move(onClick), color).GetObject();
+// A purchase button showing the price icon and the price; returns its object.
+Object& AddPriceButton(Object& parent, double y, std::function<void()> onClick,
+                       foundation::SkinableImage*& icon, foundation::SkinableText*& price) {
+    auto& button =
+        content::AddBoxButton<ui::DefaultButton>(parent, "BuyTalentButton", 0, y, 220, 64, Gold);
+    button.Clicked.Subscribe(std::move(onClick));
+    icon = &AddImage(button.GetObject(), "PriceIcon", -60, 0, 36);
+    price = &AddText(button.GetObject(), "Price", 20, 0, 140, 24);
+    return button.GetObject();
 }
 
 // The mark of a complete talent where its purchase button was.
@@ -107,15 +113,13 @@ void AddTalentSlot(Object& parent, const std::string& type, double x) {
     slot.bottomDescLabel = &AddLocalized(small, "BottomDescription", -20, "", 14, 280);
     slot.requirementLabel =
         &AddLocalized(small, "Requirement", -50, "dbc_default.requirement", 14, 280);
-    slot.purchaseButton =
-        &AddSlotButton(small, "BuyTalentButton", -110, "dbc_default.upgrade",
-                       Call<TalentUpgradeSlot>(slot, &TalentUpgradeSlot::OnTapBuyButton));
-    slot.purchaseButtonIcon = &AddImage(*slot.purchaseButton, "PriceIcon", -80, 0, 28);
-    slot.purchaseButtonLabel = &AddText(*slot.purchaseButton, "Price", 40, -22, 120, 18);
+    slot.purchaseButton = &AddPriceButton(
+        small, -110, Call<TalentUpgradeSlot>(slot, &TalentUpgradeSlot::OnTapBuyButton),
+        slot.purchaseButtonIcon, slot.purchaseButtonLabel);
     slot.okButton = &AddCompleteMark(small, -110);
-    AddSlotButton(small, "InfoButton", -170, "dbc_default.talent_info",
-                  Call<TalentUpgradeSlot>(slot, &TalentUpgradeSlot::OnTapInfoButton),
-                  {0.3, 0.35, 0.6, 1});
+    AddButton(small, "InfoButton", 0, -180, "dbc_default.talent_info",
+              Call<TalentUpgradeSlot>(slot, &TalentUpgradeSlot::OnTapInfoButton),
+              {0.3, 0.35, 0.6, 1});
 
     Object& extended = content::AddBox(root, "Extended", 0, 0, 300, 520, {0.18, 0.1, 0.28, 1});
     slot.extendedContent = &EnsureRect(extended);
@@ -127,17 +131,13 @@ void AddTalentSlot(Object& parent, const std::string& type, double x) {
     slot.statusDescLabel = &AddText(extended, "StatusDescription", 0, 95, 280, 18);
     slot.extendedDescLabel = &AddLocalized(extended, "Description", 65, "", 16, 280);
     slot.extraDescLabel = &AddLocalized(extended, "ExtraDescription", 35, "", 14, 280);
-    slot.upgradeItemContent = &AddScrollList(extended, "Levels", 0, -80, {290, 180}, false, 4);
+    slot.upgradeItemContent = &AddScrollList(extended, "Levels", 0, -60, {290, 160}, false, 4);
     slot.upgradeItem = &BuildUpgradeItem;
-    slot.extendedPurchaseButton =
-        &AddSlotButton(extended, "BuyTalentButton", -200, "dbc_default.upgrade",
-                       Call<TalentUpgradeSlot>(slot, &TalentUpgradeSlot::OnTapBuyButton));
-    slot.extendedPurchaseButtonIcon =
-        &AddImage(*slot.extendedPurchaseButton, "PriceIcon", -80, 0, 28);
-    slot.extendedPurchaseButtonLabel =
-        &AddText(*slot.extendedPurchaseButton, "Price", 40, -22, 120, 18);
-    slot.extendedOkButton = &AddCompleteMark(extended, -200);
-    AddButton(extended, "CloseInfoButton", 0, -250, "dbc_default.talent_close",
+    slot.extendedPurchaseButton = &AddPriceButton(
+        extended, -180, Call<TalentUpgradeSlot>(slot, &TalentUpgradeSlot::OnTapBuyButton),
+        slot.extendedPurchaseButtonIcon, slot.extendedPurchaseButtonLabel);
+    slot.extendedOkButton = &AddCompleteMark(extended, -180);
+    AddButton(extended, "CloseInfoButton", 0, -245, "dbc_default.talent_close",
               Call<TalentUpgradeSlot>(slot, &TalentUpgradeSlot::OnTapCloseButton),
               {0.45, 0.2, 0.2, 1});
     extended.SetActive(false);

@@ -113,30 +113,31 @@ Object& AddDetailsPage(Object& parent, const char* name) {
 UpcomingRaffleDetailsView& AddUpcoming(Object& details) {
     Object& page = AddDetailsPage(details, "Upcoming");
     auto& view = page.AddComponent<UpcomingRaffleDetailsView>();
-    view.prizeImage = &AddImage(page, "PrizeImage", -420, 110, 120);
-    view.prizeLabel = &content::AddLabel(page, "PrizeLabel", 150, 400, 28);
-    view.prizeAmount = &content::AddLabel(page, "PrizeAmount", 105, 400, 22);
+    view.prizeImage = &AddImage(page, "PrizeImage", -420, 100, 100);
+    view.prizeLabel = &content::AddLabel(page, "PrizeLabel", 130, 400, 28);
+    view.prizeAmount = &content::AddLabel(page, "PrizeAmount", 95, 400, 22);
     view.startAtLabel = &AddLocalized(page, "StartAt", 60, "dbc_default.raffle_starts_at", 22);
-    view.content = &AddScrollList(page, "Tickets", 0, -50, {1060, 120}, true, 8);
+    view.content = &AddScrollList(page, "Tickets", 0, -10, {1060, 116}, true, 8);
     view.raffleTicketPrefab = &BuildTicketSlot;
-    auto& buy = AddButton(
-        page, "BuyTicketButton", 0, -160, "dbc_default.raffle_buy_ticket",
-        Call<UpcomingRaffleDetailsView>(view, &UpcomingRaffleDetailsView::OnTapBuyTicket));
-    view.buyAmountLabel = &content::AddLabel(buy.GetObject(), "Amount", -45, 200, 22);
+    AddButton(page, "BuyTicketButton", 0, -105, "dbc_default.raffle_buy_ticket",
+              Call<UpcomingRaffleDetailsView>(view, &UpcomingRaffleDetailsView::OnTapBuyTicket));
+    // The price beside the button.
+    view.buyAmountLabel = &content::AddLabel(page, "TicketPrice", -105, 120, 24);
+    EnsureRect(view.buyAmountLabel->GetObject()).SetAnchoredPosition({180, -105});
     return view;
 }
 
 PreviousRaffleDetailsView& AddPast(Object& details) {
     Object& page = AddDetailsPage(details, "Past");
     auto& view = page.AddComponent<PreviousRaffleDetailsView>();
-    view.rewardIcon = &AddImage(page, "RewardIcon", -420, 110, 120);
-    view.rewardLabel = &content::AddLabel(page, "RewardLabel", 150, 400, 28);
-    AddLocalized(page, "DrawnTitle", 100, "dbc_default.raffle_drawn", 20);
-    view.winningSymbols = &AddSymbols(page, 60, 44);
-    view.ticketsContent = &AddScrollList(page, "Tickets", 0, -50, {1060, 120}, true, 8);
+    view.rewardIcon = &AddImage(page, "RewardIcon", -420, 100, 100);
+    view.rewardLabel = &content::AddLabel(page, "RewardLabel", 130, 400, 28);
+    AddLocalized(page, "DrawnTitle", 95, "dbc_default.raffle_drawn", 20);
+    view.winningSymbols = &AddSymbols(page, 55, 44);
+    view.ticketsContent = &AddScrollList(page, "Tickets", 0, -25, {1060, 110}, true, 8);
     view.ticketSlotPrefab = &BuildTicketSlot;
-    AddLocalized(page, "WinnersTitle", -125, "dbc_default.raffle_winners", 20);
-    view.winnerListContent = &AddScrollList(page, "Winners", 0, -170, {1060, 64}, true, 8);
+    AddLocalized(page, "WinnersTitle", -95, "dbc_default.raffle_winners", 20);
+    view.winnerListContent = &AddScrollList(page, "Winners", 0, -138, {1060, 60}, true, 8);
     view.winnerEntryPrefab = &BuildWinner;
     return view;
 }
@@ -147,7 +148,7 @@ RaffleView& FillRafflePage(Object& page) {
     auto& raffle = page.AddComponent<RaffleView>();
     AddLocalized(page, "Title", 220, "dbc_default.raffle_title");
     auto& selection = AddDaySelection(page);
-    Object& details = content::AddRect(page, "Details", 0, -90, 1200, 400);
+    Object& details = content::AddRect(page, "Details", 0, -100, 1200, 400);
     raffle.upcomingRaffleView = &AddUpcoming(details);
     raffle.previousRaffleView = &AddPast(details);
     details.AddComponent<ui::SwitchViewManager>();
