@@ -20,6 +20,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui/SwapButton.h"
 
 namespace features::calendars::DailyBonusCalendar {
 
@@ -119,6 +120,12 @@ void DaySelection::OnScroll() {
 void DaySelection::OnDaySelected(DaySelect& day) {
     foundation::Log::Print("OnDaySelected button" + day.GetObject().Name(),
                            foundation::LogChannel::AssetManager);
+    // One day shows selected: the days' buttons are made after any radio group could wire them.
+    for (auto* other : Days()) {
+        if (other != &day && other->Button()) {
+            other->Button()->SetActive(false);
+        }
+    }
     if (scrollRect && content) {
         const double x =
             _width * 0.5 - platform::ui::EnsureRect(day.GetObject()).AnchoredPosition().x;

@@ -4,7 +4,8 @@
 // it creates one DaySelect per draw, earliest first, padded so that the first and the last
 // can sit in the middle; at the next physics step it selects the first draw later than the
 // server time (else the last). Days scale and fade by their distance from the middle on every
-// scroll; selecting one scrolls it to the middle over 0.5 s and raises onDaySelected.
+// scroll; selecting one switches the others off, scrolls it to the middle over 0.5 s and raises
+// onDaySelected.
 //
 // Rules: main thread only. Built once per scene.
 

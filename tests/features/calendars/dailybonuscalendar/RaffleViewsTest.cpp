@@ -20,6 +20,7 @@
 #include "features/calendars/dailybonuscalendar/UpcomingRaffleDetailsView.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
+#include "ui/SwapButton.h"
 
 namespace dbctest {
 namespace {
@@ -180,6 +181,12 @@ TEST_F(RafflePageTest, TheSelectorSkipsTheDrawStartingNowWhichThePageShowsAsUpco
     EXPECT_EQ(days[0]->GetObject().Name(), "past") << "earliest first";
     EXPECT_EQ(days[2]->GetObject().Name(), "soon");
     EXPECT_EQ(page->SelectedSlug(), "soon") << "the first start later than now";
+    EXPECT_TRUE(days[2]->Button()->Active());
+    days[0]->Activate();
+    EXPECT_EQ(page->SelectedSlug(), "past");
+    EXPECT_FALSE(days[2]->Button()->Active()) << "one day shows selected";
+    days[2]->Activate();
+    loop.RunFrame();
     EXPECT_TRUE(upcoming->IsActive());
     EXPECT_EQ(Live(upcoming->content).size(), 10u) << "7 tickets and 3 empty slots";
     EXPECT_EQ(upcoming->buyAmountLabel->GetText(),
