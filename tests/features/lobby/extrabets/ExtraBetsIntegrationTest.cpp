@@ -174,6 +174,11 @@ TEST_F(ExtraBetsIntegrationTest, ARefusedSettingKeepsThePanelOnTheEmulatorsState
     ASSERT_TRUE(RunUntil([] { return Panel()->betSizeTxt->GetText() == "10000"; }))
         << ::testing::PrintToString(RequestPaths());
     EXPECT_GE(CountRequests("/extra-bets/event/settings/set"), 1u);
+    EXPECT_TRUE(RunUntil([&] {
+        return std::any_of(player.begin(), player.end(), [](const std::string& line) {
+            return line.find("Extra bets: change refused") != std::string::npos;
+        });
+    })) << "a script can tell the refusal";
 }
 
 }  // namespace
