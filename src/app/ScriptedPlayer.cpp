@@ -494,7 +494,7 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
                     return false;
                 }
             }
-            if (!object && ambiguity.empty() && !_revealed) {
+            if (!object && !_revealed && FindObjects(step.value).empty()) {
                 // A list may keep the tile out of the hierarchy until a drag brings it near.
                 _revealed = true;
                 if (const std::string list = RevealParked(step.value); !list.empty()) {
