@@ -11,7 +11,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/SwapButton.h"
 #include "ui/SwapButtonGroup.h"
 #include "ui/SwitchViewManager.h"
@@ -58,14 +59,21 @@ void MainScene::OnTabMenuOption(const std::string& type) {
     button->SetActive(true);
     if (menuHighlighter) {
         _highlight.Kill();
-        auto target = menuHighlighter->GetTransform().LocalPosition();
-        target.y = button->GetTransform().LocalPosition().y + HighlighterOffset;
-        if (const auto* parent = menuHighlighter->Parent()) {
-            target = parent->GetTransform().TransformPoint(target);
-        }
-        _highlight =
-            platform::tween::Move(menuHighlighter->GetTransform(), target, HighlighterSeconds)
-                .SetEase(platform::tween::Ease::OutExpo);
+        // Both stand in the tab column: the marker takes the button's height plus the offset.
+        auto& marker = platform::ui::EnsureRect(*menuHighlighter);
+        const double from = marker.AnchoredPosition().y;
+        const double to =
+            platform::ui::EnsureRect(button->GetObject()).AnchoredPosition().y + HighlighterOffset;
+        _highlight = platform::tween::Tweens::Float(
+                         from, to, HighlighterSeconds,
+                         [object = platform::engine::Ref<platform::engine::Object>(
+                              menuHighlighter)](double y) {
+                             if (auto* o = object.Get()) {
+                                 auto& rect = platform::ui::EnsureRect(*o);
+                                 rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+                             }
+                         })
+                         .SetEase(platform::tween::Ease::OutExpo);
     }
     if (const auto found = _dataOverviewCache.find(GetOverviewCacheKey(type));
         found != _dataOverviewCache.end()) {
