@@ -27,6 +27,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/LocalizedText.h"
 #include "ui/SwapButton.h"
@@ -118,8 +119,13 @@ protected:
         auto& main = root->AddComponent<Opened<HallOfFame::MainScene>>();
         Object& tabs = Object::Create("Tabs", root);
         main.menuButtons = &tabs.AddComponent<ui::SwapButtonGroup>();
+        main.menuHighlighter = &Object::Create("Highlighter", &tabs);
+        platform::ui::EnsureRect(*main.menuHighlighter);
+        double y = 100;
         for (const char* type : {"winnings", "clubs"}) {
             Object& object = Object::Create(type, &tabs);
+            platform::ui::EnsureRect(object).SetAnchoredPosition({0, y});
+            y -= 80;
             auto& tab = object.AddComponent<ui::SwapButton>();
             tab.defaultSwap = &Object::Create("Default", &object);
             tab.activeSwap = &Object::Create("Active", &object);
@@ -263,6 +269,8 @@ TEST_F(HallOfFameScenesTest, TheOverviewLoadsOncePerVisitAndHidesAMissingPeriod)
     EXPECT_EQ(main.ShownSummary(), "winnings overview | 6 rows");
     EXPECT_FALSE(overview->weekRows[3]->GetObject().ActiveSelf());
     EXPECT_FALSE(overview->yearRows[0]->GetObject().ActiveSelf());
+    loop.RunFor(0.7);
+    EXPECT_DOUBLE_EQ(platform::ui::EnsureRect(*main.menuHighlighter).AnchoredPosition().y, 113);
     const std::size_t before = sent.size();
     main.OnTabMenuOption("winnings");
     EXPECT_EQ(sent.size(), before);
