@@ -220,6 +220,10 @@ const SCENARIOS = {
         about: 'every "mailbox/get" answers HTTP 500',
         answers: { '/mailbox/get': { always: SERVER_FAILURE } },
     },
+    'halloffame-detail-fails': {
+        about: 'every "leaderboard2/ranking/detail" answers HTTP 500',
+        answers: { '/leaderboard2/ranking/detail': { always: SERVER_FAILURE } },
+    },
     subscriber: {
         about: 'new players carry the daily subscriptions "dlb-chips" (active) and "dlb-joker" (stopped)',
         player: { subscriber: true },
