@@ -109,7 +109,13 @@ module.exports = {
         if (error) {
             return error;
         }
+        // The scenario "signup-reminder": the player's first heartbeat reminds it to register.
+        const reminder = player.signUpReminderChips && !player.signUpReminded;
+        if (reminder) {
+            player.signUpReminded = true;
+        }
         return answer({
+            ...(reminder ? { signUpReminder: { chips: player.signUpReminderChips } } : {}),
             user: userBlock(player),
             userCosmetics: [{ itemSlug: 'hat-cowboy', group: 2, status: 'active' }],
             socketConfigs: { casinoSocket: ctx.socketOverride ?? socketAddress(ctx) },

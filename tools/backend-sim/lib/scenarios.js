@@ -304,6 +304,14 @@ const SCENARIOS = {
         about: 'every "road-to-vegas/get" answers HTTP 500: no roadmap teaser, no roadmap after level-ups',
         answers: { '/road-to-vegas/get': { always: SERVER_FAILURE } },
     },
+    'signup-reminder': {
+        about: 'every player made after it gets a sign-up reminder of 500000 chips in its first heartbeat',
+        player: { signUpReminderChips: 500000 },
+    },
+    'pending-deletion': {
+        about: 'every player made after it has its account deletion scheduled 3 days ahead',
+        player: { purgeInDays: 3 },
+    },
     'loyalty-gift': {
         about: 'every player made after it has the monthly loyalty gift waiting (a heartbeat layer until claimed)',
         player: { loyaltyGift: true },
