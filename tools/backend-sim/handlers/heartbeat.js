@@ -98,6 +98,16 @@ function subscriberBlock() {
     return { 'dlb-chips': sub('dlb-chips', 'active'), 'dlb-joker': sub('dlb-joker', 'stopped') };
 }
 
+// The scenarios "update-available" and "update-forced": a newer version than any client's,
+// with a 50000-chip reward for the upgrade.
+function updateBlock(kind) {
+    return {
+        currentVersion: '99_0_0',
+        force: kind === 'forced',
+        versionUpgrade: { reward: { chips: 50000 }, upgraded: false },
+    };
+}
+
 module.exports = {
     path: 'heartbeat',
     handle(ctx) {
@@ -116,6 +126,7 @@ module.exports = {
         }
         return answer({
             ...(reminder ? { signUpReminder: { chips: player.signUpReminderChips } } : {}),
+            ...(player.updateReminder ? { update: updateBlock(player.updateReminder) } : {}),
             user: userBlock(player),
             userCosmetics: [{ itemSlug: 'hat-cowboy', group: 2, status: 'active' }],
             socketConfigs: { casinoSocket: ctx.socketOverride ?? socketAddress(ctx) },

@@ -308,6 +308,14 @@ const SCENARIOS = {
         about: 'every player made after it gets a sign-up reminder of 500000 chips in its first heartbeat',
         player: { signUpReminderChips: 500000 },
     },
+    'update-available': {
+        about: 'every heartbeat announces version 99.0.0 with a 50000-chip upgrade reward',
+        player: { updateReminder: 'available' },
+    },
+    'update-forced': {
+        about: 'as "update-available", and the update is forced',
+        player: { updateReminder: 'forced' },
+    },
     'pending-deletion': {
         about: 'every player made after it has its account deletion scheduled 3 days ahead',
         player: { purgeInDays: 3 },

@@ -1,0 +1,8 @@
+// The small layers' own additions: the update reminder's scene.
+
+#include "core/feature/FeatureRegistry.h"
+#include "screens/layers/LayersContent.h"
+
+CASINO_FEATURE_REGISTRATION(screens, layers) {
+    registration.AddContent(&screens::layers::RegisterLayersContent);
+}
