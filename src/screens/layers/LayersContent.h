@@ -1,6 +1,6 @@
 #pragma once
 // The compiled-in scenes of the small layers (namespace screens::layers): the update reminder
-// "update-reminder/scenes/UpdateReminder".
+// "update-reminder/scenes/UpdateReminder" and the rating box "feedback/scenes/Feedback".
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// The small layers' own additions: the update reminder's scene.
+// The small layers' own additions: the update reminder's and the rating box's scenes.
 
 #include "core/feature/FeatureRegistry.h"
 #include "screens/layers/LayersContent.h"

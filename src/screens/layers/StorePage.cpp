@@ -40,4 +40,24 @@ std::string StorePage::Current() {
                framework.applicationIdentifierNumeric);
 }
 
+std::string StorePage::RatingFor(core::Configuration::CasinoPlatform platform,
+                                 core::Configuration::VendorStore store,
+                                 const std::string& bundleId) {
+    using core::Configuration::CasinoPlatform;
+    using core::Configuration::VendorStore;
+    if (platform == CasinoPlatform::IOS) {
+        return {};
+    }
+    if (store == VendorStore::Google) {
+        return bundleId.empty() ? std::string() : std::string(GooglePlayMarketPrefix) + bundleId;
+    }
+    return platform == CasinoPlatform::Windows ? std::string(WindowsReviewPage) : std::string();
+}
+
+std::string StorePage::RatingPage() {
+    const auto* config = core::Configuration::Config::Running();
+    return config ? RatingFor(config->Platform(), config->TargetStore(), config->AppBundleId())
+                  : std::string();
+}
+
 }  // namespace screens::layers

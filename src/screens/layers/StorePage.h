@@ -9,7 +9,13 @@
 //   Windows    any       WindowsPage
 //   other                "" (none)
 //
-// An id that is empty gives no page either.
+// An id that is empty gives no page either. The rating page differs:
+//
+//   platform     store     page
+//   IOS          any       "" (none)
+//   other        Google    GooglePlayMarketPrefix + the bundle id
+//   Windows      other     WindowsReviewPage
+//   other                  ""
 //
 // Rules: main thread only (Current reads the running configuration).
 
@@ -26,12 +32,19 @@ struct StorePage {
     static constexpr std::string_view GooglePlayPrefix =
         "https://play.google.com/store/apps/details?id=";
     static constexpr std::string_view WindowsPage = "ms-windows-store://pdp/?ProductId=vantaro";
+    static constexpr std::string_view GooglePlayMarketPrefix = "market://details?id=";
+    static constexpr std::string_view WindowsReviewPage =
+        "ms-windows-store://review/?ProductId=vantaro";
 
     static std::string For(core::Configuration::CasinoPlatform platform,
                            core::Configuration::VendorStore store, const std::string& bundleId,
                            const std::string& numericId);
+    static std::string RatingFor(core::Configuration::CasinoPlatform platform,
+                                 core::Configuration::VendorStore store,
+                                 const std::string& bundleId);
     // For the running build; "" without a running configuration.
     static std::string Current();
+    static std::string RatingPage();
 };
 
 }  // namespace screens::layers

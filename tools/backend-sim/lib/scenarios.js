@@ -308,6 +308,10 @@ const SCENARIOS = {
         about: 'every player made after it gets a sign-up reminder of 500000 chips in its first heartbeat',
         player: { signUpReminderChips: 500000 },
     },
+    'ratebox-first-start': {
+        about: 'the remote settings have the rating box shown after the first start\'s bonus wheel claim',
+        player: { rateboxFirstStart: true },
+    },
     'update-available': {
         about: 'every heartbeat announces version 99.0.0 with a 50000-chip upgrade reward',
         player: { updateReminder: 'available' },
