@@ -13,8 +13,11 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/layers/RateBoxScene.h"
 #include "screens/layers/UpdateReminderScene.h"
+#include "screens/layers/WebLayerScene.h"
+#include "screens/layers/WebLayerWebView.h"
 #include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
@@ -119,6 +122,25 @@ void BuildRateBox(platform::engine::Scene& scene) {
         });
 }
 
+void BuildWebLayer(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "WebLayerScene");
+    auto& layer = skeleton.root->AddComponent<WebLayerScene>();
+    Object& canvas = *skeleton.canvas;
+    content::AddPanel(canvas, "Backdrop", {0, 0, 0, 0.85});
+    Object& page = content::AddRect(canvas, "Page", 0, 0, 0, 0);
+    platform::ui::EnsureRect(page).StretchToParent();
+    auto& view = page.AddComponent<WebLayerWebView>();
+    view.SetViewport(&page);
+    layer.webView = &view;
+    Object& loader = content::AddBox(canvas, "Loader", 0, 0, 120, 120, {1, 1, 1, 0.8});
+    content::AddLabel(loader, "Text", 0, 100, 48).SetText("...");
+    layer.loader = &loader;
+    // A page that never sends "close" must not hold the player.
+    auto& close = content::AddBoxButton<ui::CloseButton>(
+        canvas, "CloseButton", 20, 20, 70, 70, {0.55, 0.2, 0.2, 1}, content::BoxAnchor::TopRight);
+    content::AddCloseMark(close.GetObject());
+}
+
 }  // namespace
 
 void RegisterLayersContent(std::vector<std::string> skinLabels) {
@@ -126,6 +148,8 @@ void RegisterLayersContent(std::vector<std::string> skinLabels) {
         content::RegistryAddress(UpdateReminderScene::Address), skinLabels, &BuildUpdateReminder);
     platform::content::BuiltInContent::RegisterScene(
         content::RegistryAddress(RateBoxScene::Address), skinLabels, &BuildRateBox);
+    platform::content::BuiltInContent::RegisterScene(
+        content::RegistryAddress(WebLayerScene::Address), skinLabels, &BuildWebLayer);
 }
 
 }  // namespace screens::layers
