@@ -10,7 +10,7 @@
 
 const { answer, fail } = require('../lib/envelope');
 const { now, playerOf, userBlock } = require('../lib/players');
-const { teaserEvent } = require('../lib/remoteTeasers');
+const { WEB_OFFER_PAGE, teaserEvent } = require('../lib/remoteTeasers');
 const { eventTimes } = require('../lib/eventTimes');
 const { flashEvent } = require('../lib/megaFlashWin');
 const { extraBetsEvent } = require('../lib/extraBets');
@@ -76,7 +76,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player) {
             settings: {},
             mobileTeasers: {},
         },
-        teaserEvent(start, end),
+        teaserEvent(start, end, player?.webOffer ? `http://${host}${WEB_OFFER_PAGE}` : null),
         flashEvent({ start, end }),
         extraBetsEvent({ start, end }),
         slotRaceEvent({ start, end }, host),

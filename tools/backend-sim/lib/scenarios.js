@@ -312,6 +312,10 @@ const SCENARIOS = {
         about: 'the remote settings have the rating box shown after the first start\'s bonus wheel claim',
         player: { rateboxFirstStart: true },
     },
+    'web-offer': {
+        about: 'every player made after it sees the lobby teaser open the web offer page /static/weblayer/offer.html',
+        player: { webOffer: true },
+    },
     'update-available': {
         about: 'every heartbeat announces version 99.0.0 with a 50000-chip upgrade reward',
         player: { updateReminder: 'available' },
