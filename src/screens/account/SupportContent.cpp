@@ -84,6 +84,8 @@ void BuildDeleteAccount(platform::engine::Scene& scene) {
          .close = content::PopupCloseButton{.position = {270, 210}}},
         [&popup](Object& window) {
             popup.popupText = &AddText(window, "PopupText", 40, 560, 24, "");
+            // Several lines: the question, or the countdown under the greeting.
+            platform::ui::EnsureRect(popup.popupText->GetObject()).SetSizeDelta({560, 220});
             ui::LocalizedText* text = nullptr;
             AddButton(window, "DeleteAccountButton", -170, popup,
                       &DeleteAccountScene::ButtonClicked, &text);

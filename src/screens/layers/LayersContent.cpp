@@ -38,10 +38,9 @@ void BuildUpdateReminder(platform::engine::Scene& scene) {
          .title = content::PopupTitle{.slug = "update_reminder.title", .y = 210, .width = 520},
          .close = content::PopupCloseButton{.position = {270, 210}}},
         [&reminder](Object& window) {
-            content::AddLabel(window, "Text", 80, 560, 26)
-                .GetObject()
-                .AddComponent<ui::LocalizedText>()
-                .translationSlug = "update_reminder.text";
+            Object& text = content::AddLabel(window, "Text", 90, 560, 26).GetObject();
+            platform::ui::EnsureRect(text).SetSizeDelta({560, 110});
+            text.AddComponent<ui::LocalizedText>().translationSlug = "update_reminder.text";
             reminder.chipsAmount = &content::AddLabel(window, "ChipsAmount", 0, 560, 34);
             auto& update = content::AddBoxButton<ui::DefaultButton>(window, "UpdateButton", 0, -160,
                                                                     320, 80, {0.2, 0.65, 0.3, 1});
