@@ -75,5 +75,5 @@ test('the scenarios reach the sign-up layer, the revisit, the rating box, the up
     assert.match(lobby.Param, /^http:\/\/127\.0\.0\.1:\d+\/static\/weblayer\/offer\.html$/);
     const page = await sim.get('static/weblayer/offer.html');
     assert.equal(page.httpStatus, 200);
-    assert.match(page.bytes.toString(), /alert('close')/);
+    assert.ok(page.bytes.toString().includes("alert('close')"));
 });
