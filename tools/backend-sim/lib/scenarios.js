@@ -308,6 +308,30 @@ const SCENARIOS = {
         about: 'every "road-to-vegas/get" answers HTTP 500: no roadmap teaser, no roadmap after level-ups',
         answers: { '/road-to-vegas/get': { always: SERVER_FAILURE } },
     },
+    'signup-reminder': {
+        about: 'every player made after it gets a sign-up reminder of 500000 chips in its first heartbeat',
+        player: { signUpReminderChips: 500000 },
+    },
+    'ratebox-first-start': {
+        about: 'the remote settings have the rating box shown after the first start\'s bonus wheel claim',
+        player: { rateboxFirstStart: true },
+    },
+    'web-offer': {
+        about: 'every player made after it sees the lobby teaser open the web offer page /static/weblayer/offer.html',
+        player: { webOffer: true },
+    },
+    'update-available': {
+        about: 'every heartbeat announces version 99.0.0 with a 50000-chip upgrade reward',
+        player: { updateReminder: 'available' },
+    },
+    'update-forced': {
+        about: 'as "update-available", and the update is forced',
+        player: { updateReminder: 'forced' },
+    },
+    'pending-deletion': {
+        about: 'every player made after it has its account deletion scheduled 3 days ahead',
+        player: { purgeInDays: 3 },
+    },
     'loyalty-gift': {
         about: 'every player made after it has the monthly loyalty gift waiting (a heartbeat layer until claimed)',
         player: { loyaltyGift: true },
