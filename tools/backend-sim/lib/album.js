@@ -112,7 +112,8 @@ function albumOf(state, userId) {
             extension: { active: false, price: 12, type: 1, lifetime: 86400, end: 0 },
             rounds: 0,
         };
-        // A duplicate needs a first copy in the album.
+        // A duplicate and a better find need a first copy in the album.
+        own(album, active.chapters[1].cards[1]);
         own(album, active.chapters[2].cards[0]);
         album.collectable.push(found(album, active, active.chapters[0].cards[0], { isNew: true }));
         album.collectable.push(found(album, active, active.chapters[1].cards[1], { isHighBetSize: true, betSize: 20000 }));

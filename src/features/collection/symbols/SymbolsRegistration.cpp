@@ -7,6 +7,7 @@
 #include "core/feature/FeatureRegistry.h"
 #include "core/feature/TeaserActionsManager.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/collection/symbols/CardsFoundLine.h"
 #include "features/collection/symbols/SymbolsContent.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsLine.h"
@@ -41,4 +42,5 @@ CASINO_FEATURE_REGISTRATION(collection, symbols) {
     registration.AddLogChannel(Symbols::LogChannelName);
     registration.AddHooks(&InstallHooks);
     registration.AddPlayerLine<Symbols::SymbolsLine>();
+    registration.AddPlayerLine<Symbols::CardsFoundLine>();
 }
