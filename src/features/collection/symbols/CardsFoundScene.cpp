@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "content/SceneSkeleton.h"
-#include "core/scenes/ScenesManager.h"
 #include "features/collection/symbols/CollectingCard.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsLogChannel.h"
@@ -225,6 +224,7 @@ platform::engine::Task<void> CardsFoundScene::CollectAsync() {
                                LogChannelName);
     }
     if (self) {
+        self->_collected = true;
         self->CloseScene();
     }
 }
@@ -258,10 +258,7 @@ platform::engine::Task<void> CardsFoundScene::AnimateCollect() {
         }
     }
     if (hasBetter && !SeenBetterBetsizeInfo()) {
-        if (auto* scenes = core::scenes::ScenesManager::Running()) {
-            scenes->ShowPopupScene(std::string(BetterBetsizeInfoScenePath),
-                                   core::scenes::SceneParameter("betSize", betterBet));
-        }
+        Feature::ShowBetterBetsizeInfo(betterBet);
         if (foundation::LocalStorage::IsInitialized()) {
             foundation::LocalStorage::SetPlayerPref(BetterBetsizeInfoKey, 1);
         }

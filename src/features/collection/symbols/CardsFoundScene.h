@@ -40,8 +40,6 @@ class CardsFoundScene : public core::scenes::SceneController {
 public:
     enum class CollectingCardType { New = 0, BetSize = 1, Duplicated = 2 };
 
-    static constexpr std::string_view BetterBetsizeInfoScenePath =
-        "symbols/scenes/BetterBetsizeInfo";
     static constexpr std::string_view BetterBetsizeInfoKey = "symbols.betterBetsizeInfo";
 
     // --- Set in the scene
@@ -74,6 +72,8 @@ public:
     }
     bool IsRevealed() const { return _revealed; }
     bool IsCollecting() const { return _collecting; }
+    // The collect's three parts are done and the popup asked to close.
+    bool IsCollected() const { return _collected; }
 
     void Collect();
     void FeatureUpdated(Feature& feature);
@@ -95,6 +95,7 @@ private:
     std::string _laidText;
     bool _revealed = false;
     bool _collecting = false;
+    bool _collected = false;
     platform::engine::Subscription _updated;
 };
 

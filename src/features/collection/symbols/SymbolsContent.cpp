@@ -170,9 +170,8 @@ void RegisterSymbolsContent(std::vector<std::string> skinLabels) {
                                   &BuildAlbum);
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::CardsFoundScenePath),
                                   skinLabels, &BuildCardsFound);
-    BuiltInContent::RegisterScene(
-        content::RegistryAddress(CardsFoundScene::BetterBetsizeInfoScenePath),
-        std::move(skinLabels), &BuildBetterBetsizeInfo);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::BetterBetsizeInfoScenePath),
+                                  std::move(skinLabels), &BuildBetterBetsizeInfo);
 }
 
 }  // namespace features::collection::Symbols

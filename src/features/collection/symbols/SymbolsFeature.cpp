@@ -18,7 +18,15 @@ namespace features::collection::Symbols {
 
 namespace {
 
+Feature::Services& ServicesStore() {
+    static Feature::Services services;
+    return services;
+}
+
 void ShowPopup(std::string_view address, std::optional<foundation::SceneParameter> parameter) {
+    if (const auto& show = ServicesStore().showPopup) {
+        return show(std::string(address), std::move(parameter));
+    }
     if (auto* scenes = core::scenes::ScenesManager::Running()) {
         scenes->ShowPopupScene(std::string(address), std::move(parameter));
     }
@@ -31,6 +39,14 @@ void QueuePopup(std::string_view address, foundation::SceneParameter parameter) 
 }
 
 }  // namespace
+
+void Feature::SetServices(Services services) {
+    ServicesStore() = std::move(services);
+}
+
+void Feature::ShowBetterBetsizeInfo(std::int64_t betSize) {
+    ShowPopup(BetterBetsizeInfoScenePath, foundation::SceneParameter("betSize", betSize));
+}
 
 std::vector<Card> Feature::CollectableCards() const {
     if (!_collectableCards) {

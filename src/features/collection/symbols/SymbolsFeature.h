@@ -17,6 +17,7 @@
 // Rules: main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 
 #include "core/feature/BaseFeature.h"
 #include "features/collection/symbols/SymbolsData.h"
+#include "foundation/SceneParameter.h"
 #include "platform/engine/Event.h"
 
 namespace features::collection::Symbols {
@@ -40,12 +42,22 @@ public:
         "symbols/scenes/boosterpurchasefailed";
     static constexpr std::string_view ErrorScenePath = "symbols/scenes/Error";
     static constexpr std::string_view BuyCardSlotsScenePath = "symbols/scenes/BuyCardSlots";
+    static constexpr std::string_view BetterBetsizeInfoScenePath =
+        "symbols/scenes/BetterBetsizeInfo";
     static constexpr std::string_view BarTeaserAddress = "symbols/teaser/Bar Teaser";
     static constexpr std::string_view FeatureTeaserAddress = "symbols/teaser/Feature Teaser";
     static constexpr std::string_view StatusKey = "_user_symbols:status:update";
     static constexpr std::string_view AlternativeKey = "_user_symbols:quickwin-alternative";
 
     enum class ErrorType : std::int32_t { Error = 0, Spin = 1, Locked = 2 };
+
+    struct Services {
+        // Shows a popup at once. Empty: the running scene manager.
+        std::function<void(const std::string& address,
+                           std::optional<foundation::SceneParameter> parameter)>
+            showPopup;
+    };
+    static void SetServices(Services services);
 
     platform::engine::Event<const Book&> BookUpdated;
 
@@ -94,6 +106,8 @@ public:
                                    std::int64_t quickWinBetSize);
     void ShowErrorPopup(ErrorType errorType, const std::string& title, const std::string& message);
     void ShowBuyCardSlotsPopup();
+    // "symbols/scenes/BetterBetsizeInfo" with "betSize".
+    static void ShowBetterBetsizeInfo(std::int64_t betSize);
 
     // --- Offers, rewards, books
     // "features" / FeatureName / "offer-slug"; empty when not configured.

@@ -18,7 +18,9 @@ namespace {
 
 using features::collection::Symbols::Feature;
 
+// The popups go through the running scene manager; a new app starts there.
 void InstallHooks() {
+    Feature::SetServices({});
     core::feature::AppCommands::Bind("open_collection", [](const std::string& argument) {
         if (auto* album = Feature::Instance()) {
             album->OpenMainScene(argument);
