@@ -13,7 +13,7 @@
 // "quickwin-update" or "booster-pack-update" (the album's members of that event, or the given
 // "payload" as it is) on "_user_symbols:status:update", and "quickwin-alternative" on
 // "_user_symbols:quickwin-alternative". afterRound finds a card every fifth round of a game
-// session.
+// session; a quick win's draw and collect push "quickwin-update" (afterQuickWin).
 
 const players = require('./players');
 
@@ -173,7 +173,7 @@ function status(state, userId) {
         collectableCards: album.collectable.map(({ bookSlug, cardId, ...card }) => card),
         collectableQuickWins: album.quickWins.filter((w) => w.status !== 'Collected'),
         quickWinProgress: album.quickWinProgress,
-        quickWinAmount: album.quickWins.filter((w) => w.status !== 'Collected').length,
+        quickWinAmount: album.quickWins.filter((w) => w.status === 'pre-open' || w.status === 'Open').length,
         boosterPackAmount: album.boosterPackAmount,
         boosterPackCurrent: album.boosterPackCurrent,
         completedBooks: album.books.filter((b) => counts(b).collected === counts(b).total && !b.book.isCollected).map(bookRecord),
@@ -433,4 +433,9 @@ async function afterRound(state, sockets, player, session) {
     await pushStatus(sockets, player.id, eventPayload(state, player.id, 'card-update'));
 }
 
-module.exports = { PATHS, handle, status, control, afterRound, albumOf };
+// A draw or collect of a quick win tells the player's socket the new spins.
+async function afterQuickWin(state, sockets, userId) {
+    await pushStatus(sockets, userId, eventPayload(state, userId, 'quickwin-update'));
+}
+
+module.exports = { PATHS, handle, status, control, afterRound, afterQuickWin, albumOf };

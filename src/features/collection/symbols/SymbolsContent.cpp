@@ -9,8 +9,12 @@
 #include "features/collection/symbols/CardsFoundScene.h"
 #include "features/collection/symbols/CollectingCard.h"
 #include "features/collection/symbols/FeatureTeaser.h"
+#include "features/collection/symbols/QuickWinBar.h"
+#include "features/collection/symbols/QuickWinScene.h"
+#include "features/collection/symbols/SymbolsErrorScene.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsScene.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
@@ -80,6 +84,18 @@ Object& BuildSlot(Object& parent, std::string name, double x, bool premium) {
     return slot;
 }
 
+Object& BuildQuickWinBar(Object& parent, double y) {
+    auto& bar = content::AddBoxButton<QuickWinBar>(parent, "QuickWinBar", 0, y, 600, 40,
+                                                   {0.2, 0.5, 0.6, 1});
+    Object& filler = content::AddBox(bar.GetObject(), "Filler", 0, 0, 600, 40, {0.3, 0.8, 0.9, 1});
+    auto& progress = bar.GetObject().AddComponent<ui::ProgressBar>();
+    progress.showPercent = false;
+    progress.filler = &filler;
+    progress.progressText = &content::AddLabel(bar.GetObject(), "ProgressText", 0, 580, 24);
+    bar.progressBar = &progress;
+    return bar.GetObject();
+}
+
 void BuildAlbum(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "Symbols");
     auto& album = skeleton.root->AddComponent<SymbolsScene>();
@@ -91,7 +107,9 @@ void BuildAlbum(platform::engine::Scene& scene) {
          .close = content::PopupCloseButton{.position = {560, 300}}},
         [&album](Object& window) {
             album.bookList = &content::AddLabel(window, "Books", 0, 800, 28);
+            platform::ui::EnsureRect(album.bookList->GetObject()).SetSizeDelta({800, 160});
             album.loader = &content::AddBox(window, "Loader", 0, -200, 80, 80, {0.5, 0.5, 0.5, 1});
+            BuildQuickWinBar(window, -280);
         });
 }
 
@@ -106,8 +124,7 @@ void BuildCardsFound(platform::engine::Scene& scene) {
          .title = content::PopupTitle{.slug = "symbols.cards_found_title", .y = 280, .width = 900}},
         [&found](Object& window) {
             found.book = &content::AddBox(window, "Book", -480, 200, 120, 150, {0.5, 0.3, 0.2, 1});
-            found.quickWin =
-                &content::AddBox(window, "QuickWinBar", 0, -270, 600, 40, {0.2, 0.5, 0.6, 1});
+            found.quickWin = &BuildQuickWinBar(window, -270);
             Object& row = content::AddRect(window, "Slots", 0, 20, 1140, 200);
             found.standardSlotsHolder = &content::AddRect(row, "StandardSlots", -200, 0, 700, 200);
             found.middleDivider =
@@ -156,6 +173,59 @@ void BuildBetterBetsizeInfo(platform::engine::Scene& scene) {
         });
 }
 
+void BuildQuickWin(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "QuickWinSlot");
+    auto& quickWin = skeleton.root->AddComponent<QuickWinScene>();
+    content::BuildPopup(
+        *skeleton.canvas,
+        {.size = {800, 600},
+         .color = Panel,
+         .title = content::PopupTitle{.slug = "symbols.quickwin_title", .y = 250, .width = 600},
+         .close = content::PopupCloseButton{.position = {370, 270}}},
+        [&quickWin](Object& window) {
+            Object& reel = content::AddBox(window, "Reel", 0, 40, 300, 300, {0.05, 0.05, 0.1, 1});
+            quickWin.reel = &content::AddLabel(reel, "Rewards", 0, 280, 18);
+            platform::ui::EnsureRect(quickWin.reel->GetObject()).SetSizeDelta({280, 150});
+            quickWin.spinsLeft = &content::AddLabel(window, "SpinsLeft", 200, 200, 26);
+            auto& spin = content::AddBoxButton<ui::DefaultButton>(window, "SpinButton", -150, -220,
+                                                                  220, 70, {0.7, 0.5, 0.1, 1});
+            content::AddLabel(spin.GetObject(), "Label", 0, 200, 28)
+                .GetObject()
+                .AddComponent<ui::LocalizedText>()
+                .translationSlug = "symbols.quickwin_spin";
+            quickWin.spinButton = &spin;
+            auto& collect = content::AddBoxButton<ui::DefaultButton>(
+                window, "QuickWinCollectButton", 150, -220, 220, 70, {0.2, 0.6, 0.2, 1});
+            content::AddLabel(collect.GetObject(), "Label", 0, 200, 28)
+                .GetObject()
+                .AddComponent<ui::LocalizedText>()
+                .translationSlug = "symbols.collect";
+            collect.GetObject().SetActive(false);
+            quickWin.collectButton = &collect.GetObject();
+            const platform::engine::Ref<QuickWinScene> self(&quickWin);
+            collect.onClickEvent.Subscribe([self] {
+                if (auto* popup = self.Get()) {
+                    popup->Collect();
+                }
+            });
+        });
+}
+
+void BuildError(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "SymbolsError");
+    auto& error = skeleton.root->AddComponent<SymbolsErrorScene>();
+    content::BuildPopup(*skeleton.canvas,
+                        {.size = {700, 420},
+                         .color = Panel,
+                         .close = content::PopupCloseButton{.position = {320, 180}}},
+                        [&error](Object& window) {
+                            error.typeIcon = &content::AddRect(window, "TypeIcon", 0, 100, 80, 80)
+                                                  .AddComponent<foundation::SkinableImage>();
+                            error.title = &content::AddLabel(window, "Title", 20, 600, 30);
+                            error.message = &content::AddLabel(window, "Message", -60, 640, 22);
+                        });
+}
+
 }  // namespace
 
 void RegisterSymbolsContent(std::vector<std::string> skinLabels) {
@@ -171,7 +241,11 @@ void RegisterSymbolsContent(std::vector<std::string> skinLabels) {
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::CardsFoundScenePath),
                                   skinLabels, &BuildCardsFound);
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::BetterBetsizeInfoScenePath),
-                                  std::move(skinLabels), &BuildBetterBetsizeInfo);
+                                  skinLabels, &BuildBetterBetsizeInfo);
+    BuiltInContent::RegisterScene(content::RegistryAddress(QuickWinBar::QuickWinScenePath),
+                                  skinLabels, &BuildQuickWin);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::ErrorScenePath),
+                                  std::move(skinLabels), &BuildError);
 }
 
 }  // namespace features::collection::Symbols

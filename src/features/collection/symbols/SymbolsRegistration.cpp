@@ -8,6 +8,7 @@
 #include "core/feature/TeaserActionsManager.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/collection/symbols/CardsFoundLine.h"
+#include "features/collection/symbols/QuickWinLine.h"
 #include "features/collection/symbols/SymbolsContent.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsLine.h"
@@ -45,4 +46,5 @@ CASINO_FEATURE_REGISTRATION(collection, symbols) {
     registration.AddHooks(&InstallHooks);
     registration.AddPlayerLine<Symbols::SymbolsLine>();
     registration.AddPlayerLine<Symbols::CardsFoundLine>();
+    registration.AddPlayerLine<Symbols::QuickWinLine>();
 }
