@@ -33,6 +33,9 @@ void ShowPopup(std::string_view address, std::optional<foundation::SceneParamete
 }
 
 void QueuePopup(std::string_view address, foundation::SceneParameter parameter) {
+    if (const auto& queue = ServicesStore().queuePopup) {
+        return queue(std::string(address), std::move(parameter));
+    }
     if (auto* scenes = core::scenes::ScenesManager::Running()) {
         scenes->QueuePopupScene(std::string(address), std::move(parameter));
     }

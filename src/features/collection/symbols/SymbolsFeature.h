@@ -56,6 +56,9 @@ public:
         std::function<void(const std::string& address,
                            std::optional<foundation::SceneParameter> parameter)>
             showPopup;
+        // Queues a popup. Empty: the running scene manager.
+        std::function<void(const std::string& address, foundation::SceneParameter parameter)>
+            queuePopup;
     };
     static void SetServices(Services services);
 
