@@ -158,6 +158,7 @@ module.exports = {
                 clubs: { unlockLevel: 10, flagLevel: 10 },
                 favorites: { unlockLevel: 1, flagLevel: 0 },
                 league: { unlockLevel: 10, flagLevel: 10 },
+                symbols: { unlockLevel: 1, flagLevel: 0 },
             },
             eventList: {
                 'slot-race': { unlockLevel: 5, flagLevel: 3 },

@@ -417,6 +417,10 @@ const SCENARIOS = {
             '/plus-calendar/calendar/rewards/collect': { always: SERVER_FAILURE },
         },
     },
+    'album-collect-fails': {
+        about: 'every "symbols/user/cards/collect" answers HTTP 500',
+        answers: { '/symbols/user/cards/collect': { always: SERVER_FAILURE } },
+    },
     'boosters-fail': {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },
