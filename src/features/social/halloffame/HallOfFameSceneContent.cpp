@@ -229,7 +229,9 @@ void BuildMainScene(platform::engine::Scene& scene) {
         [&main](Object& window) {
             Object& tabs = content::AddRect(window, "Tabs", -570, 0, 220, 700);
             main.menuButtons = &tabs.AddComponent<ui::SwapButtonGroup>();
-            main.menuHighlighter = &content::AddBox(tabs, "MenuHighlighter", -100, 0, 12, 60, Gold);
+            // Beside the first tab, which the scene opens on.
+            main.menuHighlighter = &content::AddBox(
+                tabs, "MenuHighlighter", -100, 260 + MainScene::HighlighterOffset, 12, 60, Gold);
             for (int i = 0; i < 5; ++i) {
                 const std::string type = Types[i];
                 auto& tab = content::AddBoxButton<ui::SwapButton>(tabs, type, 0, 260 - 110.0 * i,
