@@ -22,6 +22,9 @@
 // - An exception ends the routine and is logged with the host's name.
 // - Only the waits below and other Routines can be awaited inside a routine. Pass
 //   parameters by value: a routine outlives the call that made it.
+// - Name a lambda that captures by copy before awaiting with it (auto ready = [p] {...};
+//   co_await WaitUntil{ready};): GCC 12 destroys a lambda temporary of a co_await operand
+//   twice.
 // - Main thread only.
 
 #include <coroutine>
@@ -55,10 +58,14 @@ struct WaitFrames {
 };
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
+// Not aggregates: GCC 12 copies an aggregate's member of a co_await operand bit by bit and
+// destroys both, freeing the predicate twice.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
     std::function<bool()> predicate;
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> condition) : predicate(std::move(condition)) {}
     std::function<bool()> predicate;
 };
 

@@ -15,9 +15,11 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "screens/account/DeleteAccountScene.h"
 #include "screens/account/SupportScene.h"
+#include "screens/layers/TutorialContent.h"
 #include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/ObjectTutorial.h"
 
 namespace screens::account {
 
@@ -49,6 +51,20 @@ ui::DefaultButton& AddButton(Object& parent, std::string name, double y, Control
     return button;
 }
 
+// The first visit points at the delete button; a tap on its highlight opens the deletion.
+void AddDeleteTutorial(Object& button, SupportScene& support) {
+    auto& tutorial = button.AddComponent<ui::ObjectTutorial>();
+    tutorial.tutorialPrefabAddress = layers::TutorialStory::SupportDeleteTutorialAddress;
+    tutorial.playerPrefsKey = "tutorial-support-delete";
+    tutorial.autoExecute = true;
+    tutorial.startDelay = 0.5;
+    tutorial.onTap.push_back([to = Ref<SupportScene>(support)] {
+        if (auto* shown = to.Get()) {
+            shown->OpenDeleteAccountPopup();
+        }
+    });
+}
+
 void BuildSupport(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "Support");
     auto& support = skeleton.root->AddComponent<SupportScene>();
@@ -68,9 +84,10 @@ void BuildSupport(platform::engine::Scene& scene) {
             }
             support.helpList = &list;
             ui::LocalizedText* text = nullptr;
-            AddButton(window, "DeleteButton", -340, support, &SupportScene::OpenDeleteAccountPopup,
-                      &text);
+            auto& deleteButton = AddButton(window, "DeleteButton", -340, support,
+                                           &SupportScene::OpenDeleteAccountPopup, &text);
             support.deleteButtonText = text;
+            AddDeleteTutorial(deleteButton.GetObject(), support);
         });
 }
 

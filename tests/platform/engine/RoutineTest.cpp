@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 
 #include "EngineFixture.h"
 #include "platform/engine/Routine.h"
@@ -179,6 +180,42 @@ Routine FixedWaiter(std::vector<double>* times) {
         co_await WaitForFixedUpdate{};
         times->push_back(Time::Now());
     }
+}
+
+// The condition is read once per frame, so a routine goes on at the first value that meets it;
+// what the condition captures lives through every read and is released once the routine ends.
+Routine CountWatcher(std::shared_ptr<int> counter, std::vector<int>* seen) {
+    auto reachedThree = [counter] { return *counter >= 3; };
+    co_await WaitUntil{reachedThree};
+    seen->push_back(*counter);
+    auto belowFive = [counter] { return *counter < 5; };
+    co_await WaitWhile{belowFive};
+    seen->push_back(*counter);
+}
+
+TEST_F(EngineTest, ConditionWaitsGoOnAtTheFirstValueThatMeetsThem) {
+    struct Counter : Component {
+        std::shared_ptr<int> value = std::make_shared<int>(0);
+        void Update() override { ++*value; }
+    };
+    auto& host = Object::Create("Host").AddComponent<Counter>();
+    std::vector<int> seen;
+    host.StartRoutine(CountWatcher(host.value, &seen));
+    loop.RunFrames(10);
+    EXPECT_EQ(seen, (std::vector<int>{3, 5}));
+    EXPECT_EQ(host.value.use_count(), 1);
+}
+
+TEST_F(EngineTest, ConditionAlreadyTrueStillWaitsForTheNextFrame) {
+    auto& host = Object::Create("Host").AddComponent<Host>();
+    std::vector<std::int64_t> frames;
+    host.StartRoutine([](std::vector<std::int64_t>* out) -> Routine {
+        co_await WaitUntil{[] { return true; }};
+        out->push_back(Time::FrameCount());
+    }(&frames));
+    EXPECT_TRUE(frames.empty());
+    loop.RunFrames(2);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1}));
 }
 
 TEST_F(EngineTest, FixedStepWaitsFollowTheFixedRate) {

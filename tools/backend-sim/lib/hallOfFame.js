@@ -7,6 +7,7 @@
 // RewardItem, place 3) until "leaderboard2/ranking/rewards/collect" {type} takes it.
 
 const clubs = require('./clubs');
+const { createPlayer } = require('./players');
 
 const TYPES = ['winnings', 'multipliers', 'clubs', 'club-members', 'achievements'];
 const PERIODS = ['week', 'month', 'year'];
@@ -17,9 +18,12 @@ const PAGE = 10;
 const DETAIL = 12;
 const OWN_PLACE = 7;
 
+// The ranked users are players of the emulator, so the avatar lookup knows their names.
 function world(state) {
     if (!state.hallOfFame) {
-        state.hallOfFame = { players: new Map() };
+        const rankedIds = Array.from({ length: USERS }, (_, i) =>
+            createPlayer(state, { name: `Champion ${i + 1}`, level: 40 - i, worldMember: true }).id);
+        state.hallOfFame = { players: new Map(), rankedIds };
     }
     return state.hallOfFame;
 }
@@ -45,7 +49,7 @@ function entries(state, type, period) {
     }
     return Array.from({ length: USERS }, (_, i) => ({
         RefType: 'user',
-        RefId: `hof-user-${i + 1}`,
+        RefId: world(state).rankedIds[i],
         Value: (USERS - i) * 5000 * scale,
         Position: i + 1,
         ClubId: clubIds[i % clubIds.length],

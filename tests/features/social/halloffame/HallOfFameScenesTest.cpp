@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "core/data/AvatarDataCache.h"
+#include "core/data/GamesManager.h"
+#include "core/feature/FeatureServices.h"
+#include "core/l10n/CoreExtensionMethods.h"
 #include "core/network/ApiFixture.h"
+#include "core/network/requests/games/GamesRequest.h"
+#include "features/progression/loyalty/LoyaltyFeature.h"
 #include "features/social/clubs/ClubDataCache.h"
 #include "features/social/clubs/ClubLogo.h"
 #include "features/social/halloffame/CollectScene.h"
@@ -23,6 +28,7 @@
 #include "foundation/Log.h"
 #include "foundation/SceneParameter.h"
 #include "foundation/assets/SkinableText.h"
+#include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -385,6 +391,52 @@ TEST_F(HallOfFameScenesTest, TheCollectPopupNamesThePlaceAndCollectsOnce) {
     ASSERT_EQ(sent.size(), before + 1);
     EXPECT_EQ(LastPath(), "leaderboard2/ranking/rewards/collect");
     EXPECT_EQ(LastBody()["type"].AsString(), "winnings");
+}
+
+// A tap on a row's game plays it only when the player's level and loyalty tier reach the game's.
+TEST_F(HallOfFameScenesTest, ATappedGamePlaysOnlyAtItsLevelAndLoyaltyTier) {
+    std::vector<std::string> played;
+    core::data::GamesManager::Services services;
+    services.isGameInCluster = [](const std::string&, const std::string&) { return true; };
+    services.goToPlayScene = [&](const auto& game, std::int64_t, auto) {
+        played.push_back(game->Slug());
+    };
+    core::data::GamesManager games({}, std::move(services));
+    games.SetGames(json::Parse<std::vector<core::network::GamesResponse::GameListGame>>(
+        R"([{"id": "g1", "slug": "gold", "title": "Gold", "unlockLevel": 10, "unlockGroup": 2}])",
+        "test"));
+    core::l10n::CoreExtensionServices extensions;
+    extensions.game = [&](const std::string& slug) { return games.GetGame(slug); };
+    core::l10n::CoreExtensionMethods::SetServices(std::move(extensions));
+    int level = 0;
+    core::feature::FeatureServices featureServices;
+    featureServices.playerLevel = [&] { return level; };
+    core::feature::SetServices(std::move(featureServices));
+    auto& loyalty =
+        Scene().CreateObject("Loyalty").AddComponent<features::progression::Loyalty::Feature>();
+
+    Object& object = Scene().CreateObject("Row");
+    HallOfFame::BuildMultipliersRankingRow(object);
+    auto& row = *object.GetComponent<HallOfFame::RankingRow>();
+    HallOfFame::Item item;
+    item.GameSlug = "gold";
+    row.Set(item, 20);
+    struct Case {
+        int level;
+        int tier;
+        bool plays;
+    };
+    for (const Case& c :
+         {Case{9, 2, false}, Case{10, 1, false}, Case{10, 2, true}, Case{40, 5, true}}) {
+        level = c.level;
+        loyalty.SetLevel(c.tier);
+        played.clear();
+        row.OnTapGame();
+        EXPECT_EQ(played, c.plays ? std::vector<std::string>{"gold"} : std::vector<std::string>{})
+            << "level " << c.level << ", tier " << c.tier;
+    }
+    core::l10n::CoreExtensionMethods::SetServices({});
+    core::feature::SetServices({});
 }
 
 }  // namespace
