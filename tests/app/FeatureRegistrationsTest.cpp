@@ -64,6 +64,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"Clubs", "clubs", 700},
         {"Mailbox", "mailbox", 710},
         {"HallOfFame", "halloffame", 720},
+        {"VovedaroWheel", "vovedaro-wheel", 800},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

@@ -141,6 +141,7 @@ module.exports = {
                 clubs: { unlockLevel: 10, flagLevel: 10 },
                 favorites: { unlockLevel: 1, flagLevel: 0 },
                 league: { unlockLevel: 10, flagLevel: 10 },
+                'vovedaro-wheel': { unlockLevel: 1, flagLevel: 0 },
             },
             eventList: {
                 'slot-race': { unlockLevel: 5, flagLevel: 3 },
