@@ -2,14 +2,31 @@
 
 #include <utility>
 
+#include "content/BoxButton.h"
 #include "content/SceneSkeleton.h"
+#include "features/collection/vovedarowheel/BarItem.h"
 #include "features/collection/vovedarowheel/FeatureTeaser.h"
+#include "features/collection/vovedarowheel/HelpScene.h"
+#include "features/collection/vovedarowheel/MainScene.h"
+#include "features/collection/vovedarowheel/Prize.h"
+#include "features/collection/vovedarowheel/PrizePoolScene.h"
+#include "features/collection/vovedarowheel/ProgressBar.h"
+#include "features/collection/vovedarowheel/Reel.h"
+#include "features/collection/vovedarowheel/RewardScene.h"
 #include "features/collection/vovedarowheel/VovedaroWheelFeature.h"
+#include "features/collection/vovedarowheel/Wheel.h"
+#include "features/collection/vovedarowheel/WheelScene.h"
+#include "features/collection/vovedarowheel/WiggleArrow.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 
@@ -18,6 +35,204 @@ namespace features::collection::VovedaroWheel {
 namespace {
 
 using platform::engine::Object;
+using platform::engine::Ref;
+using platform::engine::Scene;
+
+ui::LocalizedText& AddLocalized(Object& parent, const std::string& name, double y, double width,
+                                double size, const std::string& slug) {
+    auto& text = content::AddLabel(parent, name, y, width, size)
+                     .GetObject()
+                     .AddComponent<ui::LocalizedText>();
+    text.translationSlug = slug;
+    return text;
+}
+
+// A button under parent that runs `action` on the scene's controller while it lives.
+template <class Controller, class Action>
+ui::DefaultButton& AddAction(Object& parent, Controller& controller, const std::string& name,
+                             double x, double y, double width, const std::string& slug,
+                             Action action) {
+    auto& button = content::AddBoxButton<ui::DefaultButton>(parent, name, x, y, width, 70,
+                                                            {0.55, 0.3, 0.7, 1});
+    AddLocalized(button.GetObject(), "Text", 0, width - 10, 24, slug);
+    const Ref<Controller> target(controller);
+    button.onClickEvent.Subscribe([target, action] {
+        if (auto* scene = target.Get()) {
+            action(*scene);
+        }
+    });
+    return button;
+}
+
+template <class Controller>
+void AddClose(Object& window, Controller& controller, double x, double y) {
+    auto& close = content::AddBoxButton<ui::CloseButton>(window, "CloseButton", x, y, 60, 60,
+                                                         {0.55, 0.2, 0.2, 1});
+    content::AddCloseMark(close.GetObject());
+    const Ref<Controller> target(controller);
+    close.onClickEvent.Subscribe([target] {
+        if (auto* scene = target.Get()) {
+            scene->CloseScene();
+        }
+    });
+}
+
+void BuildMainScene(Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FortuneWheelInventory");
+    auto& controller = skeleton.root->AddComponent<MainScene>();
+    content::AddPanel(*skeleton.canvas, "Backdrop", {0.12, 0.06, 0.2, 1});
+    AddLocalized(*skeleton.canvas, "Title", 440, 900, 36, "vovedaro-wheel.inventory_title");
+    controller.inventoryContainer =
+        Ref<Object>(content::AddRect(*skeleton.canvas, "Inventory", 0, 300, 1200, 140));
+    Object& preview =
+        content::AddBox(*skeleton.canvas, "Preview", 0, 20, 700, 380, {0.2, 0.1, 0.3, 1});
+    controller.itemPreviewTxt = Ref<ui::LocalizedText>(
+        AddLocalized(preview, "ItemName", 150, 660, 30, "vovedaro-wheel.token_r1"));
+    controller.itemPreviewImg =
+        Ref<foundation::SkinableImage>(content::AddRect(preview, "ItemPicture", -200, 20, 180, 180)
+                                           .AddComponent<foundation::SkinableImage>());
+    Object& flyer = content::AddRect(preview, "NextItemFlyer", 200, 20, 120, 120);
+    controller.nextItemFlyerImg =
+        Ref<foundation::SkinableImage>(flyer.AddComponent<foundation::SkinableImage>());
+    Object& barObject = content::AddRect(preview, "UseBar", 0, -100, 600, 60);
+    auto& bar = barObject.AddComponent<ProgressBar>();
+    for (int i = 0; i < ProgressBar::Steps; ++i) {
+        Object& step =
+            content::AddRect(barObject, "Step " + std::to_string(i), -243 + i * 54, 0, 48, 30);
+        auto& item = step.AddComponent<BarItem>();
+        item.offImage =
+            Ref<platform::ui::Image>(content::AddBox(step, "Off", 0, 0, 48, 30, {0.3, 0.3, 0.3, 1})
+                                         .GetComponent<platform::ui::Image>());
+        item.onImage =
+            Ref<platform::ui::Image>(content::AddBox(step, "On", 0, 0, 48, 30, {1, 0.8, 0.2, 0})
+                                         .GetComponent<platform::ui::Image>());
+        bar.barElements.emplace_back(item);
+    }
+    bar.progressTxt =
+        Ref<foundation::SkinableText>(content::AddLabel(preview, "UseCount", -150, 200, 24));
+    bar.nextItemImg =
+        Ref<foundation::SkinableImage>(content::AddRect(preview, "BarPicture", -330, -100, 50, 50)
+                                           .AddComponent<foundation::SkinableImage>());
+    controller.progressBar = Ref<ProgressBar>(bar);
+    auto& open = AddAction(*skeleton.canvas, controller, "OpenButton", 0, -260, 320,
+                           MainScene::SpinNowSlug, [](MainScene& s) { s.OnOpenButtonClicked(); });
+    controller.openButton = Ref<ui::DefaultButton>(open);
+    controller.openButtonTxt =
+        Ref<ui::LocalizedText>(*open.GetObject().GetComponentInChildren<ui::LocalizedText>());
+    controller.openButtonImage = Ref<foundation::SkinableImage>(
+        content::AddRect(open.GetObject(), "Picture", -130, 0, 50, 50)
+            .AddComponent<foundation::SkinableImage>());
+    controller.buyButton = Ref<ui::DefaultButton>(
+        AddAction(*skeleton.canvas, controller, "BuyButton", 380, -260, 260,
+                  "vovedaro-wheel.buy_more", [](MainScene& s) { s.OnBuyButtonClicked(); }));
+    AddAction(*skeleton.canvas, controller, "HelpButton", -560, -400, 200, "vovedaro-wheel.help",
+              [](MainScene& s) { s.Help(); });
+    AddAction(*skeleton.canvas, controller, "PrizePoolButton", -380, -260, 260,
+              "vovedaro-wheel.prize_pool", [](MainScene& s) { s.OnOpenPrizePoolButtonClicked(); });
+    AddClose(*skeleton.canvas, controller, 600, 440);
+}
+
+Reel& BuildReel(Object& parent, const std::string& name, int fields) {
+    Object& barrel = content::AddRect(parent, name, 0, 0, 420, 520);
+    auto& reel = barrel.AddComponent<Reel>();
+    reel.realEasing = platform::tween::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
+    reel.fakeEasing = platform::tween::AnimationCurve({{0, 0, 0, 1.6}, {1, 1, 0, 0}});
+    reel.reelMaterial = std::make_shared<platform::ui::Material>("Vovedaro/Reel");
+    for (int i = 0; i < fields; ++i) {
+        Object& field = content::AddRect(barrel, "Field " + std::to_string(i), 0, 0, 400, 90);
+        auto& prize = field.AddComponent<Prize>();
+        prize.rewardImage =
+            Ref<foundation::SkinableImage>(content::AddRect(field, "Picture", -140, 0, 80, 80)
+                                               .AddComponent<foundation::SkinableImage>());
+        prize.rewardAmount =
+            Ref<foundation::SkinableText>(content::AddLabel(field, "Amount", 10, 220, 24));
+        prize.rewardName =
+            Ref<foundation::SkinableText>(content::AddLabel(field, "Name", -20, 220, 18));
+        reel.prizes.emplace_back(prize);
+    }
+    barrel.SetActive(false);
+    return reel;
+}
+
+WiggleArrow& BuildArrow(Object& parent, const std::string& name, double x, bool inverse) {
+    Object& rail = content::AddRect(parent, name, x, 0, 60, 60);
+    auto& arrow = rail.AddComponent<WiggleArrow>();
+    arrow.inverseDirection = inverse;
+    arrow.rail = Ref<Object>(rail);
+    arrow.arrow = Ref<Object>(content::AddBox(rail, "Pointer", 0, 0, 50, 20, {1, 0.85, 0.2, 1}));
+    return arrow;
+}
+
+void BuildWheelScene(Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FortuneWheelSpin");
+    auto& controller = skeleton.root->AddComponent<WheelScene>();
+    Object& backdrop = content::AddPanel(*skeleton.canvas, "Background", {0.08, 0.04, 0.14, 1});
+    controller.background =
+        Ref<foundation::SkinableImage>(backdrop.AddComponent<foundation::SkinableImage>());
+    Object& stars = content::AddRect(*skeleton.canvas, "StarsParticles", 0, 0, 10, 10);
+    controller.starsParticles = Ref<Object>(stars);
+    Object& chips = content::AddRect(*skeleton.canvas, "ChipsParticles", 0, 0, 10, 10);
+    controller.chipsParticles = Ref<Object>(chips);
+    AddLocalized(*skeleton.canvas, "Hint", 440, 900, 30, "vovedaro-wheel.wheel_hint");
+    Object& area =
+        content::AddBox(*skeleton.canvas, "WheelDragArea", 0, 0, 640, 720, {1, 1, 1, 0.02});
+    auto& wheel = area.AddComponent<Wheel>();
+    wheel.tokenWheel = Ref<Reel>(BuildReel(area, "TokenReel", 10));
+    wheel.ticketWheel = Ref<Reel>(BuildReel(area, "TicketReel", 10));
+    wheel.waL = Ref<WiggleArrow>(BuildArrow(area, "ArrowLeft", -250, false));
+    wheel.waR = Ref<WiggleArrow>(BuildArrow(area, "ArrowRight", 250, true));
+    Object& hand = content::AddBox(area, "TutorialHand", 120, -200, 60, 60, {1, 1, 1, 0.6});
+    hand.SetActive(false);
+    wheel.tutoHand = Ref<Object>(hand);
+    controller.wheel = Ref<Wheel>(wheel);
+}
+
+void BuildRewardScene(Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FortuneWheelReward");
+    auto& controller = skeleton.root->AddComponent<RewardScene>();
+    content::AddPanel(*skeleton.canvas, "Backdrop", {0, 0, 0, 0.8});
+    Object& window =
+        content::AddBox(*skeleton.canvas, "Window", 0, 0, 700, 520, {0.3, 0.15, 0.4, 1});
+    AddLocalized(window, "Title", 200, 660, 34, "vovedaro-wheel.reward_title");
+    controller.icon =
+        Ref<foundation::SkinableImage>(content::AddRect(window, "Icon", 0, 60, 160, 160)
+                                           .AddComponent<foundation::SkinableImage>());
+    controller.amount =
+        Ref<foundation::SkinableText>(content::AddLabel(window, "Amount", -60, 600, 40));
+    controller.itemName =
+        Ref<foundation::SkinableText>(content::AddLabel(window, "Name", -110, 600, 24));
+    AddAction(window, controller, "CollectButton", 0, -200, 300, "vovedaro-wheel.collect",
+              [](RewardScene& s) { s.Collect(); });
+}
+
+void BuildPrizePoolScene(Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FortuneWheelPrizes");
+    auto& controller = skeleton.root->AddComponent<PrizePoolScene>();
+    content::AddPanel(*skeleton.canvas, "Backdrop", {0, 0, 0, 0.8});
+    Object& window =
+        content::AddBox(*skeleton.canvas, "Window", 0, 0, 900, 640, {0.25, 0.12, 0.35, 1});
+    Object& corner = content::AddRect(window, "NameCorner", -300, 270, 300, 50);
+    controller.nameBlockCorner = Ref<Object>(corner);
+    controller.name1 =
+        Ref<ui::LocalizedText>(AddLocalized(corner, "Name", 0, 280, 26, "vovedaro-wheel.token_r1"));
+    Object& centre = content::AddRect(window, "NameCenter", 0, 270, 500, 50);
+    controller.nameBlockCenter = Ref<Object>(centre);
+    controller.name2 =
+        Ref<ui::LocalizedText>(AddLocalized(centre, "Name", 0, 480, 30, "vovedaro-wheel.token_r1"));
+    controller.spawner = Ref<Object>(content::AddRect(window, "Prizes", 0, -20, 860, 480));
+    AddClose(window, controller, 420, 290);
+}
+
+void BuildHelpScene(Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FortuneWheelHelp");
+    auto& controller = skeleton.root->AddComponent<HelpScene>();
+    content::AddPanel(*skeleton.canvas, "Backdrop", {0, 0, 0, 0.8});
+    Object& window =
+        content::AddBox(*skeleton.canvas, "Window", 0, 0, 800, 480, {0.25, 0.12, 0.35, 1});
+    AddLocalized(window, "Title", 180, 760, 32, "vovedaro-wheel.help_title");
+    AddLocalized(window, "Text", 0, 740, 22, "vovedaro-wheel.help_text");
+    AddClose(window, controller, 370, 210);
+}
 
 void BuildTeaser(Object& root) {
     constexpr double width = 220;
@@ -43,7 +258,17 @@ void BuildTeaser(Object& root) {
 void RegisterVovedaroWheelContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
     BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::FeatureTeaserAddress),
-                                     std::move(skinLabels), &BuildTeaser);
+                                     skinLabels, &BuildTeaser);
+    const std::pair<std::string_view, void (*)(Scene&)> scenes[] = {
+        {Feature::InventorySceneAddress, &BuildMainScene},
+        {Feature::WheelSceneAddress, &BuildWheelScene},
+        {Feature::RewardSceneAddress, &BuildRewardScene},
+        {Feature::PrizePoolSceneAddress, &BuildPrizePoolScene},
+        {Feature::HelpSceneAddress, &BuildHelpScene},
+    };
+    for (const auto& [address, builder] : scenes) {
+        BuiltInContent::RegisterScene(content::RegistryAddress(address), skinLabels, builder);
+    }
 }
 
 }  // namespace features::collection::VovedaroWheel

@@ -212,7 +212,7 @@ void Feature::OpenWheelScene(CreditType wheelType, Rarity rarity, const Reward& 
     if (auto* scenes = Scenes()) {
         foundation::SceneParameter parameters("wheelType", wheelType);
         parameters.Add("rarity", rarity);
-        parameters.Add("reward", reward);
+        parameters.Add("reward", std::optional<Reward>(reward));
         scenes->ShowOverlayScene(std::string(WheelSceneAddress), std::move(parameters));
     }
 }

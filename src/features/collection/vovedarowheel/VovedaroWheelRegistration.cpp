@@ -5,11 +5,13 @@
 #include "features/collection/vovedarowheel/VovedaroWheelFeature.h"
 #include "features/collection/vovedarowheel/VovedaroWheelLine.h"
 #include "features/collection/vovedarowheel/VovedaroWheelLogChannel.h"
+#include "features/collection/vovedarowheel/WheelSpinLine.h"
 
 CASINO_FEATURE_REGISTRATION(collection, vovedarowheel) {
     namespace VovedaroWheel = features::collection::VovedaroWheel;
     registration.AddComponent<VovedaroWheel::Feature>("VovedaroWheel", "vovedaro-wheel", 800);
     registration.AddContent(&VovedaroWheel::RegisterVovedaroWheelContent);
     registration.AddPlayerLine<VovedaroWheel::VovedaroWheelLine>();
+    registration.AddPlayerLine<VovedaroWheel::WheelSpinLine>();
     registration.AddLogChannel(VovedaroWheel::LogChannelName);
 }
