@@ -65,9 +65,9 @@ ui::DefaultButton& AddAction(Object& parent, Controller& controller, const std::
 }
 
 template <class Controller>
-void AddClose(Object& window, Controller& controller, double x, double y) {
-    auto& close = content::AddBoxButton<ui::CloseButton>(window, "CloseButton", x, y, 60, 60,
-                                                         {0.55, 0.2, 0.2, 1});
+void AddClose(Object& window, Controller& controller, const std::string& name, double x, double y) {
+    auto& close =
+        content::AddBoxButton<ui::CloseButton>(window, name, x, y, 60, 60, {0.55, 0.2, 0.2, 1});
     content::AddCloseMark(close.GetObject());
     const Ref<Controller> target(controller);
     close.onClickEvent.Subscribe([target] {
@@ -129,7 +129,7 @@ void BuildMainScene(Scene& scene) {
               [](MainScene& s) { s.Help(); });
     AddAction(*skeleton.canvas, controller, "PrizePoolButton", -380, -260, 260,
               "vovedaro-wheel.prize_pool", [](MainScene& s) { s.OnOpenPrizePoolButtonClicked(); });
-    AddClose(*skeleton.canvas, controller, 600, 440);
+    AddClose(*skeleton.canvas, controller, "CloseButton", 600, 440);
 }
 
 Reel& BuildReel(Object& parent, const std::string& name, int fields) {
@@ -155,7 +155,8 @@ Reel& BuildReel(Object& parent, const std::string& name, int fields) {
 }
 
 WiggleArrow& BuildArrow(Object& parent, const std::string& name, double x, bool inverse) {
-    Object& rail = content::AddRect(parent, name, x, 0, 60, 60);
+    Object& holder = content::AddRect(parent, name, x, 0, 60, 60);
+    Object& rail = content::AddRect(holder, "Rail", 0, 0, 60, 60);
     auto& arrow = rail.AddComponent<WiggleArrow>();
     arrow.inverseDirection = inverse;
     arrow.rail = Ref<Object>(rail);
@@ -220,7 +221,7 @@ void BuildPrizePoolScene(Scene& scene) {
     controller.name2 =
         Ref<ui::LocalizedText>(AddLocalized(centre, "Name", 0, 480, 30, "vovedaro-wheel.token_r1"));
     controller.spawner = Ref<Object>(content::AddRect(window, "Prizes", 0, -20, 860, 480));
-    AddClose(window, controller, 420, 290);
+    AddClose(window, controller, "PrizePoolCloseButton", 420, 290);
 }
 
 void BuildHelpScene(Scene& scene) {
@@ -231,7 +232,7 @@ void BuildHelpScene(Scene& scene) {
         content::AddBox(*skeleton.canvas, "Window", 0, 0, 800, 480, {0.25, 0.12, 0.35, 1});
     AddLocalized(window, "Title", 180, 760, 32, "vovedaro-wheel.help_title");
     AddLocalized(window, "Text", 0, 740, 22, "vovedaro-wheel.help_text");
-    AddClose(window, controller, 370, 210);
+    AddClose(window, controller, "HelpCloseButton", 370, 210);
 }
 
 void BuildTeaser(Object& root) {

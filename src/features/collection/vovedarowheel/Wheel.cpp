@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "features/collection/vovedarowheel/Reel.h"
+#include "features/collection/vovedarowheel/VovedaroWheelLogChannel.h"
 #include "features/collection/vovedarowheel/WiggleArrow.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
@@ -107,10 +108,12 @@ void Wheel::Setup(CreditType wheelType, Rarity, const Reward& reward,
 
 platform::engine::Routine Wheel::EntryAnimation() {
     EngageArrows(true);
-    auto* reel = GetReel();
-    if (reel) {
-        auto entry = reel->EntryAnimation();
-        co_await platform::engine::WaitUntil{[entry] { return entry.IsCompleted(); }};
+    if (auto* reel = GetReel()) {
+        reel->EntryAnimation().Forget(LogChannelName);
+        const platform::engine::Ref<Reel> turning(*reel);
+        do {
+            co_await platform::engine::WaitFrames{1};
+        } while (turning.Get() && turning.Get()->IsTweening());
     }
     EngageArrows(false);
     _inputBlocked = false;

@@ -8,15 +8,12 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Jukebox.h"
 
 namespace features::collection::VovedaroWheel {
 
 namespace {
-
-using platform::tween::Tweens;
 
 double ArrowAngle(const platform::ui::RectTransform& rect) {
     return rect.LocalEulerAngles().z;
@@ -35,26 +32,8 @@ void WiggleArrow::SetEngaged(bool engage) {
         return;
     }
     _engaged = engage;
-    auto* railObject = rail.Get();
-    if (!railObject) {
-        return;
-    }
-    auto* slider = &platform::ui::EnsureRect(*railObject);
-    _slide.Kill();
-    const platform::engine::Ref<platform::engine::Object> target(*railObject);
-    const double from = slider->AnchoredPosition().x;
-    const double to = engage ? 0.0 : (inverseDirection ? -60.0 : 60.0);
-    _slide = Tweens::Float(from, to, 0.2, [target](double x) {
-                 if (auto* object = target.Get()) {
-                     auto& rect = platform::ui::EnsureRect(*object);
-                     auto position = rect.AnchoredPosition();
-                     position.x = x;
-                     rect.SetAnchoredPosition(position);
-                 }
-             }).SetTarget(*slider);
-    if (!engage) {
-        _slide.SetEase(platform::tween::Ease::OutBack);
-    }
+    _slideTarget = engage ? 0.0 : (inverseDirection ? -60.0 : 60.0);
+    _sliding = rail.Get() != nullptr;
 }
 
 float WiggleArrow::GetForce(float speed) const {
@@ -82,19 +61,10 @@ void WiggleArrow::AddForce(float speed) {
     if (playSound) {
         GibLaut(force);
     }
-    auto* pointerObject = arrow.Get();
-    if (!pointerObject) {
-        return;
+    if (arrow.Get()) {
+        _kickTarget = inverseDirection ? -force : force;
+        _kickLeft = KickSeconds;
     }
-    auto* pointer = &platform::ui::EnsureRect(*pointerObject);
-    _tween.Kill();
-    const platform::engine::Ref<platform::engine::Object> target(*pointerObject);
-    const double to = inverseDirection ? -force : force;
-    _tween = Tweens::Float(ArrowAngle(*pointer), to, 0.1, [target](double angle) {
-                 if (auto* object = target.Get()) {
-                     SetArrowAngle(platform::ui::EnsureRect(*object), angle);
-                 }
-             }).SetTarget(*pointer);
 }
 
 void WiggleArrow::GibLaut(float force) {
@@ -107,17 +77,33 @@ void WiggleArrow::GibLaut(float force) {
 }
 
 void WiggleArrow::Update() {
+    const double dt = platform::engine::Time::DeltaTime();
+    if (auto* railObject = rail.Get(); railObject && _sliding) {
+        auto& slider = platform::ui::EnsureRect(*railObject);
+        auto position = slider.AnchoredPosition();
+        const double step = SlideSpeed * dt;
+        const double gap = _slideTarget - position.x;
+        position.x = std::abs(gap) <= step ? _slideTarget : position.x + std::copysign(step, gap);
+        _sliding = position.x != _slideTarget;
+        slider.SetAnchoredPosition(position);
+    }
     auto* pointerObject = arrow.Get();
-    if (!pointerObject || _tween.IsPlaying()) {
+    if (!pointerObject) {
         return;
     }
-    auto* pointer = &platform::ui::EnsureRect(*pointerObject);
-    double angle = ArrowAngle(*pointer);
+    auto& pointer = platform::ui::EnsureRect(*pointerObject);
+    double angle = ArrowAngle(pointer);
     if (angle > 180) {
         angle -= 360;
     }
-    const double step = springAmount * platform::engine::Time::DeltaTime();
-    SetArrowAngle(*pointer, std::abs(angle) <= step ? 0.0 : angle - std::copysign(step, angle));
+    if (_kickLeft > 0) {
+        const double share = std::min(1.0, dt / _kickLeft);
+        _kickLeft -= dt;
+        SetArrowAngle(pointer, angle + (_kickTarget - angle) * share);
+        return;
+    }
+    const double step = springAmount * dt;
+    SetArrowAngle(pointer, std::abs(angle) <= step ? 0.0 : angle - std::copysign(step, angle));
 }
 
 }  // namespace features::collection::VovedaroWheel

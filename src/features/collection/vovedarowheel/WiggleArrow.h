@@ -2,7 +2,8 @@
 // VovedaroWheel::WiggleArrow: a pointer arrow beside the reel (namespace
 // features::collection::VovedaroWheel). Engaged, it sits at its place and is kicked by
 // AddForce each time a field passes; it springs back to rest by springAmount degrees a second.
-// Disengaged it slides out by 60 (-60 with inverseDirection) and takes no kicks.
+// Disengaged it slides out by 60 (-60 with inverseDirection) and takes no kicks. Slides and
+// kicks are stepped each frame (300 a second; a kick reaches its angle in 0.1 s).
 //
 //   GetForce(0.001) == 0; GetForce(0.002) == 1; GetForce(1) == 30   (power 500, maxAngle 30)
 //
@@ -10,7 +11,6 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/tween/Tween.h"
 
 namespace platform::engine {
 class Object;
@@ -43,8 +43,13 @@ protected:
     void Update() override;
 
 private:
-    platform::tween::TweenHandle _tween;
-    platform::tween::TweenHandle _slide;
+    static constexpr double SlideSpeed = 300;  // 60 in 0.2 s
+    static constexpr double KickSeconds = 0.1;
+
+    double _slideTarget = 0;
+    bool _sliding = false;
+    double _kickTarget = 0;
+    double _kickLeft = 0;
     bool _engaged = true;
 };
 
