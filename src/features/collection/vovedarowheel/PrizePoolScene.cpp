@@ -10,6 +10,7 @@
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/LocalizedText.h"
 
 namespace features::collection::VovedaroWheel {
@@ -52,7 +53,9 @@ void PrizePoolScene::Initialize(const core::scenes::SceneParameter& parameter) {
         content::AddRect(cell, "Icon", 0, 20, 100, 100)
             .AddComponent<foundation::SkinableImage>()
             .SetAddress(Feature::GetWheelRewardAddress(prize));
-        content::AddLabel(cell, "Amount", -55, 145, 20).SetText(_rows.back());
+        auto& label = content::AddLabel(cell, "Amount", -50, 145, 18);
+        platform::ui::EnsureRect(label.GetObject()).SetSizeDelta({145, 60});
+        label.SetText(_rows.back());
     }
 }
 

@@ -231,7 +231,9 @@ void BuildHelpScene(Scene& scene) {
     Object& window =
         content::AddBox(*skeleton.canvas, "Window", 0, 0, 800, 480, {0.25, 0.12, 0.35, 1});
     AddLocalized(window, "Title", 180, 760, 32, "vovedaro-wheel.help_title");
-    AddLocalized(window, "Text", 0, 740, 22, "vovedaro-wheel.help_text");
+    platform::ui::EnsureRect(
+        AddLocalized(window, "Text", 0, 740, 22, "vovedaro-wheel.help_text").GetObject())
+        .SetSizeDelta({740, 200});
     AddClose(window, controller, "HelpCloseButton", 370, 210);
 }
 
