@@ -64,7 +64,8 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"Clubs", "clubs", 700},
         {"Mailbox", "mailbox", 710},
         {"HallOfFame", "halloffame", 720},
-        {"VovedaroWheel", "vovedaro-wheel", 800},
+        {"Symbols", "symbols", 800},
+        {"VovedaroWheel", "vovedaro-wheel", 810},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

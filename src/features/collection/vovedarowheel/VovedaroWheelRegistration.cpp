@@ -9,7 +9,7 @@
 
 CASINO_FEATURE_REGISTRATION(collection, vovedarowheel) {
     namespace VovedaroWheel = features::collection::VovedaroWheel;
-    registration.AddComponent<VovedaroWheel::Feature>("VovedaroWheel", "vovedaro-wheel", 800);
+    registration.AddComponent<VovedaroWheel::Feature>("VovedaroWheel", "vovedaro-wheel", 810);
     registration.AddContent(&VovedaroWheel::RegisterVovedaroWheelContent);
     registration.AddPlayerLine<VovedaroWheel::VovedaroWheelLine>();
     registration.AddPlayerLine<VovedaroWheel::WheelSpinLine>();
