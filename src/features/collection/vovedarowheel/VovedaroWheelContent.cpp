@@ -1,5 +1,8 @@
 #include "features/collection/vovedarowheel/VovedaroWheelContent.h"
 
+#include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "content/BoxButton.h"
@@ -20,6 +23,8 @@
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/device/audio/AudioClip.h"
+#include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/tween/AnimationCurve.h"
@@ -28,6 +33,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/CloseButton.h"
 #include "ui/DefaultButton.h"
+#include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
 
 namespace features::collection::VovedaroWheel {
@@ -64,6 +70,25 @@ ui::DefaultButton& AddAction(Object& parent, Controller& controller, const std::
     return button;
 }
 
+struct Track {
+    const char* name;
+    double seconds;
+    bool loop;
+};
+
+// This platform's clips carry only a length.
+ui::Jukebox& AddJukebox(Object& parent, std::initializer_list<Track> tracks) {
+    Object& sounds = Object::Create("Jukebox", &parent);
+    for (const auto& track : tracks) {
+        auto& source =
+            Object::Create(track.name, &sounds).AddComponent<platform::device::AudioSource>();
+        source.SetClip(std::make_shared<platform::device::AudioClip>(
+            std::string("vovedarowheel/sounds/") + track.name, track.seconds));
+        source.SetLoop(track.loop);
+    }
+    return sounds.AddComponent<ui::Jukebox>();
+}
+
 template <class Controller>
 void AddClose(Object& window, Controller& controller, const std::string& name, double x, double y) {
     auto& close =
@@ -80,6 +105,7 @@ void AddClose(Object& window, Controller& controller, const std::string& name, d
 void BuildMainScene(Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FortuneWheelInventory");
     auto& controller = skeleton.root->AddComponent<MainScene>();
+    controller.jukebox = Ref<ui::Jukebox>(AddJukebox(*skeleton.root, {{"Loop", 32.0, true}}));
     content::AddPanel(*skeleton.canvas, "Backdrop", {0.12, 0.06, 0.2, 1});
     AddLocalized(*skeleton.canvas, "Title", 440, 900, 36, "vovedaro-wheel.inventory_title");
     controller.inventoryContainer =
@@ -132,12 +158,13 @@ void BuildMainScene(Scene& scene) {
     AddClose(*skeleton.canvas, controller, "CloseButton", 600, 440);
 }
 
-Reel& BuildReel(Object& parent, const std::string& name, int fields) {
+Reel& BuildReel(Object& parent, const std::string& name, int fields, ui::Jukebox& jukebox) {
     Object& barrel = content::AddRect(parent, name, 0, 0, 420, 520);
     auto& reel = barrel.AddComponent<Reel>();
     reel.realEasing = platform::tween::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
     reel.fakeEasing = platform::tween::AnimationCurve({{0, 0, 0, 1.6}, {1, 1, 0, 0}});
     reel.reelMaterial = std::make_shared<platform::ui::Material>("Vovedaro/Reel");
+    reel.jukebox = Ref<ui::Jukebox>(jukebox);
     for (int i = 0; i < fields; ++i) {
         Object& field = content::AddRect(barrel, "Field " + std::to_string(i), 0, 0, 400, 90);
         auto& prize = field.AddComponent<Prize>();
@@ -154,13 +181,17 @@ Reel& BuildReel(Object& parent, const std::string& name, int fields) {
     return reel;
 }
 
-WiggleArrow& BuildArrow(Object& parent, const std::string& name, double x, bool inverse) {
+WiggleArrow& BuildArrow(Object& parent, const std::string& name, double x, bool inverse,
+                        Ref<foundation::SkinableImage>& picture) {
     Object& holder = content::AddRect(parent, name, x, 0, 60, 60);
     Object& rail = content::AddRect(holder, "Rail", 0, 0, 60, 60);
     auto& arrow = rail.AddComponent<WiggleArrow>();
     arrow.inverseDirection = inverse;
     arrow.rail = Ref<Object>(rail);
-    arrow.arrow = Ref<Object>(content::AddBox(rail, "Pointer", 0, 0, 50, 20, {1, 0.85, 0.2, 1}));
+    Object& pointer = content::AddBox(rail, "Pointer", 0, 0, 50, 20, {1, 0.85, 0.2, 1});
+    arrow.arrow = Ref<Object>(pointer);
+    picture = Ref<foundation::SkinableImage>(content::AddRect(pointer, "Marker", 0, 0, 50, 50)
+                                                 .AddComponent<foundation::SkinableImage>());
     return arrow;
 }
 
@@ -178,10 +209,19 @@ void BuildWheelScene(Scene& scene) {
     Object& area =
         content::AddBox(*skeleton.canvas, "WheelDragArea", 0, 0, 640, 720, {1, 1, 1, 0.02});
     auto& wheel = area.AddComponent<Wheel>();
-    wheel.tokenWheel = Ref<Reel>(BuildReel(area, "TokenReel", 10));
-    wheel.ticketWheel = Ref<Reel>(BuildReel(area, "TicketReel", 10));
-    wheel.waL = Ref<WiggleArrow>(BuildArrow(area, "ArrowLeft", -250, false));
-    wheel.waR = Ref<WiggleArrow>(BuildArrow(area, "ArrowRight", 250, true));
+    // The wheel and both reels share one player, so the reel drives the loop the wheel starts.
+    auto& sounds = AddJukebox(*skeleton.root, {{"SpinLoop", 2.0, true},
+                                               {"Appear", 1.0, false},
+                                               {"BarrelHit", 0.1, false},
+                                               {"SlowDown", 1.2, false},
+                                               {"Stop", 0.6, false}});
+    wheel.jukebox = Ref<ui::Jukebox>(sounds);
+    wheel.body = Ref<foundation::SkinableImage>(
+        content::AddRect(area, "Frame", 0, 0, 560, 640).AddComponent<foundation::SkinableImage>());
+    wheel.tokenWheel = Ref<Reel>(BuildReel(area, "TokenReel", 10, sounds));
+    wheel.ticketWheel = Ref<Reel>(BuildReel(area, "TicketReel", 10, sounds));
+    wheel.waL = Ref<WiggleArrow>(BuildArrow(area, "ArrowLeft", -250, false, wheel.arrowL));
+    wheel.waR = Ref<WiggleArrow>(BuildArrow(area, "ArrowRight", 250, true, wheel.arrowR));
     Object& hand = content::AddBox(area, "TutorialHand", 120, -200, 60, 60, {1, 1, 1, 0.6});
     hand.SetActive(false);
     wheel.tutoHand = Ref<Object>(hand);
@@ -191,6 +231,8 @@ void BuildWheelScene(Scene& scene) {
 void BuildRewardScene(Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FortuneWheelReward");
     auto& controller = skeleton.root->AddComponent<RewardScene>();
+    controller.jukebox = Ref<ui::Jukebox>(
+        AddJukebox(*skeleton.root, {{"Win", 2.0, false}, {"CoinsRain", 2.5, false}}));
     content::AddPanel(*skeleton.canvas, "Backdrop", {0, 0, 0, 0.8});
     Object& window =
         content::AddBox(*skeleton.canvas, "Window", 0, 0, 700, 520, {0.3, 0.15, 0.4, 1});

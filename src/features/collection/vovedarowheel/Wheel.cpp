@@ -4,14 +4,20 @@
 #include <cmath>
 
 #include "features/collection/vovedarowheel/Reel.h"
+#include "features/collection/vovedarowheel/VovedaroWheelFeature.h"
 #include "features/collection/vovedarowheel/VovedaroWheelLogChannel.h"
 #include "features/collection/vovedarowheel/WiggleArrow.h"
+#include "foundation/assets/AssetManager.h"
+#include "foundation/assets/SkinColor.h"
+#include "foundation/assets/SkinableImage.h"
+#include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Screen.h"
+#include "ui/Jukebox.h"
 
 namespace features::collection::VovedaroWheel {
 
@@ -54,9 +60,18 @@ Reel* Wheel::GetReel() const {
     return _wheelType == CreditType::Ticket ? ticketWheel.Get() : tokenWheel.Get();
 }
 
-void Wheel::Setup(CreditType wheelType, Rarity, const Reward& reward,
+void Wheel::Setup(CreditType wheelType, Rarity rarity, const Reward& reward,
                   const std::vector<Reward>& potentialRewards) {
+    if (auto* box = jukebox.Get()) {
+        if (!Feature::SoundEnabled()) {
+            box->SetMute(true);
+        }
+        if (box->GetTrack("SpinLoop")) {
+            box->PlayTrack("SpinLoop");
+        }
+    }
     _wheelType = wheelType;
+    SkinWheel(wheelType, rarity).Forget(LogChannelName);
     _order.clear();
     if (!potentialRewards.empty()) {
         const Reward& top = potentialRewards.front();
@@ -106,7 +121,60 @@ void Wheel::Setup(CreditType wheelType, Rarity, const Reward& reward,
     StartRoutine(EntryAnimation());
 }
 
+std::string Wheel::SkinBase(CreditType wheelType, Rarity rarity) {
+    return "vovedarowheel/graphics/wheel/" + ToLowerString(wheelType) + "/" + ToLowerString(rarity);
+}
+
+platform::engine::Task<void> Wheel::SkinWheel(CreditType wheelType, Rarity rarity) {
+    const std::string base = SkinBase(wheelType, rarity);
+    if (auto* frame = body.Get()) {
+        frame->SetAddress(base + "/wheel");
+    }
+    for (auto* marker : {arrowL.Get(), arrowR.Get()}) {
+        if (marker) {
+            marker->SetAddress(base + "/marker");
+        }
+    }
+    const platform::engine::Ref<Wheel> self(this);
+    auto load = co_await foundation::AssetManager::LoadSkinnedAssetAsync<foundation::SkinColor>(
+        base + "/reelColor", true, &GetObject());
+    auto* wheel = self.Get();
+    if (!wheel) {
+        if (load.Asset) {
+            foundation::AssetManager::Release(load.Handle);
+        }
+        co_return;
+    }
+    if (!load.Asset) {
+        co_return;
+    }
+    if (wheel->_matHandle.IsValid()) {
+        foundation::AssetManager::Release(wheel->_matHandle);
+    }
+    wheel->_matHandle = load.Handle;
+    auto* reel = wheel->GetReel();
+    if (!reel) {
+        co_return;
+    }
+    if (load.Asset->HasColorGradient()) {
+        const auto gradient = foundation::GetGradientClone(*load.Asset);
+        reel->Skin(gradient.topLeft, gradient.bottomLeft);
+    } else {
+        reel->Skin(load.Asset->GetColor(), load.Asset->GetColor());
+    }
+}
+
+void Wheel::OnDestroy() {
+    if (_matHandle.IsValid()) {
+        foundation::AssetManager::Release(_matHandle);
+        _matHandle = {};
+    }
+}
+
 platform::engine::Routine Wheel::EntryAnimation() {
+    if (auto* box = jukebox.Get(); box && box->GetTrack("Appear")) {
+        box->PlayTrack("Appear");
+    }
     EngageArrows(true);
     if (auto* reel = GetReel()) {
         reel->EntryAnimation().Forget(LogChannelName);

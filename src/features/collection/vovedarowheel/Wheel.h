@@ -11,29 +11,40 @@
 //
 // Setup puts the pool's top prize on field 0 and the other prizes (those unlike the top one)
 // after it in a random order, finds the peeked prize's field (-1: none) and plays the entry
-// turn, during which the wheel takes no input.
+// turn, during which the wheel takes no input. It also skins the frame, the arrows and the
+// reel's colours for the kind and rarity ("vovedarowheel/graphics/wheel/token/r1/wheel",
+// ".../marker", ".../reelColor"); without a colour asset the reel keeps its colours.
 //
 // Rules: main thread only.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/data/RewardHelper.h"
 #include "features/collection/vovedarowheel/VovedaroWheelData.h"
+#include "platform/content/ContentHandle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Vector.h"
 #include "platform/ui/EventHandlers.h"
 
+namespace foundation {
+class SkinableImage;
+}
 namespace platform::engine {
 class Object;
 }
 namespace platform::ui {
 class Camera;
+}
+namespace ui {
+class Jukebox;
 }
 
 namespace features::collection::VovedaroWheel {
@@ -67,6 +78,11 @@ public:
     platform::engine::Ref<WiggleArrow> waL;
     platform::engine::Ref<WiggleArrow> waR;
     platform::engine::Ref<platform::engine::Object> tutoHand;
+    // Tracks "SpinLoop" and "Appear".
+    platform::engine::Ref<ui::Jukebox> jukebox;
+    platform::engine::Ref<foundation::SkinableImage> body;
+    platform::engine::Ref<foundation::SkinableImage> arrowL;
+    platform::engine::Ref<foundation::SkinableImage> arrowR;
     // The camera whose viewport the pointer is measured in; empty: the screen.
     platform::engine::Ref<platform::ui::Camera> sceneCamera;
 
@@ -76,6 +92,9 @@ public:
     // The prize order of the last Setup and the peeked prize's place in it.
     const std::vector<core::data::RewardHelper::Reward>& PrizeOrder() const { return _order; }
     int WinningIndex() const { return _winningIndex; }
+    // "vovedarowheel/graphics/wheel/token/r1".
+    static std::string SkinBase(CreditType wheelType, Rarity rarity);
+    platform::engine::Task<void> SkinWheel(CreditType wheelType, Rarity rarity);
     void PrepareSpin();
     void EngageArrows(bool engage);
     bool InputBlocked() const { return _inputBlocked; }
@@ -93,6 +112,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     platform::engine::Routine EntryAnimation();
@@ -110,6 +130,7 @@ private:
     int _winningIndex = -1;
     platform::engine::RoutineHandle _tutorial;
     std::vector<platform::engine::Subscription> _reelEvents;
+    platform::content::ContentHandle _matHandle;
 };
 
 }  // namespace features::collection::VovedaroWheel

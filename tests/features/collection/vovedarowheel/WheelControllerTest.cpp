@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,11 @@
 #include "features/collection/vovedarowheel/Reel.h"
 #include "features/collection/vovedarowheel/Wheel.h"
 #include "features/collection/vovedarowheel/WiggleArrow.h"
+#include "foundation/assets/SkinableImage.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Material.h"
 
 namespace wheeltest {
 namespace {
@@ -198,6 +202,64 @@ TEST_F(WheelControllerTest, ArrowKicksScaleWithSpeedWithinTheLimits) {
         auto& arrow = Object::Create("Arrow", root).AddComponent<WiggleArrow>();
         arrow.power = c.power;
         EXPECT_NEAR(arrow.GetForce(c.speed), c.force, 1e-5) << c.power << " " << c.speed;
+    }
+}
+
+TEST_F(WheelControllerTest, SkinningShowsTheKindsPicturesAndColoursTheReelInUse) {
+    // token r3 has a gradient colour, ticket r2 a plain one, token r1 none.
+    UseContent(
+        {{"vovedarowheel/graphics/wheel/token/r3/reelColor", "Color", "token-r3.json", {"default"}},
+         {"vovedarowheel/graphics/wheel/ticket/r2/reelColor",
+          "Color",
+          "ticket-r2.json",
+          {"default"}}});
+    std::ofstream(folder.Path() / "content" / "token-r3.json")
+        << R"({"color": "#FFFFFFFF", "colorGradient": true, "topLeft": "#FF0000FF",
+               "topRight": "#00FF00FF", "bottomLeft": "#0000FFFF", "bottomRight": "#FFFF00FF"})";
+    std::ofstream(folder.Path() / "content" / "ticket-r2.json") << R"({"color": "#00FF00FF"})";
+    Start();
+    const platform::engine::Color grey{0.5, 0.5, 0.5, 1};
+    const platform::engine::Color red{1, 0, 0, 1};
+    const platform::engine::Color green{0, 1, 0, 1};
+    const platform::engine::Color blue{0, 0, 1, 1};
+    struct Case {
+        CreditType type;
+        Rarity rarity;
+        std::string base;
+        platform::engine::Color top;
+        platform::engine::Color bottom;
+    };
+    const std::vector<Case> cases = {
+        {CreditType::Token, Rarity::R3, "vovedarowheel/graphics/wheel/token/r3", red, blue},
+        {CreditType::Ticket, Rarity::R2, "vovedarowheel/graphics/wheel/ticket/r2", green, green},
+        {CreditType::Token, Rarity::R1, "vovedarowheel/graphics/wheel/token/r1", grey, grey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        MakeWheel(4);
+        for (auto* picture : {&wheel->body, &wheel->arrowL, &wheel->arrowR}) {
+            *picture = platform::engine::Ref<foundation::SkinableImage>(
+                Object::Create("Picture", &wheel->GetObject())
+                    .AddComponent<foundation::SkinableImage>());
+        }
+        for (auto* reel : {wheel->tokenWheel.Get(), wheel->ticketWheel.Get()}) {
+            reel->reelMaterial = std::make_shared<platform::ui::Material>("Reel");
+            reel->reelMaterial->SetColor("_ColorTop", grey);
+            reel->reelMaterial->SetColor("_ColorBot", grey);
+        }
+        const auto pool = Pool({4, 1, 2, 3});
+        wheel->Setup(c.type, c.rarity, pool[1], pool);
+        loop.RunFor(0.5);
+        EXPECT_EQ(wheel->body->Address(), c.base + "/wheel");
+        EXPECT_EQ(wheel->arrowL->Address(), c.base + "/marker");
+        EXPECT_EQ(wheel->arrowR->Address(), c.base + "/marker");
+        const auto& used = *wheel->GetReel()->reelMaterial;
+        EXPECT_EQ(used.GetColor("_ColorTop"), c.top);
+        EXPECT_EQ(used.GetColor("_ColorBot"), c.bottom);
+        auto* other =
+            c.type == CreditType::Ticket ? wheel->tokenWheel.Get() : wheel->ticketWheel.Get();
+        EXPECT_EQ(other->reelMaterial->GetColor("_ColorTop"), grey) << "the other reel is left";
+        Object::Destroy(wheel->GetObject());
     }
 }
 
