@@ -20,7 +20,9 @@
 #include "features/collection/vovedarowheel/Wheel.h"
 #include "features/collection/vovedarowheel/WheelScene.h"
 #include "features/collection/vovedarowheel/WiggleArrow.h"
+#include "features/collection/vovedarowheel/Zodiac.h"
 #include "foundation/assets/SkinableImage.h"
+#include "foundation/assets/SkinableSpriteSheetAnimator.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/device/audio/AudioClip.h"
@@ -89,6 +91,21 @@ ui::Jukebox& AddJukebox(Object& parent, std::initializer_list<Track> tracks) {
     return sounds.AddComponent<ui::Jukebox>();
 }
 
+// Star signs drifting over the backdrop, each from its own place.
+void AddZodiacs(Object& parent) {
+    constexpr double places[][2] = {{-480, 300}, {460, 260}, {-420, -280}, {500, -320}};
+    int i = 0;
+    for (const auto& [x, y] : places) {
+        Object& sign = content::AddRect(parent, "Zodiac " + std::to_string(i++), x, y, 96, 96);
+        sign.AddComponent<platform::ui::Image>().SetColor({1, 1, 1, 0});
+        auto& sheet = sign.AddComponent<foundation::SkinableSpriteSheetAnimator>();
+        sheet.address = std::string(Zodiac::SheetAddress);
+        sheet.animateOnAwake = false;
+        sign.AddComponent<Zodiac>().ZodiacSpriteSheet =
+            Ref<foundation::SkinableSpriteSheetAnimator>(sheet);
+    }
+}
+
 template <class Controller>
 void AddClose(Object& window, Controller& controller, const std::string& name, double x, double y) {
     auto& close =
@@ -107,6 +124,7 @@ void BuildMainScene(Scene& scene) {
     auto& controller = skeleton.root->AddComponent<MainScene>();
     controller.jukebox = Ref<ui::Jukebox>(AddJukebox(*skeleton.root, {{"Loop", 32.0, true}}));
     content::AddPanel(*skeleton.canvas, "Backdrop", {0.12, 0.06, 0.2, 1});
+    AddZodiacs(*skeleton.canvas);
     AddLocalized(*skeleton.canvas, "Title", 440, 900, 36, "vovedaro-wheel.inventory_title");
     controller.inventoryContainer =
         Ref<Object>(content::AddRect(*skeleton.canvas, "Inventory", 0, 300, 1200, 140));
@@ -201,6 +219,7 @@ void BuildWheelScene(Scene& scene) {
     Object& backdrop = content::AddPanel(*skeleton.canvas, "Background", {0.08, 0.04, 0.14, 1});
     controller.background =
         Ref<foundation::SkinableImage>(backdrop.AddComponent<foundation::SkinableImage>());
+    AddZodiacs(*skeleton.canvas);
     Object& stars = content::AddRect(*skeleton.canvas, "StarsParticles", 0, 0, 10, 10);
     controller.starsParticles = Ref<Object>(stars);
     Object& chips = content::AddRect(*skeleton.canvas, "ChipsParticles", 0, 0, 10, 10);
