@@ -6,6 +6,7 @@
 #include "content/SceneSkeleton.h"
 #include "core/config/Device.h"
 #include "core/data/OfferManager.h"
+#include "features/collection/vovedarowheel/Button.h"
 #include "features/collection/vovedarowheel/InventoryItem.h"
 #include "features/collection/vovedarowheel/ProgressBar.h"
 #include "features/collection/vovedarowheel/VovedaroWheelFeature.h"
@@ -41,7 +42,7 @@ InventoryItem& MainScene::MakeTile(const Item& item) {
     Object* container = inventoryContainer.Get();
     Object& parent = container ? *container : GetObject();
     const int index = static_cast<int>(_inventoryItems.size());
-    auto& button = content::AddBoxButton<ui::DefaultButton>(
+    auto& button = content::AddBoxButton<Button>(
         parent, "Tile " + ToLowerString(item.Type) + " " + ToLowerString(item.Rarity),
         -450 + index * 130, 0, 120, 120, {0.3, 0.2, 0.45, 1});
     Object& tileObject = button.GetObject();

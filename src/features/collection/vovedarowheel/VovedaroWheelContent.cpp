@@ -8,6 +8,7 @@
 #include "content/BoxButton.h"
 #include "content/SceneSkeleton.h"
 #include "features/collection/vovedarowheel/BarItem.h"
+#include "features/collection/vovedarowheel/Button.h"
 #include "features/collection/vovedarowheel/FeatureTeaser.h"
 #include "features/collection/vovedarowheel/HelpScene.h"
 #include "features/collection/vovedarowheel/MainScene.h"
@@ -16,6 +17,7 @@
 #include "features/collection/vovedarowheel/ProgressBar.h"
 #include "features/collection/vovedarowheel/Reel.h"
 #include "features/collection/vovedarowheel/RewardScene.h"
+#include "features/collection/vovedarowheel/SoundButton.h"
 #include "features/collection/vovedarowheel/VovedaroWheelFeature.h"
 #include "features/collection/vovedarowheel/Wheel.h"
 #include "features/collection/vovedarowheel/WheelScene.h"
@@ -60,8 +62,8 @@ template <class Controller, class Action>
 ui::DefaultButton& AddAction(Object& parent, Controller& controller, const std::string& name,
                              double x, double y, double width, const std::string& slug,
                              Action action) {
-    auto& button = content::AddBoxButton<ui::DefaultButton>(parent, name, x, y, width, 70,
-                                                            {0.55, 0.3, 0.7, 1});
+    auto& button =
+        content::AddBoxButton<Button>(parent, name, x, y, width, 70, {0.55, 0.3, 0.7, 1});
     AddLocalized(button.GetObject(), "Text", 0, width - 10, 24, slug);
     const Ref<Controller> target(controller);
     button.onClickEvent.Subscribe([target, action] {
@@ -174,6 +176,14 @@ void BuildMainScene(Scene& scene) {
     AddAction(*skeleton.canvas, controller, "PrizePoolButton", -380, -260, 260,
               "vovedaro-wheel.prize_pool", [](MainScene& s) { s.OnOpenPrizePoolButtonClicked(); });
     AddClose(*skeleton.canvas, controller, "CloseButton", 600, 440);
+    auto& sound = content::AddBoxButton<SoundButton>(*skeleton.canvas, "SoundButton", 480, 440, 180,
+                                                     60, {0.3, 0.2, 0.45, 1});
+    Object& on = content::AddRect(sound.GetObject(), "SoundOn", 0, 0, 180, 60);
+    AddLocalized(on, "Text", 0, 170, 22, "vovedaro-wheel.sound_on");
+    Object& off = content::AddRect(sound.GetObject(), "SoundOff", 0, 0, 180, 60);
+    AddLocalized(off, "Text", 0, 170, 22, "vovedaro-wheel.sound_off");
+    sound.activeSwap = &on;
+    sound.defaultSwap = &off;
 }
 
 Reel& BuildReel(Object& parent, const std::string& name, int fields, ui::Jukebox& jukebox) {

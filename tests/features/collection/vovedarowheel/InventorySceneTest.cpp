@@ -8,8 +8,12 @@
 #include "features/collection/vovedarowheel/InventoryItem.h"
 #include "features/collection/vovedarowheel/MainScene.h"
 #include "features/collection/vovedarowheel/ProgressBar.h"
+#include "features/collection/vovedarowheel/SoundButton.h"
 #include "foundation/json/JsonMapping.h"
+#include "platform/device/audio/AudioSource.h"
+#include "platform/ui/PointerEventData.h"
 #include "ui/DefaultButton.h"
+#include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
 
 namespace wheeltest {
@@ -111,6 +115,27 @@ TEST_F(InventorySceneTest, TenUsesFlyTheNextRarityInAndThenClaim) {
     loop.RunFor(0.5);
     ASSERT_EQ(Sent("vovedaro-wheel/claim-free-item"), 1u);
     EXPECT_EQ(Body("vovedaro-wheel/claim-free-item")["rarity"].AsString(), "r2");
+}
+
+TEST_F(InventorySceneTest, TheSoundButtonShowsTheStoredSwitchAndMutesTheMusicAtOnce) {
+    VovedaroWheel::Feature::SetSoundEnabled(false);
+    auto& scene = Open(Item("token", "r1", 1, 0));
+    auto* button = scene.GetObject().GetComponentInChildren<VovedaroWheel::SoundButton>();
+    ASSERT_NE(button, nullptr);
+    auto* music = scene.jukebox->GetTrack("Loop");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(button->Active());
+    EXPECT_TRUE(music->Mute());
+    for (const bool on : {true, false, true}) {
+        SCOPED_TRACE(on);
+        loop.RunFor(1);
+        platform::ui::PointerEventData click;
+        button->OnPointerClick(click);
+        EXPECT_EQ(button->Active(), on);
+        EXPECT_EQ(VovedaroWheel::Feature::SoundEnabled(), on) << "stored for the next launch";
+        EXPECT_EQ(music->Mute(), !on);
+    }
 }
 
 class ProgressBarTest : public WheelTest {
