@@ -1,17 +1,18 @@
 #include "features/collection/vovedarowheel/PrizePoolScene.h"
 
-#include "content/SceneSkeleton.h"
+#include <string>
+
 #include "core/config/Device.h"
 #include "core/data/OfferManager.h"
-#include "core/l10n/CoreExtensionMethods.h"
 #include "features/collection/vovedarowheel/InventoryItem.h"
 #include "features/collection/vovedarowheel/VovedaroWheelFeature.h"
-#include "foundation/assets/SkinableImage.h"
-#include "foundation/assets/SkinableText.h"
+#include "foundation/assets/SkinableSpriteSheetAnimator.h"
+#include "foundation/extensions/DelayedActions.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "ui/LocalizedText.h"
+#include "ui/RewardSpawner.h"
 
 namespace features::collection::VovedaroWheel {
 
@@ -31,31 +32,34 @@ void PrizePoolScene::Initialize(const core::scenes::SceneParameter& parameter) {
     }
     if (auto* centre = nameBlockCenter.Get()) {
         centre->SetActive(!wide);
+        const platform::engine::Ref<platform::engine::Object> block(*centre);
+        foundation::ExtensionMethods::DelayActionByFrame(
+            *this,
+            [block] {
+                auto* shown = block.Get();
+                auto* row =
+                    shown ? shown->GetComponent<platform::ui::HorizontalLayoutGroup>() : nullptr;
+                if (row) {
+                    row->SetEnabled(true);
+                }
+            },
+            1);
+    }
+    // The declared letter case ("Token", "R1"); addresses match in lower case.
+    const std::string animated = "vovedarowheel/graphics/inventory/animated/" +
+                                 ToDeclaredString(type) + "/" + ToDeclaredString(rarity);
+    for (auto* icon : {iconAnim1.Get(), iconAnim2.Get()}) {
+        if (icon) {
+            icon->SetAddress(animated);
+        }
     }
     for (auto* name : {name1.Get(), name2.Get()}) {
         if (name) {
             name->SetTranslationSlug(ItemNameSlug(type, rarity));
         }
     }
-    auto* list = spawner.Get();
-    for (std::size_t i = 0; i < prizes.size(); ++i) {
-        const auto& prize = prizes[i];
-        _rows.push_back(
-            core::l10n::CoreExtensionMethods::ToChipString(prize.Amount(), false, true, false) +
-            " " + prize.Name());
-        if (!list) {
-            continue;
-        }
-        const int column = static_cast<int>(i % 5);
-        const int row = static_cast<int>(i / 5);
-        auto& cell = content::AddBox(*list, "Prize " + std::to_string(i), -320 + column * 160,
-                                     60 - row * 170, 150, 160, {0.25, 0.15, 0.35, 1});
-        content::AddRect(cell, "Icon", 0, 20, 100, 100)
-            .AddComponent<foundation::SkinableImage>()
-            .SetAddress(Feature::GetWheelRewardAddress(prize));
-        auto& label = content::AddLabel(cell, "Amount", -50, 145, 18);
-        platform::ui::EnsureRect(label.GetObject()).SetSizeDelta({145, 60});
-        label.SetText(_rows.back());
+    if (auto* list = spawner.Get()) {
+        list->SpawnRewards(prizes);
     }
 }
 

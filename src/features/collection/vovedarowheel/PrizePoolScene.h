@@ -1,23 +1,29 @@
 #pragma once
 // VovedaroWheel::PrizePoolScene: the popup "vovedarowheel/scenes/rewardinfo" listing every
 // prize of one kind and rarity (namespace features::collection::VovedaroWheel; parameters
-// "type" and "rarity", Token R1 without them). Offers are blocked for 20 s; the title sits in
-// the corner on screens of aspect 1.8 or more, else in the centre.
+// "type" and "rarity", Token R1 without them). Offers are blocked for 20 s; the title (the
+// item's animated picture and name) sits in the corner on screens of aspect 1.8 or more, else
+// in the centre, whose row layout is switched on one frame later. The spawner makes one reward
+// object per prize, in the pool's order.
 //
 // Rules: main thread only.
-
-#include <string>
-#include <vector>
 
 #include "core/scenes/SceneController.h"
 #include "platform/engine/Ref.h"
 
+namespace foundation {
+class SkinableSpriteSheetAnimator;
+}
 namespace platform::engine {
 class Object;
 }
+namespace platform::ui {
+class HorizontalLayoutGroup;
+}
 namespace ui {
 class LocalizedText;
-}
+class RewardSpawner;
+}  // namespace ui
 
 namespace features::collection::VovedaroWheel {
 
@@ -26,17 +32,13 @@ public:
     // --- Set in the scene
     platform::engine::Ref<platform::engine::Object> nameBlockCorner;
     platform::engine::Ref<platform::engine::Object> nameBlockCenter;
+    platform::engine::Ref<foundation::SkinableSpriteSheetAnimator> iconAnim1;
+    platform::engine::Ref<foundation::SkinableSpriteSheetAnimator> iconAnim2;
     platform::engine::Ref<ui::LocalizedText> name1;
     platform::engine::Ref<ui::LocalizedText> name2;
-    // Parent of the prize rows.
-    platform::engine::Ref<platform::engine::Object> spawner;
+    platform::engine::Ref<ui::RewardSpawner> spawner;
 
     void Initialize(const core::scenes::SceneParameter& parameter) override;
-    // The rows' texts, in the pool's order.
-    const std::vector<std::string>& Rows() const { return _rows; }
-
-private:
-    std::vector<std::string> _rows;
 };
 
 }  // namespace features::collection::VovedaroWheel

@@ -2,30 +2,18 @@
 
 #include <memory>
 
-#include "core/l10n/CoreExtensionMethods.h"
 #include "features/collection/vovedarowheel/VovedaroWheelFeature.h"
 #include "features/collection/vovedarowheel/VovedaroWheelLogChannel.h"
 #include "features/collection/vovedarowheel/VovedaroWheelRequests.h"
-#include "foundation/assets/SkinableImage.h"
-#include "foundation/assets/SkinableText.h"
 #include "ui/Jukebox.h"
+#include "ui/RewardSpawner.h"
 
 namespace features::collection::VovedaroWheel {
 
 void RewardScene::Initialize(const core::scenes::SceneParameter&) {
     const auto* feature = Feature::Instance();
-    if (feature && feature->OpenReward()) {
-        const auto& reward = *feature->OpenReward();
-        if (auto* image = icon.Get()) {
-            image->SetAddress(Feature::GetWheelRewardAddress(reward));
-        }
-        if (auto* text = amount.Get()) {
-            text->SetText(core::l10n::CoreExtensionMethods::ToChipString(reward.Amount(), false,
-                                                                         true, false));
-        }
-        if (auto* text = itemName.Get()) {
-            text->SetText(reward.Name());
-        }
+    if (auto* spawner = rewardSpawner.Get()) {
+        spawner->SpawnReward(feature && feature->OpenReward() ? &*feature->OpenReward() : nullptr);
     }
     auto* box = jukebox.Get();
     if (box && Feature::SoundEnabled()) {

@@ -10,22 +10,19 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 
-namespace foundation {
-class SkinableImage;
-class SkinableText;
-}  // namespace foundation
 namespace ui {
 class Jukebox;
-}
+class RewardSpawner;
+}  // namespace ui
 
 namespace features::collection::VovedaroWheel {
 
 class RewardScene : public core::scenes::SceneController {
 public:
-    // --- Set in the scene: the prize's picture, amount and name
-    platform::engine::Ref<foundation::SkinableImage> icon;
-    platform::engine::Ref<foundation::SkinableText> amount;
-    platform::engine::Ref<foundation::SkinableText> itemName;
+    // --- Set in the scene
+    // Makes the one reward object of the won prize (an empty one without a prize).
+    platform::engine::Ref<ui::RewardSpawner> rewardSpawner;
+    // Tracks "Win" and "CoinsRain", played when the sound is on.
     platform::engine::Ref<ui::Jukebox> jukebox;
 
     void Initialize(const core::scenes::SceneParameter& parameter) override;

@@ -16,6 +16,7 @@
 #include "features/collection/vovedarowheel/PrizePoolScene.h"
 #include "features/collection/vovedarowheel/ProgressBar.h"
 #include "features/collection/vovedarowheel/Reel.h"
+#include "features/collection/vovedarowheel/RewardItem.h"
 #include "features/collection/vovedarowheel/RewardScene.h"
 #include "features/collection/vovedarowheel/SoundButton.h"
 #include "features/collection/vovedarowheel/VovedaroWheelFeature.h"
@@ -32,6 +33,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/tween/AnimationCurve.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +42,7 @@
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
+#include "ui/RewardSpawner.h"
 
 namespace features::collection::VovedaroWheel {
 
@@ -91,6 +95,14 @@ ui::Jukebox& AddJukebox(Object& parent, std::initializer_list<Track> tracks) {
         source.SetLoop(track.loop);
     }
     return sounds.AddComponent<ui::Jukebox>();
+}
+
+// An animated item picture (a sprite sheet) of the given side.
+foundation::SkinableSpriteSheetAnimator& AddSheet(Object& parent, const std::string& name, double x,
+                                                  double y, double side) {
+    Object& picture = content::AddRect(parent, name, x, y, side, side);
+    picture.AddComponent<platform::ui::Image>();
+    return picture.AddComponent<foundation::SkinableSpriteSheetAnimator>();
 }
 
 // Star signs drifting over the backdrop, each from its own place.
@@ -257,6 +269,27 @@ void BuildWheelScene(Scene& scene) {
     controller.wheel = Ref<Wheel>(wheel);
 }
 
+// The won prize, large: picture, amount and name.
+void BuildWonPrize(Object& root) {
+    platform::ui::EnsureRect(root).SetSizeDelta({600, 320});
+    auto& item = root.AddComponent<RewardItem>();
+    item.icon =
+        &content::AddRect(root, "Icon", 0, 70, 160, 160).AddComponent<foundation::SkinableImage>();
+    item.amount = &content::AddLabel(root, "Amount", -50, 600, 40);
+    item.itemName = &content::AddLabel(root, "Name", -100, 600, 24);
+}
+
+// One prize of a pool, as a cell of its grid.
+void BuildPoolPrize(Object& root) {
+    platform::ui::EnsureRect(root).SetSizeDelta({150, 160});
+    root.AddComponent<platform::ui::Image>().SetColor({0.25, 0.15, 0.35, 1});
+    auto& item = root.AddComponent<RewardItem>();
+    item.icon =
+        &content::AddRect(root, "Icon", 0, 20, 100, 100).AddComponent<foundation::SkinableImage>();
+    item.amount = &content::AddLabel(root, "Amount", -45, 145, 20);
+    item.itemName = &content::AddLabel(root, "Name", -68, 145, 14);
+}
+
 void BuildRewardScene(Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FortuneWheelReward");
     auto& controller = skeleton.root->AddComponent<RewardScene>();
@@ -266,13 +299,11 @@ void BuildRewardScene(Scene& scene) {
     Object& window =
         content::AddBox(*skeleton.canvas, "Window", 0, 0, 700, 520, {0.3, 0.15, 0.4, 1});
     AddLocalized(window, "Title", 200, 660, 34, "vovedaro-wheel.reward_title");
-    controller.icon =
-        Ref<foundation::SkinableImage>(content::AddRect(window, "Icon", 0, 60, 160, 160)
-                                           .AddComponent<foundation::SkinableImage>());
-    controller.amount =
-        Ref<foundation::SkinableText>(content::AddLabel(window, "Amount", -60, 600, 40));
-    controller.itemName =
-        Ref<foundation::SkinableText>(content::AddLabel(window, "Name", -110, 600, 24));
+    auto& spawner =
+        content::AddRect(window, "Reward", 0, -20, 600, 320).AddComponent<ui::RewardSpawner>();
+    spawner.rewardPrefab = {"FortuneWheelWonPrize", &BuildWonPrize};
+    spawner.stretchRewardToParent = true;
+    controller.rewardSpawner = Ref<ui::RewardSpawner>(spawner);
     AddAction(window, controller, "CollectButton", 0, -200, 300, "vovedaro-wheel.collect",
               [](RewardScene& s) { s.Collect(); });
 }
@@ -283,15 +314,34 @@ void BuildPrizePoolScene(Scene& scene) {
     content::AddPanel(*skeleton.canvas, "Backdrop", {0, 0, 0, 0.8});
     Object& window =
         content::AddBox(*skeleton.canvas, "Window", 0, 0, 900, 640, {0.25, 0.12, 0.35, 1});
-    Object& corner = content::AddRect(window, "NameCorner", -300, 270, 300, 50);
+    Object& corner = content::AddRect(window, "NameCorner", -250, 270, 400, 60);
+    controller.iconAnim1 =
+        Ref<foundation::SkinableSpriteSheetAnimator>(AddSheet(corner, "ItemPicture", -170, 0, 56));
+    controller.name1 = Ref<ui::LocalizedText>(
+        AddLocalized(corner, "Name", 30, 320, 26, "vovedaro-wheel.token_r1"));
     controller.nameBlockCorner = Ref<Object>(corner);
-    controller.name1 =
-        Ref<ui::LocalizedText>(AddLocalized(corner, "Name", 0, 280, 26, "vovedaro-wheel.token_r1"));
-    Object& centre = content::AddRect(window, "NameCenter", 0, 270, 500, 50);
-    controller.nameBlockCenter = Ref<Object>(centre);
+    Object& centre = content::AddRect(window, "NameCenter", 0, 270, 500, 60);
+    auto& row = centre.AddComponent<platform::ui::HorizontalLayoutGroup>();
+    row.SetSpacing(16);
+    row.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetEnabled(false);
+    controller.iconAnim2 =
+        Ref<foundation::SkinableSpriteSheetAnimator>(AddSheet(centre, "ItemPicture", 0, 0, 56));
     controller.name2 =
-        Ref<ui::LocalizedText>(AddLocalized(centre, "Name", 0, 480, 30, "vovedaro-wheel.token_r1"));
-    controller.spawner = Ref<Object>(content::AddRect(window, "Prizes", 0, -20, 860, 480));
+        Ref<ui::LocalizedText>(AddLocalized(centre, "Name", 0, 400, 30, "vovedaro-wheel.token_r1"));
+    controller.nameBlockCenter = Ref<Object>(centre);
+    Object& list = content::AddRect(window, "Prizes", 0, -30, 860, 500);
+    auto& grid = list.AddComponent<platform::ui::GridLayoutGroup>();
+    grid.SetCellSize({150, 160});
+    grid.SetSpacing({12, 12});
+    grid.SetConstraint(platform::ui::GridConstraint::FixedColumnCount);
+    grid.SetConstraintCount(5);
+    grid.SetChildAlignment(platform::ui::TextAnchor::UpperCenter);
+    auto& spawner = list.AddComponent<ui::RewardSpawner>();
+    spawner.rewardPrefab = {"FortuneWheelPoolPrize", &BuildPoolPrize};
+    controller.spawner = Ref<ui::RewardSpawner>(spawner);
     AddClose(window, controller, "PrizePoolCloseButton", 420, 290);
 }
 
