@@ -241,6 +241,10 @@ void BuildWheelScene(Scene& scene) {
     Object& backdrop = content::AddPanel(*skeleton.canvas, "Background", {0.08, 0.04, 0.14, 1});
     controller.background =
         Ref<foundation::SkinableImage>(backdrop.AddComponent<foundation::SkinableImage>());
+    auto& shade = *content::AddPanel(*skeleton.canvas, "Darkener", {0, 0, 0, 0.35})
+                       .GetComponent<platform::ui::Image>();
+    shade.SetRaycastTarget(false);
+    controller.darkener = Ref<platform::ui::Image>(shade);
     AddZodiacs(*skeleton.canvas);
     Object& stars = content::AddRect(*skeleton.canvas, "StarsParticles", 0, 0, 10, 10);
     controller.starsParticles = Ref<Object>(stars);

@@ -12,6 +12,8 @@
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 
 namespace features::collection::VovedaroWheel {
 
@@ -31,6 +33,23 @@ std::string Grouped(std::int64_t amount) {
 void WheelScene::Initialize(const core::scenes::SceneParameter& parameter) {
     if (auto* offers = core::data::OfferManager::Running()) {
         offers->BlockOffers();
+    }
+    if (auto* shade = darkener.Get()) {
+        const double opacity = shade->Alpha();
+        auto color = shade->GetColor();
+        color.a = 1;
+        shade->SetColor(color);
+        const platform::engine::Ref<platform::ui::Image> target(*shade);
+        platform::tween::Tweens::Float(1, opacity, 0.5,
+                                       [target](double alpha) {
+                                           if (auto* image = target.Get()) {
+                                               auto faded = image->GetColor();
+                                               faded.a = alpha;
+                                               image->SetColor(faded);
+                                           }
+                                       })
+            .SetDelay(0.2)
+            .SetTarget(*shade);
     }
     using foundation::ExtensionMethods::GetValueAs;
     _wheelType = GetValueAs<CreditType>(parameter, "wheelType");

@@ -1,9 +1,10 @@
 #pragma once
 // VovedaroWheel::WheelScene: the overlay "vovedarowheel/scenes/wheelscene" that spins the
 // wheel for one kind and rarity (namespace features::collection::VovedaroWheel). Offers stay
-// blocked while it exists. The committed spin's start sends "vovedaro-wheel/use"; the reward
-// popup opens once the spin has stopped and that call has answered with a prize, whichever
-// comes last. A failed call logs and goes back to the inventory.
+// blocked while it exists. The darkener fades from opaque to its own opacity in 0.5 s, after
+// 0.2 s; the stars show for tokens, the chips for R7. The committed spin's start sends
+// "vovedaro-wheel/use"; the reward popup opens once the spin has stopped and that call has answered
+// with a prize, whichever comes last. A failed call logs and goes back to the inventory.
 //
 // Parameters: "wheelType" (CreditType), "rarity" (Rarity), "reward" (std::optional of the
 // peeked prize); a missing one reads as Token, R1, none (no wheel then).
@@ -25,6 +26,9 @@ class SkinableImage;
 namespace platform::engine {
 class Object;
 }
+namespace platform::ui {
+class Image;
+}
 
 namespace features::collection::VovedaroWheel {
 
@@ -37,6 +41,8 @@ public:
     platform::engine::Ref<foundation::SkinableImage> background;
     platform::engine::Ref<platform::engine::Object> starsParticles;
     platform::engine::Ref<platform::engine::Object> chipsParticles;
+    // Full screen; fades from opaque to its own opacity as the scene opens.
+    platform::engine::Ref<platform::ui::Image> darkener;
 
     void Initialize(const core::scenes::SceneParameter& parameter) override;
     // Bound to the wheel's onWheelStarted and onWheelFinished.
