@@ -97,6 +97,15 @@ ui::Jukebox& AddJukebox(Object& parent, std::initializer_list<Track> tracks) {
     return sounds.AddComponent<ui::Jukebox>();
 }
 
+// A picture of the skin that keeps the rect's size.
+foundation::SkinableImage& AddPicture(Object& parent, const std::string& name, double x, double y,
+                                      double width, double height) {
+    auto& picture = content::AddRect(parent, name, x, y, width, height)
+                        .AddComponent<foundation::SkinableImage>();
+    picture.autoSetNativeSize = false;
+    return picture;
+}
+
 // An animated item picture (a sprite sheet) of the given side.
 foundation::SkinableSpriteSheetAnimator& AddSheet(Object& parent, const std::string& name, double x,
                                                   double y, double side) {
@@ -230,17 +239,19 @@ WiggleArrow& BuildArrow(Object& parent, const std::string& name, double x, bool 
     arrow.rail = Ref<Object>(rail);
     Object& pointer = content::AddBox(rail, "Pointer", 0, 0, 50, 20, {1, 0.85, 0.2, 1});
     arrow.arrow = Ref<Object>(pointer);
-    picture = Ref<foundation::SkinableImage>(content::AddRect(pointer, "Marker", 0, 0, 50, 50)
-                                                 .AddComponent<foundation::SkinableImage>());
+    picture = Ref<foundation::SkinableImage>(AddPicture(pointer, "Marker", 0, 0, 50, 50));
     return arrow;
 }
 
 void BuildWheelScene(Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "FortuneWheelSpin");
     auto& controller = skeleton.root->AddComponent<WheelScene>();
-    Object& backdrop = content::AddPanel(*skeleton.canvas, "Background", {0.08, 0.04, 0.14, 1});
-    controller.background =
-        Ref<foundation::SkinableImage>(backdrop.AddComponent<foundation::SkinableImage>());
+    content::AddPanel(*skeleton.canvas, "Backdrop", {0.08, 0.04, 0.14, 1});
+    Object& backdrop = Object::Create("Background", skeleton.canvas);
+    platform::ui::EnsureRect(backdrop).StretchToParent();
+    auto& background = backdrop.AddComponent<foundation::SkinableImage>();
+    background.autoSetNativeSize = false;
+    controller.background = Ref<foundation::SkinableImage>(background);
     auto& shade = *content::AddPanel(*skeleton.canvas, "Darkener", {0, 0, 0, 0.35})
                        .GetComponent<platform::ui::Image>();
     shade.SetRaycastTarget(false);
@@ -261,8 +272,7 @@ void BuildWheelScene(Scene& scene) {
                                                {"SlowDown", 1.2, false},
                                                {"Stop", 0.6, false}});
     wheel.jukebox = Ref<ui::Jukebox>(sounds);
-    wheel.body = Ref<foundation::SkinableImage>(
-        content::AddRect(area, "Frame", 0, 0, 560, 640).AddComponent<foundation::SkinableImage>());
+    wheel.body = Ref<foundation::SkinableImage>(AddPicture(area, "Frame", 0, 0, 560, 640));
     wheel.tokenWheel = Ref<Reel>(BuildReel(area, "TokenReel", 10, sounds));
     wheel.ticketWheel = Ref<Reel>(BuildReel(area, "TicketReel", 10, sounds));
     wheel.waL = Ref<WiggleArrow>(BuildArrow(area, "ArrowLeft", -250, false, wheel.arrowL));
