@@ -33,6 +33,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/tween/AnimationCurve.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -278,8 +279,16 @@ void BuildWheelScene(Scene& scene) {
     wheel.waL = Ref<WiggleArrow>(BuildArrow(area, "ArrowLeft", -250, false, wheel.arrowL));
     wheel.waR = Ref<WiggleArrow>(BuildArrow(area, "ArrowRight", 250, true, wheel.arrowR));
     Object& hand = content::AddBox(area, "TutorialHand", 120, -200, 60, 60, {1, 1, 1, 0.6});
+    auto& gesture = hand.AddComponent<platform::tween::TweenAnimation>("tutorial");
+    gesture.Settings().kind = platform::tween::TweenAnimationKind::Move;
+    gesture.Settings().to = {0, 220, 0};
+    gesture.Settings().relative = true;
+    gesture.Settings().duration = 0.8;
+    gesture.Settings().ease = platform::tween::Ease::InOutQuad;
+    gesture.SetAutoPlay(false);
+    gesture.SetAutoKill(false);
     hand.SetActive(false);
-    wheel.tutoHand = Ref<Object>(hand);
+    wheel.tutoHand = Ref<platform::tween::TweenAnimation>(gesture);
     controller.wheel = Ref<Wheel>(wheel);
 }
 

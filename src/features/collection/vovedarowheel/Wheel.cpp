@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Screen.h"
@@ -190,10 +191,14 @@ platform::engine::Routine Wheel::EntryAnimation() {
 platform::engine::Routine Wheel::TutorialRoutine() {
     co_await platform::engine::WaitForSeconds{3};
     while (!_wheelSpun) {
-        if (auto* hand = tutoHand.Get()) {
-            hand->SetActive(true);
+        for (const double wait : {1.5, 10.0}) {
+            if (auto* hand = tutoHand.Get()) {
+                hand->GetObject().SetActive(true);
+                hand->Rewind();
+                hand->Play();
+            }
+            co_await platform::engine::WaitForSeconds{wait};
         }
-        co_await platform::engine::WaitForSeconds{11.5};
     }
 }
 
@@ -245,7 +250,7 @@ void Wheel::PrepareSpin() {
     }
     _wheelSpun = true;
     if (auto* hand = tutoHand.Get()) {
-        hand->SetActive(false);
+        hand->GetObject().SetActive(false);
     }
     EngageArrows(true);
     reel->SpinFake(v);

@@ -40,6 +40,9 @@ class SkinableImage;
 namespace platform::engine {
 class Object;
 }
+namespace platform::tween {
+class TweenAnimation;
+}
 namespace platform::ui {
 class Camera;
 }
@@ -77,7 +80,9 @@ public:
     platform::engine::Ref<Reel> ticketWheel;
     platform::engine::Ref<WiggleArrow> waL;
     platform::engine::Ref<WiggleArrow> waR;
-    platform::engine::Ref<platform::engine::Object> tutoHand;
+    // The hand that shows the gesture until the first committed spin; its animation is
+    // rewound and replayed twice every 11.5 s, from 3 s after the wheel starts.
+    platform::engine::Ref<platform::tween::TweenAnimation> tutoHand;
     // Tracks "SpinLoop" and "Appear".
     platform::engine::Ref<ui::Jukebox> jukebox;
     platform::engine::Ref<foundation::SkinableImage> body;

@@ -15,6 +15,7 @@
 #include "foundation/json/JsonMapping.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Material.h"
 
 namespace wheeltest {
@@ -203,6 +204,49 @@ TEST_F(WheelControllerTest, ArrowKicksScaleWithSpeedWithinTheLimits) {
         arrow.power = c.power;
         EXPECT_NEAR(arrow.GetForce(c.speed), c.force, 1e-5) << c.power << " " << c.speed;
     }
+}
+
+TEST_F(WheelControllerTest, TheHandShowsTheGestureAgainAndAgainUntilTheCommittedSpin) {
+    Object& hand = Object::Create("TutorialHand", root);
+    auto& gesture = hand.AddComponent<platform::tween::TweenAnimation>("tutorial");
+    gesture.Settings().kind = platform::tween::TweenAnimationKind::Move;
+    gesture.Settings().to = {0, 100, 0};
+    gesture.Settings().relative = true;
+    gesture.Settings().duration = 0.5;
+    gesture.SetAutoPlay(false);
+    gesture.SetAutoKill(false);
+    hand.SetActive(false);
+    MakeWheel(10);
+    wheel->tutoHand = platform::engine::Ref<platform::tween::TweenAnimation>(gesture);
+    const auto y = [&] { return hand.GetTransform().LocalPosition().y; };
+    // Seconds since the wheel started, and whether the hand is moving then (mid-gesture).
+    struct Step {
+        double at;
+        bool shown;
+        bool moving;
+    };
+    const std::vector<Step> steps = {
+        {2.9, false, false}, {3.2, true, true},   {4.2, true, false},
+        {4.7, true, true},   {14.2, true, false}, {14.7, true, true},
+    };
+    double now = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.at);
+        loop.RunFor(step.at - now);
+        now = step.at;
+        EXPECT_EQ(hand.ActiveSelf(), step.shown);
+        if (step.shown) {
+            EXPECT_EQ(y() > 0 && y() < 100, step.moving) << y();
+        }
+    }
+    const auto pool = Pool({9, 1, 2, 3, 4, 5, 6, 7, 8, 10});
+    wheel->Setup(CreditType::Token, Rarity::R1, pool[3], pool);
+    loop.RunFor(1.7);
+    Drag(10, 3);
+    wheel->PointerUp({0.5, 0.5});
+    EXPECT_FALSE(hand.ActiveSelf()) << "the committed spin hides the hand";
+    loop.RunFor(25);
+    EXPECT_FALSE(hand.ActiveSelf()) << "and it does not come back";
 }
 
 TEST_F(WheelControllerTest, SkinningShowsTheKindsPicturesAndColoursTheReelInUse) {
