@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/assets/SkinableImage.h"
+#include "foundation/assets/SkinableSpriteSheetAnimator.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
 
@@ -25,6 +26,9 @@ std::string ItemNameSlug(CreditType type, Rarity rarity) {
 void InventoryItem::SetItem(const Item& item) {
     if (auto* image = itemImg.Get()) {
         image->SetAddress(StillPictureAddress(item.Type, item.Rarity));
+    }
+    if (auto* animated = itemAnim.Get()) {
+        animated->SetAddress(AnimatedPictureAddress(item.Type, item.Rarity));
     }
     UpdateAmount(item.Amount);
     _data = item;

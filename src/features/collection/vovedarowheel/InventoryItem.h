@@ -1,7 +1,7 @@
 #pragma once
 // VovedaroWheel::InventoryItem: one tile of the inventory scene (namespace
-// features::collection::VovedaroWheel): the item's still picture, its amount (shown only above
-// 0) and a selection box. A tap raises OnItemClicked with the tile.
+// features::collection::VovedaroWheel): the item's still and animated pictures, its amount (shown
+// only above 0) and a selection box. A tap raises OnItemClicked with the tile.
 //
 // Rules: main thread only.
 
@@ -12,6 +12,7 @@
 
 namespace foundation {
 class SkinableImage;
+class SkinableSpriteSheetAnimator;
 class SkinableText;
 }  // namespace foundation
 namespace platform::engine {
@@ -24,6 +25,7 @@ class InventoryItem : public platform::engine::Component {
 public:
     // --- Set in the scene
     platform::engine::Ref<foundation::SkinableImage> itemImg;
+    platform::engine::Ref<foundation::SkinableSpriteSheetAnimator> itemAnim;
     platform::engine::Ref<foundation::SkinableText> amountTxt;
     platform::engine::Ref<platform::engine::Object> selectionBox;
 

@@ -11,12 +11,14 @@
 #include "features/collection/vovedarowheel/ProgressBar.h"
 #include "features/collection/vovedarowheel/VovedaroWheelFeature.h"
 #include "foundation/assets/SkinableImage.h"
+#include "foundation/assets/SkinableSpriteSheetAnimator.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
@@ -50,6 +52,10 @@ InventoryItem& MainScene::MakeTile(const Item& item) {
     Object& picture = content::AddRect(tileObject, "Picture", 0, 10, 90, 90);
     tile.itemImg =
         Ref<foundation::SkinableImage>(picture.AddComponent<foundation::SkinableImage>());
+    Object& animated = content::AddRect(tileObject, "Animated", 0, 10, 90, 90);
+    animated.AddComponent<platform::ui::Image>();
+    tile.itemAnim = Ref<foundation::SkinableSpriteSheetAnimator>(
+        animated.AddComponent<foundation::SkinableSpriteSheetAnimator>());
     tile.amountTxt =
         Ref<foundation::SkinableText>(content::AddLabel(tileObject, "Amount", -45, 110, 22));
     Object& box = content::AddBox(tileObject, "Selection", 0, -58, 110, 6, {1, 0.85, 0.2, 1});
@@ -193,12 +199,18 @@ void MainScene::UpdatePreview() {
         text->SetTranslationSlug(ItemNameSlug(item.Type, item.Rarity));
     }
     if (auto* image = itemPreviewImg.Get()) {
+        image->StopAnimation(false);
         image->SetAddress(AnimatedPictureAddress(item.Type, item.Rarity));
+        image->Animate(true);
     }
     if (auto* flyer = nextItemFlyerImg.Get()) {
+        flyer->StopAnimation(false);
         flyer->SetAddress(
             AnimatedPictureAddress(item.Type, Feature::FindNextRarity(item.Type, item.Rarity)));
         flyer->GetObject().SetActive(item.UsageCount > 9);
+        if (item.UsageCount > 9) {
+            flyer->Animate(true);
+        }
     }
     if (auto* bar = progressBar.Get()) {
         bar->UpdateProgress(item, false);
@@ -287,10 +299,14 @@ void MainScene::PlayFlyerAnimation(CreditType type, Rarity rarity) {
         claim();
         return;
     }
+    if (!flyer->IsPlaying()) {
+        flyer->Animate(false);
+    }
     auto& transform = flyer->GetObject().GetTransform();
     const auto start = transform.Position();
     const auto end = target->GetObject().GetTransform().Position();
     const Ref<Object> flyerRef(flyer->GetObject());
+    const Ref<foundation::SkinableSpriteSheetAnimator> sheet(*flyer);
     platform::tween::Tweens::Float(
         0, 1, FlySeconds,
         [flyerRef, start, end](double t) {
@@ -300,9 +316,12 @@ void MainScene::PlayFlyerAnimation(CreditType type, Rarity rarity) {
             }
         })
         .SetTarget(transform)
-        .OnComplete([flyerRef, start, claim] {
+        .OnComplete([flyerRef, sheet, start, claim] {
             if (auto* object = flyerRef.Get()) {
                 object->GetTransform().SetPosition(start);
+            }
+            if (auto* frames = sheet.Get()) {
+                frames->StopAnimation(true);
             }
             claim();
         });

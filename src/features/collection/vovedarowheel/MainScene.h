@@ -20,7 +20,8 @@
 
 namespace foundation {
 class SkinableImage;
-}
+class SkinableSpriteSheetAnimator;
+}  // namespace foundation
 namespace platform::engine {
 class Object;
 }
@@ -49,8 +50,9 @@ public:
     // --- Set in the scene
     platform::engine::Ref<platform::engine::Object> inventoryContainer;
     platform::engine::Ref<ui::LocalizedText> itemPreviewTxt;
-    platform::engine::Ref<foundation::SkinableImage> itemPreviewImg;
-    platform::engine::Ref<foundation::SkinableImage> nextItemFlyerImg;
+    // The selected item's animated picture, and the next rarity's that flies in on a claim.
+    platform::engine::Ref<foundation::SkinableSpriteSheetAnimator> itemPreviewImg;
+    platform::engine::Ref<foundation::SkinableSpriteSheetAnimator> nextItemFlyerImg;
     platform::engine::Ref<ProgressBar> progressBar;
     platform::engine::Ref<ui::DefaultButton> openButton;
     platform::engine::Ref<ui::LocalizedText> openButtonTxt;

@@ -156,12 +156,10 @@ void BuildMainScene(Scene& scene) {
         content::AddBox(*skeleton.canvas, "Preview", 0, 20, 700, 380, {0.2, 0.1, 0.3, 1});
     controller.itemPreviewTxt = Ref<ui::LocalizedText>(
         AddLocalized(preview, "ItemName", 150, 660, 30, "vovedaro-wheel.token_r1"));
-    controller.itemPreviewImg =
-        Ref<foundation::SkinableImage>(content::AddRect(preview, "ItemPicture", -200, 20, 180, 180)
-                                           .AddComponent<foundation::SkinableImage>());
-    Object& flyer = content::AddRect(preview, "NextItemFlyer", 200, 20, 120, 120);
-    controller.nextItemFlyerImg =
-        Ref<foundation::SkinableImage>(flyer.AddComponent<foundation::SkinableImage>());
+    controller.itemPreviewImg = Ref<foundation::SkinableSpriteSheetAnimator>(
+        AddSheet(preview, "ItemPicture", -200, 20, 180));
+    controller.nextItemFlyerImg = Ref<foundation::SkinableSpriteSheetAnimator>(
+        AddSheet(preview, "NextItemFlyer", 200, 20, 120));
     Object& barObject = content::AddRect(preview, "UseBar", 0, -100, 600, 60);
     auto& bar = barObject.AddComponent<ProgressBar>();
     for (int i = 0; i < ProgressBar::Steps; ++i) {

@@ -9,6 +9,7 @@
 #include "features/collection/vovedarowheel/MainScene.h"
 #include "features/collection/vovedarowheel/ProgressBar.h"
 #include "features/collection/vovedarowheel/SoundButton.h"
+#include "foundation/assets/SkinableSpriteSheetAnimator.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/device/audio/AudioSource.h"
 #include "platform/ui/PointerEventData.h"
@@ -77,6 +78,18 @@ TEST_F(InventorySceneTest, TheMainButtonFollowsAmountAndUses) {
         {1, 12, States::ClaimFreeToken, true, MainScene::BonusInfoSlug, false},
         {0, 4, States::OpenTokenShop, false, MainScene::SpinNowSlug, true},
     };
+    // The animated pictures of the items and of their next rarities, so the sheets can play.
+    std::vector<assettest::Entry> pictures;
+    for (const std::string kind : {"token", "ticket"}) {
+        for (const std::string rarity : {"r1", "r2", "r3"}) {
+            pictures.push_back({"vovedarowheel/graphics/inventory/animated/" + kind + "/" + rarity,
+                                "Sprite",
+                                kind + "-" + rarity + ".png",
+                                {"default"}});
+        }
+    }
+    UseContent(pictures);
+    Start();
     auto& scene = Open(Item("token", "r1", 2, 3) + "," + Item("token", "r2", 0, 10) + "," +
                        Item("ticket", "r1", 1, 12) + "," + Item("ticket", "r2", 0, 4));
     ASSERT_EQ(scene.InventoryItems().size(), 4u);
@@ -87,6 +100,15 @@ TEST_F(InventorySceneTest, TheMainButtonFollowsAmountAndUses) {
         EXPECT_EQ(scene.OpenBtnState(), c.state);
         EXPECT_EQ(scene.openButton->Interactable(), c.interactable);
         EXPECT_EQ(scene.openButtonTxt->TranslationSlug(), c.slug);
+        const auto& item = scene.InventoryItems()[i]->Data();
+        EXPECT_EQ(scene.itemPreviewImg->Address(),
+                  VovedaroWheel::AnimatedPictureAddress(item.Type, item.Rarity));
+        EXPECT_TRUE(scene.itemPreviewImg->IsPlaying());
+        EXPECT_EQ(scene.nextItemFlyerImg->Address(),
+                  VovedaroWheel::AnimatedPictureAddress(
+                      item.Type, VovedaroWheel::Feature::FindNextRarity(item.Type, item.Rarity)));
+        EXPECT_EQ(scene.nextItemFlyerImg->IsPlaying(), c.state == States::ClaimFreeToken)
+            << "the flyer moves only once ten uses are reached";
         EXPECT_FALSE(scene.BuyButtonShining());
         loop.RunFor(0.6);
         EXPECT_EQ(scene.BuyButtonShining(), c.shine);
