@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Material.h"
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
@@ -246,6 +247,22 @@ void MainScene::UpdatePreview() {
 
 void MainScene::BuyButtonShine() {
     _shining = true;
+    auto* button = buyButton.Get();
+    auto* picture = button ? button->GetObject().GetComponent<platform::ui::Image>() : nullptr;
+    if (!picture || !picture->GetMaterial()) {
+        return;
+    }
+    const std::shared_ptr<platform::ui::Material> material = picture->GetMaterial();
+    const Ref<platform::ui::Image> target(*picture);
+    platform::tween::Tweens::Float(0, 1, ShineSeconds,
+                                   [material, target](double position) {
+                                       material->SetFloat(ShineProperty, position);
+                                       if (auto* shown = target.Get()) {
+                                           shown->SetMaterialDirty();
+                                       }
+                                   })
+        .SetEase(platform::tween::Ease::Linear)
+        .SetTarget(*picture);
 }
 
 void MainScene::ControlBuyButton(const Item& item) {

@@ -46,6 +46,9 @@ public:
     static constexpr const char* SpinNowSlug = "vovedaro-wheel.inventory_spin_now";
     static constexpr const char* BonusInfoSlug = "vovedaro-wheel.inventory_bonus_info";
     static constexpr double FlySeconds = 0.8;
+    // The buy button's picture material runs this from 0 to 1 when it shines.
+    static constexpr const char* ShineProperty = "_ShinePosition";
+    static constexpr double ShineSeconds = 1.5;
 
     // --- Set in the scene
     platform::engine::Ref<platform::engine::Object> inventoryContainer;

@@ -188,9 +188,12 @@ void BuildMainScene(Scene& scene) {
     controller.openButtonImage = Ref<foundation::SkinableImage>(
         content::AddRect(open.GetObject(), "Picture", -130, 0, 50, 50)
             .AddComponent<foundation::SkinableImage>());
-    controller.buyButton = Ref<ui::DefaultButton>(
-        AddAction(*skeleton.canvas, controller, "BuyButton", 380, -260, 260,
-                  "vovedaro-wheel.buy_more", [](MainScene& s) { s.OnBuyButtonClicked(); }));
+    auto& buy = AddAction(*skeleton.canvas, controller, "BuyButton", 380, -260, 260,
+                          "vovedaro-wheel.buy_more", [](MainScene& s) { s.OnBuyButtonClicked(); });
+    auto shine = std::make_shared<platform::ui::Material>("Vovedaro/Shine");
+    shine->SetFloat(MainScene::ShineProperty, 0);
+    buy.GetObject().GetComponent<platform::ui::Image>()->SetMaterial(std::move(shine));
+    controller.buyButton = Ref<ui::DefaultButton>(buy);
     AddAction(*skeleton.canvas, controller, "HelpButton", -560, -400, 200, "vovedaro-wheel.help",
               [](MainScene& s) { s.Help(); });
     AddAction(*skeleton.canvas, controller, "PrizePoolButton", -380, -260, 260,

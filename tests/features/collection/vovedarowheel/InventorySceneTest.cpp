@@ -12,6 +12,8 @@
 #include "foundation/assets/SkinableSpriteSheetAnimator.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/device/audio/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/PointerEventData.h"
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
@@ -112,6 +114,14 @@ TEST_F(InventorySceneTest, TheMainButtonFollowsAmountAndUses) {
         EXPECT_FALSE(scene.BuyButtonShining());
         loop.RunFor(0.6);
         EXPECT_EQ(scene.BuyButtonShining(), c.shine);
+        if (c.shine) {
+            const auto& shine =
+                *scene.buyButton->GetObject().GetComponent<platform::ui::Image>()->GetMaterial();
+            EXPECT_GT(shine.GetFloat(MainScene::ShineProperty), 0) << "the shine has begun";
+            EXPECT_LT(shine.GetFloat(MainScene::ShineProperty), 0.2);
+            loop.RunFor(MainScene::ShineSeconds);
+            EXPECT_DOUBLE_EQ(shine.GetFloat(MainScene::ShineProperty), 1);
+        }
     }
 }
 
