@@ -65,6 +65,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"Mailbox", "mailbox", 710},
         {"HallOfFame", "halloffame", 720},
         {"Symbols", "symbols", 800},
+        {"VovedaroWheel", "vovedaro-wheel", 810},
         {"TutorialStory", "tutorialstory", 900},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();

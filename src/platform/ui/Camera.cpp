@@ -127,6 +127,12 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
             eye.z + screen.z};
 }
 
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const double width = std::max(1, PixelWidth());
+    const double height = std::max(1, PixelHeight());
+    return {screen.x / width, screen.y / height, screen.z};
+}
+
 bool Camera::IsDrawing() const {
     const auto order = DrawOrder();
     return std::find(order.begin(), order.end(), this) != order.end();

@@ -61,6 +61,8 @@ public:
     int PixelHeight() const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // 0 to 1 across the camera's pixels (x, y); z is kept.
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
 
     // --- Drawing
     bool IsDrawing() const;

@@ -11,6 +11,15 @@ double Material::GetFloat(std::string_view property) const {
     return it == _floats.end() ? 0.0 : it->second;
 }
 
+bool Material::HasColor(std::string_view property) const {
+    return _colors.find(property) != _colors.end();
+}
+
+engine::Color Material::GetColor(std::string_view property) const {
+    auto it = _colors.find(property);
+    return it == _colors.end() ? engine::Color{} : it->second;
+}
+
 bool Material::HasTexture(std::string_view property) const {
     return _textures.find(property) != _textures.end();
 }

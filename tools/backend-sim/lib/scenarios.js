@@ -349,6 +349,10 @@ const SCENARIOS = {
         about: 'every magic wheel claim ("bonus") answers HTTP 500',
         answers: { '/bonus': { always: SERVER_FAILURE } },
     },
+    'wheel-use-fails': {
+        about: 'every fortune wheel spend ("vovedaro-wheel/use") answers HTTP 500',
+        answers: { '/vovedaro-wheel/use': { always: SERVER_FAILURE } },
+    },
     'payment-box-ready': {
         about: 'every player made after it has its active payment box chest collectable',
         player: { paymentBoxReady: true },

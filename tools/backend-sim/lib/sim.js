@@ -37,6 +37,7 @@ const nativeOffers = require('./nativeOffers');
 const loyalty = require('./loyalty');
 const specialSpins = require('./specialSpins');
 const trophyShop = require('./trophyShop');
+const fortuneWheel = require('./fortuneWheel');
 const roadmap = require('./roadmap');
 const { ScriptQueues } = require('./scripts');
 const { serveStatic, serveBytes } = require('./staticFiles');
@@ -277,6 +278,7 @@ class Sim {
             'POST /__sim/loyalty-level': async (json) => envelope.ok(await loyalty.setLevel(this.state, this.sockets, json ?? {})),
             'POST /__sim/freespins': async (json) => envelope.ok(await specialSpins.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/trophies': async (json) => envelope.ok(await trophyShop.credit(this.state, this.sockets, json ?? {}, achievements.wallet)),
+            'POST /__sim/fortune-wheel': async (json) => envelope.ok(await fortuneWheel.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/level-up': async (json) => envelope.ok(await roadmap.levelUp(this.state, this.sockets, json ?? {})),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
