@@ -6,7 +6,7 @@
 // error 6 in an envelope with status 403; the scenarios "deleted-account" and "banned" refuse
 // every session here with 4 or 115. One running event carries remote teasers
 // (lib/remoteTeasers.js); the loyalty blocks come from lib/loyalty.js, the league's "league2"
-// from lib/league.js.
+// from lib/league.js, the "highroller" block from lib/highroller.js.
 
 const { answer, fail } = require('../lib/envelope');
 const { now, playerOf, userBlock } = require('../lib/players');
@@ -24,6 +24,7 @@ const magicWheel = require('../lib/magicWheel');
 const scratchCard = require('../lib/scratchCard');
 const loyalty = require('../lib/loyalty');
 const league = require('../lib/league');
+const highroller = require('../lib/highroller');
 const { ladderEvent } = require('../lib/biggestWinner');
 
 function socketAddress(ctx) {
@@ -128,7 +129,6 @@ module.exports = {
                 gameSlug: 'golden-sevens',
             },
             eventPlusLayer: plusLayerBlock(player),
-            highroller: { active: false },
             premiumData: { status: 'inactive', book_next: 0, platform: 'android' },
             paymentMulti: { value: 1.5, expire: now() + 7200, hasChipsBoosterActive: player.happyHour === true },
             jokerMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
@@ -151,6 +151,7 @@ module.exports = {
             events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false, player),
             ...loyalty.block(player),
             ...league.block(player),
+            ...highroller.block(player),
         });
     },
 };

@@ -150,6 +150,11 @@ const SCENARIOS = {
         about: 'the heartbeat names a main socket that accepts TCP and answers garbage',
         socket: 'garbage',
     },
+    highroller: {
+        about: 'every player made after it is a high roller (4 200 / 5 000 loyalty points, two days and an hour left); the catalogue gains the six "upper-floor" games',
+        player: { highroller: true },
+        games: ['vault-royale', 'diamond-deck', 'golden-suite', 'penthouse-reels', 'velvet-sevens', 'crown-jewels'],
+    },
     'league-finale': {
         about: 'new players have an uncollected previous league season with a 50 000 chips reward (the season finale opens)',
         player: { leagueFinale: true },
