@@ -33,7 +33,11 @@ void OfferSelectScene::Initialize(const core::scenes::SceneParameter& /*paramete
     if (!feature || !feature->HighrollerOffers()) {
         return;
     }
-    for (const auto& offer : *feature->HighrollerOffers()) {
+    ShowOffers(*feature->HighrollerOffers());
+}
+
+void OfferSelectScene::ShowOffers(const std::vector<HighrollerNativeOfferResponse>& offers) {
+    for (const auto& offer : offers) {
         if (offer.Type == HighrollerNativeOfferResponse::OfferType::Unknown) {
             foundation::Log::Error("Highroller Offer provided that is not known by the client!",
                                    LogChannelName);

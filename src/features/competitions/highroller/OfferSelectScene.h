@@ -6,6 +6,8 @@
 //
 // Rules: main thread only.
 
+#include <vector>
+
 #include "core/scenes/SceneController.h"
 #include "features/competitions/highroller/HighrollerData.h"
 
@@ -23,6 +25,8 @@ public:
     OfferTile* booster = nullptr;
     OfferTile* limited = nullptr;
 
+    // Each offer onto the tile of its type, in order.
+    void ShowOffers(const std::vector<HighrollerNativeOfferResponse>& offers);
     // The tile of a type; null outside the six.
     OfferTile* TileOf(HighrollerNativeOfferResponse::OfferType type) const;
 
