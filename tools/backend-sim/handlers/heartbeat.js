@@ -38,12 +38,12 @@ function socketAddress(ctx) {
 }
 
 // The running events but those ended through POST /__sim/events (times: lib/eventTimes.js).
-function events(state, host, gemRaceSocket, player) {
+function events(state, host, gemRaceSocket, player, duelWindowBroken) {
     const ended = new Set(state.endedEvents ?? []);
-    return allEvents(eventTimes(state), host, gemRaceSocket, player).filter((event) => !ended.has(event.slug));
+    return allEvents(eventTimes(state), host, gemRaceSocket, player, duelWindowBroken).filter((event) => !ended.has(event.slug));
 }
 
-function allEvents({ start, end }, host, gemRaceSocket, player) {
+function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken) {
     return [
         {
             slug: 'slot-race-weekly-12',
@@ -87,6 +87,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player) {
         dbcEvent({ start, end }, player),
         ladderEvent({ start, end }),
         plusCalendarEvent({ start, end }),
+        highroller.duelEvent({ start, end }, host, { broken: duelWindowBroken }),
     ];
 }
 
@@ -148,7 +149,7 @@ module.exports = {
             },
             advertisements: { interstitials: true, magicWheelRefreshReduce: false },
             welcomeZq2: [{ type: 'chips', amount: '50000' }],
-            events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false, player),
+            events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false, player, ctx.duelWindowBroken === true),
             ...loyalty.block(player),
             ...league.block(player),
             ...highroller.block(player),

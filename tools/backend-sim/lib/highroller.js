@@ -9,7 +9,8 @@
 // "highroller/gifts" answers the gift, collectable a minute after it was first asked for;
 // "highroller/collect" {"giftId"} of a collectable gift credits 25 000 chips (wallet push) and
 // answers the reward and the next gift, again a minute away. "highroller/offers" answers one
-// offer per type, the limited offer disabled.
+// offer per type, the limited offer disabled. The heartbeat lists the duel ("highrollerduell")
+// with its daily window around the emulator's local time and its competition server.
 
 const { now } = require('./players');
 
@@ -81,6 +82,33 @@ function offers() {
     }));
 }
 
+function clockText(date) {
+    return `${String(date.getHours()).padStart(2, '0')}:${String(date.getMinutes()).padStart(2, '0')}`;
+}
+
+// The heartbeat's duel entry: open from an hour before the emulator's local time to two hours
+// after it, on the duel's competition server; `broken` sends "start_interval" "ab" and no end.
+function duelEvent({ start, end }, host, { broken = false } = {}) {
+    // Required here: lib/competitions.js needs lib/players.js, which needs this file.
+    const { pathOf } = require('./competitions');
+    const socket = `ws://${host}${pathOf('duel')}`;
+    const seconds = now();
+    const window = broken
+        ? { start_interval: 'ab' }
+        : { start_interval: clockText(new Date((seconds - 3600) * 1000)), end_interval: clockText(new Date((seconds + 7200) * 1000)) };
+    return {
+        slug: 'highroller-duel-1',
+        event_type: 'highrollerduell',
+        sub_type: '',
+        order: 5,
+        start,
+        end,
+        outputData: { ...window, socket, socket_dev: socket },
+        settings: {},
+        mobileTeasers: {},
+    };
+}
+
 function integerOrUndefined(request, key) {
     const value = request[key];
     if (value !== undefined && !Number.isInteger(value)) {
@@ -110,4 +138,4 @@ function control(player, request = {}) {
     return { userId: player.id, ...status };
 }
 
-module.exports = { block, giftOf, collect, offers, control, OFFER_TYPES };
+module.exports = { block, giftOf, collect, offers, control, duelEvent, OFFER_TYPES };

@@ -561,6 +561,7 @@ class Sim {
             cdn: this.cdn,
             socketOverride: this.scenario.socket === 'garbage' ? this.garbageSocket.address() : null,
             gemRaceSocket: this.scenario.gemRace !== 'no-socket',
+            duelWindowBroken: this.scenario.duelWindow === 'broken',
         };
     }
 

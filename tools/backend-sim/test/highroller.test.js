@@ -82,3 +82,24 @@ test('the offers hold one of each type, the limited one disabled', async () => {
     assert.deepEqual(offers.filter((o) => !o.Enabled).map((o) => o.Type), ['limited-offer']);
     assert.ok(offers.every((o) => o.Data.offerName && Array.isArray(o.Data.pricePoints)));
 });
+
+test('the heartbeat lists the duel around the local time on its server; the broken scenario garbles it', async () => {
+    await post('__sim/reset', {});
+    const { call } = await sim.player('d-highroller-5');
+    const duel = (await call('heartbeat')).events.find((e) => e.event_type === 'highrollerduell');
+    const minutes = (text) => Number(text.slice(0, 2)) * 60 + Number(text.slice(3));
+    const nowMinutes = new Date().getHours() * 60 + new Date().getMinutes();
+    const { start_interval: start, end_interval: end, socket } = duel.outputData;
+    // The minute may turn between the answer and this reading.
+    assert.ok([60, 61].includes((nowMinutes - minutes(start) + 1440) % 1440), start);
+    assert.ok([119, 120].includes((minutes(end) - nowMinutes + 1440) % 1440), end);
+    assert.match(socket, /\/competitions\/duel\/$/);
+    await post('__sim/scenario', { name: 'duel-window-broken' });
+    try {
+        const broken = (await call('heartbeat')).events.find((e) => e.event_type === 'highrollerduell');
+        assert.equal(broken.outputData.start_interval, 'ab');
+        assert.equal('end_interval' in broken.outputData, false);
+    } finally {
+        await post('__sim/scenario', { name: 'default' });
+    }
+});
