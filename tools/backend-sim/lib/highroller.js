@@ -4,7 +4,8 @@
 // exclusive offers. A new player is no high roller, with 1 000 of 5 000 loyalty points; one
 // made with `highroller` (scenario "highroller") is one, with 4 200 points, for two days and
 // an hour from its first call. POST /__sim/highroller {"userId"?, "active", "points",
-// "requiredPoints", "until"} changes the status; the next heartbeat carries it.
+// "requiredPoints", "until", "giftDue"} changes the status (the next heartbeat carries it);
+// "giftDue": true makes the gift collectable now.
 //
 // "highroller/gifts" answers the gift, collectable a minute after it was first asked for;
 // "highroller/collect" {"giftId"} of a collectable gift credits 25 000 chips (wallet push) and
@@ -130,6 +131,12 @@ function control(player, request = {}) {
     const required = integerOrUndefined(request, 'requiredPoints');
     if (points !== undefined) status.points = points;
     if (required !== undefined) status.requiredPoints = required;
+    if (request.giftDue !== undefined) {
+        if (request.giftDue !== true) {
+            throw new Error('"giftDue" must be true');
+        }
+        giftOf(player).collectableAt = now();
+    }
     if (request.until === null) {
         status.until = null;
     } else if (integerOrUndefined(request, 'until') !== undefined) {

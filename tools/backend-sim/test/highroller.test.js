@@ -69,6 +69,10 @@ test('the gift collects once it is due, into the wallet, and the next one follow
         assert.equal(collected.Gift.giftId, gift.giftId + 1);
         assert.equal((await call('heartbeat')).user.wallet.chips, before.user.wallet.chips + 25000);
         assert.equal((await call('highroller/collect', { giftId: gift.giftId })).status, 409);
+        const { user } = await call('heartbeat');
+        assert.equal((await post('__sim/highroller', { userId: user.id, giftDue: true })).status, 200);
+        assert.equal((await call('highroller/collect', { giftId: gift.giftId + 1 })).status, 200);
+        assert.equal((await post('__sim/highroller', { userId: user.id, giftDue: 1 })).status, 400);
     } finally {
         await post('__sim/clock', { offsetSeconds: 0 });
     }
