@@ -402,6 +402,37 @@ async function competitionMessages() {
     }
 }
 
+// Kinds of CollectionFuzzer: the album's answers and pushes come from a running emulator.
+const COLLECTION_KIND = { status: 0, push: 1, alternative: 2, answer: 3 };
+
+async function collectionAnswers() {
+    const { child, url } = await startEmulator('default');
+    try {
+        const deviceId = 'fuzz-collection';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/symbols/${p}`, { deviceId, sessionId, ...fields });
+        const status = await call('user/status');
+        write('collection', 'status', byte(COLLECTION_KIND.status), status.text);
+        write('collection', 'detail', byte(COLLECTION_KIND.answer), (await call('user/book/detail', { bookSlug: 'album-active' })).text);
+        write('collection', 'overview', byte(COLLECTION_KIND.answer), (await call('user/books/overview')).text);
+        write('collection', 'booster-pack', byte(COLLECTION_KIND.answer), (await call('user/book/booster-pack', { bookSlug: 'album-expired' })).text);
+        write('collection', 'quick-win-init', byte(COLLECTION_KIND.answer), (await call('quick-win/init')).text);
+        const data = JSON.parse(status.text).data;
+        const push = (payload) => JSON.stringify({ s: '', target: 'user', type: 'symbols:status:update', payload });
+        write('collection', 'push-card-update', byte(COLLECTION_KIND.push),
+            push({ event: 'card-update', collectableCards: data.collectableCards, collectableQuickWins: data.collectableQuickWins }));
+        write('collection', 'push-quickwin-update', byte(COLLECTION_KIND.push),
+            push({ event: 'quickwin-update', collectableQuickWins: data.collectableQuickWins, quickWinProgress: 250, quickWinAmount: 1 }));
+        write('collection', 'alternative', byte(COLLECTION_KIND.alternative), JSON.stringify({
+            s: '', target: 'user', type: 'symbols:quickwin-alternative',
+            payload: { quickwin: data.collectableQuickWins[0], data: { BookTheme: 'vantaro', BookTitle: 'Vantaro Treasures', BetSize: 5000 } },
+        }));
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -411,6 +442,7 @@ const EMULATOR_SEEDS = {
     daily_bonus: dailyBonusAnswers,
     boosters: boosterMessages,
     competition_message: competitionMessages,
+    collection: collectionAnswers,
 };
 
 (async () => {

@@ -21,6 +21,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ui/player/ParkedObjects.h"
 
 namespace app {
 namespace {
@@ -370,6 +371,18 @@ void ScriptedPlayer::Fail(const std::string& why, int code) {
     _exitCode = code;
 }
 
+std::string ScriptedPlayer::RevealParked(const std::string& name) {
+    for (Scene* scene : Scenes()) {
+        for (auto* list : scene->FindComponents<ui::player::ParkedObjects>()) {
+            if (list->RevealParked(name)) {
+                const auto* component = dynamic_cast<const platform::engine::Component*>(list);
+                return component ? component->GetObject().PathName() : std::string("a list");
+            }
+        }
+    }
+    return "";
+}
+
 std::string ScriptedPlayer::ScrollIntoView(const Object& object) {
     auto* scroll = ScrollViewAbove(object);
     auto* content = scroll ? scroll->Content() : nullptr;
@@ -439,9 +452,11 @@ void ScriptedPlayer::Tick() {
         ++_index;
         _started = false;
         _dragFrom.reset();
+        _dragged = nullptr;
         _keysDownFrame.reset();
         _typed = 0;
         _scrolled = false;
+        _revealed = false;
     }
 }
 
@@ -479,6 +494,14 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
                     return false;
                 }
             }
+            if (!object && !_revealed && FindObjects(step.value).empty()) {
+                // A list may keep the tile out of the hierarchy until a drag brings it near.
+                _revealed = true;
+                if (const std::string list = RevealParked(step.value); !list.empty()) {
+                    _write("Scrolled " + step.value + " into view in " + list);
+                    return false;
+                }
+            }
             if (!object || !IsHit(*object)) {
                 timedOut("object " + step.value + " to tap", [&] {
                     return ambiguity.empty() ? MissingObject(step.value, object) : ambiguity;
@@ -510,6 +533,8 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
                     return false;
                 }
                 _dragFrom = *from;
+                auto* own = object->GetComponent<platform::ui::ScrollRect>();
+                _dragged = own ? own : ScrollViewAbove(*object);
                 _stepStart = Time::UnscaledNow();
                 events->PointerDown(*_dragFrom);
                 return false;
@@ -525,6 +550,9 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
                 return false;
             }
             events->PointerUp(at);
+            if (auto* scroll = _dragged.Get()) {
+                scroll->StopMovement();
+            }
             return true;
         }
         case PlayStep::Kind::Type: {

@@ -34,6 +34,8 @@
 #include <vector>
 
 #include "app/PlayScript.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace platform::engine {
 class Object;
@@ -76,6 +78,9 @@ private:
     // Moves the scroll view above the object so that the object sits at its centre; the scroll
     // view's path, or "" when there is none or the object lies inside the view already.
     static std::string ScrollIntoView(const platform::engine::Object& object);
+    // Asks every shown list that parks objects (ui::player::ParkedObjects) to bring back one of
+    // that name; the path of the list that did, or "" when none did.
+    static std::string RevealParked(const std::string& name);
     // Taps the on-screen key of the step's next character; true once all are typed.
     bool TypeOnKeys(const PlayStep& step);
 
@@ -87,8 +92,13 @@ private:
     double _stepStart = 0;
     // A drag under way: its start point and whether the press was sent.
     std::optional<platform::engine::Vector2> _dragFrom;
+    // The scroll view a drag moves: stopped when the drag lifts, so a drag places the view
+    // where its pointer ended, whatever the frame times were.
+    platform::engine::Ref<platform::ui::ScrollRect> _dragged;
     // tap: the object's scroll view was moved to bring it into sight.
     bool _scrolled = false;
+    // tap: a list was asked to bring a parked object of that name back.
+    bool _revealed = false;
     // type on on-screen keys: the characters tapped so far.
     std::size_t _typed = 0;
     // key: the frame the step's keys went down in.

@@ -65,6 +65,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"Clubs", "clubs", 700},
         {"Mailbox", "mailbox", 710},
         {"HallOfFame", "halloffame", 720},
+        {"Symbols", "symbols", 800},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

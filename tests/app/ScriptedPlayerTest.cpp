@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "support/TempDir.h"
+#include "ui/player/ParkedObjects.h"
 
 namespace playertest {
 namespace {
@@ -29,6 +30,19 @@ namespace {
 using namespace uitest;
 using app::PlayScript;
 using app::ScriptedPlayer;
+
+// A list that parks its tile under an inactive holder until asked for it by name.
+class ParkingList : public platform::engine::Component, public ui::player::ParkedObjects {
+public:
+    Object* parked = nullptr;
+    bool RevealParked(const std::string& name) override {
+        if (!parked || parked->Name() != name) {
+            return false;
+        }
+        parked->SetParent(&GetObject(), false);
+        return true;
+    }
+};
 
 class ScriptedPlayerTest : public UiTest {
 protected:
@@ -244,6 +258,47 @@ TEST_F(ScriptedPlayerTest, ATileBeyondItsScrollViewIsScrolledToAndTheViewCanBeDr
     EXPECT_EQ(clicks, std::vector<std::string>{"Beyond"});
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Scrolled Beyond into view in List/View"),
               lines.end());
+}
+
+// With inertia on, a drag still lands where its pointer ended, the same in every run.
+TEST_F(ScriptedPlayerTest, ADragPlacesItsScrollViewWithoutAFling) {
+    Object& canvas = MakeCanvas("List", 30);
+    Object& view = MakeImage("View", canvas, {800, 200}, {0, 420});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    Object& content = MakeRect("Content", view, {6000, 200});
+    scroll.SetContent(&EnsureRect(content));
+    scroll.SetVertical(false);
+    scroll.SetInertia(true);
+    loop.RunFrame();
+
+    std::vector<double> moved;
+    for (int run = 0; run < 2; ++run) {
+        const double before = EnsureRect(content).AnchoredPosition().x;
+        EXPECT_EQ(Play(R"([{"drag": "View", "by": [-300, 0], "seconds": 0.1}])"), 0);
+        const double after = EnsureRect(content).AnchoredPosition().x;
+        loop.RunFrames(30);
+        EXPECT_DOUBLE_EQ(EnsureRect(content).AnchoredPosition().x, after) << "no fling";
+        moved.push_back(after - before);
+    }
+    EXPECT_LT(moved[0], -100);
+    EXPECT_DOUBLE_EQ(moved[0], moved[1]);
+}
+
+TEST_F(ScriptedPlayerTest, ATileAListParksOutOfTheHierarchyIsBroughtBackForItsTap) {
+    Object& canvas = MakeCanvas("Parking", 30);
+    Object& listObject = MakeRect("List", canvas, {800, 200}, {0, 420});
+    auto& list = listObject.AddComponent<ParkingList>();
+    Object& holder = MakeRect("Holder", canvas, {10, 10});
+    holder.SetActive(false);
+    list.parked = &Button("Parked", holder, {0, 0});
+    loop.RunFrame();
+
+    EXPECT_EQ(Play(R"([{"tap": "Parked"}])"), 0);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Parked"});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Scrolled Parked into view in Parking/List"),
+              lines.end());
+    EXPECT_NE(Play(R"([{"tap": "Elsewhere", "timeout": 0.2}])"), 0)
+        << "a name no list parks still fails";
 }
 
 TEST_F(ScriptedPlayerTest, AKeyStepHoldsItsKeysTogetherForItsSeconds) {

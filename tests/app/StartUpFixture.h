@@ -20,6 +20,7 @@
 #include "app/PlayerView.h"
 #include "core/app/Session.h"
 #include "core/config/BuildSettings.h"
+#include "core/config/RemoteAssets.h"
 #include "core/l10n/LocalizationManager.h"
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/ScenesManager.h"
@@ -93,6 +94,13 @@ protected:
     }
 
     static app::App* App() { return app::App::Instance(); }
+
+    // No picture the remote assets were asked for is still on its way: one that is would keep
+    // its request, and the request its loader, alive past the test.
+    static bool NoRemoteLoadPending() {
+        auto* app = App();
+        return !app || !app->RemoteAssets() || app->RemoteAssets()->PendingLoads() == 0;
+    }
 
     static bool Started() {
         auto* app = App();

@@ -1,7 +1,8 @@
 // The text mapping that ships with the build: the slugs the app needs before the first
 // download (the app's name by edition key, start-up, login and connection errors with their
-// button, amounts and time units). The server's mapping replaces it as soon as one has been
-// read.
+// button, the update reminder and the returning player's deletion question that the first
+// heartbeat may open, amounts and time units). The server's mapping replaces it as soon as one has
+// been read.
 
 #include "core/l10n/LocalizationManager.h"
 
@@ -32,6 +33,17 @@ alert_login_try_again_later_error = Login failed. Please try again later.
 [emailregister]
 alert_username_not_another = This user name is already taken.
 alert_register_email_already = This e-mail address is already registered.
+
+[update_reminder]
+title = A new version is here
+text = Update now to keep playing with the newest games.
+button = Update now
+
+[delete_account]
+title = Delete account
+see_you = Welcome back!
+delete_reset = Your account will be deleted in {{time}}. Do you want to keep it?
+cancel_del_btn = Keep my account
 
 [numbers]
 K = K

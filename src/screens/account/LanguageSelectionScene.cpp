@@ -1,6 +1,7 @@
 #include "screens/account/LanguageSelectionScene.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "core/l10n/LocalizationManager.h"
@@ -19,16 +20,32 @@ using core::l10n::LocalizationManager;
 }  // namespace
 
 std::vector<std::string> LanguageSelectionScene::OrderedLanguages(
-    const std::vector<std::string>& supported, const std::string& selected) {
+    const std::vector<std::string>& supported, const std::string& selected,
+    const DisplayName& displayName) {
+    std::vector<std::string> others;
+    for (const auto& language : supported) {
+        if (language != selected &&
+            std::find(others.begin(), others.end(), language) == others.end()) {
+            others.push_back(language);
+        }
+    }
+    if (displayName) {
+        std::vector<std::pair<std::string, std::string>> named;
+        for (auto& language : others) {
+            named.emplace_back(displayName(language), std::move(language));
+        }
+        std::stable_sort(named.begin(), named.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        others.clear();
+        for (auto& entry : named) {
+            others.push_back(std::move(entry.second));
+        }
+    }
     std::vector<std::string> ordered;
     if (!selected.empty()) {
         ordered.push_back(selected);
     }
-    for (const auto& language : supported) {
-        if (std::find(ordered.begin(), ordered.end(), language) == ordered.end()) {
-            ordered.push_back(language);
-        }
-    }
+    ordered.insert(ordered.end(), others.begin(), others.end());
     return ordered;
 }
 
@@ -49,8 +66,15 @@ void LanguageSelectionScene::Initialize(const core::scenes::SceneParameter& para
     if (const auto& list = LocalizationManager::Services().supportedLanguages) {
         supported = list().value_or(std::vector<std::string>{});
     }
+    DisplayName displayName;
+    if (localization) {
+        displayName = [localization](const std::string& localeLong) {
+            return localization->GetTranslatedText(std::string(NamePrefix) + localeLong);
+        };
+    }
     _languages = OrderedLanguages(
-        supported, _selected ? LocalizationManager::CulturalInfoToLocaleLong(*_selected) : "");
+        supported, _selected ? LocalizationManager::CulturalInfoToLocaleLong(*_selected) : "",
+        displayName);
     if (listHolder && rowPrefab) {
         for (const auto& language : _languages) {
             rowPrefab(platform::engine::Object::Create(language, listHolder), language, *this);

@@ -8,10 +8,10 @@
 //   scenes->ShowPopupScene(std::string(LanguageSelectionScene::Address), parameter);
 //
 // The list holds the remote settings' supported languages (the app's culture when there is
-// no list), the selected one first; each row shows the flag "sidemenu/languages/" + long
-// locale and the name "settings.lang_" + long locale, and a tap selects it. Confirm calls the
-// callback once with the selected culture and closes. Without a callback the scene logs an
-// error and closes at once.
+// no list), each once, the selected one first and the others by their translated name; each row
+// shows the flag "sidemenu/languages/" + long locale and the name "settings.lang_" + long locale,
+// and a tap selects it. Confirm calls the callback once with the selected culture and closes.
+// Without a callback the scene logs an error and closes at once.
 //
 // Rules: main thread only.
 
@@ -56,9 +56,12 @@ public:
     void Select(const std::string& localeLong);
     void Confirm();
 
-    // The supported languages with `selected` first (it joins the list when missing).
+    using DisplayName = std::function<std::string(const std::string& localeLong)>;
+    // The supported languages, each once, with `selected` first (it joins the list when
+    // missing); the others ordered by their display name when one is given, else as listed.
     static std::vector<std::string> OrderedLanguages(const std::vector<std::string>& supported,
-                                                     const std::string& selected);
+                                                     const std::string& selected,
+                                                     const DisplayName& displayName = {});
 
 protected:
     void Initialize(const core::scenes::SceneParameter& parameter) override;

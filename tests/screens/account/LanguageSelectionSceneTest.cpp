@@ -117,6 +117,29 @@ TEST_F(LanguageSelectionSceneTest, ALanguageOutsideTheListJoinsItFirst) {
               (std::vector<std::string>{"en_GB", "de_DE"}));
 }
 
+TEST_F(LanguageSelectionSceneTest, TheOthersFollowByDisplayNameEachOnce) {
+    const auto name = [](const std::string& locale) {
+        return locale == "en_GB"   ? std::string("English")
+               : locale == "de_DE" ? std::string("Deutsch")
+                                   : std::string("Francais");
+    };
+    struct Case {
+        std::vector<std::string> supported;
+        std::string selected;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"fr_FR", "en_GB", "de_DE"}, "", {"de_DE", "en_GB", "fr_FR"}},
+        {{"fr_FR", "en_GB", "de_DE"}, "fr_FR", {"fr_FR", "de_DE", "en_GB"}},
+        {{"en_GB", "de_DE", "en_GB"}, "", {"de_DE", "en_GB"}},
+        {{"en_GB", "de_DE", "de_DE"}, "de_DE", {"de_DE", "en_GB"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageSelectionScene::OrderedLanguages(c.supported, c.selected, name), c.shown)
+            << c.selected;
+    }
+}
+
 TEST_F(LanguageSelectionSceneTest, WithoutACallbackItLogsAndCloses) {
     foundation::SceneParameter parameter;
     parameter.Add("selectedLanguage", LocalizationManager::LocaleLongToCulturalInfo("en_GB"));

@@ -10,7 +10,7 @@
 
 const { answer, fail } = require('../lib/envelope');
 const { now, playerOf, userBlock } = require('../lib/players');
-const { teaserEvent } = require('../lib/remoteTeasers');
+const { WEB_OFFER_PAGE, teaserEvent } = require('../lib/remoteTeasers');
 const { eventTimes } = require('../lib/eventTimes');
 const { flashEvent } = require('../lib/megaFlashWin');
 const { extraBetsEvent } = require('../lib/extraBets');
@@ -77,7 +77,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
             settings: {},
             mobileTeasers: {},
         },
-        teaserEvent(start, end),
+        teaserEvent(start, end, player?.webOffer ? `http://${host}${WEB_OFFER_PAGE}` : null),
         flashEvent({ start, end }),
         extraBetsEvent({ start, end }),
         slotRaceEvent({ start, end }, host),
@@ -100,6 +100,16 @@ function subscriberBlock() {
     return { 'dlb-chips': sub('dlb-chips', 'active'), 'dlb-joker': sub('dlb-joker', 'stopped') };
 }
 
+// The scenarios "update-available" and "update-forced": a newer version than any client's,
+// with a 50000-chip reward for the upgrade.
+function updateBlock(kind) {
+    return {
+        currentVersion: '99_0_0',
+        force: kind === 'forced',
+        versionUpgrade: { reward: { chips: 50000 }, upgraded: false },
+    };
+}
+
 module.exports = {
     path: 'heartbeat',
     handle(ctx) {
@@ -111,7 +121,14 @@ module.exports = {
         if (error) {
             return error;
         }
+        // The scenario "signup-reminder": the player's first heartbeat reminds it to register.
+        const reminder = player.signUpReminderChips && !player.signUpReminded;
+        if (reminder) {
+            player.signUpReminded = true;
+        }
         return answer({
+            ...(reminder ? { signUpReminder: { chips: player.signUpReminderChips } } : {}),
+            ...(player.updateReminder ? { update: updateBlock(player.updateReminder) } : {}),
             user: userBlock(player),
             userCosmetics: [{ itemSlug: 'hat-cowboy', group: 2, status: 'active' }],
             socketConfigs: { casinoSocket: ctx.socketOverride ?? socketAddress(ctx) },
@@ -142,6 +159,7 @@ module.exports = {
                 clubs: { unlockLevel: 10, flagLevel: 10 },
                 favorites: { unlockLevel: 1, flagLevel: 0 },
                 league: { unlockLevel: 10, flagLevel: 10 },
+                symbols: { unlockLevel: 1, flagLevel: 0 },
             },
             eventList: {
                 'slot-race': { unlockLevel: 5, flagLevel: 3 },

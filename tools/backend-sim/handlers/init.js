@@ -10,6 +10,7 @@
 
 const crypto = require('crypto');
 const { answer, fail } = require('../lib/envelope');
+const { USER_DELETE_SECONDS } = require('../lib/players');
 
 const REQUIRED = ['locale', 'type', 'version', 'store'];
 
@@ -58,6 +59,12 @@ module.exports = {
                     },
                     priorities: {},
                     languages: ['en_GB', 'de_DE'],
+                    'user-delete-time': USER_DELETE_SECONDS,
+                    // The scenario "ratebox-first-start": the bonus wheel asks for a rating
+                    // after the first start's claim.
+                    ...(ctx.state.playerFields?.rateboxFirstStart
+                        ? { feedback: { 'show-first-after-appstarts': 1 } }
+                        : {}),
                     lobby: { layout: 'horizontal', categoryBlacklist: ['highroller'] },
                     // The clubs' help video by locale (the client falls back to "en_GB").
                     clubs_help_video_ids: { en_GB: 'sim-clubs-help-en', de_DE: 'sim-clubs-help-de' },

@@ -1,10 +1,11 @@
 'use strict';
 
-// Schedules the session's account for deletion in 14 days: the answer's user block carries
+// Schedules the session's account for deletion after the grace period that "init" sends as
+// "user-delete-time" (lib/players.js): the answer's user block carries
 // the "purgeDate" until "user/cancelDeleteAccount" takes it back.
 
 const { answer } = require('../lib/envelope');
-const { now, playerOf, userBlock } = require('../lib/players');
+const { USER_DELETE_SECONDS, now, playerOf, userBlock } = require('../lib/players');
 
 module.exports = {
     path: 'user/deleteAccount',
@@ -13,7 +14,7 @@ module.exports = {
         if (error) {
             return error;
         }
-        player.purgeDate = now() + 14 * 24 * 3600;
+        player.purgeDate = now() + USER_DELETE_SECONDS;
         return answer({ user: userBlock(player) });
     },
 };

@@ -13,6 +13,9 @@ const PERIODS = ['week', 'month', 'year'];
 const USERS = 25;
 const PREVIEW = 3;
 const PAGE = 10;
+// A details answer brings two more than the ten animated rows, so the rest follows after 1 s.
+const DETAIL = 12;
+const OWN_PLACE = 7;
 
 function world(state) {
     if (!state.hallOfFame) {
@@ -68,14 +71,14 @@ function overview(state, userId, type) {
 function detail(state, userId, type, period) {
     const all = entries(state, type, period);
     return {
-        Ranking: preview(state, type, period, all.slice(0, PAGE)),
+        Ranking: preview(state, type, period, all.slice(0, DETAIL)),
         RewardGroups: [
             { PositionFrom: 1, PositionTo: 1, RewardItems: [{ type: 'chips', amount: '1000000' }] },
             { PositionFrom: 2, PositionTo: 10, RewardItems: [{ type: 'chips', amount: '100000' }] },
         ],
         CurrentItem: isClubType(type)
             ? all[0]
-            : { RefType: 'user', RefId: userId, Value: 1200, Position: all.length + 1 },
+            : { RefType: 'user', RefId: userId, Value: 1200, Position: OWN_PLACE },
     };
 }
 

@@ -104,4 +104,12 @@ function push(sockets, channel, userId, payload) {
     return sockets.push({ userId, event: 'message', args: [message] });
 }
 
-module.exports = { world, mailboxOf, newMessage, nextId, push };
+// The backgrounds of the messages above, as the client asks for them:
+// /cdn/app_production/mailbox/backgrounds/<name>.png.
+const BACKGROUNDS = { news_clubs: [40, 90, 160, 255], refund: [40, 130, 70, 255], offer_gold: [170, 130, 30, 255], 'feature-mail-template-2575': [90, 60, 120, 255] };
+
+function mailboxPictures(productionFolder) {
+    return Object.entries(BACKGROUNDS).map(([name, rgba]) => [`${productionFolder}/mailbox/backgrounds/${name}.png`, { width: 860, height: 140, rgba }]);
+}
+
+module.exports = { world, mailboxOf, newMessage, nextId, push, mailboxPictures };

@@ -57,6 +57,9 @@ function store(state) {
     return state.players;
 }
 
+// The grace period of an account deletion, sent as the remote setting "user-delete-time".
+const USER_DELETE_SECONDS = 7 * 24 * 3600;
+
 function now() {
     return Math.floor(Date.now() / 1000);
 }
@@ -96,6 +99,11 @@ function createPlayer(state, fields = {}) {
         ...(state.newPlayers === 'registered' ? registeredFields(number) : {}),
         ...fields,
     };
+    // A scenario's deletion in progress: the purge date lies that many days after creation.
+    if (typeof player.purgeInDays === 'number') {
+        player.purgeDate = now() + player.purgeInDays * 24 * 3600;
+        delete player.purgeInDays;
+    }
     players.users.set(id, player);
     if (state.newPlayers === 'registered' && !fields.email) {
         players.emails.set(player.email, id);
@@ -232,6 +240,7 @@ function providerPlayer(state, body, provider, token, fields = {}) {
 }
 
 module.exports = {
+    USER_DELETE_SECONDS,
     DUMMY_EMAIL_DOMAIN,
     REGISTERED_EMAIL_DOMAIN,
     SEEDED_EMAIL,

@@ -31,17 +31,24 @@ function picture(name) {
     return `${asset(name)}/bg_{locale}.png`;
 }
 
-function teaserData() {
+// The scenario "web-offer": the lobby teaser opens this page of the static host in the web
+// layer instead of starting a game.
+const WEB_OFFER_PAGE = '/static/weblayer/offer.html';
+
+function teaserData(webOfferUrl = null) {
+    const lobby = webOfferUrl
+        ? { Asset: picture('golden-hour'), Prefab: 'RemoteImage', Priority: 3, Action: 'open_weblayer', Param: webOfferUrl }
+        : { Asset: picture('golden-hour'), Prefab: 'RemoteImage', Priority: 3, Action: 'start_game', Param: 'golden-sevens' };
     return {
         _rotationteaser: [
             { Asset: picture('spring-slots'), Prefab: 'RemoteImage', Priority: 1, Action: 'start_game', Param: 'book-of-vantaro' },
             { Asset: picture('club-week'), Prefab: 'RemoteImage', Priority: 2, Action: 'open_shop', Param: 'chips' },
         ],
-        _lobbyteaser: { Asset: picture('golden-hour'), Prefab: 'RemoteImage', Priority: 3, Action: 'start_game', Param: 'golden-sevens' },
+        _lobbyteaser: lobby,
     };
 }
 
-function teaserEvent(start, end) {
+function teaserEvent(start, end, webOfferUrl = null) {
     return {
         slug: SLUG,
         event_type: 'remote-teasers',
@@ -51,7 +58,7 @@ function teaserEvent(start, end) {
         end,
         outputData: {},
         settings: {},
-        mobileTeasers: teaserData(),
+        mobileTeasers: teaserData(webOfferUrl),
     };
 }
 
@@ -78,4 +85,4 @@ function endedSlugs(json) {
     return ended;
 }
 
-module.exports = { SLUG, LOCALES, TEASERS, teaserData, teaserEvent, teaserPictures, endedSlugs };
+module.exports = { WEB_OFFER_PAGE, SLUG, LOCALES, TEASERS, teaserData, teaserEvent, teaserPictures, endedSlugs };

@@ -28,6 +28,7 @@ const jumbos = require('./jumboRudevavs');
 const boosters = require('./boosters');
 const piggyBank = require('./piggyBank');
 const biggestWinner = require('./biggestWinner');
+const album = require('./album');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -107,6 +108,7 @@ async function playRound(state, sockets, request = {}) {
     await boosters.pushSpent(sockets, player, boosters.spendRound(player));
     await piggyBank.afterRound(sockets, player);
     await biggestWinner.afterRound(sockets, player);
+    await album.afterRound(state, sockets, player, session);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

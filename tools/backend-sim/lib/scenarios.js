@@ -230,6 +230,10 @@ const SCENARIOS = {
         about: 'every "mailbox/get" answers HTTP 500',
         answers: { '/mailbox/get': { always: SERVER_FAILURE } },
     },
+    'halloffame-detail-fails': {
+        about: 'every "leaderboard2/ranking/detail" answers HTTP 500',
+        answers: { '/leaderboard2/ranking/detail': { always: SERVER_FAILURE } },
+    },
     subscriber: {
         about: 'new players carry the daily subscriptions "dlb-chips" (active) and "dlb-joker" (stopped)',
         player: { subscriber: true },
@@ -313,6 +317,30 @@ const SCENARIOS = {
     'roadmap-fails': {
         about: 'every "road-to-vegas/get" answers HTTP 500: no roadmap teaser, no roadmap after level-ups',
         answers: { '/road-to-vegas/get': { always: SERVER_FAILURE } },
+    },
+    'signup-reminder': {
+        about: 'every player made after it gets a sign-up reminder of 500000 chips in its first heartbeat',
+        player: { signUpReminderChips: 500000 },
+    },
+    'ratebox-first-start': {
+        about: 'the remote settings have the rating box shown after the first start\'s bonus wheel claim',
+        player: { rateboxFirstStart: true },
+    },
+    'web-offer': {
+        about: 'every player made after it sees the lobby teaser open the web offer page /static/weblayer/offer.html',
+        player: { webOffer: true },
+    },
+    'update-available': {
+        about: 'every heartbeat announces version 99.0.0 with a 50000-chip upgrade reward',
+        player: { updateReminder: 'available' },
+    },
+    'update-forced': {
+        about: 'as "update-available", and the update is forced',
+        player: { updateReminder: 'forced' },
+    },
+    'pending-deletion': {
+        about: 'every player made after it has its account deletion scheduled 3 days ahead',
+        player: { purgeInDays: 3 },
     },
     'loyalty-gift': {
         about: 'every player made after it has the monthly loyalty gift waiting (a heartbeat layer until claimed)',
@@ -398,6 +426,10 @@ const SCENARIOS = {
             '/plus-calendar/calendar/plus-reward/collect': { always: SERVER_FAILURE },
             '/plus-calendar/calendar/rewards/collect': { always: SERVER_FAILURE },
         },
+    },
+    'album-collect-fails': {
+        about: 'every "symbols/user/cards/collect" answers HTTP 500',
+        answers: { '/symbols/user/cards/collect': { always: SERVER_FAILURE } },
     },
     'boosters-fail': {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',

@@ -34,7 +34,7 @@ test('details carry reward groups and the own entry; pages by skipAmount end', a
     const { call, user } = await sim.player('d-hof2');
     const { data } = await call('leaderboard2/ranking/detail', { type: 'winnings', period: 'month' });
     assert.equal(data.RewardGroups.length, 2);
-    assert.deepEqual([data.CurrentItem.RefId, data.Ranking.Items.length], [user.id, 10]);
+    assert.deepEqual([data.CurrentItem.RefId, data.CurrentItem.Position, data.Ranking.Items.length], [user.id, 7, 12]);
     const sizes = [];
     for (const skipAmount of [0, 10, 20, 30]) {
         sizes.push((await call('leaderboard2/ranking/items/get', { type: 'winnings', period: 'week', skipAmount })).data.Items.length);

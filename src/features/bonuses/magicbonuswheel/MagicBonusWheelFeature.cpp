@@ -270,12 +270,19 @@ std::optional<core::feature::TeaserList> Feature::GetFeatureTeaser() {
 
 void Feature::Collect(bool doubleReward) {
     const platform::engine::Ref<Feature> self(this);
-    std::make_shared<BonusRequest>(doubleReward)->Request([self](const auto& response) {
-        auto* feature = self.Get();
-        if (feature && response) {
-            feature->OnBonusAnswer(*response);
-        }
-    });
+    std::make_shared<BonusRequest>(doubleReward)
+        ->Request(
+            [self](const auto& response) {
+                auto* feature = self.Get();
+                if (feature && response) {
+                    feature->OnBonusAnswer(*response);
+                }
+            },
+            [self](const auto&) {
+                if (auto* feature = self.Get()) {
+                    ++feature->_failedCollects;
+                }
+            });
 }
 
 void Feature::OnBonusAnswer(const BonusResponse& response) {

@@ -24,8 +24,8 @@
 //
 // Claim: Collect sends "bonus"; its answer sets TotalBonus, SecondsUntilNextCollect and the
 // wallet's chips, then the feedback overlay may open (ShouldShowFeedback). A failed claim is
-// logged by the request framework and changes nothing. A rewarded video of the placement
-// Reduction sends "video/magicWheel", whose answer asks for a session reload (no force).
+// logged by the request framework and changes nothing but FailedCollects. A rewarded video of the
+// placement Reduction sends "video/magicWheel", whose answer asks for a session reload (no force).
 //
 // Rules: main thread only. The heartbeat and video subscriptions start in InitializeAsync and
 // end with the feature; answers after it are dropped.
@@ -134,6 +134,8 @@ public:
     // OpenMainLayer from the player's activation level on; the parameter is not read.
     void OpenMainScene(const std::string& parameter) override;
     void Collect(bool doubleReward);
+    // Claims whose answer failed since the feature started (the player view tells them).
+    int FailedCollects() const { return _failedCollects; }
     // One heartbeat's answer (the handler of DataManager::HeartbeatReceived).
     void ApplyHeartbeat(const core::network::HeartbeatRequest& heartbeat);
     void OnRewardedVideoSuccess(Placement placement);
@@ -155,6 +157,7 @@ private:
     int _winningFieldAmount = 0;
     int _totalBonus = 0;
     int _secondsUntilNextCollect = 0;
+    int _failedCollects = 0;
     Clock::time_point _nextCollectAble = Clock::time_point::min();
     int _lastEarned = 0;
     int _winningFieldIndex = 0;

@@ -32,6 +32,10 @@ void MagicBonusWheelLine::Update() {
         _state.Clear();
         return;
     }
+    if (wheel->FailedCollects() > _failedCollects) {
+        _failedCollects = wheel->FailedCollects();
+        WriteLine("Magic wheel: collect failed");
+    }
     if (wheel->IsCollectAble()) {
         const auto text = Collectable(*wheel);
         if (_state.Changed(text)) {

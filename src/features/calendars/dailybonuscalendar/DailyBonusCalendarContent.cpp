@@ -8,30 +8,42 @@
 #include "content/BoxButton.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/calendars/dailybonuscalendar/AnimationDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/BaseDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/BuyDayRewardView.h"
 #include "features/calendars/dailybonuscalendar/BuyDayScene.h"
 #include "features/calendars/dailybonuscalendar/CalenderView.h"
+#include "features/calendars/dailybonuscalendar/CollectCurrencyAnimation.h"
+#include "features/calendars/dailybonuscalendar/CollectPlusScene.h"
 #include "features/calendars/dailybonuscalendar/CurrencyShopScene.h"
+#include "features/calendars/dailybonuscalendar/CurrencyStatus.h"
+#include "features/calendars/dailybonuscalendar/DayIndexer.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
-#include "features/calendars/dailybonuscalendar/FeatureTeaser.h"
+#include "features/calendars/dailybonuscalendar/DefaultThemeKit.h"
+#include "features/calendars/dailybonuscalendar/FactoryThemeContent.h"
 #include "features/calendars/dailybonuscalendar/HelpScene.h"
-#include "features/calendars/dailybonuscalendar/LobbyTeaser.h"
 #include "features/calendars/dailybonuscalendar/LockedDayScene.h"
 #include "features/calendars/dailybonuscalendar/MainScene.h"
 #include "features/calendars/dailybonuscalendar/NotEnoughCurrencyScene.h"
 #include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxZoomer.h"
+#include "features/calendars/dailybonuscalendar/PlusOfferButton.h"
 #include "features/calendars/dailybonuscalendar/PlusScene.h"
 #include "features/calendars/dailybonuscalendar/PurchaseBox.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
+#include "features/calendars/dailybonuscalendar/RaffleThemeContent.h"
+#include "features/calendars/dailybonuscalendar/RaffleView.h"
 #include "features/calendars/dailybonuscalendar/ReminderScene.h"
 #include "features/calendars/dailybonuscalendar/SoundController.h"
 #include "features/calendars/dailybonuscalendar/TalentsBuyScene.h"
+#include "features/calendars/dailybonuscalendar/TalentsFactoryView.h"
+#include "features/calendars/dailybonuscalendar/TeaserThemeContent.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/device/animation/SkeletonAnimation.h"
+#include "platform/device/animation/SkeletonData.h"
 #include "platform/device/audio/AudioClip.h"
 #include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
@@ -51,6 +63,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/RayCastTarget.h"
 #include "ui/RewardItem.h"
+#include "ui/RewardSpawner.h"
 #include "ui/SwitchViewManager.h"
 
 namespace features::calendars::DailyBonusCalendar {
@@ -61,52 +74,10 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 
-constexpr std::string_view Theme = "dailybonuscalendardefault/";
+using namespace DefaultThemeKit;
+
 constexpr double DoorWidth = 320;
 constexpr double StripWidth = 1200;
-
-std::string Address(std::string_view inside) {
-    return content::RegistryAddress(std::string(Theme) + std::string(inside));
-}
-
-// A call of a component's operation that does nothing once the component is gone.
-template <class T>
-std::function<void()> Call(T& target, void (T::*operation)()) {
-    const platform::engine::Ref<T> self(target);
-    return [self, operation] {
-        if (auto* live = self.Get()) {
-            (live->*operation)();
-        }
-    };
-}
-
-ui::DefaultButton& AddButton(Object& parent, const char* name, double x, double y,
-                             const std::string& slug, std::function<void()> onClick,
-                             Color color = {0.2, 0.55, 0.3, 1}) {
-    auto& button = content::AddBoxButton<ui::DefaultButton>(parent, name, x, y, 220, 64, color);
-    auto& label = content::AddLabel(button.GetObject(), "Text", 0, 210, 24);
-    label.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
-    button.Clicked.Subscribe(std::move(onClick));
-    return button;
-}
-
-ui::LocalizedText& AddLocalized(Object& parent, const char* name, double y, const std::string& slug,
-                                double fontSize = 26, double width = 640) {
-    auto& text = content::AddLabel(parent, name, y, width, fontSize)
-                     .GetObject()
-                     .AddComponent<ui::LocalizedText>();
-    text.translationSlug = slug;
-    return text;
-}
-
-ui::RewardItem& AddReward(Object& parent, const char* name, double x, double y, double size) {
-    Object& object = content::AddRect(parent, name, x, y, size, size);
-    auto& item = object.AddComponent<ui::RewardItem>();
-    Object& icon = content::AddRect(object, "Icon", 0, 10, size * 0.7, size * 0.7);
-    item.icon = &icon.AddComponent<foundation::SkinableImage>();
-    item.amount = &content::AddLabel(object, "Amount", -size / 2 + 12, size, 20);
-    return item;
-}
 
 ui::Jukebox& AddJukebox(Object& parent) {
     Object& sounds = Object::Create("Jukebox", &parent);
@@ -121,12 +92,40 @@ ui::Jukebox& AddJukebox(Object& parent) {
     return sounds.AddComponent<ui::Jukebox>();
 }
 
+// The default door's loops; the milestone doors load their own from the theme's content.
+constexpr const char* DoorSkeleton = R"({"skeleton": "dbc-door", "animations": {
+    "door_idle": {"duration": 2}, "door_idle-locked": {"duration": 2},
+    "door_idle-opened": {"duration": 2}, "door_idle-open": {"duration": 1.5}}})";
+
+void AddDoorLook(Object& root, AnimationDayPrefab& door) {
+    Object& skeleton = content::AddRect(root, "Skeleton", 0, 40, 260, 300);
+    door.skeletonAnimation = &skeleton.AddComponent<platform::device::SkeletonAnimation>(
+        platform::device::SkeletonData::Parse(DoorSkeleton));
+    door.animationLoadMode = AnimationDayPrefab::SkeletonLoadMode::Custom;
+    door.skeletonFilePrefix = "door_";
+    door.animationPrefix = "door_";
+    door.idleAnimation = "idle";
+    door.openAnimation = "idle";
+    door.openedIdleAnimation = "idle";
+    door.idleInactiveAnimationSuffix = "-locked";
+    door.openedIdleAnimationSuffix = "-opened";
+    door.openAnimationSuffix = "-open";
+    door.useDayConfigCustomAnimationName = true;
+    Object& number = content::AddRect(root, "Number", 0, 190, 80, 40);
+    auto& indexer = number.AddComponent<DayIndexer>();
+    indexer.leftDigit = &AddImage(number, "Left", -16, 0, 30);
+    indexer.rightDigit = &AddImage(number, "Right", 16, 0, 30);
+    door.indexer = &indexer;
+    door.milestone = &AddImage(root, "Milestone", 110, 190, 50);
+}
+
 void BuildDoor(Object& root) {
     EnsureRect(root).SetSizeDelta({DoorWidth - 20, 440});
     root.AddComponent<platform::ui::Image>().SetColor({0.45, 0.2, 0.15, 1});
     root.AddComponent<platform::ui::CanvasGroup>();
     root.AddComponent<ParallaxItem>();
-    auto& door = root.AddComponent<BaseDayPrefab>();
+    auto& door = root.AddComponent<AnimationDayPrefab>();
+    AddDoorLook(root, door);
 
     auto& open = content::AddBoxButton<ui::DefaultButton>(root, "OpenDoor", 0, 40, 260, 300,
                                                           {0.85, 0.6, 0.2, 1});
@@ -157,6 +156,8 @@ void BuildDoor(Object& root) {
 
 void FillCalendarView(Object& page, DaysManager& manager) {
     Object& strip = content::AddRect(page, "Strip", 0, 0, StripWidth, 480);
+    // Takes the drags that start between the doors.
+    strip.AddComponent<ui::RayCastTarget>();
     auto& list = strip.AddComponent<ParallaxHorizontalList>();
     list.viewportWidth = StripWidth;
     list.content = &content::AddRect(strip, "Content", 0, 0, DoorWidth, 480);
@@ -171,12 +172,33 @@ void FillCalendarView(Object& page, DaysManager& manager) {
     manager.container = &strip.AddComponent<platform::ui::CanvasGroup>();
     manager.dayWidth = DoorWidth;
     manager.defaultDayPrefab = &BuildDoor;
+    for (const int day : {5, 11, 17, 23}) {
+        manager.customDayAnimations[day] = "milestone";
+    }
 }
 
-Object& AddPage(Object& parent, const char* name) {
-    Object& page = content::AddRect(parent, name, 0, -20, 1240, 560);
-    page.AddComponent<platform::ui::CanvasGroup>();
-    return page;
+// The balance with its flourish; a tap opens the currency shop.
+void AddCurrencyStatus(Object& window) {
+    auto& button = content::AddBoxButton<ui::DefaultButton>(window, "CurrencyStatusButton", -550,
+                                                            -320, 140, 64, {0.3, 0.2, 0.45, 1});
+    auto& status = button.GetObject().AddComponent<CurrencyStatus>();
+    Object& icon = AddImage(button.GetObject(), "CurrencyIcon", -45, 0, 40).GetObject();
+    icon.GetComponent<foundation::SkinableImage>()->SetAddress(std::string(Theme) +
+                                                               "images/currency/currency_icon");
+    status.label = &content::AddLabel(button.GetObject(), "Amount", 0, 80, 24);
+    EnsureRect(status.label->GetObject()).SetAnchoredPosition({20, 0});
+    button.GetObject().AddComponent<CollectCurrencyAnimation>().currencyIcon = &icon;
+    button.Clicked.Subscribe(Call<CurrencyStatus>(status, &CurrencyStatus::OpenShopOverlay));
+}
+
+void AddPlusOfferButton(Object& window) {
+    Object& object = content::AddRect(window, "PlusOfferButton", 550, -320, 140, 64);
+    object.AddComponent<ui::RayCastTarget>();
+    auto& plus = object.AddComponent<PlusOfferButton>();
+    plus.clickSound = false;
+    plus.button = &content::AddBox(object, "Offer", 0, 0, 140, 64, {0.6, 0.45, 0.1, 1});
+    AddLocalized(*plus.button, "Text", 0, "dbc_default.teaser_plus", 22, 130);
+    plus.checkmark = &content::AddBox(object, "Checkmark", 0, 0, 64, 64, {0.1, 0.8, 0.2, 1});
 }
 
 void BuildMainScene(platform::engine::Scene& scene) {
@@ -188,7 +210,7 @@ void BuildMainScene(platform::engine::Scene& scene) {
         {.margin = 20.0,
          .color = {0.1, 0.06, 0.2, 1},
          .title = content::PopupTitle{.slug = "dbc_default.title", .y = 310, .width = 600},
-         .close = content::PopupCloseButton{.position = {-40, 40},
+         .close = content::PopupCloseButton{.position = {20, 20},
                                             .anchor = content::BoxAnchor::TopRight}},
         [&](Object& window) {
             Object& views = content::AddRect(window, "Views", 0, 0, 1240, 620);
@@ -196,12 +218,8 @@ void BuildMainScene(platform::engine::Scene& scene) {
             auto& manager = calendar.AddComponent<DaysManager>();
             auto& calendarView = calendar.AddComponent<CalenderView>();
             FillCalendarView(calendar, manager);
-            Object& raffle = AddPage(views, "Raffle");
-            AddLocalized(raffle, "Title", 200, "dbc_default.raffle_title");
-            auto& raffleView = raffle.AddComponent<ui::SwitchViewController>();
-            Object& factory = AddPage(views, "Factory");
-            AddLocalized(factory, "Title", 200, "dbc_default.factory_title");
-            auto& factoryView = factory.AddComponent<ui::SwitchViewController>();
+            auto& raffleView = FillRafflePage(AddPage(views, "Raffle"));
+            auto& factoryView = FillFactoryPage(AddPage(views, "Factory"));
             auto& switcher = views.AddComponent<ui::SwitchViewManager>();
             switcher.SetInitialActiveView(&calendarView);
             main.calendarView = &calendarView;
@@ -227,6 +245,8 @@ void BuildMainScene(platform::engine::Scene& scene) {
                       show("Factory"));
             AddButton(window, "HelpButton", 360, -320, "dbc_default.help",
                       Call<MainScene>(main, &MainScene::OnTapHelpButton), {0.3, 0.35, 0.6, 1});
+            AddCurrencyStatus(window);
+            AddPlusOfferButton(window);
         });
 }
 
@@ -275,6 +295,37 @@ void BuildBuyDay(platform::engine::Scene& scene) {
                                      Call<BuyDayScene>(popup, &BuyDayScene::OnTapBuyButton));
             popup.buyAmountLabel = &content::AddLabel(button.GetObject(), "Amount", -45, 200, 22);
             FillRewardView(window, popup);
+        });
+}
+
+void BuildRewardItem(Object& root) {
+    EnsureRect(root).SetSizeDelta({140, 140});
+    auto& item = root.AddComponent<ui::RewardItem>();
+    item.icon = &AddImage(root, "Icon", 0, 10, 100);
+    item.amount = &content::AddLabel(root, "Amount", -58, 140, 20);
+}
+
+void BuildCollectPlus(platform::engine::Scene& scene) {
+    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DbcCollectPlus");
+    auto& popup = skeleton.root->AddComponent<CollectPlusScene>();
+    content::BuildPopup(
+        *skeleton.canvas, Look({680, 460}, "dbc_default.collect_plus_title"), [&](Object& window) {
+            Object& ticket =
+                content::AddBox(window, "TicketReward", 0, 30, 260, 160, {0.75, 0.55, 0.2, 1});
+            popup.ticketReward = &ticket;
+            popup.ticketRewardLabel = &AddLocalized(ticket, "Label", 0, "", 26, 240);
+            Object& rewards = content::AddRect(window, "Rewards", 0, 30, 600, 160);
+            auto& row = rewards.AddComponent<platform::ui::HorizontalLayoutGroup>();
+            row.SetSpacing(10);
+            row.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+            row.SetChildControlWidth(false);
+            row.SetChildControlHeight(false);
+            row.SetChildForceExpandWidth(false);
+            row.SetChildForceExpandHeight(false);
+            popup.rewardSpawner = &rewards.AddComponent<ui::RewardSpawner>();
+            popup.rewardSpawner->rewardPrefab = {"PlusReward", &BuildRewardItem};
+            AddButton(window, "CollectPlusButton", 0, -150, "dbc_default.collect",
+                      Call<CollectPlusScene>(popup, &CollectPlusScene::OnTapCollectButton));
         });
 }
 
@@ -424,45 +475,15 @@ void BuildPlus(platform::engine::Scene& scene, bool single) {
                         });
 }
 
-template <class View>
-void BuildTeaser(Object& root, const char* name, const std::string& slug, Color color) {
-    EnsureRect(root).SetSizeDelta({220, 160});
-    root.AddComponent<platform::ui::Image>().SetColor(color);
-    root.AddComponent<ui::RayCastTarget>();
-    root.AddComponent<ui::DefaultButton>().clickSound = false;
-    root.AddComponent<View>();
-    // The name the player's taps find; it takes the touch for the view's button above it.
-    Object& face = content::AddBox(root, name, 0, 0, 220, 160, {0, 0, 0, 0});
-    auto& title = content::AddLabel(face, "Title", 0, 200, 24);
-    // Shrinks to fit: the teasers' titles are longer than their box, in German most of all.
-    title.SetAutoSize(true);
-    title.SetFontSizeMin(12);
-    title.SetFontSizeMax(24);
-    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug = slug;
-}
-
 }  // namespace
 
 void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
-    BuiltInContent::RegisterTemplate(
-        Address("teaser/Lobby Teaser New Door"), skinLabels, [](Object& root) {
-            BuildTeaser<FeatureTeaser>(root, "DbcLobbyTeaser", "dbc_default.teaser_new_door",
-                                       {0.55, 0.25, 0.15, 1});
-        });
-    BuiltInContent::RegisterTemplate(
-        Address("teaser/Lobby Plus Teaser"), skinLabels, [](Object& root) {
-            BuildTeaser<LobbyTeaser>(root, "DbcPlusTeaser", "dbc_default.teaser_plus",
-                                     {0.6, 0.45, 0.1, 1});
-        });
-    BuiltInContent::RegisterTemplate(
-        Address("teaser/Event Feature Teaser"), skinLabels, [](Object& root) {
-            BuildTeaser<FeatureTeaser>(root, "DbcFeatureTeaser", "dbc_default.teaser_feature",
-                                       {0.55, 0.25, 0.15, 1});
-        });
+    RegisterTeaserTemplates(skinLabels);
     const std::pair<const char*, void (*)(platform::engine::Scene&)> scenes[] = {
         {"scenes/MainScene", &BuildMainScene},
         {"scenes/BuyDayScene", &BuildBuyDay},
+        {"scenes/CollectPlusScene", &BuildCollectPlus},
         {"scenes/NotEnoughCurrencyScene", &BuildNotEnoughCurrency},
         {"scenes/CurrencyShopScene", &BuildCurrencyShop},
         {"scenes/LockedDayScene", &BuildLockedDay},
@@ -471,6 +492,8 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
         {"scenes/PlusScene", [](platform::engine::Scene& scene) { BuildPlus(scene, false); }},
         {"scenes/SinglePlusScene", [](platform::engine::Scene& scene) { BuildPlus(scene, true); }},
         {"scenes/BuyTalentScene", &BuildBuyTalent},
+        {"scenes/BuyTicketScene", &BuildBuyTicketScene},
+        {"scenes/UpgradeScene", &BuildUpgradeScene},
     };
     for (const auto& [address, build] : scenes) {
         BuiltInContent::RegisterScene(Address(address), skinLabels, build);

@@ -5,12 +5,14 @@
 //   RegisterDailyBonusCalendarContent({"default"});   // before the skin index is built
 //
 // Scenes: "scenes/MainScene" (the overlay: the doors, raffle and factory pages, their
-// switch buttons "CalendarButton", "RaffleButton", "FactoryButton" and "HelpButton"),
-// "scenes/BuyDayScene", "scenes/NotEnoughCurrencyScene", "scenes/CurrencyShopScene" and
-// "scenes/LockedDayScene". A door is "day prefab: <i>" with the buttons "OpenDoor",
-// "LockedDoor" and "PlusReward". Teasers: "teaser/Lobby Teaser New Door" (the object
-// "DbcLobbyTeaser", opens the calendar), "teaser/Lobby Plus Teaser" ("DbcPlusTeaser", the
-// Plus offer) and "teaser/Event Feature Teaser" ("DbcFeatureTeaser", the calendar).
+// switch buttons "CalendarButton", "RaffleButton", "FactoryButton" and "HelpButton", the
+// balance "CurrencyStatusButton" and "PlusOfferButton"), "scenes/BuyDayScene",
+// "scenes/CollectPlusScene", "scenes/NotEnoughCurrencyScene", "scenes/CurrencyShopScene",
+// "scenes/LockedDayScene", "scenes/ReminderScene", "scenes/HelpScene", "scenes/PlusScene",
+// "scenes/SinglePlusScene", "scenes/BuyTalentScene", and the raffle's and the factory's
+// (RaffleThemeContent.h, FactoryThemeContent.h). A door is "day prefab: <i>", an animated
+// door with the buttons "OpenDoor", "LockedDoor" and "PlusReward"; the milestone doors (5, 11,
+// 17, 23) load the skeleton "skeletons/doors/door_milestone". Teasers: TeaserThemeContent.h.
 //
 // Rules: main thread only; registrations are process-wide.
 

@@ -39,6 +39,11 @@ DaysManager* DaysManager::Current() {
     return CurrentManager().Get();
 }
 
+std::string DaysManager::CustomAnimationName(int day) const {
+    const auto found = customDayAnimations.find(day);
+    return found == customDayAnimations.end() ? std::string() : found->second;
+}
+
 void DaysManager::Initialize(const std::vector<DayConfig>& days) {
     if (_days) {
         return;

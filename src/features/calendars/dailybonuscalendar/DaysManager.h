@@ -19,6 +19,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarData.h"
@@ -47,6 +48,8 @@ public:
     platform::engine::TemplateBuilder defaultDayPrefab;
     // Templates that replace the default one at their list position.
     std::map<int, platform::engine::TemplateBuilder> customDayPrefabs;
+    // Animation names that replace an animated door's static names, by Day.
+    std::map<int, std::string> customDayAnimations;
     ParallaxHorizontalList* parallaxList = nullptr;
     platform::ui::CanvasGroup* container = nullptr;
     ParallaxZoomer* zoomer = nullptr;
@@ -59,6 +62,8 @@ public:
     static DaysManager* Current();
 
     void Initialize(const std::vector<DayConfig>& days);
+    // The custom animation name of the Day; empty without one.
+    std::string CustomAnimationName(int day) const;
     void ScrollToFirstOpenDay();
     bool IsInitialized() const { return _isInitialized; }
     std::vector<BaseDayPrefab*> Days() const;

@@ -185,6 +185,73 @@ void ParallaxHorizontalList::FinishSnap() {
     ItemCentered().Raise();
 }
 
+void ParallaxHorizontalList::MoveBy(double dx) {
+    SetContentX(ContentX() + dx);
+    auto* center = _center.Get();
+    if (!_isDrag || !scrollLimit || !center || _exceedLimit) {
+        return;
+    }
+    if (std::abs(ContentX() - center->CenterX()) >= limitDistance) {
+        _exceedLimit = true;
+        onScrollExceedLimit.Raise(*center);
+    }
+}
+
+void ParallaxHorizontalList::SnapAfter(double seconds) {
+    foundation::ExtensionMethods::ClearAllDelayedActions(*this);
+    const platform::engine::Ref<ParallaxHorizontalList> self(*this);
+    foundation::ExtensionMethods::DelayAction(
+        *this,
+        [self] {
+            if (auto* list = self.Get()) {
+                list->ScrollToCenterItem(0, true);
+            }
+        },
+        seconds);
+}
+
+void ParallaxHorizontalList::OnBeginDrag(platform::ui::PointerEventData& /*eventData*/) {
+    _isDrag = true;
+    _dropped = false;
+    _exceedLimit = false;
+    _snapping = false;
+    _canDrag = true;
+    foundation::ExtensionMethods::ClearAllDelayedActions(*this);
+}
+
+void ParallaxHorizontalList::OnDrag(platform::ui::PointerEventData& eventData) {
+    if (_isDrag && !_dropped) {
+        MoveBy(eventData.delta.x);
+    }
+}
+
+void ParallaxHorizontalList::OnEndDrag(platform::ui::PointerEventData& /*eventData*/) {
+    if (_center.Get() && _isDrag && !_dropped) {
+        _isDrag = false;
+        SnapAfter(SnapAfterDrag);
+    }
+}
+
+void ParallaxHorizontalList::OnScroll(platform::ui::PointerEventData& eventData) {
+    _snapping = false;
+    _canDrag = true;
+    MoveBy(eventData.scrollDelta.x * scrollSensitivity);
+    _isScroll = true;
+    _scrollElapsed = 0;
+}
+
+void ParallaxHorizontalList::Drop() {
+    _dropped = true;
+    const platform::engine::Ref<ParallaxHorizontalList> self(*this);
+    foundation::ExtensionMethods::DelayActionByFrame(*this, [self] {
+        auto* list = self.Get();
+        if (list && list->_center.Get() && list->_isDrag) {
+            list->_isDrag = false;
+            list->SnapAfter(SnapAfterDrag);
+        }
+    });
+}
+
 void ParallaxHorizontalList::Update() {
     if (_snapping) {
         _snapElapsed += platform::engine::Time::DeltaTime();
@@ -206,6 +273,15 @@ void ParallaxHorizontalList::Update() {
     if (std::abs(_lastX - x) > MoveThreshold) {
         _lastX = x;
         ContentMoved().Raise(x);
+    }
+    if (_isScroll) {
+        _scrollElapsed += platform::engine::Time::DeltaTime();
+        if (_scrollElapsed >= SnapAfterWheel) {
+            _isScroll = false;
+            if (_center.Get()) {
+                ScrollToCenterItem(0, true);
+            }
+        }
     }
 }
 

@@ -13,6 +13,11 @@
 // nearest to the content's x (a tie goes to the later item); a change raises onItemExit and
 // onItemEnter. A finished snap raises onItemCentered and the class-wide ItemCentered.
 //
+// Input. A drag moves the content with the pointer and stops a running snap; 0.2 s after it
+// ends (or after Drop breaks it) the list snaps to the centre, and 0.5 s after a wheel scroll.
+// With scrollLimit on, a drag that reaches limitDistance from the centre raises
+// onScrollExceedLimit once per drag (the zoomer drops the drag then).
+//
 // Rules: main thread only. The list is initialised once; items added later are not part
 // of it. A list without items never becomes initialised.
 
@@ -21,6 +26,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace platform::engine {
 class Object;
@@ -30,19 +36,29 @@ namespace features::calendars::DailyBonusCalendar {
 
 class ParallaxItem;
 
-class ParallaxHorizontalList : public platform::engine::Component {
+class ParallaxHorizontalList : public platform::engine::Component,
+                               public platform::ui::IBeginDragHandler,
+                               public platform::ui::IDragHandler,
+                               public platform::ui::IEndDragHandler,
+                               public platform::ui::IScrollHandler {
 public:
     static constexpr double MoveThreshold = 0.005;
+    static constexpr double SnapAfterDrag = 0.2;
+    static constexpr double SnapAfterWheel = 0.5;
 
     // --- Set in the scene
     platform::engine::Object* content = nullptr;
     double viewportWidth = 1280;
     double centerOffset = 0;
+    bool scrollLimit = false;
+    double limitDistance = 200;
+    double scrollSensitivity = 1;
 
     platform::engine::Event<> OnInitialized;
     platform::engine::Event<ParallaxItem&> onItemEnter;
     platform::engine::Event<ParallaxItem&> onItemCentered;
     platform::engine::Event<ParallaxItem&> onItemExit;
+    platform::engine::Event<ParallaxItem&> onScrollExceedLimit;
     // The content moved this frame: its new x.
     static platform::engine::Event<double>& ContentMoved();
     static platform::engine::Event<>& ItemCentered();
@@ -53,6 +69,14 @@ public:
     // The snap towards the centre; with autoScrollTime a time of 0 becomes the distance over
     // half the viewport.
     void ScrollToCenterItem(double scrollTime, bool autoScrollTime);
+    // Breaks a running drag; the list snaps as after its end.
+    void Drop();
+
+    void OnBeginDrag(platform::ui::PointerEventData& eventData) override;
+    void OnDrag(platform::ui::PointerEventData& eventData) override;
+    void OnEndDrag(platform::ui::PointerEventData& eventData) override;
+    void OnScroll(platform::ui::PointerEventData& eventData) override;
+    bool IsDragging() const { return _isDrag; }
 
     double ContentX() const;
     ParallaxItem* Center() const { return _center.Get(); }
@@ -68,6 +92,8 @@ private:
     void UpdateCenterItem();
     void FinishSnap();
     ParallaxItem* Neighbour(int step) const;
+    void MoveBy(double dx);
+    void SnapAfter(double seconds);
 
     std::vector<platform::engine::Ref<ParallaxItem>> _items;
     platform::engine::Ref<ParallaxItem> _center;
@@ -80,6 +106,11 @@ private:
     double _snapTime = 0;
     double _snapElapsed = 0;
     double _lastX = 0;
+    bool _isDrag = false;
+    bool _dropped = false;
+    bool _exceedLimit = false;
+    bool _isScroll = false;
+    double _scrollElapsed = 0;
 };
 
 }  // namespace features::calendars::DailyBonusCalendar

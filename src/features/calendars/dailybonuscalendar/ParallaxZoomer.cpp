@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/ParallaxMath.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -24,11 +26,31 @@ double ParallaxZoomer::GetRoomScale(double defaultScale) {
 void ParallaxZoomer::ZoomIn() {
     StartZoom(true, 1);
     _zoomedIn = true;
+    if (parallaxList) {
+        const platform::engine::Ref<ParallaxZoomer> self(*this);
+        _exceedLimit =
+            parallaxList->onScrollExceedLimit.SubscribeScoped([self](ParallaxItem& item) {
+                if (auto* zoomer = self.Get()) {
+                    zoomer->DropAndZoomOut(item);
+                }
+            });
+        parallaxList->scrollLimit = true;
+    }
 }
 
 void ParallaxZoomer::ZoomOut(bool quickZoom) {
     StartZoom(false, quickZoom ? fastZoomOutMultiplier : 1);
     _zoomedIn = false;
+    _exceedLimit.Reset();
+    if (parallaxList) {
+        parallaxList->scrollLimit = false;
+    }
+}
+
+void ParallaxZoomer::DropAndZoomOut(ParallaxItem& /*item*/) {
+    if (parallaxList) {
+        parallaxList->Drop();
+    }
 }
 
 void ParallaxZoomer::StartZoom(bool zoomIn, double divisor) {

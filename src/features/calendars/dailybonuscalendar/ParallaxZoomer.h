@@ -1,7 +1,8 @@
 #pragma once
 // ParallaxZoomer: scales the calendar scene's layers in and out (namespace
 // features::calendars::DailyBonusCalendar). Zoomed in, the strip's drag is held near the
-// centred door; zoomed out it is free.
+// centred door (a drag past the strip's limit is dropped; zooming out is left to whoever
+// follows the strip); zoomed out it is free.
 //
 //   zoomer.ZoomIn();          // each layer to its zoom-in scale (or the room scale)
 //   zoomer.ZoomOut(true);     // back, fastZoomOutMultiplier times faster
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace platform::ui {
 class RectTransform;
@@ -22,6 +24,7 @@ class RectTransform;
 namespace features::calendars::DailyBonusCalendar {
 
 class ParallaxHorizontalList;
+class ParallaxItem;
 
 class ParallaxZoomer : public platform::engine::Component {
 public:
@@ -44,6 +47,8 @@ public:
 
     void ZoomIn();
     void ZoomOut(bool quickZoom);
+    // Drops the strip's drag.
+    void DropAndZoomOut(ParallaxItem& item);
     bool IsZoomedIn() const { return _zoomedIn; }
     static std::string GetAspectRation();
     static double GetRoomScale(double defaultScale);
@@ -63,6 +68,7 @@ private:
 
     std::vector<Running> _running;
     bool _zoomedIn = false;
+    platform::engine::Subscription _exceedLimit;
 };
 
 }  // namespace features::calendars::DailyBonusCalendar

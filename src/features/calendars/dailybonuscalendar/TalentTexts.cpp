@@ -54,4 +54,29 @@ TalentTexts::PurchaseStatus TalentTexts::Purchase(const DataResponse::Price& pri
     return {};
 }
 
+std::string TalentTexts::PriceIconAddress(const std::string& priceType,
+                                          const std::string& variant) {
+    switch (Kind(priceType)) {
+        case PriceKind::Currency:
+            return "dailybonuscalendar" + variant + "/images/currency/currency_icon";
+        case PriceKind::Joker:
+            return "rewards/rudevavjoker";
+        case PriceKind::Other:
+            break;
+    }
+    return "";
+}
+
+std::optional<std::string> TalentTexts::RequirementSuffix(bool dayLocked, bool plusLocked,
+                                                          const std::string& plusText,
+                                                          const std::string& dayText) {
+    if (plusLocked) {
+        return " " + plusText + (dayLocked ? ", " + dayText : std::string());
+    }
+    if (dayLocked) {
+        return " " + dayText;
+    }
+    return std::nullopt;
+}
+
 }  // namespace features::calendars::DailyBonusCalendar

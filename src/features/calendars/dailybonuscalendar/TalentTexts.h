@@ -12,6 +12,7 @@
 //
 // Rules: pure functions.
 
+#include <optional>
 #include <string>
 
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarData.h"
@@ -43,6 +44,13 @@ struct TalentTexts {
     static Values Make(const DataResponse::Data& data, const std::string& type,
                        const DataResponse::TalentConfig& config, int level, int maxLevel);
     static PurchaseStatus Purchase(const DataResponse::Price& price, int balance, int jokers);
+    // The price icon's address: the theme's currency icon, the joker icon, or empty.
+    static std::string PriceIconAddress(const std::string& priceType, const std::string& variant);
+    // The requirement label's suffix: " " + plusText, then ", " + dayText when both lock, or
+    // " " + dayText alone; none when nothing locks (the label keeps its suffix).
+    static std::optional<std::string> RequirementSuffix(bool dayLocked, bool plusLocked,
+                                                        const std::string& plusText,
+                                                        const std::string& dayText);
 };
 
 }  // namespace features::calendars::DailyBonusCalendar

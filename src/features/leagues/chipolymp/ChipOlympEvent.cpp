@@ -82,7 +82,31 @@ void Event::ShowLevelDownPopup() {
 
 void Event::ShowLevelUpPopup(const StageUpResponse& message) {
     CloseCurrentPopup();
+    auto* scenes = core::scenes::ScenesManager::Running();
+    auto* event = Instance();
+    if (!Installed().showPopupScene && scenes && event &&
+        (scenes->IsSceneOpen(LevelUpLayerAddress) || !event->_waitingLevelUps.empty())) {
+        event->QueueLevelUp(message, *scenes);
+        return;
+    }
     ShowPopup(std::string(LevelUpLayerAddress), foundation::SceneParameter("data", message));
+}
+
+void Event::QueueLevelUp(const StageUpResponse& message, core::scenes::ScenesManager& scenes) {
+    _waitingLevelUps.push_back(message);
+    if (_levelUpRemoved.Active()) {
+        return;
+    }
+    const platform::engine::Ref<Event> self(this);
+    _levelUpRemoved = scenes.SceneRemoved.SubscribeScoped([self](const std::string& address) {
+        auto* event = self.Get();
+        if (!event || address != LevelUpLayerAddress || event->_waitingLevelUps.empty()) {
+            return;
+        }
+        const StageUpResponse next = event->_waitingLevelUps.front();
+        event->_waitingLevelUps.pop_front();
+        ShowPopup(std::string(LevelUpLayerAddress), foundation::SceneParameter("data", next));
+    });
 }
 
 void Event::ShowInfoLayer() {

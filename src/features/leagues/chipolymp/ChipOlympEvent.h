@@ -21,6 +21,7 @@
 // Rules: main thread only. Answers after the event is gone do nothing.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@
 
 namespace foundation::json {
 class Value;
+}
+
+namespace core::scenes {
+class ScenesManager;
 }
 
 namespace features::leagues::ChipOlymp {
@@ -78,6 +83,8 @@ public:
     // --- Navigation
     static void ShowLeaderboardPopup();
     static void ShowLevelDownPopup();
+    // A stage-up while the level-up popup is still open (or closing) waits for it to go: the
+    // closing popup claims its own step, and each waiting step opens its popup in turn.
     static void ShowLevelUpPopup(const StageUpResponse& message);
     static void ShowInfoLayer();
     static void ShowOverlay(const std::string& address);
@@ -111,8 +118,12 @@ protected:
     void Activate(bool addTeaserable) override;
 
 private:
+    void QueueLevelUp(const StageUpResponse& message, core::scenes::ScenesManager& scenes);
+
     std::optional<ChipOlymp::Data> _data;
     std::optional<StageUpResponse> _stageUpData;
+    std::deque<StageUpResponse> _waitingLevelUps;
+    platform::engine::Subscription _levelUpRemoved;
 };
 
 }  // namespace features::leagues::ChipOlymp

@@ -22,7 +22,10 @@ void ExtraBetsLine::Update() {
         return;
     }
     _subscriptions.push_back(event->GetDataReceived.SubscribeScoped([this] { WriteState(); }));
-    _subscriptions.push_back(event->SetSettingFailed.SubscribeScoped([this] { WriteState(); }));
+    _subscriptions.push_back(event->SetSettingFailed.SubscribeScoped([this] {
+        WriteLine("Extra bets: change refused");
+        WriteState();
+    }));
     _subscriptions.push_back(
         event->WinUpdate.SubscribeScoped([this](const core::data::SerializedReward& won) {
             const auto reward = core::data::RewardHelper::ToReward(won);

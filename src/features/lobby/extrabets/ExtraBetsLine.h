@@ -1,7 +1,8 @@
 #pragma once
 // ExtraBetsLine: "Extra bets: <size> <on|off>" whenever the extra-bets data the panel draws
 // from changes (the size as the panel shows it), "Extra bets: won <amount> <reward>" for each
-// pushed win and "Extra bets: missed" for each miss.
+// pushed win, "Extra bets: missed" for each miss and "Extra bets: change refused" when the
+// backend refuses a change of the setting.
 
 #include <utility>
 #include <vector>

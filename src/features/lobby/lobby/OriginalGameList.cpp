@@ -162,6 +162,29 @@ void OriginalGameList::ScrollToCategory(const std::string& name, double scrollTi
     }
 }
 
+bool OriginalGameList::RevealParked(const std::string& name) {
+    for (auto& entry : _index) {
+        if (entry.Added) {
+            continue;
+        }
+        for (const auto* icon : {&entry.GameIcon1, &entry.GameIcon2}) {
+            auto* tile = icon->Get();
+            if (!tile || tile->GetObject().Name() != name) {
+                continue;
+            }
+            Attach(entry);
+            tile->SetVisible(true);
+            if (scrollRect) {
+                foundation::ExtensionMethods::ScrollToChild(
+                    *scrollRect, platform::ui::AsRect(tile->GetObject()), 0, Ease::InOutQuad,
+                    platform::ui::TextAnchor::MiddleCenter);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 void OriginalGameList::ScrollToGame(const core::data::Data::Game& game,
                                     const GamesCategory* category,
                                     platform::ui::TextAnchor anchor) {

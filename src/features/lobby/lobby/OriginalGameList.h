@@ -46,6 +46,7 @@
 #include "platform/engine/Task.h"
 #include "platform/engine/Vector.h"
 #include "platform/ui/TextAnchor.h"
+#include "ui/player/ParkedObjects.h"
 
 namespace core::data::Data {
 class Game;
@@ -69,7 +70,7 @@ class GameIcon;
 
 namespace features::lobby {
 
-class OriginalGameList : public GameList {
+class OriginalGameList : public GameList, public ui::player::ParkedObjects {
 public:
     using Object = platform::engine::Object;
     using RectTransform = platform::ui::RectTransform;
@@ -128,6 +129,10 @@ public:
     // to the anchor of the view. Nothing without a match.
     void ScrollToGame(const core::data::Data::Game& game, const core::data::GamesCategory* category,
                       platform::ui::TextAnchor anchor);
+
+    // --- ParkedObjects: a detached tile of that name attached again and scrolled to the
+    // middle of the view at once.
+    bool RevealParked(const std::string& name) override;
 
     void ExpandCategory(const std::string& name);
     void CollapseCategory(const std::string& name);

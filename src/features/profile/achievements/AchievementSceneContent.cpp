@@ -62,7 +62,6 @@ constexpr Color Tile{0.24, 0.2, 0.4, 1};
 constexpr Color Green{0.2, 0.6, 0.3, 1};
 constexpr Color Grey{0.35, 0.35, 0.4, 1};
 constexpr Color Red{0.85, 0.15, 0.15, 1};
-constexpr Color Clear{0, 0, 0, 0};
 constexpr double ViewWidth = 1500;
 constexpr double ViewHeight = 720;
 

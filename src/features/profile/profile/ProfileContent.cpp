@@ -9,24 +9,30 @@
 #include "features/profile/profile/AvatarViewContent.h"
 #include "features/profile/profile/CountryCodes.h"
 #include "features/profile/profile/LevelReward.h"
+#include "features/profile/profile/OverviewCards.h"
 #include "features/profile/profile/PersonalView.h"
 #include "features/profile/profile/PopupsContent.h"
 #include "features/profile/profile/ProfileBirthdateInput.h"
 #include "features/profile/profile/ProfileGenderInput.h"
+#include "features/profile/profile/ProfileLogChannel.h"
 #include "features/profile/profile/ProfileMenu.h"
 #include "features/profile/profile/ProfilePhoneInput.h"
 #include "features/profile/profile/ProfileScene.h"
 #include "features/profile/profile/ProfileTextField.h"
+#include "features/profile/profile/ProfileV2Feature.h"
 #include "features/profile/profile/ProfileView.h"
 #include "features/profile/profile/ProfileViewsManager.h"
 #include "features/profile/profile/ToastMessage.h"
 #include "features/profile/profile/UpdatingStatus.h"
+#include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Template.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
@@ -159,6 +165,34 @@ LevelReward* MakeLevelReward(Object& holder) {
     return &reward;
 }
 
+// The cards other features registered, side by side below the reward cards.
+void AddFeatureCards(Object& holder, ProfileView& view) {
+    Object& row = content::AddRect(holder, "FeatureCards", 0, -180, 900, 200);
+    auto& layout = row.AddComponent<platform::ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(20);
+    layout.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    for (const auto& address : OverviewCards()) {
+        Object* card = platform::engine::Instantiate(content::RegistryAddress(address), &row);
+        if (card) {
+            card->SetName(address.substr(address.rfind('/') + 1));
+        }
+        auto* feature = card ? card->GetComponentInChildren<ProfileV2Feature>(true) : nullptr;
+        if (!feature) {
+            foundation::Log::Error(
+                "Profile overview card '" + address + "' has no ProfileV2Feature", LogChannelName);
+            if (card) {
+                Object::Destroy(*card);
+            }
+            continue;
+        }
+        view.features.emplace_back(*feature);
+    }
+}
+
 ProfileView& BuildProfileView(Object& content) {
     Object& holder = AddViewObject(content, "ProfileView");
     auto& view = holder.Parent()->AddComponent<ProfileView>();
@@ -181,6 +215,7 @@ ProfileView& BuildProfileView(Object& content) {
     view.levelRewardHolder = Ref<Object>(rewards);
     view.placeHolder = Ref<Object>(content::AddRect(rewards, "PlaceHolder", 0, 0, 200, 44));
     view.levelRewardPrefab = &MakeLevelReward;
+    AddFeatureCards(holder, view);
     return view;
 }
 

@@ -7,6 +7,7 @@
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/lobby/rudevavbar/RudevavBarContent.h"
+#include "features/profile/profile/OverviewCards.h"
 #include "features/social/clubs/ClubCard.h"
 #include "features/social/clubs/ClubLogo.h"
 #include "features/social/clubs/ClubTrait.h"
@@ -283,6 +284,7 @@ void RegisterClubsContent(std::vector<std::string> skinLabels) {
                                      &BuildMemberCard);
     BuiltInContent::RegisterTemplate(content::RegistryAddress(ProfileCardAddress), skinLabels,
                                      &BuildProfileCard);
+    profile::ProfileV2::RegisterOverviewCard(std::string(ProfileCardAddress));
     BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::FeatureTeaserAddress),
                                      skinLabels,
                                      [](Object& root) { BuildTeaser(root, "ClubsFeatureTeaser"); });

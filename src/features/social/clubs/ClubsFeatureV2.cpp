@@ -56,6 +56,10 @@ void ClubsFeatureV2::UpdateUI(const Feature& feature) {
     }
     auto* status = featureStatus.Get();
     auto* holder = rankHolder.Get();
+    if (auto* text = rankLevel.Get()) {
+        // Only a member has a club level to show.
+        text->GetObject().SetActive(Available());
+    }
     if (!Available()) {
         if (holder) {
             holder->SetActive(false);

@@ -5,6 +5,7 @@
 #include "content/SceneSkeleton.h"
 #include "features/social/halloffame/FeatureTeaser.h"
 #include "features/social/halloffame/HallOfFameFeature.h"
+#include "features/social/halloffame/HallOfFameSceneContent.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
@@ -19,12 +20,12 @@ namespace {
 
 using platform::engine::Object;
 
-void BuildTeaser(Object& root, double width, double height) {
+void BuildTeaser(Object& root, const char* name, double width, double height) {
     platform::ui::EnsureRect(root).SetSizeDelta({width, height});
     root.AddComponent<platform::ui::Image>().SetColor({0.55, 0.4, 0.1, 1});
     root.AddComponent<ui::DefaultButton>();
     auto& view = root.AddComponent<FeatureTeaser>();
-    Object& content = content::AddBox(root, "HallOfFameTeaser", 0, 0, width, height, {0, 0, 0, 0});
+    Object& content = content::AddBox(root, name, 0, 0, width, height, {0, 0, 0, 0});
     view.unlockedContent = &content;
     content::AddLabel(content, "Title", 0, width - 10, 22)
         .GetObject()
@@ -40,11 +41,13 @@ void BuildTeaser(Object& root, double width, double height) {
 
 void RegisterHallOfFameContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::BarTeaserAddress),
-                                     skinLabels, [](Object& root) { BuildTeaser(root, 120, 120); });
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::FeatureTeaserAddress),
-                                     std::move(skinLabels),
-                                     [](Object& root) { BuildTeaser(root, 220, 160); });
+    RegisterHallOfFameSceneContent(skinLabels);
+    BuiltInContent::RegisterTemplate(
+        content::RegistryAddress(Feature::BarTeaserAddress), skinLabels,
+        [](Object& root) { BuildTeaser(root, "HallOfFameBarTeaser", 120, 120); });
+    BuiltInContent::RegisterTemplate(
+        content::RegistryAddress(Feature::FeatureTeaserAddress), std::move(skinLabels),
+        [](Object& root) { BuildTeaser(root, "HallOfFameFeatureTeaser", 220, 160); });
 }
 
 }  // namespace features::social::HallOfFame

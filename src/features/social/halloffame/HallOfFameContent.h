@@ -1,6 +1,6 @@
 #pragma once
-// The hall of fame's compiled-in templates: "halloffame/teaser/Bar Teaser" and
-// "halloffame/teaser/Feature Teaser".
+// The hall of fame's compiled-in content: "halloffame/teaser/Bar Teaser",
+// "halloffame/teaser/Feature Teaser" and the two scenes.
 //
 //   HallOfFame::RegisterHallOfFameContent({"default"});   // before the skin index is built
 

@@ -1,5 +1,5 @@
-// The hall of fame: the feature, its two teasers, its player-view line, its log channel and its
-// hooks.
+// The hall of fame: the feature, its two teasers and two scenes, its player-view lines, its log
+// channel and its hooks.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "features/social/halloffame/HallOfFameFeature.h"
 #include "features/social/halloffame/HallOfFameLine.h"
 #include "features/social/halloffame/HallOfFameLogChannel.h"
+#include "features/social/halloffame/HallOfFameSceneLine.h"
 
 namespace {
 
@@ -26,4 +27,5 @@ CASINO_FEATURE_REGISTRATION(social, halloffame) {
     registration.AddLogChannel(HallOfFame::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return std::vector<std::string>{}; });
     registration.AddPlayerLine<HallOfFame::HallOfFameLine>();
+    registration.AddPlayerLine<HallOfFame::HallOfFameSceneLine>();
 }

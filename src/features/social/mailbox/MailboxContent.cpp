@@ -5,6 +5,7 @@
 #include "content/SceneSkeleton.h"
 #include "features/social/mailbox/BarTeaser.h"
 #include "features/social/mailbox/MailboxFeature.h"
+#include "features/social/mailbox/MailboxSceneContent.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
@@ -40,6 +41,7 @@ void BuildBarTeaser(Object& root) {
 }  // namespace
 
 void RegisterMailboxContent(std::vector<std::string> skinLabels) {
+    RegisterMailboxSceneContent(skinLabels);
     platform::content::BuiltInContent::RegisterTemplate(
         content::RegistryAddress(Feature::FeatureBarTeaserAddress), std::move(skinLabels),
         &BuildBarTeaser);

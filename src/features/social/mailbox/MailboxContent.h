@@ -1,5 +1,6 @@
 #pragma once
-// The mailbox's compiled-in templates: the bar teaser "mailbox/prefabs/Bar Teaser".
+// The mailbox's compiled-in content: the bar teaser "mailbox/prefabs/Bar Teaser" and the
+// popup "mailbox/scenes/main".
 //
 //   Mailbox::RegisterMailboxContent({"default"});   // before the skin index is built
 

@@ -1,5 +1,5 @@
-// The mailbox: the feature, its bar teaser, its player-view line, its log channel and its
-// hooks.
+// The mailbox: the feature, its bar teaser and popup, its player-view lines, its log channel
+// and its hooks.
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "features/social/mailbox/MailboxFeature.h"
 #include "features/social/mailbox/MailboxLine.h"
 #include "features/social/mailbox/MailboxLogChannel.h"
+#include "features/social/mailbox/MailboxViewLine.h"
 
 namespace {
 
@@ -27,4 +28,5 @@ CASINO_FEATURE_REGISTRATION(social, mailbox) {
     registration.AddLogChannel(Mailbox::LogChannelName);
     registration.AddHooks(&InstallHooks, [] { return std::vector<std::string>{}; });
     registration.AddPlayerLine<Mailbox::MailboxLine>();
+    registration.AddPlayerLine<Mailbox::MailboxViewLine>();
 }

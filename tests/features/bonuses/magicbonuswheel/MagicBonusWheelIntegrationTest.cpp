@@ -83,6 +83,8 @@ TEST_F(MagicBonusWheelIntegrationTest, AFailedClaimChangesNothingAndTheWheelStay
     EXPECT_EQ(CountRequests("/bonus"), 1u);
     EXPECT_EQ(App()->Data()->User().WalletChips(), chips);
     EXPECT_TRUE(Feature::Instance()->IsCollectAble());
+    EXPECT_TRUE(RunUntil([&] { return Saw("Magic wheel: collect failed"); }))
+        << "a script can tell the failure";
 }
 
 TEST_F(MagicBonusWheelIntegrationTest, ThePrizePushOpensTheClaimPopup) {

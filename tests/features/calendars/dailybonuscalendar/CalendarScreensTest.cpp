@@ -9,16 +9,21 @@
 #include <vector>
 
 #include "DailyBonusCalendarFixture.h"
+#include "core/l10n/CoreExtensionMethods.h"
 #include "features/calendars/dailybonuscalendar/BaseDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/CalendarDoorsLine.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
+#include "features/calendars/dailybonuscalendar/GameTeaser.h"
 #include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxMath.h"
+#include "features/calendars/dailybonuscalendar/ParallaxZoomer.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
 #include "features/calendars/dailybonuscalendar/TalentTexts.h"
+#include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 
 namespace dbctest {
@@ -27,9 +32,11 @@ namespace {
 using features::calendars::DailyBonusCalendar::BaseDayPrefab;
 using features::calendars::DailyBonusCalendar::CalendarDoorsLine;
 using features::calendars::DailyBonusCalendar::DaysManager;
+using features::calendars::DailyBonusCalendar::GameTeaser;
 using features::calendars::DailyBonusCalendar::ParallaxHorizontalList;
 using features::calendars::DailyBonusCalendar::ParallaxItem;
 using features::calendars::DailyBonusCalendar::ParallaxMath;
+using features::calendars::DailyBonusCalendar::ParallaxZoomer;
 using features::calendars::DailyBonusCalendar::PurchaseItem;
 using features::calendars::DailyBonusCalendar::TalentTexts;
 using DayConfig = DataResponse::DayConfig;
@@ -252,6 +259,51 @@ TEST_F(CalendarStripTest, ADoorRedrawsWhenItsStateChangesAndLeavesTheOthers) {
         << "a door no longer in the tree is left alone";
 }
 
+TEST_F(CalendarStripTest, ADragMovesTheStripAndItSnapsToTheNearestDoorAfterwards) {
+    Build();
+    loop.RunFrames(14);
+    ASSERT_DOUBLE_EQ(list->ContentX(), -4 * 400.0);
+    platform::ui::PointerEventData drag;
+    list->OnBeginDrag(drag);
+    drag.delta = {-250, 0};
+    list->OnDrag(drag);
+    EXPECT_DOUBLE_EQ(list->ContentX(), -1850);
+    list->OnEndDrag(drag);
+    loop.RunFor(0.15);
+    EXPECT_DOUBLE_EQ(list->ContentX(), -1850) << "the snap waits 0.2 s";
+    loop.RunFor(1.0);
+    EXPECT_DOUBLE_EQ(list->ContentX(), -5 * 400.0) << "door 5 is nearest";
+    EXPECT_FALSE(list->IsSnapping());
+}
+
+TEST_F(CalendarStripTest, ZoomedInADragPastTheLimitIsDroppedAndSnapsBack) {
+    Build();
+    loop.RunFrames(14);
+    auto& zoomer = list->GetObject().AddComponent<ParallaxZoomer>();
+    zoomer.parallaxList = list;
+    // Less than half the doors' spacing: the centre follows the drag.
+    list->limitDistance = 150;
+    int exceeded = 0;
+    list->onScrollExceedLimit.Subscribe([&](ParallaxItem&) { ++exceeded; });
+    zoomer.ZoomIn();
+    platform::ui::PointerEventData drag;
+    list->OnBeginDrag(drag);
+    drag.delta = {-120, 0};
+    list->OnDrag(drag);
+    EXPECT_EQ(exceeded, 0);
+    list->OnDrag(drag);
+    EXPECT_EQ(exceeded, 1) << "160 from door 5, the new centre";
+    list->OnDrag(drag);
+    EXPECT_EQ(exceeded, 1) << "once per drag";
+    EXPECT_DOUBLE_EQ(list->ContentX(), -1840) << "the dropped drag moves no more";
+    loop.RunFor(1.5);
+    EXPECT_DOUBLE_EQ(list->ContentX(), -5 * 400.0);
+    EXPECT_FALSE(list->IsDragging());
+
+    zoomer.ZoomOut(true);
+    EXPECT_FALSE(list->scrollLimit);
+}
+
 TEST_F(DailyBonusCalendarTest, AShopItemSendsOnlyWhenTheJokersSuffice) {
     Loaded();
     struct Case {
@@ -287,6 +339,30 @@ TEST_F(DailyBonusCalendarTest, AShopItemSendsOnlyWhenTheJokersSuffice) {
         platform::engine::Object::Destroy(object);
         loop.RunFrame();
     }
+}
+
+TEST_F(DailyBonusCalendarTest, TheGameTeaserShowsTheBalanceAndTheStorageUntilItCloses) {
+    Loaded();
+    auto& object = loop.Scenes().ActiveScene().CreateObject("GameTeaser");
+    auto& teaser = object.AddComponent<GameTeaser>();
+    teaser.currencyAmount = &platform::engine::Object::Create("Currency", &object)
+                                 .AddComponent<foundation::SkinableText>();
+    teaser.trophyStorageAmount = &platform::engine::Object::Create("Storage", &object)
+                                      .AddComponent<foundation::SkinableText>();
+    teaser.Activate();
+    EXPECT_EQ(teaser.trophyStorageAmount->GetText(), "3/8") << "three ready in a storage of eight";
+    EXPECT_EQ(teaser.currencyAmount->GetText(),
+              core::l10n::CoreExtensionMethods::ToChipString(120));
+    event->MutableData()->Collectables.Amount = 80;
+    event->SetDirty();
+    loop.RunFrame();
+    EXPECT_EQ(teaser.currencyAmount->GetText(), core::l10n::CoreExtensionMethods::ToChipString(80));
+    teaser.Close();
+    event->MutableData()->Collectables.Amount = 10;
+    event->SetDirty();
+    loop.RunFrame();
+    EXPECT_EQ(teaser.currencyAmount->GetText(), core::l10n::CoreExtensionMethods::ToChipString(80))
+        << "closing ends the renewal";
 }
 
 }  // namespace

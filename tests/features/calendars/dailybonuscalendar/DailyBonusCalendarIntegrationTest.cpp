@@ -15,6 +15,7 @@
 #include "core/network/socket/CasinoSocket.h"
 #include "features/calendars/dailybonuscalendar/BuyDayRewardView.h"
 #include "features/calendars/dailybonuscalendar/BuyDayScene.h"
+#include "features/calendars/dailybonuscalendar/CollectPlusScene.h"
 #include "features/calendars/dailybonuscalendar/CurrencyShopScene.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/MainScene.h"
@@ -22,12 +23,24 @@
 #include "features/calendars/dailybonuscalendar/PlusScene.h"
 #include "features/calendars/dailybonuscalendar/PurchaseBox.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
+#include "features/calendars/dailybonuscalendar/RaffleView.h"
+#include "features/calendars/dailybonuscalendar/TalentUpgradeScene.h"
+#include "features/calendars/dailybonuscalendar/TalentUpgradeSlot.h"
+#include "features/calendars/dailybonuscalendar/TalentsFactoryView.h"
+#include "features/calendars/dailybonuscalendar/TicketBuyScene.h"
+#include "features/calendars/dailybonuscalendar/TicketSlot.h"
+#include "features/calendars/dailybonuscalendar/UpcomingRaffleDetailsView.h"
+#include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
 #include "ui/BuyButton.h"
+#include "ui/LocalizedText.h"
+#include "ui/RewardSpawner.h"
+#include "ui/SwitchViewManager.h"
 
 namespace dbcintegration {
 namespace {
 
+using features::calendars::DailyBonusCalendar::DataResponse;
 using features::calendars::DailyBonusCalendar::Event;
 namespace DailyBonusCalendar = features::calendars::DailyBonusCalendar;
 
@@ -204,6 +217,93 @@ TEST_F(DailyBonusCalendarIntegrationTest, ThePlusOfferShowsBothPassesAndReadsThe
     EXPECT_TRUE(RunUntil([&] {
         return CountRequests("/daily-bonus-calendar2/user/initial") > reads;
     })) << "the pass is not bought: the calendar is read again while the offer is open";
+}
+
+TEST_F(DailyBonusCalendarIntegrationTest, TheRafflePageBuysATicketForTheUpcomingDraw) {
+    OpenCalendar();
+    auto* main = Shown<DailyBonusCalendar::MainScene>("MainScene");
+    ASSERT_TRUE(main && main->raffleView);
+    auto* raffle = static_cast<DailyBonusCalendar::RaffleView*>(main->raffleView);
+    main->raffleView->Manager()->ActivateViewByName("Raffle");
+    ASSERT_TRUE(RunUntil([&] { return raffle->SelectedSlug() == "raffle-upcoming"; }))
+        << "the selector picks the draw still to come";
+    auto* upcoming =
+        static_cast<DailyBonusCalendar::UpcomingRaffleDetailsView*>(raffle->upcomingRaffleView);
+    ASSERT_TRUE(RunUntil([&] { return upcoming->IsActive(); }));
+    upcoming->OnTapBuyTicket();
+    DailyBonusCalendar::TicketBuyScene* popup = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (popup = Shown<DailyBonusCalendar::TicketBuyScene>("BuyTicketScene")); }));
+    popup->OnTapYesButton();
+    ASSERT_TRUE(RunUntil([&] { return Event::Instance()->Data()->Raffles.size() == 1u; }));
+    EXPECT_EQ(CountRequests("/daily-bonus-calendar2/user/raffle/ticket/buy"), 1u);
+    EXPECT_EQ(Event::Instance()->Data()->Collectables.Amount, 90);
+    EXPECT_TRUE(RunUntil([&] {
+        const auto* ticket =
+            upcoming->content->GetComponentInChildren<DailyBonusCalendar::TicketSlot>();
+        return ticket && ticket->ticketContent->ActiveSelf();
+    })) << "the page shows the new ticket";
+
+    ShortenCurrencyTo(10);
+    upcoming->OnTapBuyTicket();
+    ASSERT_TRUE(RunUntil(
+        [&] { return (popup = Shown<DailyBonusCalendar::TicketBuyScene>("BuyTicketScene")); }));
+    popup->OnTapYesButton();
+    EXPECT_TRUE(RunUntil([&] {
+        return Shown<DailyBonusCalendar::NotEnoughCurrencyScene>("NotEnoughCurrencyScene");
+    }));
+    EXPECT_EQ(CountRequests("/daily-bonus-calendar2/user/raffle/ticket/buy"), 1u);
+}
+
+TEST_F(DailyBonusCalendarIntegrationTest, TheFactoryCollectsTrophiesAndOpensItsUpgrades) {
+    OpenCalendar();
+    auto* main = Shown<DailyBonusCalendar::MainScene>("MainScene");
+    ASSERT_TRUE(main && main->talentsView);
+    main->talentsView->Manager()->ActivateViewByName("Factory");
+    auto* factory = static_cast<DailyBonusCalendar::TalentsFactoryView*>(main->talentsView);
+    ASSERT_TRUE(RunUntil([&] { return factory->IsActive(); }));
+    factory->OnCollectStorageButtonTap();
+    EXPECT_TRUE(RunUntil(
+        [&] { return CountRequests("/daily-bonus-calendar2/user/secondary/collect") == 1u; }));
+    factory->OnUpgradeStorageButtonTap();
+    DailyBonusCalendar::TalentUpgradeScene* popup = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (popup = Shown<DailyBonusCalendar::TalentUpgradeScene>("UpgradeScene")); }));
+    EXPECT_TRUE(popup->storageContent->ActiveSelf());
+    EXPECT_FALSE(popup->productionContent->ActiveSelf());
+    const auto slots =
+        popup->GetObject().GetComponentsInChildren<DailyBonusCalendar::TalentUpgradeSlot>(true);
+    EXPECT_EQ(slots.size(), 4u) << "every line's slots, the hidden ones too";
+    for (auto* slot : slots) {
+        EXPECT_FALSE(slot->purchaseButtonLabel->GetText().empty()) << slot->type << " is set up";
+    }
+}
+
+TEST_F(DailyBonusCalendarIntegrationTest, TheCollectPlusPopupShowsATicketOrTheRewards) {
+    OpenCalendar();
+    DataResponse::PlusSerializedReward ticket;
+    ticket.Type = "Raffle";
+    ticket.Amount = "2";
+    Event::Instance()->ShowCollectPlus(ticket);
+    DailyBonusCalendar::CollectPlusScene* popup = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (popup = Shown<DailyBonusCalendar::CollectPlusScene>("CollectPlusScene")); }));
+    EXPECT_TRUE(popup->ticketReward->ActiveSelf());
+    EXPECT_FALSE(popup->rewardSpawner->GetObject().ActiveSelf());
+    EXPECT_EQ(popup->ticketRewardLabel->Prefix(), "<nobr>2</nobr>x ");
+    popup->OnTapCollectButton();
+    ASSERT_TRUE(
+        RunUntil([&] { return !Shown<DailyBonusCalendar::CollectPlusScene>("CollectPlusScene"); }));
+
+    DataResponse::PlusSerializedReward bundle;
+    bundle.Type = "chips";
+    bundle.Amount = "100";
+    bundle.Rewards = std::vector<core::data::SerializedReward>(2, bundle);
+    Event::Instance()->ShowCollectPlus(bundle);
+    ASSERT_TRUE(RunUntil(
+        [&] { return (popup = Shown<DailyBonusCalendar::CollectPlusScene>("CollectPlusScene")); }));
+    EXPECT_FALSE(popup->ticketReward->ActiveSelf());
+    EXPECT_EQ(popup->rewardSpawner->SpawnedRewards().size(), 2u) << "the bundle's parts";
 }
 
 }  // namespace

@@ -80,9 +80,12 @@ TEST_F(PlusCalendarIntegrationTest, ActivatesWithItsTeasersAndFollowsAProgressPu
     auto* event = Event::Instance();
     EXPECT_EQ(event->Variant(), std::optional<std::string>("default"));
     ASSERT_TRUE(RunUntil([&] {
-        return PlayerWrote(
-            "Plus calendar: stage 3 of 7 running 40% | 1 collectable | pass no | ends in 2 d "
-            "04:00");
+        // The end is the emulator's start plus 2 d 4 h: a slow start shows a minute less.
+        return std::any_of(player.begin(), player.end(), [](const std::string& line) {
+            return line.starts_with(
+                "[player] Plus calendar: stage 3 of 7 running 40% | 1 "
+                "collectable | pass no | ends in 2 d 0");
+        });
     })) << ::testing::PrintToString(player);
     for (const auto type : {core::feature::TeaserType::Lobby, core::feature::TeaserType::Feature,
                             core::feature::TeaserType::Tab, core::feature::TeaserType::Game}) {

@@ -110,17 +110,16 @@ TEST_F(ChipOlympIntegrationTest, EachLevelUpPopupClaimsItsRewardOnceHoweverItClo
     ASSERT_TRUE(RunUntil([this] { return Claims().size() == 2; }));
     EXPECT_EQ(Claims(), (std::vector<std::int64_t>{55000, 60000}))
         << "the second stage-up closed the first popup, which claimed its own reward";
-    // The closing popup is still loaded when the next one is asked for: the scene manager
-    // opens no second one at that address.
-    ASSERT_TRUE(RunUntil([] { return LevelUp() == nullptr; }));
-    EXPECT_EQ(CountLogs("Scene already loaded: chipolymp/scenes/level_up_layer"), 1u)
+    // The next popup waits until the closing one is gone, so its step is not lost.
+    ASSERT_TRUE(RunUntil([] { return LevelUp() && LevelUp()->WinAmount() == 75000; }));
+    EXPECT_EQ(CountLogs("Scene already loaded: chipolymp/scenes/level_up_layer"), 0u)
         << Matching("level_up");
 
     Control(R"({"action": "up"})");
     ASSERT_TRUE(RunUntil([] { return LevelUp() && LevelUp()->WinAmount() == 100000; }));
     LevelUp()->CloseScene();
-    ASSERT_TRUE(RunUntil([&] { return Chips() == before + 55000 + 60000 + 100000; }));
-    EXPECT_EQ(Claims(), (std::vector<std::int64_t>{55000, 60000, 100000}));
+    ASSERT_TRUE(RunUntil([&] { return Chips() == before + 55000 + 60000 + 75000 + 100000; }));
+    EXPECT_EQ(Claims(), (std::vector<std::int64_t>{55000, 60000, 75000, 100000}));
 }
 
 TEST_F(ChipOlympIntegrationTest, AStageDownOpensItsPopupAndAnEmptyClimbDownChangesNothing) {

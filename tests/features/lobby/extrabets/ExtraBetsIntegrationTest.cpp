@@ -39,10 +39,10 @@ class ExtraBetsIntegrationTest : public apptest::StartUpTest {
 protected:
     void SetUp() override {
         StartUpTest::SetUp();
-        // The game's only tab is the extra bets' one: the races', the win ladder's and the plus
-        // calendar's would stand beside it.
+        // The game's only tab is the extra bets' one: the races', the win ladder's and both
+        // calendars' would stand beside it.
         sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic", )"
-                                  R"("biggest-winner2-1", "plus-calendar-spring"]})");
+                                  R"("biggest-winner2-1", "plus-calendar-spring", "dbc-spring"]})");
     }
 
     static features::lobby::PlayScene* Play() {
@@ -174,6 +174,11 @@ TEST_F(ExtraBetsIntegrationTest, ARefusedSettingKeepsThePanelOnTheEmulatorsState
     ASSERT_TRUE(RunUntil([] { return Panel()->betSizeTxt->GetText() == "10000"; }))
         << ::testing::PrintToString(RequestPaths());
     EXPECT_GE(CountRequests("/extra-bets/event/settings/set"), 1u);
+    EXPECT_TRUE(RunUntil([&] {
+        return std::any_of(player.begin(), player.end(), [](const std::string& line) {
+            return line.find("Extra bets: change refused") != std::string::npos;
+        });
+    })) << "a script can tell the refusal";
 }
 
 }  // namespace

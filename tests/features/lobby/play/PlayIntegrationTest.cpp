@@ -73,11 +73,11 @@ protected:
 };
 
 TEST_F(PlayIntegrationTest, ATileLeadsToTheGamePageAndBackToTheLobby) {
-    // Without the leaderboard's, the races', the win ladder's and the plus calendar's tabs beside
-    // the game, the page takes the whole screen.
+    // Without the leaderboard's, the races', the win ladder's and both calendars' tabs beside the
+    // game, the page takes the whole screen.
     sim.Post("/__sim/events",
              R"({"ended": ["personal-rudevavs-leaderboard-1", "slot-race-helmets", )"
-             R"("gem-race-classic", "biggest-winner2-1", "plus-calendar-spring"]})");
+             R"("gem-race-classic", "biggest-winner2-1", "plus-calendar-spring", "dbc-spring"]})");
     TapTile("spin-city");
     ASSERT_TRUE(RunUntil(&PageShown)) << ::testing::PrintToString(player);
     EXPECT_EQ(CountRequests("/play"), 2u);

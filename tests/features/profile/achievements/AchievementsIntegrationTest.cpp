@@ -38,6 +38,11 @@ namespace TrophyShop = features::progression::TrophyShop;
 
 class AchievementsIntegrationTest : public apptest::StartUpTest {
 protected:
+    // The overlay's side icons load the games' pictures as it builds.
+    void TearDown() override {
+        EXPECT_TRUE(RunUntil(&NoRemoteLoadPending));
+        apptest::StartUpTest::TearDown();
+    }
     std::size_t Count(const std::vector<std::string>& lines, const std::string& part) const {
         return static_cast<std::size_t>(std::count_if(
             lines.begin(), lines.end(),

@@ -26,6 +26,7 @@
 #include "features/profile/profile/ProfilePhoneInput.h"
 #include "features/profile/profile/ProfileScene.h"
 #include "features/profile/profile/ProfileTextField.h"
+#include "features/profile/profile/ProfileV2Feature.h"
 #include "features/profile/profile/ProfileView.h"
 #include "features/profile/profile/ProfileViewsManager.h"
 #include "features/profile/profile/SelectGenderLayer.h"
@@ -127,6 +128,17 @@ TEST_F(ProfileIntegrationTest, TheLevelAreaOpensTheOverviewAndANewNameReachesIt)
     EXPECT_EQ(Count(player, "Opened overlay profile/v2/scenes/profilev2"), 1U);
     EXPECT_EQ(Count(player, "| level 12 | rewards: clubs"), 1U);
     EXPECT_TRUE(offers->IsBlocked());
+    // The cards other features registered stand in the overview's card row.
+    auto* views = Scene()->viewsManager.Get();
+    auto* overview = dynamic_cast<ProfileV2::ProfileView*>((*views)[ViewType::Profile]);
+    ASSERT_NE(overview, nullptr);
+    std::vector<std::string> cards;
+    for (const auto& card : overview->features) {
+        if (card && card->GetObject().Parent()->Name() == "FeatureCards") {
+            cards.push_back(card->GetObject().Name());
+        }
+    }
+    EXPECT_EQ(cards, std::vector<std::string>{"ClubsFeatureV2"});
 
     auto* menuButton = Scene()->menu->buttons[2].Get();
     ASSERT_EQ(menuButton->type, ViewType::Account);

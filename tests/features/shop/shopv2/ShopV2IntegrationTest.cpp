@@ -40,13 +40,9 @@ namespace ShopV2 = features::shop::ShopV2;
 
 class ShopV2IntegrationTest : public apptest::StartUpTest {
 protected:
-    // The shop's card pictures load as the scene builds: one still on its way when the platform
-    // goes would keep its request, and the request its loader, alive past the test.
+    // The shop's card pictures load as the scene builds.
     void TearDown() override {
-        EXPECT_TRUE(RunUntil([] {
-            auto* app = App();
-            return !app || !app->RemoteAssets() || app->RemoteAssets()->PendingLoads() == 0;
-        }));
+        EXPECT_TRUE(RunUntil(&NoRemoteLoadPending));
         apptest::StartUpTest::TearDown();
     }
     void StartUp() {

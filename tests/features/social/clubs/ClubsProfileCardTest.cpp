@@ -36,6 +36,9 @@ protected:
         Object& rank = Object::Create("RankText", &root);
         rank.AddComponent<platform::ui::Text>();
         card->rankTxt = &rank.AddComponent<ui::LocalizedText>();
+        Object& level = Object::Create("RankLevel", &root);
+        level.AddComponent<platform::ui::Text>();
+        card->rankLevel = &level.AddComponent<ui::LocalizedText>();
         root.SetActive(true);
     }
 
@@ -53,6 +56,7 @@ TEST_F(ClubsProfileCardTest, APlayerWithoutAClubIsInvitedAndSeesNoRank) {
     EXPECT_TRUE(defaultIcon->ActiveSelf());
     EXPECT_FALSE(icon->GetObject().ActiveSelf());
     EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_FALSE(card->rankLevel->GetObject().ActiveSelf()) << "no club, no club level";
     EXPECT_EQ(status->GetText(), "clubs.join_public_club");
 }
 
@@ -67,6 +71,7 @@ TEST_F(ClubsProfileCardTest, AMemberOfAnUnlockedClubSeesItsLogoNameAndRank) {
     EXPECT_EQ(status->GetText(), "Club club-1");
     EXPECT_TRUE(holder->ActiveSelf());
     EXPECT_EQ(card->rankTxt->TranslationSlug(), "clubs.rank_title");
+    EXPECT_TRUE(card->rankLevel->GetObject().ActiveSelf());
 }
 
 TEST(ClubsProfileCardRulesTest, TheRankHolderWidensWithTheScreenAndLogosHaveTheirFolder) {

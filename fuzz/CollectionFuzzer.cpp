@@ -1,0 +1,170 @@
+// Feeds arbitrary JSON to the card album's readers: the status-family answer through its call,
+// the status push, the quick-win alternative push, and the other answers' records. Besides
+// crashes it checks what the album relies on: an answer maps or fails (a failed one leaves the
+// state as it was), the progress stays within 0..1, and a status push changes only the members
+// its event names.
+//
+// Input: [reader kind][JSON text...].
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzBackend.h"
+#include "core/network/socket/PushEnvelope.h"
+#include "features/collection/symbols/SymbolsData.h"
+#include "features/collection/symbols/SymbolsFeature.h"
+#include "features/collection/symbols/SymbolsParser.h"
+#include "features/collection/symbols/SymbolsRequests.h"
+#include "foundation/json/JsonMapping.h"
+#include "foundation/json/JsonValue.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+
+namespace Symbols = features::collection::Symbols;
+namespace json = foundation::json;
+
+namespace {
+
+// The members a push may change, one text per group.
+struct Snapshot {
+    std::string cards;
+    std::string wins;
+    std::string progress;
+    std::string packs;
+    int maximum = 0;
+
+    explicit Snapshot(const Symbols::Feature& album) {
+        for (const auto& card : album.CollectableCards()) {
+            cards += card.Slug() + ",";
+        }
+        wins = album.QuickWins() ? std::to_string(album.QuickWins()->size()) : "none";
+        progress =
+            std::to_string(album.QuickWinProgress()) + "/" + std::to_string(album.QuickWinAmount());
+        packs = std::to_string(album.OpenBoosterPacks()) + "/" +
+                (album.BoosterPackCurrent() ? std::to_string(album.BoosterPackCurrent()->Id)
+                                            : std::string("none"));
+        maximum = album.MaxCollectableCards();
+    }
+};
+
+const char* const Baseline = R"({"collectableMaxAmount": 7, "collectableCards": [{"slug": "a"}],
+    "collectableQuickWins": [{"id": 1, "status": "pre-open"}], "quickWinProgress": 40,
+    "quickWinAmount": 1, "boosterPackAmount": 2, "boosterPackCurrent": {"id": 3}})";
+
+void CheckProgress(const Symbols::Feature& album) {
+    if (album.QuickWinProgress() < 0 || album.QuickWinProgress() > 1) {
+        std::abort();
+    }
+}
+
+void StatusAnswer(std::string_view text, fuzzsupport::FuzzBackend& backend,
+                  Symbols::Feature& album) {
+    const Snapshot before(album);
+    bool succeeded = false;
+    std::make_shared<Symbols::StatusRequest>()->Request([&](const auto&) { succeeded = true; });
+    backend.AnswerEveryExchange(fuzzsupport::OkAnswer(text), 3);
+    CheckProgress(album);
+    const Snapshot after(album);
+    if (!succeeded && (after.cards != before.cards || after.wins != before.wins ||
+                       after.progress != before.progress || after.packs != before.packs ||
+                       after.maximum != before.maximum)) {
+        std::abort();
+    }
+}
+
+void StatusPush(const json::Value& message, Symbols::Feature& album) {
+    const Snapshot before(album);
+    Symbols::SymbolsParser::ParseMessage(album, message);
+    CheckProgress(album);
+    const Snapshot after(album);
+    std::string event;
+    if (const auto payload = core::network::PushEnvelope::Read(message).ObjectPayload()) {
+        const auto name = payload->FindIgnoreCase("event");
+        event = name && name->IsString() ? name->AsString() : std::string();
+    }
+    const bool cards = event == "card-update";
+    const bool wins = cards || event == "quickwin-update";
+    const bool progress = event == "quickwin-update";
+    const bool packs = event == "booster-pack-update";
+    // Placeholders follow the quick wins, so the card list may change with them.
+    if ((!cards && !wins && after.cards != before.cards) || (!wins && after.wins != before.wins) ||
+        (!progress && after.progress != before.progress) ||
+        (!packs && after.packs != before.packs) || after.maximum != before.maximum) {
+        std::abort();
+    }
+}
+
+void OtherAnswers(const json::Value& value) {
+    try {
+        const auto detail = json::Read<Symbols::BookDetailResponse>(value, "fuzz");
+        if (detail.Data && detail.Data->Book) {
+            (void)detail.Data->Book->TimeLeft();
+            (void)detail.Data->Book->CloseTime();
+        }
+        (void)json::Read<Symbols::BookOverviewResponse>(value, "fuzz");
+        (void)json::Read<Symbols::BoosterGetResponse>(value, "fuzz");
+        const auto init = json::Read<Symbols::QuickWinInitResponse>(value, "fuzz");
+        if (init.Data && init.Data->Rewards().size() != init.Data->RewardOptions.size()) {
+            std::abort();
+        }
+        (void)json::Read<Symbols::QuickWinDrawResponse>(value, "fuzz");
+        (void)json::Read<Symbols::QuickWinCollectResponse>(value, "fuzz");
+    } catch (const json::TypeError&) {
+        // a record read from a non-object
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        fuzzsupport::QuietProcess();
+        Symbols::Feature::Services services;
+        services.showPopup = [](const std::string&, const auto&) {};
+        Symbols::Feature::SetServices(std::move(services));
+        return true;
+    }();
+    (void)quiet;
+    if (size < 1) {
+        return 0;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    platform::engine::ManualClock clock;
+    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzBackend backend(loop, clock);
+    auto& album =
+        loop.Scenes().ActiveScene().CreateObject("Symbols").AddComponent<Symbols::Feature>();
+    loop.RunFrame();
+    album.SetStatus(json::Parse<Symbols::StatusRoot>(Baseline));
+    if (data[0] % 4 == 0) {
+        StatusAnswer(text, backend, album);
+        return 0;
+    }
+    json::Value value;
+    try {
+        value = json::Value::Parse(text);
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+    switch (data[0] % 4) {
+        case 1:
+            StatusPush(value, album);
+            break;
+        case 2:
+            Symbols::SymbolsAlternativeParser::ParseMessage(album, value);
+            break;
+        default:
+            OtherAnswers(value);
+            break;
+    }
+    loop.RunFrames(2);
+    return 0;
+}
