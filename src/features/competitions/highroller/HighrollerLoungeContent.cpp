@@ -10,6 +10,7 @@
 #include "features/competitions/highroller/GameIcon.h"
 #include "features/competitions/highroller/GiftSubFeature.h"
 #include "features/competitions/highroller/HighrollerLounge.h"
+#include "features/competitions/highrollerduel/HighrollerLobbyButton.h"
 #include "features/lobby/gameicons/RudevavLabel.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
@@ -96,8 +97,12 @@ void BuildLounge(ui::SwitchViewController& view, ui::SwitchViewController& lobby
          &HighrollerLounge::OpenOfferSelection);
     Bind(AddButton(root, "InfoButton", 140, -160, "highroller.info_button"), lounge,
          &HighrollerLounge::OpenInfoLayer);
-    Bind(AddButton(root, "DuelButton", 380, -160, "highroller.duel_button"), lounge,
-         &HighrollerLounge::OpenHighrollerDuel);
+    auto& duel = AddButton(root, "DuelButton", 380, -160, "highroller.duel_button");
+    Bind(duel, lounge, &HighrollerLounge::OpenHighrollerDuel);
+    // The title while the duel is open, else the countdown to its window.
+    auto& window = duel.GetObject().AddComponent<HighrollerDuel::HighrollerLobbyButton>();
+    window.title = duel.GetObject().Find("Text");
+    window.remainingTime = &content::AddLabel(duel.GetObject(), "RemainingTime", 0, 200, 18);
     AddButton<ui::SwitchViewButton>(root, "LobbyButton", 0, -260, "lobby.category_all")
         .SetSwitchViewToActivate(&lobbyView);
 }

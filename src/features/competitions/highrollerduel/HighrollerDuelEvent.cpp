@@ -4,8 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "core/data/AvatarDataCache.h"
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
+#include "core/scenes/ScenesManager.h"
 #include "features/competitions/highrollerduel/DuelWindow.h"
 #include "features/competitions/highrollerduel/HighrollerDuelLogChannel.h"
 #include "features/competitions/shared/CompetitionSocketAddress.h"
@@ -44,6 +46,15 @@ bool IsHighroller() {
     return data && data->User().IsHighroller();
 }
 
+void ShowOverlay(std::string_view address,
+                 std::optional<foundation::SceneParameter> parameter = std::nullopt) {
+    if (const auto& show = Installed().showOverlayScene) {
+        show(std::string(address), parameter);
+    } else if (auto* scenes = core::scenes::ScenesManager::Running()) {
+        scenes->ShowOverlayScene(std::string(address), std::move(parameter));
+    }
+}
+
 std::optional<std::string> TextOf(const foundation::json::Value& output, std::string_view key) {
     if (!output.IsObject()) {
         return std::nullopt;
@@ -63,6 +74,56 @@ std::string Shown(const std::optional<std::string>& text) {
 
 void Event::SetServices(Services services) {
     Installed() = std::move(services);
+}
+
+std::chrono::local_seconds Event::ServerTime() {
+    return ServerNow();
+}
+
+std::int64_t Event::WalletChips() {
+    if (const auto& chips = Installed().walletChips) {
+        return chips();
+    }
+    const auto* data = core::data::DataManager::Running();
+    return data ? data->User().WalletChips() : 0;
+}
+
+std::optional<core::feature::TeaserList> Event::GetTabTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Tab, std::string(TabTeaserAddress));
+}
+
+std::optional<core::feature::TeaserList> Event::GetGameTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Game, std::string(GameTeaserAddress));
+}
+
+void Event::OpenInfoScene(bool isGameScene) {
+    ShowOverlay(InfoSceneAddress, foundation::SceneParameter("isGame", isGameScene));
+}
+
+void Event::OpenWinScene(const std::string& chips, const std::string& loyalty) {
+    foundation::SceneParameter parameters("chips", chips);
+    parameters.Add("loyalty", loyalty);
+    ShowOverlay(WinSceneAddress, std::move(parameters));
+}
+
+void Event::OpenLoseScene() {
+    ShowOverlay(LostSceneAddress);
+}
+
+void Event::GetAvatar(const std::string& userId, AvatarCallback callback) {
+    core::data::AvatarDataCache::AvatarPtr cached;
+    if (core::data::AvatarDataCache::TryGet(userId, cached)) {
+        callback(cached);
+        return;
+    }
+    core::data::AvatarDataCache::Load(
+        {userId}, [userId, callback = std::move(callback)](
+                      const core::data::AvatarDataCache::AvatarMap& /*loaded*/) {
+            core::data::AvatarDataCache::AvatarPtr data;
+            if (core::data::AvatarDataCache::TryGet(userId, data)) {
+                callback(data);
+            }
+        });
 }
 
 bool Event::IsEvent(const Config& config) const {
