@@ -7,6 +7,7 @@
 #include "content/BoxButton.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/competitions/highroller/FeatureTeaser.h"
 #include "features/competitions/highroller/GiftScene.h"
 #include "features/competitions/highroller/HighrollerBecameScene.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
@@ -20,10 +21,12 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/ProgressBar.h"
 #include "ui/RewardItem.h"
+#include "ui/teasers/DefaultTeaser.h"
 
 namespace features::competitions::Highroller {
 
@@ -154,6 +157,45 @@ void BuildOfferSelect(platform::engine::Scene& scene) {
         });
 }
 
+// --- The teasers
+
+Object& BuildFace(Object& root, double width, double height, const char* name) {
+    platform::ui::EnsureRect(root).SetSizeDelta({width, height});
+    root.AddComponent<platform::ui::Image>().SetColor(Gold);
+    root.AddComponent<ui::DefaultButton>();
+    Object& face = content::AddBox(root, name, 0, 0, width, height, {0, 0, 0, 0});
+    AddLocalized(face, "Title", height / 2 - 24, "highroller.teaser_title", 20, width - 10);
+    return face;
+}
+
+void BuildBarTeaser(Object& root) {
+    BuildFace(root, 160, 100, "HighrollerBarTeaser");
+    root.AddComponent<ui::DefaultTeaser>();
+}
+
+ui::ProgressBar& AddTeaserBar(Object& parent) {
+    Object& barObject =
+        content::AddBox(parent, "ProgressBar", 0, -40, 200, 24, {0.2, 0.2, 0.25, 1});
+    Object& filler = content::AddBox(barObject, "Filler", 0, 0, 200, 24, {0.95, 0.75, 0.15, 1});
+    auto& bar = barObject.AddComponent<ui::ProgressBar>();
+    bar.filler = &filler;
+    bar.progressText = &content::AddLabel(barObject, "Points", 0, 200, 16);
+    return bar;
+}
+
+void BuildFeatureTeaser(Object& root) {
+    Object& face = BuildFace(root, 220, 160, "HighrollerFeatureTeaser");
+    auto& teaser = root.AddComponent<FeatureTeaser>();
+    Object& unlocked = content::AddRect(face, "UnlockedContent", 0, 0, 220, 160);
+    AddLocalized(unlocked, "Text", 10, "highroller.teaser_lounge", 18, 200);
+    teaser.progressBar = &AddTeaserBar(unlocked);
+    teaser.unlockedContent = &unlocked;
+    Object& locked = content::AddRect(face, "LockedContent", 0, 0, 220, 160);
+    AddLocalized(locked, "Text", 10, "highroller.teaser_locked", 18, 200);
+    teaser.lockedProgressBar = &AddTeaserBar(locked);
+    teaser.lockedContent = &locked;
+}
+
 }  // namespace
 
 void RegisterHighrollerContent(std::vector<std::string> skinLabels) {
@@ -164,8 +206,12 @@ void RegisterHighrollerContent(std::vector<std::string> skinLabels) {
                                   &BuildInfo);
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::GiftAddress), skinLabels,
                                   &BuildGift);
-    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::OfferSelectAddress),
-                                  std::move(skinLabels), &BuildOfferSelect);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::OfferSelectAddress), skinLabels,
+                                  &BuildOfferSelect);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::BarTeaserAddress),
+                                     skinLabels, &BuildBarTeaser);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::FeatureTeaserAddress),
+                                     std::move(skinLabels), &BuildFeatureTeaser);
 }
 
 }  // namespace features::competitions::Highroller

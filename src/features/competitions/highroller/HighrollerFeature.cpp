@@ -139,7 +139,16 @@ platform::engine::Task<void> Feature::InitializeAsync() {
             }
         });
     }
+    AddTeaser();
     co_await std::make_shared<GetOffersRequest>()->RequestAsync();
+}
+
+std::optional<core::feature::TeaserList> Feature::GetBarTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Bar, std::string(BarTeaserAddress));
+}
+
+std::optional<core::feature::TeaserList> Feature::GetFeatureTeaser() {
+    return CreateTeaserList(core::feature::TeaserType::Feature, std::string(FeatureTeaserAddress));
 }
 
 // --- Heartbeat

@@ -61,6 +61,8 @@ public:
     static constexpr std::string_view OfferSelectAddress =
         "highroller/scenes/HighrollerOfferSelect";
     static constexpr std::string_view DuelInfoAddress = "highrollerduel/Scenes/InfoScene";
+    static constexpr std::string_view BarTeaserAddress = "highroller/teaser/Bar Teaser";
+    static constexpr std::string_view FeatureTeaserAddress = "highroller/teaser/Feature Teaser";
     static constexpr std::string_view LoungeCategory = "upper-floor";
     static constexpr std::string_view ReloadReason = "Became Highroller";
     // Gathered points that open the info popup once more.
@@ -112,6 +114,9 @@ public:
     std::string AccumulatedKey() const;
     // The catalogue's games of the lounge's category, in catalogue order.
     std::vector<std::shared_ptr<core::data::Data::Game>> HighrollerSlots() const;
+
+    std::optional<core::feature::TeaserList> GetBarTeaser() override;
+    std::optional<core::feature::TeaserList> GetFeatureTeaser() override;
 
     // --- Operations
     void OnHeartbeatReceived(const foundation::json::Value& heartbeat);

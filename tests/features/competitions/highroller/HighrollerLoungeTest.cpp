@@ -11,7 +11,9 @@
 
 #include "core/CoreTestSupport.h"
 #include "core/data/Game.h"
+#include "core/feature/Teaser.h"
 #include "features/competitions/highroller/EnterAnimation.h"
+#include "features/competitions/highroller/FeatureTeaser.h"
 #include "features/competitions/highroller/GameIcon.h"
 #include "features/competitions/highroller/GiftSubFeature.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/Image.h"
 #include "support/HeldExchanges.h"
 #include "ui/LocalizedText.h"
+#include "ui/ProgressBar.h"
 
 namespace highrollerloungetest {
 namespace {
@@ -59,7 +62,9 @@ class HighrollerLoungeTest : public ::testing::Test {
 protected:
     HighrollerLoungeTest() {
         Highroller::Feature::Services services;
-        services.showPopupScene = [](const std::string&, const auto&) {};
+        services.showPopupScene = [this](const std::string& address, const auto&) {
+            popups.push_back(address);
+        };
         services.serverNow = [this] { return now; };
         services.games = [this] { return games; };
         services.userId = [] { return std::string("u-1"); };
@@ -106,6 +111,7 @@ protected:
     Highroller::Feature* feature = nullptr;
     std::vector<std::shared_ptr<Game>> games;
     std::int64_t now = Now;
+    std::vector<std::string> popups;
 };
 
 TEST_F(HighrollerLoungeTest, OneIconPerLoungeGameFromTheTemplateOfItsKind) {
@@ -233,6 +239,49 @@ TEST_F(HighrollerLoungeTest, TheLoungeButtonShowsOnlyToAHighroller) {
         loop.RunFrame();
         EXPECT_EQ(object.ActiveSelf(), active);
     }
+}
+
+}  // namespace
+}  // namespace highrollerloungetest
+
+namespace highrollerloungetest {
+namespace {
+
+TEST_F(HighrollerLoungeTest, TheFeatureTeaserShowsClampedPointsAndLeadsByStatus) {
+    Object& root = loop.Scenes().ActiveScene().CreateObject("FeatureTeaser");
+    auto& view = root.AddComponent<Highroller::FeatureTeaser>();
+    view.unlockedContent = &Object::Create("Unlocked", &root);
+    view.lockedContent = &Object::Create("Locked", &root);
+    view.progressBar = &Object::Create("Bar", &root).AddComponent<ui::ProgressBar>();
+    view.lockedProgressBar = &Object::Create("LockedBar", &root).AddComponent<ui::ProgressBar>();
+    auto teaser = feature->CreateTeaser(core::feature::TeaserType::Feature,
+                                        std::string(Highroller::Feature::FeatureTeaserAddress));
+    view.Initialize(*teaser);
+    EXPECT_FALSE(view.progressBar->ShowPercent());
+    EXPECT_FALSE(view.lockedProgressBar->ShowPercent());
+
+    struct Case {
+        bool active;
+        int points;
+        const char* shown;
+    };
+    // Falling points only: a rise would count into the settings store.
+    for (const Case& c : {Case{true, 5200, "5000 / 5000"}, Case{false, 4200, "4200 / 5000"},
+                          Case{false, -20, "0 / 5000"}}) {
+        feature->OnHeartbeatReceived(foundation::json::Value::Parse(
+            std::string(R"({"highroller": {"active": )") + (c.active ? "true" : "false") +
+            R"(, "points": )" + std::to_string(c.points) +
+            R"(, "requiredPoints": 5000, "percentage": 84}})"));
+        loop.RunFrame();
+        EXPECT_EQ(view.PointsText(), c.shown) << c.points;
+        EXPECT_EQ(view.unlockedContent->ActiveSelf(), c.active) << c.points;
+        EXPECT_EQ(view.lockedContent->ActiveSelf(), !c.active) << c.points;
+        auto* bar = c.active ? view.progressBar.Get() : view.lockedProgressBar.Get();
+        EXPECT_EQ(bar->ProgressText(), c.shown) << c.points;
+    }
+    popups.clear();
+    view.Open();
+    EXPECT_EQ(popups, (std::vector<std::string>{std::string(Highroller::Feature::InfoAddress)}));
 }
 
 }  // namespace
