@@ -3,10 +3,9 @@
 #include <any>
 
 #include "core/data/RewardHelper.h"
+#include "features/competitions/highroller/Gift.h"
 #include "features/competitions/highroller/HighrollerLogChannel.h"
 #include "foundation/Log.h"
-#include "platform/engine/Object.h"
-#include "ui/RewardItem.h"
 
 namespace features::competitions::Highroller {
 
@@ -18,15 +17,8 @@ void GiftScene::Initialize(const core::scenes::SceneParameter& parameter) {
         CloseScene();
         return;
     }
-    if (lid) {
-        lid->SetActive(false);
-    }
-    if (glow) {
-        glow->SetActive(true);
-    }
-    if (rewardItem) {
-        rewardItem->SetReward(*reward);
-        rewardItem->GetObject().SetActive(true);
+    if (auto* box = gift.Get()) {
+        box->Unwrap(*reward);
     }
 }
 

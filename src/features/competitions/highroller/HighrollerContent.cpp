@@ -1,6 +1,7 @@
 #include "features/competitions/highroller/HighrollerContent.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/competitions/highroller/FeatureTeaser.h"
+#include "features/competitions/highroller/Gift.h"
 #include "features/competitions/highroller/GiftScene.h"
 #include "features/competitions/highroller/HighrollerBecameScene.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
@@ -20,6 +22,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/DefaultButton.h"
@@ -53,6 +56,20 @@ ui::ProgressBar& AddBar(Object& parent, double y) {
     bar.showPercent = false;
     bar.filler = &filler;
     return bar;
+}
+
+// A tween animation of the template, played by the gift's routine only.
+void Tween(Object& object, const char* id, platform::tween::TweenAnimationKind kind,
+           platform::engine::Vector3 to, double seconds,
+           std::optional<platform::engine::Vector3> from = std::nullopt) {
+    platform::tween::TweenAnimationSettings settings;
+    settings.kind = kind;
+    settings.to = to;
+    settings.from = from;
+    settings.duration = seconds;
+    auto& animation = object.AddComponent<platform::tween::TweenAnimation>(id, settings);
+    animation.SetAutoPlay(false);
+    animation.SetAutoKill(false);
 }
 
 void BuildBecame(platform::engine::Scene& scene) {
@@ -110,17 +127,29 @@ void BuildGift(platform::engine::Scene& scene) {
          .title = content::PopupTitle{.slug = "highroller.gift_title", .y = 180, .width = 520},
          .close = content::PopupCloseButton{.position = {270, 200}}},
         [&](Object& window) {
-            Object& box = content::AddBox(window, "Gift", 0, -40, 220, 160, Gold);
-            popup.lid = &content::AddBox(box, "Lid", 0, 90, 240, 40, {0.6, 0.1, 0.1, 1});
-            Object& glow = content::AddBox(window, "Glow", 0, -40, 300, 220, {1, 0.9, 0.4, 0.3});
+            Object& holder = content::AddRect(window, "GiftHolder", 0, -40, 520, 300);
+            auto& gift = holder.AddComponent<Gift>();
+            Object& box = content::AddBox(holder, "Box", 0, 0, 220, 160, Gold);
+            Tween(box, "near", platform::tween::TweenAnimationKind::PunchScale, {0.1, 0.1, 0}, 0.5);
+            gift.gift = &box;
+            Object& lid = content::AddBox(box, "Lid", 0, 90, 240, 40, {0.6, 0.1, 0.1, 1});
+            Tween(lid, "", platform::tween::TweenAnimationKind::Move, {0, 160, 0}, 0.4);
+            gift.lid = &lid;
+            Object& glow = content::AddBox(holder, "Glow", 0, 0, 300, 220, {1, 0.9, 0.4, 0.3});
             glow.SetActive(false);
-            popup.glow = &glow;
-            Object& reward = content::AddRect(window, "RewardItem", 0, 60, 520, 120);
+            gift.glow = &glow;
+            Object& sparks = content::AddRect(holder, "Particles", 0, 40, 300, 200);
+            sparks.SetActive(false);
+            gift.particles = &sparks;
+            Object& reward = content::AddRect(box, "RewardItem", 0, 100, 520, 120);
             auto& item = reward.AddComponent<ui::RewardItem>();
             item.amount = &content::AddLabel(reward, "Amount", 20, 500, 40);
             item.itemName = &content::AddLabel(reward, "Name", -30, 500, 24);
+            Tween(reward, "", platform::tween::TweenAnimationKind::Scale, {1, 1, 1}, 0.3,
+                  platform::engine::Vector3{0.2, 0.2, 1});
             reward.SetActive(false);
-            popup.rewardItem = &item;
+            gift.rewardItem = &item;
+            popup.gift = &gift;
         });
 }
 

@@ -11,10 +11,12 @@
 
 #include "core/CoreTestSupport.h"
 #include "core/data/Game.h"
+#include "core/data/RewardHelper.h"
 #include "core/feature/Teaser.h"
 #include "features/competitions/highroller/EnterAnimation.h"
 #include "features/competitions/highroller/FeatureTeaser.h"
 #include "features/competitions/highroller/GameIcon.h"
+#include "features/competitions/highroller/Gift.h"
 #include "features/competitions/highroller/GiftSubFeature.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
 #include "features/competitions/highroller/HighrollerLounge.h"
@@ -29,11 +31,13 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "support/HeldExchanges.h"
 #include "ui/LocalizedText.h"
 #include "ui/ProgressBar.h"
+#include "ui/RewardItem.h"
 
 namespace highrollerloungetest {
 namespace {
@@ -282,6 +286,58 @@ TEST_F(HighrollerLoungeTest, TheFeatureTeaserShowsClampedPointsAndLeadsByStatus)
     popups.clear();
     view.Open();
     EXPECT_EQ(popups, (std::vector<std::string>{std::string(Highroller::Feature::InfoAddress)}));
+}
+
+}  // namespace
+}  // namespace highrollerloungetest
+
+namespace highrollerloungetest {
+namespace {
+
+platform::tween::TweenAnimation& Timed(Object& object, const char* id, double seconds) {
+    platform::tween::TweenAnimationSettings settings;
+    settings.kind = platform::tween::TweenAnimationKind::Scale;
+    settings.to = {2, 2, 2};
+    settings.duration = seconds;
+    auto& animation = object.AddComponent<platform::tween::TweenAnimation>(id, settings);
+    animation.SetAutoPlay(false);
+    animation.SetAutoKill(false);
+    return animation;
+}
+
+TEST_F(HighrollerLoungeTest, TheGiftUnwrapsStepByStepAndLiftsTheRewardOutOfTheBox) {
+    Object& holder = loop.Scenes().ActiveScene().CreateObject("Holder");
+    auto& gift = holder.AddComponent<Highroller::Gift>();
+    Object& box = Object::Create("Box", &holder);
+    Timed(box, "near", 0.5);
+    Timed(box, "other", 5);
+    gift.gift = &box;
+    Object& lid = Object::Create("Lid", &box);
+    Timed(lid, "", 0.4);
+    gift.lid = &lid;
+    gift.glow = &Object::Create("Glow", &holder);
+    gift.particles = &Object::Create("Particles", &holder);
+    Object& reward = Object::Create("Reward", &box);
+    gift.rewardItem = &reward.AddComponent<ui::RewardItem>();
+    Timed(reward, "", 0.3);
+    for (Object* hidden : {gift.glow.Get(), gift.particles.Get(), &reward}) {
+        hidden->SetActive(false);
+    }
+    loop.RunFrame();
+
+    gift.Unwrap(core::data::RewardHelper::Reward("chips", 25000, "", std::nullopt, 0, nullptr));
+    loop.RunFor(0.45);
+    EXPECT_FALSE(gift.glow->ActiveSelf()) << "the box's near tweens still run";
+    loop.RunFor(0.2);
+    EXPECT_TRUE(gift.glow->ActiveSelf()) << "0.1 s after the lid began";
+    EXPECT_TRUE(gift.particles->ActiveSelf());
+    EXPECT_FALSE(reward.ActiveSelf()) << "the lid still opens";
+    loop.RunFor(0.4);
+    EXPECT_TRUE(reward.ActiveSelf());
+    EXPECT_EQ(reward.Parent(), &box);
+    loop.RunFor(0.4);
+    EXPECT_TRUE(gift.IsUnwrapped());
+    EXPECT_EQ(reward.Parent(), &holder) << "out of the box";
 }
 
 }  // namespace
