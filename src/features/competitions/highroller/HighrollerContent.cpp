@@ -16,6 +16,7 @@
 #include "features/competitions/highroller/InfoLayerScene.h"
 #include "features/competitions/highroller/OfferSelectScene.h"
 #include "features/competitions/highroller/OfferTile.h"
+#include "features/competitions/highroller/SkinableAddressChanger.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -193,7 +194,10 @@ Object& BuildFace(Object& root, double width, double height, const char* name) {
     root.AddComponent<platform::ui::Image>().SetColor(Gold);
     root.AddComponent<ui::DefaultButton>();
     Object& face = content::AddBox(root, name, 0, 0, width, height, {0, 0, 0, 0});
-    AddLocalized(face, "Title", height / 2 - 24, "highroller.teaser_title", 20, width - 10);
+    auto& title =
+        AddLocalized(face, "Title", height / 2 - 24, "highroller.teaser_title", 20, width - 10);
+    // Gold for high rollers.
+    title.GetObject().AddComponent<SkinableAddressChanger>().rawTextColor = {1, 0.85, 0.3, 1};
     return face;
 }
 

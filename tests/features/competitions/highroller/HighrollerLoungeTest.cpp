@@ -23,6 +23,7 @@
 #include "features/competitions/highroller/HighrollerLoungeButton.h"
 #include "features/competitions/highroller/OfferSelectScene.h"
 #include "features/competitions/highroller/OfferTile.h"
+#include "features/competitions/highroller/SkinableAddressChanger.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonValue.h"
@@ -338,6 +339,36 @@ TEST_F(HighrollerLoungeTest, TheGiftUnwrapsStepByStepAndLiftsTheRewardOutOfTheBo
     loop.RunFor(0.4);
     EXPECT_TRUE(gift.IsUnwrapped());
     EXPECT_EQ(reward.Parent(), &holder) << "out of the box";
+}
+
+}  // namespace
+}  // namespace highrollerloungetest
+
+namespace highrollerloungetest {
+namespace {
+
+TEST(HighrollerRestyle, OnlyAHighrollerGetsTheAddressesAndTheColour) {
+    platform::engine::ManualClock clock;
+    platform::engine::Loop loop{clock};
+    for (const bool highroller : {true, false}) {
+        Highroller::SkinableAddressChanger::SetHighrollerCheck([highroller] { return highroller; });
+        Object& root = loop.Scenes().ActiveScene().CreateObject("Styled");
+        root.SetActive(false);
+        auto& text = root.AddComponent<foundation::SkinableText>();
+        text.SetColorAddress("common/colors/white");
+        auto& image = root.AddComponent<foundation::SkinableImage>();
+        image.SetAddress("common/frame");
+        auto& changer = root.AddComponent<Highroller::SkinableAddressChanger>();
+        changer.colorTintAddress = "highroller/colors/gold";
+        changer.imageAddress = "highroller/frame";
+        changer.rawTextColor = {1, 0.8, 0.2, 1};
+        root.SetActive(true);
+        EXPECT_EQ(text.ColorAddress(),
+                  highroller ? "highroller/colors/gold" : "common/colors/white");
+        EXPECT_EQ(image.Address(), highroller ? "highroller/frame" : "common/frame");
+        EXPECT_EQ(text.GetColor().g, highroller ? 0.8 : 1) << highroller;
+    }
+    Highroller::SkinableAddressChanger::SetHighrollerCheck({});
 }
 
 }  // namespace
