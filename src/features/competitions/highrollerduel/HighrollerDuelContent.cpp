@@ -79,6 +79,15 @@ ui::DefaultButton& AddButton(Object& parent, const char* name, double x, double 
     return button;
 }
 
+// A bet button's label is the amount the bet view writes, so it takes no translation (which
+// would write over it whenever the view shows).
+ui::DefaultButton& AddBetButton(Object& parent, const char* name, double y) {
+    auto& button = content::AddBoxButton<ui::DefaultButton>(parent, name, 0, y, 300, 64, Gold);
+    content::AddLabel(button.GetObject(), "Label", 0, 280, 24)
+        .SetText(content::Translated("highrollerduel.bet"));
+    return button;
+}
+
 // This platform's clips carry only a length.
 ui::Jukebox& AddJukebox(Object& parent,
                         std::initializer_list<std::pair<const char*, double>> tracks) {
@@ -116,12 +125,12 @@ void BuildChip(Object& root) {
 }
 
 ChipsStack& AddStack(Object& race, const char* name, double x) {
-    Object& object = content::AddRect(race, name, x, -40, 160, 420);
+    Object& object = content::AddRect(race, name, x, -70, 160, 420);
     auto& stack = object.AddComponent<ChipsStack>();
     stack.startPos = {0, -190};
     stack.offsetX = {-4, 4};
-    stack.offsetY = {12, 15};
-    stack.fallingPos = {0, 220};
+    stack.offsetY = {10, 13};
+    stack.fallingPos = {0, 200};
     stack.fallingDuration = 0.4;
     stack.chipTemplate = &BuildChip;
     Object& particles = content::AddRect(object, "Particles", 0, -190, 120, 40);
@@ -131,7 +140,7 @@ ChipsStack& AddStack(Object& race, const char* name, double x) {
 }
 
 PlayerAvatar& AddAvatar(Object& race, const char* name, double x) {
-    Object& object = content::AddRect(race, name, x, 230, 120, 150);
+    Object& object = content::AddRect(race, name, x, 120, 120, 150);
     auto& avatar = object.AddComponent<PlayerAvatar>();
     avatar.background = &AddImage(object, "Background", 0, 10, 110);
     Object& picture = content::AddRect(object, "Avatar", 0, 10, 90, 90);
@@ -144,7 +153,7 @@ PlayerAvatar& AddAvatar(Object& race, const char* name, double x) {
 }
 
 LightsController& AddLights(Object& race) {
-    Object& object = content::AddRect(race, "Lights", 0, 280, PanelWidth - 40, 60);
+    Object& object = content::AddRect(race, "Lights", 0, 190, PanelWidth - 40, 60);
     auto& lights = object.AddComponent<LightsController>();
     auto light = [&object](const char* name, double x) {
         Object& beam = content::AddBox(object, name, x, 0, 30, 120, {1, 0.95, 0.7, 0.6});
@@ -164,7 +173,7 @@ LightsController& AddLights(Object& race) {
 }
 
 GameTimer& AddTimer(Object& race) {
-    Object& object = content::AddRect(race, "Timer", 0, 140, 160, 50);
+    Object& object = content::AddRect(race, "Timer", 0, 20, 160, 50);
     auto& timer = object.AddComponent<GameTimer>();
     Object& icon = content::AddBox(object, "Icon", -60, 0, 30, 30, {0.9, 0.9, 0.9, 1});
     icon.SetActive(false);
@@ -254,9 +263,9 @@ void BuildGameTeaser(Object& root) {
     teaser.viewsManager = &manager;
     auto& bets = AddView<BetView>(views, "BetView", "highrollerduel.bet_title");
     Object& betObject = bets.GetObject();
-    bets.highBet = &AddButton(betObject, "HighBet", 0, 90, 300, "highrollerduel.bet");
-    bets.midBet = &AddButton(betObject, "MidBet", 0, 0, 300, "highrollerduel.bet");
-    bets.lowBet = &AddButton(betObject, "LowBet", 0, -90, 300, "highrollerduel.bet");
+    bets.highBet = &AddBetButton(betObject, "HighBet", 90);
+    bets.midBet = &AddBetButton(betObject, "MidBet", 0);
+    bets.lowBet = &AddBetButton(betObject, "LowBet", -90);
     auto& paid = AddView<PaidView>(views, "PaidView", "highrollerduel.paid_title");
     AddLocalized(paid.GetObject(), "Waiting", 40, PanelWidth - 60, "highrollerduel.waiting", 24);
     paid.discontinueBtn =
@@ -304,6 +313,8 @@ void BuildInfo(platform::engine::Scene& scene) {
 void BuildWin(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DuelWin");
     auto& win = skeleton.root->AddComponent<WinScene>();
+    // Over the running game.
+    win.overlayModeSeeThrough = true;
     win.jukebox = &AddJukebox(*skeleton.root, {{"highrollerduel/sounds/win", 1.5},
                                                {"highrollerduel/sounds/big_chip_fall", 1.2}});
     auto frame = content::BuildPopup(
@@ -342,6 +353,7 @@ void BuildWin(platform::engine::Scene& scene) {
 void BuildLose(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DuelLose");
     auto& lose = skeleton.root->AddComponent<LoseScene>();
+    lose.overlayModeSeeThrough = true;
     lose.jukebox = &AddJukebox(*skeleton.root, {{"highrollerduel/sounds/lose", 1.5}});
     auto frame = content::BuildPopup(
         *skeleton.canvas,
