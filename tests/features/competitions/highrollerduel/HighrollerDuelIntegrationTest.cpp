@@ -17,12 +17,15 @@
 #include "core/data/GamesManager.h"
 #include "core/data/UserData.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/competitions/highroller/HighrollerFeature.h"
 #include "features/competitions/highrollerduel/BetView.h"
 #include "features/competitions/highrollerduel/GameTeaser.h"
 #include "features/competitions/highrollerduel/HighrollerDuelEvent.h"
+#include "features/competitions/highrollerduel/InfoScene.h"
 #include "features/competitions/highrollerduel/WinScene.h"
 #include "features/lobby/play/PlayScene.h"
 #include "features/lobby/playteasers/GameTeaser.h"
+#include "ui/DefaultButton.h"
 
 namespace highrollerduelintegration {
 namespace {
@@ -103,6 +106,33 @@ TEST_F(HighrollerDuelIntegrationTest, ADuelWonPaysAtTheCollectAndOneLostShowsThe
         << ::testing::PrintToString(player);
     EXPECT_EQ(App()->Data()->User().WalletChips(), chips + 5000);
     ExpectNoSecretInOutput();
+}
+
+TEST_F(HighrollerDuelIntegrationTest, TheInfoSceneOffersOkInAGameAndPlayFromTheLounge) {
+    ASSERT_EQ(sim.Post("/__sim/scenario", R"({"name": "highroller"})").status, 200);
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil([] { return Event::Instance() && Event::Instance()->IsActive(); }));
+    Event::OpenInfoScene(true);
+    ASSERT_TRUE(RunUntil([this] { return Saw("Info open | ok") == 1; }));
+    App()->Scenes()->CloseScene(std::string(Event::InfoSceneAddress));
+    ASSERT_TRUE(RunUntil([] { return !App()->Scenes()->IsSceneOpen(Event::InfoSceneAddress); }));
+
+    features::competitions::Highroller::Feature::OpenHighrollerDuel();
+    ASSERT_TRUE(RunUntil([this] { return Saw("Info open | play") == 1; }));
+    const auto* handle = App()->Scenes()->FindSceneHandle(Event::InfoSceneAddress);
+    auto* info = handle ? dynamic_cast<HighrollerDuel::InfoScene*>(handle->Controller()) : nullptr;
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->playButton && info->playButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(info->okButton->GetObject().ActiveSelf());
+    info->OnPlay();
+    // The last played game starts: a new player's is the build's default, with its bets.
+    EXPECT_TRUE(RunUntil([this] {
+        return std::any_of(player.begin(), player.end(), [](const std::string& line) {
+            return line.find("[player] Bet select: ") == 0;
+        });
+    })) << ::testing::PrintToString(player);
+    EXPECT_TRUE(RunUntil([] { return !App()->Scenes()->IsSceneOpen(Event::InfoSceneAddress); }));
 }
 
 TEST_F(HighrollerDuelIntegrationTest, LosingTheStatusDeactivatesTheDuelAndClosesItsSocket) {
