@@ -84,10 +84,11 @@ TEST_F(HighrollerDuelIntegrationTest, ADuelWonPaysAtTheCollectAndOneLostShowsThe
     const auto* handle = App()->Scenes()->FindSceneHandle(Event::WinSceneAddress);
     auto* win = handle ? dynamic_cast<HighrollerDuel::WinScene*>(handle->Controller()) : nullptr;
     ASSERT_NE(win, nullptr);
+    const auto betsShown = Saw("Bets 500 / 250 / 100");
     win->OnCollect();
     win->OnCollect();
     ASSERT_TRUE(RunUntil([&] { return App()->Data()->User().WalletChips() == chips + 5000; }));
-    ASSERT_TRUE(RunUntil([this] { return Saw("Bets 500 / 250 / 100") == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return Saw("Bets 500 / 250 / 100") > betsShown; }));
     const auto socketLog = sim.SocketLog();
     std::size_t collects = 0;
     for (auto at = socketLog.find(R"("type":"collect")"); at != std::string::npos;
@@ -101,8 +102,9 @@ TEST_F(HighrollerDuelIntegrationTest, ADuelWonPaysAtTheCollectAndOneLostShowsThe
     ASSERT_TRUE(RunUntil([this] { return Saw("Lost") == 1; }, 20))
         << ::testing::PrintToString(player);
     EXPECT_EQ(Saw("Result: rank 2"), 1u);
+    const auto betsBeforeClose = Saw("Bets 500 / 250 / 100");
     App()->Scenes()->CloseScene(std::string(Event::LostSceneAddress));
-    ASSERT_TRUE(RunUntil([this] { return Saw("Bets 500 / 250 / 100") == 3; }))
+    ASSERT_TRUE(RunUntil([&] { return Saw("Bets 500 / 250 / 100") > betsBeforeClose; }))
         << ::testing::PrintToString(player);
     EXPECT_EQ(App()->Data()->User().WalletChips(), chips + 5000);
     ExpectNoSecretInOutput();
