@@ -13,18 +13,31 @@
 //   9  "suite_user_biggest-winner-climb-down" message (ChipOlymp::Event::OnClimbDownMessage)
 //   10 "events/biggestWinner2Data" answer (GetResponse, then the ladder's current step)
 //   11 "league2/division/get/path" answer (DetailsResponse, then the league scene's entries)
+//   12 heartbeat answer with its "highroller" block, twice (Highroller::Feature)
+//   13 "highroller/gifts" answer (GetGiftsResponse, then Feature::SetGift)
+//   14 "highroller/offers" answer (GetOffersResponse, then the offer selection's tiles)
+//   15 the duel's output data with its window texts (HighrollerDuel::Event::IsEvent)
 // A reader may refuse a malformed text by throwing a runtime error (the socket or the request
 // layer logs it); a logic error escapes and counts as a fault.
+
+#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "FuzzBackend.h"
+#include "core/network/requests/session/EventConfigResponseData.h"
+#include "features/competitions/highroller/HighrollerData.h"
+#include "features/competitions/highroller/HighrollerFeature.h"
+#include "features/competitions/highroller/OfferSelectScene.h"
+#include "features/competitions/highroller/OfferTile.h"
+#include "features/competitions/highrollerduel/HighrollerDuelEvent.h"
 #include "features/leagues/chipolymp/ChipOlympEvent.h"
 #include "features/leagues/chipolymp/ChipOlympRequests.h"
 #include "features/leagues/league/DivisionListEntry.h"
@@ -35,18 +48,23 @@
 #include "features/leagues/myrudevav/MyRudevavFeature.h"
 #include "features/leagues/myrudevavleague/Entry.h"
 #include "features/leagues/myrudevavleague/MyRudevavLeagueEvent.h"
+#include "foundation/LocalStorage.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SettingsStore.h"
 
 namespace json = foundation::json;
 namespace MyRudevav = features::leagues::MyRudevav;
 namespace MyRudevavLeague = features::leagues::MyRudevavLeague;
 namespace League = features::leagues::League;
 namespace ChipOlymp = features::leagues::ChipOlymp;
+namespace Highroller = features::competitions::Highroller;
+namespace HighrollerDuel = features::competitions::HighrollerDuel;
 
 namespace {
 
@@ -91,6 +109,59 @@ void ReadLeagues(std::uint8_t kind, std::string_view text, Leagues& leagues) {
             leagues.scene.OnDivisionDataChanged(
                 json::Parse<League::DetailsResponse>(text, "/fuzz"));
             break;
+    }
+}
+
+// The points counter of the high-roller status lives in the settings store.
+void InitializeStorage() {
+    static const auto root = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "feature-pushes-fuzz-XXXXXX").string();
+        return std::filesystem::path(mkdtemp(pattern.data()));
+    }();
+    static platform::storage::Files files(root);
+    static platform::storage::SettingsStore settings(files.DataPath());
+    foundation::LocalStorage::Initialize(settings, files.Data());
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    });
+}
+
+void ReadHighroller(std::uint8_t kind, std::string_view text, platform::engine::Scene& scene) {
+    auto& feature = scene.CreateObject("Highroller").AddComponent<Highroller::Feature>();
+    switch (kind) {
+        case 12:
+            feature.OnHeartbeatReceived(json::Value::Parse(text));
+            feature.OnHeartbeatReceived(json::Value::Parse(text));
+            (void)feature.HighrollerTimeLeft();
+            break;
+        case 13:
+            if (const auto answer = json::Parse<Highroller::GetGiftsResponse>(text, "/fuzz");
+                answer.Data) {
+                feature.SetGift(*answer.Data);
+                (void)feature.GiftRemaining();
+            }
+            break;
+        case 14:
+            if (auto answer = json::Parse<Highroller::GetOffersResponse>(text, "/fuzz");
+                answer.Data) {
+                auto& selection =
+                    scene.CreateObject("OfferSelect").AddComponent<Highroller::OfferSelectScene>();
+                selection.chips =
+                    &scene.CreateObject("Chips").AddComponent<Highroller::OfferTile>();
+                selection.limited =
+                    &scene.CreateObject("Limited").AddComponent<Highroller::OfferTile>();
+                selection.ShowOffers(*answer.Data);
+            }
+            break;
+        default: {
+            auto& duel = scene.CreateObject("Duel").AddComponent<HighrollerDuel::Event>();
+            core::network::EventConfigResponseData entry("duel", "highrollerduell");
+            entry.OutputDataAsJson = std::string(text);
+            (void)duel.IsEvent(entry);
+            break;
+        }
     }
 }
 
@@ -170,6 +241,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ladder.showPopupScene = [](const std::string&, const auto&) {};
         ladder.closeCurrentPopupScene = [] {};
         ChipOlymp::Event::SetServices(std::move(ladder));
+        Highroller::Feature::Services highroller;
+        highroller.showPopupScene = [](const std::string&, const auto&) {};
+        highroller.showOverlayScene = [](const std::string&, const auto&) {};
+        highroller.preventSceneLoading = [] {};
+        highroller.reloadApp = [](const std::string&) {};
+        highroller.userId = [] { return std::string("me"); };
+        highroller.serverNow = [] { return std::int64_t{1700000000}; };
+        Highroller::Feature::SetServices(std::move(highroller));
+        HighrollerDuel::Event::Services duel;
+        duel.isHighroller = [] { return true; };
+        HighrollerDuel::Event::SetServices(std::move(duel));
+        InitializeStorage();
         return true;
     }();
     (void)quiet;
@@ -197,7 +280,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Leagues leagues{leagueFeature, leagueScene, ladder};
     loop.RunFrame();
     try {
-        Read(data[0], text, rudevav, league, leagues);
+        if (data[0] >= 12 && data[0] < 16) {
+            ReadHighroller(data[0], text, scene);
+        } else {
+            Read(data[0], text, rudevav, league, leagues);
+        }
     } catch (const std::runtime_error&) {
         // no JSON, or a record read from a non-object (json::ParseError, json::TypeError)
     }

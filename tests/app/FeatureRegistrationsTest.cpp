@@ -28,6 +28,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"Favorites", "favorites", 200},
         {"GoldenSlot", "goldenslot", 210},
         {"Highroller", "highroller", 220},
+        {"HighrollerDuel", "highrollerduel", 223},
         {"SlotRace", "slot-race", 225},
         {"DiamondBash", "diamond-bash", 227},
         {"RemoteTeaser", "remote-teaser", 230},

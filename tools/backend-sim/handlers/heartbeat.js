@@ -6,7 +6,7 @@
 // error 6 in an envelope with status 403; the scenarios "deleted-account" and "banned" refuse
 // every session here with 4 or 115. One running event carries remote teasers
 // (lib/remoteTeasers.js); the loyalty blocks come from lib/loyalty.js, the league's "league2"
-// from lib/league.js.
+// from lib/league.js, the "highroller" block from lib/highroller.js.
 
 const { answer, fail } = require('../lib/envelope');
 const { now, playerOf, userBlock } = require('../lib/players');
@@ -24,6 +24,7 @@ const magicWheel = require('../lib/magicWheel');
 const scratchCard = require('../lib/scratchCard');
 const loyalty = require('../lib/loyalty');
 const league = require('../lib/league');
+const highroller = require('../lib/highroller');
 const { ladderEvent } = require('../lib/biggestWinner');
 
 function socketAddress(ctx) {
@@ -37,12 +38,12 @@ function socketAddress(ctx) {
 }
 
 // The running events but those ended through POST /__sim/events (times: lib/eventTimes.js).
-function events(state, host, gemRaceSocket, player) {
+function events(state, host, gemRaceSocket, player, duelWindowBroken) {
     const ended = new Set(state.endedEvents ?? []);
-    return allEvents(eventTimes(state), host, gemRaceSocket, player).filter((event) => !ended.has(event.slug));
+    return allEvents(eventTimes(state), host, gemRaceSocket, player, duelWindowBroken).filter((event) => !ended.has(event.slug));
 }
 
-function allEvents({ start, end }, host, gemRaceSocket, player) {
+function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken) {
     return [
         {
             slug: 'slot-race-weekly-12',
@@ -86,6 +87,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player) {
         dbcEvent({ start, end }, player),
         ladderEvent({ start, end }),
         plusCalendarEvent({ start, end }),
+        highroller.duelEvent({ start, end }, host, { broken: duelWindowBroken }),
     ];
 }
 
@@ -145,7 +147,6 @@ module.exports = {
                 gameSlug: 'golden-sevens',
             },
             eventPlusLayer: plusLayerBlock(player),
-            highroller: { active: false },
             premiumData: { status: 'inactive', book_next: 0, platform: 'android' },
             paymentMulti: { value: 1.5, expire: now() + 7200, hasChipsBoosterActive: player.happyHour === true },
             jokerMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
@@ -167,9 +168,10 @@ module.exports = {
             },
             advertisements: { interstitials: true, magicWheelRefreshReduce: false },
             welcomeZq2: [{ type: 'chips', amount: '50000' }],
-            events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false, player),
+            events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false, player, ctx.duelWindowBroken === true),
             ...loyalty.block(player),
             ...league.block(player),
+            ...highroller.block(player),
         });
     },
 };

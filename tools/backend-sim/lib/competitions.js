@@ -16,6 +16,9 @@
 //   cancel  -> the race ends, UNKNOWN
 //   collect -> after PENDING: UNKNOWN (the next round); on the slot race a claim first when
 //              the player's flags reached a level to book
+// On the duel's server the outcome decides the end: "win" (the player leads, FINISHED, then
+// PENDING with 5000 chips, credited at the collect, and 150 loyalty points), "lose" (the bot
+// leads, FINISHED, then UNKNOWN with the bet choices).
 // On the slot race the result's reward is the flags won (lib/slotRace.js), added to the
 // player's inventory item "slot-race" at PENDING. The gem race (lib/gemRace.js) needs no
 // opt-in: an info outside a race answers UNKNOWN and starts the race; its games carry coin
@@ -33,8 +36,14 @@ const gemRace = require('./gemRace');
 
 const KINDS = Object.freeze(['slot-race', 'derby', 'spin-cup', 'gem-race', 'duel']);
 const DEFAULT_TIMING = Object.freeze({ matchMs: 1000, prepareMs: 3000, tickMs: 1000, runTicks: 5 });
-// The gem race runs longer: its takes and freeze need the ticks.
-const KIND_TIMING = Object.freeze({ 'gem-race': Object.freeze({ ...DEFAULT_TIMING, runTicks: 20 }) });
+const OUTCOMES = Object.freeze(['win', 'lose']);
+// The duel's win: its chips are credited at the collect, its coins are loyalty points.
+const DUEL_WIN = Object.freeze({ reward: '5000', place: '1', progress: '100', coins: '150', overtaken: '0' });
+// The gem race runs longer: its takes and freeze need the ticks; the duel's end is scripted.
+const KIND_TIMING = Object.freeze({
+    'gem-race': Object.freeze({ ...DEFAULT_TIMING, runTicks: 20 }),
+    duel: Object.freeze({ ...DEFAULT_TIMING, outcome: 'win' }),
+});
 const timingOf = (kind) => ({ ...(KIND_TIMING[kind] ?? DEFAULT_TIMING) });
 const TIMING_LIMITS = Object.freeze({ matchMs: [0, 600000], prepareMs: [0, 600000], tickMs: [50, 600000], runTicks: [1, 1000] });
 const WAGER = '25000';
@@ -139,10 +148,17 @@ class Competitions {
         return { delivered: this.send(kind, body.userId, bytes), bytes: bytes.length };
     }
 
-    // POST /__sim/competition/config {"server", "matchMs"?, "prepareMs"?, "tickMs"?, "runTicks"?}.
+    // POST /__sim/competition/config {"server", "matchMs"?, "prepareMs"?, "tickMs"?, "runTicks"?,
+    // "outcome"?}.
     configure(body) {
         const kind = checkKind(body.server);
         const timing = { ...this.timing.get(kind) };
+        if (body.outcome !== undefined) {
+            if (kind !== 'duel' || !OUTCOMES.includes(body.outcome)) {
+                throw new Error(`"outcome" ("${OUTCOMES.join('" or "')}") is for the duel's server only`);
+            }
+            timing.outcome = body.outcome;
+        }
         for (const [name, [low, high]] of Object.entries(TIMING_LIMITS)) {
             if (body[name] === undefined) {
                 continue;
@@ -215,7 +231,7 @@ class Competitions {
                 break;
             case 'collect':
                 if (race.status === 'PENDING') {
-                    this.creditGemRace(race);
+                    this.creditChips(race);
                     this.stopRace(race);
                     const player = store(this.state).users.get(userId);
                     if (kind === 'slot-race' && player && slotRace.hasCollectable(player)) {
@@ -261,10 +277,11 @@ class Competitions {
         const start = Date.now() + timing.matchMs + timing.prepareMs;
         const end = start + timing.runTicks * timing.tickMs;
         const userIds = [race.userId, ...bots];
+        const lose = race.kind === 'duel' && timing.outcome === 'lose';
         delete race.gems;
         const game = race.kind === 'gem-race'
             ? (status, tick) => gemRace.game(race, { start, end, status, tick, timing, userIds })
-            : (status, tick) => this.plainGame(race, { start, end, status, tick, timing, bots });
+            : (status, tick) => this.plainGame(race, { start, end, status, tick, timing, bots, lose });
         this.later(race, 0, () => this.sendStatus(race, 'MATCHING'));
         this.later(race, timing.matchMs, () => this.sendMessage(race.kind, race.userId, game('PREPARING', 0)));
         this.later(race, timing.matchMs + timing.prepareMs, () => this.sendStatus(race, 'RUNNING'));
@@ -272,27 +289,32 @@ class Competitions {
             const last = tick === timing.runTicks;
             this.later(race, timing.matchMs + timing.prepareMs + tick * timing.tickMs, () => {
                 this.sendMessage(race.kind, race.userId, game(last ? 'FINISHED' : 'RUNNING', tick));
-                if (last) {
+                if (last && lose) {
+                    this.sendStatus(race, 'UNKNOWN');
+                } else if (last) {
                     race.result = race.kind === 'gem-race'
                         ? { reward: gemRace.result(race, userIds).reward }
-                        : { reward: { reward: this.roundReward(race), place: '1', progress: '100', coins: '3', overtaken: '2' } };
+                        : { reward: race.kind === 'duel' ? DUEL_WIN : { reward: this.roundReward(race), place: '1', progress: '100', coins: '3', overtaken: '2' } };
                     this.sendStatus(race, 'PENDING', race.result);
                 }
             });
         }
     }
 
-    // The gem race's reward chips, credited and pushed at the collect of its result.
-    creditGemRace(race) {
-        const player = race.kind === 'gem-race' ? store(this.state).users.get(race.userId) : undefined;
+    // The gem race's and the duel's reward chips, credited and pushed at the collect of the result.
+    creditChips(race) {
+        const credited = race.kind === 'gem-race' || race.kind === 'duel';
+        const player = credited ? store(this.state).users.get(race.userId) : undefined;
         if (player && race.result) {
             player.chips += Number(race.result.reward.reward);
             pushWallet(this.sockets, player);
         }
     }
 
-    // The game of the other kinds: rising progress, the player ahead.
-    plainGame(race, { start, end, status, tick, timing, bots }) {
+    // The game of the other kinds: rising progress, the player ahead (behind the bot when the
+    // duel is to be lost).
+    plainGame(race, { start, end, status, tick, timing, bots, lose = false }) {
+        const rank = (i) => (lose ? (i + 1) % 2 : i);
         return {
             game: {
                 gameId: `game-${race.kind}`,
@@ -304,9 +326,9 @@ class Competitions {
                     users: [{
                         userId,
                         index: String(i),
-                        place: String(i + 1),
-                        // The player leads; each bot a little behind the one before.
-                        progress: String(Math.min(100, (tick * 100 * (10 - i)) / (10 * timing.runTicks))),
+                        place: String(rank(i) + 1),
+                        // The leader first; each next one a little behind the one before.
+                        progress: String(Math.min(100, (tick * 100 * (10 - rank(i))) / (10 * timing.runTicks))),
                         reward: String(i === 0 ? 5000 : 0),
                     }],
                 })),

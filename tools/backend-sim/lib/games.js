@@ -104,6 +104,14 @@ const GAMES = [
     // The club rudevav's game, only in the catalogue of a scenario that lists it
     // (lib/scenarios.js "games"): its one rudevav is the club rudevav, open from its lowest bet.
     game('5f1a0c11', 'club-classic', 'Club Classic', 'studio-one', { categories: ['top'], rudevavs: ['club-pot'], minBet: 500, scenarioOnly: true }),
+    // The high rollers' lounge ("upper-floor"), only in the scenario "highroller"; two carry the
+    // high-roller rudevav.
+    game('5f1a0c20', 'vault-royale', 'Vault Royale', 'studio-one', { categories: ['upper-floor'], rudevavs: ['highroller-gold'], minBet: 50000, scenarioOnly: true }),
+    game('5f1a0c21', 'diamond-deck', 'Diamond Deck', 'studio-two', { categories: ['upper-floor'], minBet: 50000, scenarioOnly: true }),
+    game('5f1a0c22', 'golden-suite', 'Golden Suite', 'spinomenal', { categories: ['upper-floor'], minBet: 50000, scenarioOnly: true }),
+    game('5f1a0c23', 'penthouse-reels', 'Penthouse Reels', 'studio-one', { categories: ['upper-floor'], rudevavs: ['highroller-gold'], minBet: 50000, scenarioOnly: true }),
+    game('5f1a0c24', 'velvet-sevens', 'Velvet Sevens', 'studio-two', { categories: ['upper-floor'], minBet: 50000, scenarioOnly: true }),
+    game('5f1a0c25', 'crown-jewels', 'Crown Jewels', 'spinomenal', { categories: ['upper-floor'], minBet: 50000, scenarioOnly: true }),
 ];
 
 const CLUSTERS = {

@@ -8,7 +8,8 @@
 // cleared by /__sim/reset), sockets (push, disconnect and clients of lib/sockets.js) and cdn
 // (the start-up files of lib/cdnContent.js: files, cvChecksum); socketOverride is the main
 // socket address a scenario imposes (null otherwise); gemRaceSocket is false while a scenario
-// lists the gem race without its socket.
+// lists the gem race without its socket; duelWindowBroken is true while one breaks the duel's
+// window texts.
 
 const fs = require('node:fs');
 const path = require('node:path');

@@ -12,6 +12,7 @@
 // "socket": "garbage" points the heartbeat's main socket at a listener that speaks garbage;
 // "competition": "garbage" makes the competition servers (lib/competitions.js) garble;
 // "gemRace": "no-socket" lists the gem race (lib/gemRace.js) without its socket addresses;
+// "duelWindow": "broken" lists the high-roller duel with "start_interval" "ab" and no end;
 // "player" holds fields that every player made from then on starts with;
 // "games" lists the scenario-only games of lib/games.js that join the catalogue;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one;
@@ -149,6 +150,15 @@ const SCENARIOS = {
     'socket-garbage': {
         about: 'the heartbeat names a main socket that accepts TCP and answers garbage',
         socket: 'garbage',
+    },
+    highroller: {
+        about: 'every player made after it is a high roller (4 200 / 5 000 loyalty points, two days and an hour left); the catalogue gains the six "upper-floor" games',
+        player: { highroller: true },
+        games: ['vault-royale', 'diamond-deck', 'golden-suite', 'penthouse-reels', 'velvet-sevens', 'crown-jewels'],
+    },
+    'duel-window-broken': {
+        about: 'the heartbeat lists the high-roller duel with "start_interval" "ab" and no "end_interval" (the duel stays closed)',
+        duelWindow: 'broken',
     },
     'league-finale': {
         about: 'new players have an uncollected previous league season with a 50 000 chips reward (the season finale opens)',
@@ -450,6 +460,7 @@ class ActiveScenario {
         this.socket = spec.socket ?? null;
         this.competition = spec.competition ?? null;
         this.gemRace = spec.gemRace ?? null;
+        this.duelWindow = spec.duelWindow ?? null;
         this.player = spec.player ?? null;
         this.players = spec.players ?? null;
         this.games = spec.games ?? null;

@@ -35,6 +35,7 @@ const myRudevavLeague = require('./myRudevavLeague');
 const biggestWinner = require('./biggestWinner');
 const nativeOffers = require('./nativeOffers');
 const loyalty = require('./loyalty');
+const highroller = require('./highroller');
 const specialSpins = require('./specialSpins');
 const trophyShop = require('./trophyShop');
 const fortuneWheel = require('./fortuneWheel');
@@ -275,6 +276,7 @@ class Sim {
             'POST /__sim/competition/config': (json) => envelope.ok(this.competitions.configure(json ?? {})),
             'POST /__sim/offer': async (json) => envelope.ok(await nativeOffers.pushOffer(this.state, this.sockets, json ?? {})),
             'POST /__sim/bailout': async (json) => envelope.ok(await nativeOffers.pushBailout(this.state, this.sockets, json ?? {})),
+            'POST /__sim/highroller': (json) => envelope.ok(highroller.control(playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/loyalty-level': async (json) => envelope.ok(await loyalty.setLevel(this.state, this.sockets, json ?? {})),
             'POST /__sim/freespins': async (json) => envelope.ok(await specialSpins.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/trophies': async (json) => envelope.ok(await trophyShop.credit(this.state, this.sockets, json ?? {}, achievements.wallet)),
@@ -563,6 +565,7 @@ class Sim {
             cdn: this.cdn,
             socketOverride: this.scenario.socket === 'garbage' ? this.garbageSocket.address() : null,
             gemRaceSocket: this.scenario.gemRace !== 'no-socket',
+            duelWindowBroken: this.scenario.duelWindow === 'broken',
         };
     }
 

@@ -144,6 +144,36 @@ test('an opt-in runs the scripted race in order and collect starts the next roun
     client.socket.close();
 });
 
+test('the duel ends as configured: a win credits its chips at the collect, a loss offers the bets again', async () => {
+    await post('__sim/reset', {});
+    const { call, user } = await sim.player('d-duel-ends');
+    const fast = { server: 'duel', matchMs: 20, prepareMs: 20, tickMs: 50, runTicks: 2 };
+    for (const outcome of ['win', 'lose']) {
+        assert.equal((await post('__sim/competition/config', { ...fast, outcome })).r.outcome, outcome);
+        const client = await competitionClient('duel', user.id);
+        const chips = (await call('heartbeat')).user.wallet.chips;
+        client.socket.emit('command', { type: 'bet', data: 500 });
+        await waitFor(() => client.messages().length === 7);
+        const messages = client.messages().map((m) => read(m, { duel: true }));
+        assert.deepEqual(messages.map(describe), ['status PAID', 'status MATCHING', 'game PREPARING', 'status RUNNING',
+            'game RUNNING', 'game FINISHED', outcome === 'win' ? 'status PENDING' : 'status UNKNOWN']);
+        const [mine, bot] = messages[5].users.map((u) => Number(u.split(':')[1]));
+        assert.ok(outcome === 'win' ? mine > bot : bot > mine, `${outcome}: ${messages[5].users}`);
+        if (outcome === 'win') {
+            assert.equal(messages[6].reward, '5000');
+            client.socket.emit('command', { type: 'collect' });
+            await waitFor(() => client.messages().length === 8);
+            assert.equal((await call('heartbeat')).user.wallet.chips, chips + 5000);
+        } else {
+            assert.deepEqual(messages[6].amounts, ['500', '250', '100']);
+        }
+        client.socket.close();
+    }
+    assert.equal((await sim.exchange('__sim/competition/config', { server: 'duel', outcome: 'draw' })).httpStatus, 400);
+    assert.equal((await sim.exchange('__sim/competition/config', { server: 'derby', outcome: 'win' })).httpStatus, 400);
+    await post('__sim/reset', {});
+});
+
 test('cancel ends a race and optin answers OPTIN', async () => {
     await post('__sim/reset', {});
     await post('__sim/competition/config', { server: 'slot-race', matchMs: 100 });

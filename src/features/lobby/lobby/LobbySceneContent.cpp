@@ -3,6 +3,8 @@
 #include "content/BaseSceneFrame.h"
 #include "content/LobbyBarButtons.h"
 #include "content/SceneSkeleton.h"
+#include "features/competitions/highroller/HighrollerLoungeButton.h"
+#include "features/competitions/highroller/HighrollerLoungeContent.h"
 #include "features/lobby/gameicons/GameIconContent.h"
 #include "features/lobby/lobby/ComponentSelector.h"
 #include "features/lobby/lobby/FirstVersionLobbyContent.h"
@@ -120,10 +122,12 @@ void BuildLobbyView(LobbySceneV2& lobby, ui::SwitchViewController& view,
         if (auto* scene = owner.Get())
             scene->OnHomeButtonClicked();
     });
-    auto& highroller =
-        AddButton<ui::SwitchViewButton>(top, "HighrollerButton", {1, 0.5}, {-150, 0},
-                                        "lobby.category_highroller", {0.55, 0.4, 0.1, 1});
-    highroller.SetSwitchViewToActivate(&highrollerView);
+    auto& highroller = AddButton<competitions::Highroller::HighrollerLoungeButton>(
+        top, "HighrollerButton", {1, 0.5}, {-150, 0},
+        competitions::Highroller::HighrollerLoungeButton::LobbySlug, {0.55, 0.4, 0.1, 1});
+    highroller.lobbyView = &view;
+    highroller.highrollerView = &highrollerView;
+    highroller.buttonText = highroller.GetObject().Find("Text")->GetComponent<ui::LocalizedText>();
     content::BuildLobbyBarButtons(top, 10);
 
     Object& bottom = Bar("BottomBar", contentObject, false, BottomBarHeight, {0.12, 0.08, 0.25, 1});
@@ -145,17 +149,6 @@ void BuildLobbyView(LobbySceneV2& lobby, ui::SwitchViewController& view,
     selector.highrollerComponents = {&highroller.GetObject()};
 }
 
-void BuildHighrollerView(ui::SwitchViewController& view, ui::SwitchViewController& lobbyView) {
-    Object& root = view.GetObject();
-    root.AddComponent<platform::ui::Image>().SetColor({0.12, 0.06, 0.02, 1});
-    auto& title = content::AddLabel(root, "Title", 200, 900, 48);
-    title.GetObject().AddComponent<ui::LocalizedText>().translationSlug =
-        "lobby.category_highroller";
-    AddButton<ui::SwitchViewButton>(root, "LobbyButton", {0.5, 0.5}, {0, -100},
-                                    "lobby.category_all", {0.3, 0.22, 0.55, 1})
-        .SetSwitchViewToActivate(&lobbyView);
-}
-
 }  // namespace
 
 void BuildLobbyScene(platform::engine::Scene& scene) {
@@ -172,7 +165,7 @@ void BuildLobbyScene(platform::engine::Scene& scene) {
     lobby.lobbyView = &lobbyView;
     lobby.highrollerView = &highrollerView;
     BuildLobbyView(lobby, lobbyView, highrollerView);
-    BuildHighrollerView(highrollerView, lobbyView);
+    competitions::Highroller::BuildLounge(highrollerView, lobbyView);
 }
 
 void RegisterLobbySceneContent(std::vector<std::string> skinLabels, LobbyVersion version) {

@@ -47,10 +47,26 @@ struct HeartbeatResponse : BaseResponse {
         }
     };
 
+    // "highroller": the status and the points towards it. CanSeeLayer, ShowInLobby and
+    // ShowWelcome are received and read by nobody.
     struct HighrollerStatus {
         bool Active = false;
+        std::optional<std::int32_t> Until;  // Unix seconds
+        std::int32_t Points = 0;
+        std::int32_t RequiredPoints = 0;
+        std::int32_t Percentage = 0;  // whole percent
+        bool CanSeeLayer = false;
+        bool ShowInLobby = false;
+        bool ShowWelcome = false;
         static void Map(foundation::json::Mapper<HighrollerStatus>& m) {
             m.Field("Active", &HighrollerStatus::Active);
+            m.Field("Until", &HighrollerStatus::Until);
+            m.Field("Points", &HighrollerStatus::Points);
+            m.Field("RequiredPoints", &HighrollerStatus::RequiredPoints);
+            m.Field("Percentage", &HighrollerStatus::Percentage);
+            m.Field("CanSeeLayer", &HighrollerStatus::CanSeeLayer);
+            m.Field("ShowInLobby", &HighrollerStatus::ShowInLobby);
+            m.Field("ShowWelcome", &HighrollerStatus::ShowWelcome);
         }
     };
 
