@@ -25,6 +25,9 @@ const scratchCard = require('../lib/scratchCard');
 const loyalty = require('../lib/loyalty');
 const league = require('../lib/league');
 const { ladderEvent } = require('../lib/biggestWinner');
+const userActions = require('../lib/userActions');
+const xmas = require('../lib/xmas');
+const worldCup = require('../lib/worldCup');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -86,7 +89,10 @@ function allEvents({ start, end }, host, gemRaceSocket, player) {
         dbcEvent({ start, end }, player),
         ladderEvent({ start, end }),
         plusCalendarEvent({ start, end }),
-    ];
+        userActions.userActionsEvent({ start, end }, player),
+        ...xmas.xmasEvents({ start, end }, player),
+        worldCup.worldCupEvent({ start, end }, player),
+    ].filter(Boolean);
 }
 
 // The two daily subscriptions of the scenario "subscriber": chips active, jokers stopped.
@@ -152,7 +158,7 @@ module.exports = {
             freespinsMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
             matchThree: { active: scratchCard.active(player) },
             subscriptions: player.subscriber ? subscriberBlock() : {},
-            xmasGift: { booked: false, goldenSlot: { gameSlug: 'golden-sevens' } },
+            xmasGift: xmas.giftBlock(player),
             featureList: {
                 shop: { unlockLevel: 1, flagLevel: 0 },
                 clubs: { unlockLevel: 10, flagLevel: 10 },
@@ -165,7 +171,7 @@ module.exports = {
                 shop: { unlockLevel: 9, flagLevel: 0 },
             },
             advertisements: { interstitials: true, magicWheelRefreshReduce: false },
-            welcomeZq2: [{ type: 'chips', amount: '50000' }],
+            ...userActions.welcomeBlock(player),
             events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false, player),
             ...loyalty.block(player),
             ...league.block(player),
