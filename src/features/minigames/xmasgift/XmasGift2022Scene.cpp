@@ -56,8 +56,10 @@ void XmasGift2022Scene::Initialize(const core::scenes::SceneParameter& parameter
         CloseScene();
         return;
     }
+    // The catalogue answers a slug it lacks with a placeholder that is not valid.
     _game = core::l10n::CoreExtensionMethods::ToGame(gift.GoldenSlot->GameSlug);
-    if (!_game) {
+    if (!_game || !_game->IsValid()) {
+        _game.reset();
         foundation::Log::Warning(
             "Xmas gift: no game '" + gift.GoldenSlot->GameSlug + "' in the catalogue",
             LogChannelName);

@@ -44,7 +44,13 @@ protected:
             entry, true, platform::engine::Ref<core::data::GamesManager>{});
         core::l10n::CoreExtensionServices extensions;
         extensions.game = [this](const std::string& slug) {
-            return slug == game->Slug() ? game : nullptr;
+            if (slug == game->Slug()) {
+                return game;
+            }
+            core::data::Data::Game::Entry unknown;
+            unknown.Slug = slug;
+            return std::make_shared<core::data::Data::Game>(
+                unknown, false, platform::engine::Ref<core::data::GamesManager>{});
         };
         core::l10n::CoreExtensionMethods::SetServices(std::move(extensions));
         XmasGift2022Scene::Services services;
