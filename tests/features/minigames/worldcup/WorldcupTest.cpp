@@ -214,6 +214,18 @@ TEST_F(WorldcupTest, TwoSettledStakesShowInStoredOrderAndTheLastCollectReloads) 
     EXPECT_EQ(reloads, (std::vector<bool>{false}));
 }
 
+TEST_F(WorldcupTest, WithoutACountryThereIsNoMatchButSettledStakesStillShow) {
+    Activate("");
+    backend->Answer("world-cup/get/all",
+                    GetAll({Match("DE", "FR", "open")},
+                           {Stake(4, "collectable", Match("DE", "FR", "closed"))}));
+    EXPECT_FALSE(event->GetOpenGame());
+    EXPECT_TRUE(scenes->OverlayQueue().empty()) << "no main scene";
+    auto* popup = Collect();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->worldCupId, 4);
+}
+
 TEST_F(WorldcupTest, AGetAllWithoutDataLeavesNoOpenMatch) {
     Activate("de");
     backend->Answer("world-cup/get/all", GetAll({Match("DE", "FR", "open")}));
