@@ -5,6 +5,8 @@
 
 #include "features/bonuses/useractions/UserActionsEvent.h"
 #include "features/minigames/xmaslottery/LoseScene.h"
+#include "features/minigames/xmaslottery/RewardsGroup.h"
+#include "features/minigames/xmaslottery/SelectRewardView.h"
 #include "features/minigames/xmaslottery/XmasLotteryEvent.h"
 #include "platform/engine/Scene.h"
 #include "ui/player/RunningScene.h"
@@ -22,16 +24,20 @@ std::string Describe() {
     if (ui::player::RunningScene(UserActions::Event::WinSceneAddress)) {
         return "Xmas lottery: win";
     }
-    if (ui::player::RunningScene(UserActions::Event::LoseSceneAddress)) {
+    if (auto* scene = ui::player::RunningScene(UserActions::Event::LoseSceneAddress)) {
+        const auto loses = scene->FindComponents<LoseScene>(true);
+        const auto* select = loses.empty() ? nullptr : loses.front()->selectReward.Get();
         std::string groups;
-        const auto* actions = UserActions::Event::Instance();
-        const auto& response = actions ? actions->GetActionResponse() : std::nullopt;
-        if (response && response->SelectableRewards) {
-            for (const auto& group : *response->SelectableRewards) {
-                groups += " " + std::to_string(group.Id);
+        if (select) {
+            for (const auto* group :
+                 {select->group1.Get(), select->group2.Get(), select->group3.Get()}) {
+                if (group && group->Data()) {
+                    groups += " " + std::to_string(group->Data()->Id);
+                }
             }
         }
-        return "Xmas lottery: lose | groups" + (groups.empty() ? std::string(" none") : groups);
+        // Nothing until the scene has filled its groups.
+        return groups.empty() ? std::string() : "Xmas lottery: lose | groups" + groups;
     }
     const auto* event = Event::Instance();
     if (event && ui::player::RunningScene(Event::MainSceneAddress)) {

@@ -1,7 +1,7 @@
 #pragma once
 // XmasLotteryLine: what the lottery's open scene shows: "Xmas lottery: 12 raffle items" (the
-// main scene), "Xmas lottery: lose | groups 1 2 3" (the lose scene's group ids), "Xmas
-// lottery: win" and "Xmas lottery: equip the collected items?" (the equip popup).
+// main scene), "Xmas lottery: lose | groups 1 2 3" (the ids of the lose scene's filled group
+// views), "Xmas lottery: win" and "Xmas lottery: equip the collected items?" (the equip popup).
 
 #include "ui/player/LastLine.h"
 #include "ui/player/PlayerLine.h"
