@@ -433,6 +433,39 @@ async function collectionAnswers() {
     }
 }
 
+// Kinds of SeasonalEventsFuzzer: the answers of the Christmas and football scenarios.
+const SEASONAL_KIND = { status: 0, perform: 1, claim: 2, raffle: 3, getAll: 4, collectables: 5, collect: 6, push: 7 };
+
+async function seasonalAnswers() {
+    for (const [scenario, calls] of [
+        ['xmas', [
+            ['status', 'user-actions/status', { action: 'xmas23' }],
+            ['perform', 'user-actions/perform', { action: 'xmas23', rewardGroupId: 2 }],
+            ['claim', 'xmas-gift/claim', {}],
+            ['raffle', 'raffle-item/get', {}],
+        ]],
+        ['world-cup', [
+            ['getAll', 'world-cup/get/all', {}],
+            ['collectables', 'world-cup/collectables/get', {}],
+            ['collect', 'world-cup/collect', { worldCupId: 1 }],
+        ]],
+    ]) {
+        const { child, url } = await startEmulator(scenario);
+        try {
+            const deviceId = `fuzz-${scenario}`;
+            const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+            const sessionId = JSON.parse(signup.text).session.id;
+            for (const [kind, p, fields] of calls) {
+                const answer = await post(`${url}/${p}`, { deviceId, sessionId, ...fields });
+                write('seasonal_events', kind, byte(SEASONAL_KIND[kind]), answer.text);
+            }
+        } finally {
+            child.kill('SIGTERM');
+        }
+    }
+    write('seasonal_events', 'push-win', byte(SEASONAL_KIND.push), JSON.stringify({ s: 'suite', target: 'user', type: 'world-cup-win', payload: { worldCupId: 2 } }));
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -443,6 +476,7 @@ const EMULATOR_SEEDS = {
     boosters: boosterMessages,
     competition_message: competitionMessages,
     collection: collectionAnswers,
+    seasonal_events: seasonalAnswers,
 };
 
 (async () => {

@@ -281,17 +281,30 @@ TEST(RuntimeFrameworkSettingsTest, ShippedFileHasEverySettingAndNoErrors) {
     const auto settings = RuntimeFrameworkSettings::FromBuildSettings(build);
     const auto crash = CrashReporterSettings::FromBuildSettings(build);
     EXPECT_TRUE(log.lines.empty());
-    for (const auto* text :
-         {&settings.applicationIdentifierNumeric, &settings.appsFlyerAppDevKey,
-          &settings.buildNumber, &settings.videoAdAppId, &settings.rewardedVideoAdUnit,
-          &settings.interstitialAdUnit, &settings.iosDeeplinkScheme,
-          &settings.androidDeeplinkScheme, &settings.googleSignInWebClientId, &settings.websiteUrl,
-          &settings.clubInviteUrl, &settings.kalvoClientId, &settings.kalvoEndpoint,
-          &settings.kalvoRedirectUrl, &settings.freshchatAppId, &settings.freshchatAppKey,
-          &settings.freshchatDomain, &crash.apiKey, &crash.releaseStage}) {
+    for (const auto* text : {&settings.applicationIdentifierNumeric,
+                             &settings.appsFlyerAppDevKey,
+                             &settings.buildNumber,
+                             &settings.videoAdAppId,
+                             &settings.rewardedVideoAdUnit,
+                             &settings.interstitialAdUnit,
+                             &settings.iosDeeplinkScheme,
+                             &settings.androidDeeplinkScheme,
+                             &settings.googleSignInWebClientId,
+                             &settings.websiteUrl,
+                             &settings.stagingWebsiteUrl,
+                             &settings.clubInviteUrl,
+                             &settings.kalvoClientId,
+                             &settings.kalvoEndpoint,
+                             &settings.kalvoRedirectUrl,
+                             &settings.freshchatAppId,
+                             &settings.freshchatAppKey,
+                             &settings.freshchatDomain,
+                             &crash.apiKey,
+                             &crash.releaseStage}) {
         EXPECT_FALSE(text->empty());
     }
     EXPECT_TRUE(settings.websiteUrl.ends_with(".invalid"));
+    EXPECT_NE(settings.stagingWebsiteUrl.find("{number}"), std::string::npos);
     EXPECT_TRUE(settings.googleSignInWebClientId.ends_with(".invalid"));
     EXPECT_EQ(crash.apiKey.size(), 32u);
 }

@@ -99,6 +99,7 @@ RuntimeFrameworkSettings RuntimeFrameworkSettings::FromBuildSettings(
     ReadText(*section, name, "androidDeeplinkScheme", result.androidDeeplinkScheme);
     ReadText(*section, name, "googleSignInWebClientId", result.googleSignInWebClientId);
     ReadText(*section, name, "websiteUrl", result.websiteUrl);
+    ReadText(*section, name, "stagingWebsiteUrl", result.stagingWebsiteUrl);
     ReadText(*section, name, "clubInviteUrl", result.clubInviteUrl);
     ReadText(*section, name, "kalvoClientId", result.kalvoClientId);
     ReadText(*section, name, "kalvoEndpoint", result.kalvoEndpoint);

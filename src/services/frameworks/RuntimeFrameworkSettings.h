@@ -12,6 +12,7 @@
 //                    "interstitialAdUnit": "...", "isVideoDebugModeEnabled": false,
 //                    "iosDeeplinkScheme": "...", "androidDeeplinkScheme": "...",
 //                    "googleSignInWebClientId": "...", "websiteUrl": "...",
+//                    "stagingWebsiteUrl": "https://staging{number}...",
 //                    "clubInviteUrl": "...", "kalvoClientId": "...", "kalvoEndpoint": "...",
 //                    "kalvoRedirectUrl": "...", "freshchatAppId": "...", "freshchatAppKey": "...",
 //                    "freshchatDomain": "..." },
@@ -51,6 +52,8 @@ struct RuntimeFrameworkSettings {
     std::string androidDeeplinkScheme;
     std::string googleSignInWebClientId;
     std::string websiteUrl;
+    // The web site of a staging environment; "{number}" stands for the environment's number.
+    std::string stagingWebsiteUrl;
     // Scheme and host of the club invite links, without a trailing slash.
     std::string clubInviteUrl;
     // The group sign-on: the app's client id at the identity provider, the provider's base

@@ -26,6 +26,9 @@ const loyalty = require('../lib/loyalty');
 const league = require('../lib/league');
 const highroller = require('../lib/highroller');
 const { ladderEvent } = require('../lib/biggestWinner');
+const userActions = require('../lib/userActions');
+const xmas = require('../lib/xmas');
+const worldCup = require('../lib/worldCup');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -88,7 +91,10 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         ladderEvent({ start, end }),
         plusCalendarEvent({ start, end }),
         highroller.duelEvent({ start, end }, host, { broken: duelWindowBroken }),
-    ];
+        userActions.userActionsEvent({ start, end }, player),
+        ...xmas.xmasEvents({ start, end }, player),
+        worldCup.worldCupEvent({ start, end }, player),
+    ].filter(Boolean);
 }
 
 // The two daily subscriptions of the scenario "subscriber": chips active, jokers stopped.
@@ -153,7 +159,7 @@ module.exports = {
             freespinsMulti: { value: 1, expire: 0, hasChipsBoosterActive: false },
             matchThree: { active: scratchCard.active(player) },
             subscriptions: player.subscriber ? subscriberBlock() : {},
-            xmasGift: { booked: false, goldenSlot: { gameSlug: 'golden-sevens' } },
+            xmasGift: xmas.giftBlock(player),
             featureList: {
                 shop: { unlockLevel: 1, flagLevel: 0 },
                 clubs: { unlockLevel: 10, flagLevel: 10 },
@@ -167,7 +173,7 @@ module.exports = {
                 shop: { unlockLevel: 9, flagLevel: 0 },
             },
             advertisements: { interstitials: true, magicWheelRefreshReduce: false },
-            welcomeZq2: [{ type: 'chips', amount: '50000' }],
+            ...userActions.welcomeBlock(player),
             events: events(ctx.state, ctx.headers.host || '127.0.0.1', ctx.gemRaceSocket !== false, player, ctx.duelWindowBroken === true),
             ...loyalty.block(player),
             ...league.block(player),

@@ -104,4 +104,10 @@ function useItem(state, sockets, player, slug) {
     return true;
 }
 
-module.exports = { data, isGame, openCart, onPurchaseClosed, useItem, UNLOCKED_DAYS, MOBILE_PRICE_ID, FREE_UNLOCK_DAYS };
+// The Christmas gift's claim (lib/xmas.js): the gifted game is golden for UNLOCKED_DAYS.
+function grant(state, sockets, player, slug) {
+    store(state).sockets = sockets;
+    return book(state, player, slug, UNLOCKED_DAYS);
+}
+
+module.exports = { data, grant, isGame, openCart, onPurchaseClosed, useItem, UNLOCKED_DAYS, MOBILE_PRICE_ID, FREE_UNLOCK_DAYS };

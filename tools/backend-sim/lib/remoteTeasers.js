@@ -20,6 +20,9 @@ const TEASERS = {
     'spring-slots': { size: [960, 320], rgba: [46, 160, 67, 255], title: { en: 'Spring Slots', de: 'Frühlings-Slots' }, button: { en: 'Play now', de: 'Jetzt spielen' } },
     'club-week': { size: [960, 320], rgba: [40, 90, 200, 255], title: { en: 'Club Week', de: 'Club-Woche' }, button: { en: 'To the shop', de: 'Zum Shop' } },
     'golden-hour': { size: [300, 420], rgba: [230, 170, 30, 255], title: { en: 'Golden Hour', de: 'Goldene Stunde' }, button: { en: 'Play now', de: 'Jetzt spielen' } },
+    // The Christmas scenarios' lobby teasers (lib/userActions.js, lib/xmas.js).
+    'xmas-draw': { size: [300, 420], rgba: [190, 30, 45, 255], title: { en: 'Lottery draw', de: 'Lotterie-Ziehung' }, button: { en: 'Open', de: 'Öffnen' } },
+    'xmas-lottery': { size: [300, 420], rgba: [30, 120, 60, 255], title: { en: 'Xmas Lottery', de: 'Weihnachtslotterie' }, button: { en: 'Open', de: 'Öffnen' } },
 };
 const BUTTON_SIZE = [360, 120];
 

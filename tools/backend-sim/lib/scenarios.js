@@ -238,6 +238,31 @@ const SCENARIOS = {
         about: 'new players carry the daily subscriptions "dlb-chips" (active) and "dlb-joker" (stopped)',
         player: { subscriber: true },
     },
+    'welcome-layer': {
+        about: 'new players are offered the welcome package ("welcomeZq2", 50000 chips) until they perform "welcome-zq2-layer"',
+        player: { welcomeLayer: true },
+    },
+    xmas: {
+        about: 'new players see the Christmas gift ("XMAS-GIFT"), the lottery ("raffle-item"/"xmas23") and its draw ("user-actions"/"xmas23", outcome "lose")',
+        player: { xmasOutcome: 'lose', xmasEvents: true },
+    },
+    'xmas-win': {
+        about: 'as "xmas", with the lottery outcome "win"',
+        player: { xmasOutcome: 'win', xmasEvents: true },
+    },
+    'xmas-gift-unknown-game': {
+        about: 'as "xmas", and the gift names a game outside the catalogue',
+        player: { xmasOutcome: 'lose', xmasEvents: true, xmasGiftSlug: 'no-such-slot' },
+    },
+    'user-actions-perform-fails': {
+        about: 'as "xmas", and every "user-actions/perform" answers HTTP 500',
+        player: { xmasOutcome: 'lose', xmasEvents: true },
+        answers: { '/user-actions/perform': { always: SERVER_FAILURE } },
+    },
+    'world-cup': {
+        about: 'new players see the football event "world-cup-2026": an open match DE – FR 10 minutes ahead and one collectable stake (POST /__sim/world-cup settles more)',
+        player: { worldCup: true },
+    },
     'happy-hour': {
         about: 'new players see the chips sale with the chips booster (the happy-hour popup)',
         player: { happyHour: true },

@@ -11,6 +11,7 @@ const path = require('node:path');
 
 const achievements = require('./achievements');
 const kalvo = require('./kalvo');
+const worldCup = require('./worldCup');
 const { buildCdnContent } = require('./cdnContent');
 const { endedSlugs } = require('./remoteTeasers');
 const envelope = require('./envelope');
@@ -281,6 +282,7 @@ class Sim {
             'POST /__sim/freespins': async (json) => envelope.ok(await specialSpins.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/trophies': async (json) => envelope.ok(await trophyShop.credit(this.state, this.sockets, json ?? {}, achievements.wallet)),
             'POST /__sim/fortune-wheel': async (json) => envelope.ok(await fortuneWheel.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/world-cup': async (json) => envelope.ok(await worldCup.settle(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/level-up': async (json) => envelope.ok(await roadmap.levelUp(this.state, this.sockets, json ?? {})),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);

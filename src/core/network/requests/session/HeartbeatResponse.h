@@ -217,7 +217,8 @@ struct HeartbeatResponse : BaseResponse {
     // Read by name, then replaced by hand from "featureList" and "eventList".
     std::map<std::string, UnlockConfig> FeatureUnlockConfig;
     std::optional<AdvertisementConfig> Advertisements;
-    std::vector<data::SerializedReward> WelcomeZq2;
+    // None when the answer has no list: an empty list still opens the welcome layer.
+    std::optional<std::vector<data::SerializedReward>> WelcomeZq2;
 
     // The answer names a user with an id.
     bool IsValid() const { return User && !User->Id.empty(); }

@@ -1,0 +1,40 @@
+#include "features/bonuses/useractions/UserActionsData.h"
+
+#include <array>
+#include <utility>
+
+namespace features::bonuses::UserActions {
+
+namespace {
+
+constexpr std::array<std::pair<UserActions, std::string_view>, 7> kTexts{{
+    {UserActions::IncentiveLayer, "incentive-layer"},
+    {UserActions::WelcomeZq2Layer, "welcome-zq2-layer"},
+    {UserActions::AddressLayerNonPay, "address-layer-non-pay"},
+    {UserActions::AddressLayerLowPay, "address-layer-low-pay"},
+    {UserActions::AddressLayerMidPay, "address-layer-mid-pay"},
+    {UserActions::AddressLayerHighPay, "address-layer-high-pay"},
+    {UserActions::Xmas23, "xmas23"},
+}};
+
+}  // namespace
+
+std::string_view ActionText(UserActions action) {
+    for (const auto& [kind, text] : kTexts) {
+        if (kind == action) {
+            return text;
+        }
+    }
+    return {};
+}
+
+UserActions ActionFromText(std::string_view text) {
+    for (const auto& [kind, known] : kTexts) {
+        if (known == text) {
+            return kind;
+        }
+    }
+    return UserActions::None;
+}
+
+}  // namespace features::bonuses::UserActions
