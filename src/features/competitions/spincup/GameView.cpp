@@ -239,7 +239,7 @@ void GameView::ScrollToUser() {
         return;
     }
     auto* slot = (*user)->GetObject().Parent();
-    auto* rect = slot ? slot->GetComponent<platform::ui::RectTransform>() : nullptr;
+    auto* rect = slot ? platform::ui::AsRect(*slot) : nullptr;
     foundation::ExtensionMethods::ScrollToChild(*scroll, rect, ScrollSeconds,
                                                 platform::tween::Ease::InOutQuad,
                                                 platform::ui::TextAnchor::MiddleCenter);
