@@ -31,7 +31,8 @@ void DerbyLine::Update() {
         [this](int place, int count, std::int64_t score, bool trophies) {
             const std::string text = "Derby: place " + std::to_string(place) + " of " +
                                      std::to_string(count) + " | " +
-                                     platform::ui::RichText::Strip(core::l10n::CoreExtensionMethods::ToChipString(score)) +
+                                     platform::ui::RichText::Strip(
+                                         core::l10n::CoreExtensionMethods::ToChipString(score)) +
                                      (trophies ? " trophies" : " chips");
             if (_lastStanding.Changed(text)) {
                 WriteLine(text);

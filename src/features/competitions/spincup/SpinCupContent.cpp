@@ -172,6 +172,8 @@ void AddGameView(Object& views, GameTeaser& teaser, const Look& look) {
 
 void AddBoosterTile(Object& column) {
     Object& tile = content::AddRect(column, "BoosterTile", 0, -360, 220, 100);
+    // Woken once its item view is set.
+    tile.SetActive(false);
     auto& prefab = tile.AddComponent<BoosterPrefab>();
     Object& itemObject =
         content::AddBox(tile, "SpinCupBooster", 0, 0, 220, 100, {0.25, 0.2, 0.4, 1});
@@ -186,6 +188,7 @@ void AddBoosterTile(Object& column) {
     item.spinCountDisplay->spinsAmountTxt =
         &AddLocalized(spins, "Amount", 0, 130, "boosterinventoryv2.spins_left", 18);
     prefab.boosterItemView = &item;
+    tile.SetActive(true);
 }
 
 void BuildGameTeaser(Object& root, const Look& look) {
