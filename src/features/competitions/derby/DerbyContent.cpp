@@ -243,13 +243,13 @@ void AddStatusViews(Object& column, GameTeaser& teaser) {
     manager.SetInitialActiveView(&connecting);
 
     auto& optIn = AddView<OptInView>(views, "OptInView", "derby.optin_title");
-    Object& wager = AddButton(optIn.GetObject(), "WagerButton", 0, 40, 300, 70, optIn,
+    Object& wager = AddButton(optIn.GetObject(), "DerbyWagerButton", 0, 40, 300, 70, optIn,
                               &OptInView::OnTapWager, nullptr);
     optIn.wagerAmountLabel = &content::AddLabel(wager, "Amount", 0, 280, 28);
     optIn.wagerGreyOutButton = &content::AddBox(wager, "GreyOut", 0, 0, 300, 70, {0, 0, 0, 0.6});
     optIn.wagerGreyOutButton->SetActive(false);
     AddLocalized(optIn.GetObject(), "WagerHint", 100, PanelWidth - 60, "derby.wager", 22);
-    AddButton(optIn.GetObject(), "FreeButton", 0, -80, 300, 60, optIn, &OptInView::OnTapFree,
+    AddButton(optIn.GetObject(), "DerbyFreeButton", 0, -80, 300, 60, optIn, &OptInView::OnTapFree,
               "derby.free");
     teaser.optInView = &optIn;
 
@@ -257,7 +257,7 @@ void AddStatusViews(Object& column, GameTeaser& teaser) {
     paid.getWagerBack =
         &AddLocalized(paid.GetObject(), "WagerBack", 40, PanelWidth - 60, "derby.wager_back", 22)
              .GetObject();
-    AddButton(paid.GetObject(), "CancelButton", 0, -120, 240, 60, paid, &PaidView::OnTapCancel,
+    AddButton(paid.GetObject(), "DerbyCancelButton", 0, -120, 240, 60, paid, &PaidView::OnTapCancel,
               "derby.cancel");
     teaser.paidView = &paid;
 
@@ -295,7 +295,7 @@ void AddStatusViews(Object& column, GameTeaser& teaser) {
 void BuildGameTeaser(Object& root) {
     auto [teaser, column] = ContentKit::BuildGameTeaserFrame<GameTeaser>(
         root, {PanelWidth, {0.1, 0.07, 0.03, 0.97}, "derby.title", PanelWidth - 140});
-    AddButton(column, "InfoButton", PanelWidth / 2 - 40, 330, 56, 56, teaser,
+    AddButton(column, "DerbyInfoButton", PanelWidth / 2 - 40, 330, 56, 56, teaser,
               &GameTeaser::OnTapInfo, nullptr);
     teaser.raceTrack = &BuildTrack(column);
     AddMetaView(column, teaser);
@@ -322,7 +322,7 @@ void BuildHelp(platform::engine::Scene& scene) {
 
 PlaceReward& AddPlaceReward(Object& parent, int index) {
     Object& slot = content::AddRect(parent, "Reward" + std::to_string(index), -180 + 180 * index,
-                                    -130, 160, 80);
+                                    -85, 160, 80);
     auto& reward = slot.AddComponent<PlaceReward>();
     Object& container = content::AddBox(slot, "Container", 0, 0, 160, 80, {0.2, 0.5, 0.3, 1});
     reward.rewardItem = &AddRewardItem(container, "Item", 0, 150);
@@ -366,14 +366,15 @@ void BuildWinScene(platform::engine::Scene& scene) {
         .title = content::PopupTitle{.slug = "derby.win_title", .y = 320, .width = WinWidth - 80}};
     content::BuildPopup(*skeleton.canvas, look, [&controller](Object& window) {
         AddFinishLine(window, controller);
-        Object& summary = content::AddRect(window, "Summary", 0, -120, WinWidth - 40, 360);
+        Object& summary = content::AddRect(window, "Summary", 0, -150, WinWidth - 40, 360);
         controller.summary = &summary;
-        controller.placeIcon = &AddImage(summary, "PlaceIcon", -220, 120, 90, {1, 0.9, 0.2, 1});
-        controller.userNameLabel = &content::AddLabel(summary, "UserName", 120, 300, 26);
-        Object& withAmount = content::AddRect(summary, "WinWithAmount", 0, 60, WinWidth - 80, 50);
+        controller.finishLine->summary = &summary;
+        controller.placeIcon = &AddImage(summary, "PlaceIcon", -220, 110, 90, {1, 0.9, 0.2, 1});
+        controller.userNameLabel = &content::AddLabel(summary, "UserName", 110, 300, 26);
+        Object& withAmount = content::AddRect(summary, "WinWithAmount", 0, 55, WinWidth - 80, 50);
         controller.winAmountLabel = &content::AddLabel(withAmount, "Amount", 0, 400, 34);
         controller.gameObjectWinWithAmountContent = &withAmount;
-        Object& winOnly = content::AddRect(summary, "WinOnly", 0, 60, WinWidth - 80, 50);
+        Object& winOnly = content::AddRect(summary, "WinOnly", 0, 55, WinWidth - 80, 50);
         AddLocalized(winOnly, "Text", 0, 400, "derby.win_only", 30);
         controller.gameObjectWinOnlyContent = &winOnly;
         Object& lose = content::AddRect(summary, "LoseContent", 0, 0, WinWidth - 80, 50);
@@ -383,7 +384,7 @@ void BuildWinScene(platform::engine::Scene& scene) {
         for (int i = 0; i < 3; ++i) {
             controller.rewards.emplace_back(&AddPlaceReward(summary, i));
         }
-        AddButton(summary, "CollectButton", 0, -200 + 40, 240, 60, controller,
+        AddButton(summary, "DerbyCollectButton", 0, -170, 240, 60, controller,
                   &WinScene::OnTapCollect, "derby.collect");
     });
 }

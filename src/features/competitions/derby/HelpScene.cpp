@@ -15,7 +15,8 @@ void HelpScene::OnTapPlayNow() {
             event->ShowGameTeaserInPlayScene();
         }
     }
-    CloseScene();
+    // Without history: going back would reopen the feature bar over the game.
+    CloseSceneWithoutHistory();
 }
 
 }  // namespace features::competitions::Derby

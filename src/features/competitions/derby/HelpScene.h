@@ -2,7 +2,7 @@
 // Derby::HelpScene: the overlay "derby/Scenes/HelpScene", the derby's rules (namespace
 // features::competitions::Derby). Play now starts the last played game with the derby's game
 // teaser when the lobby is the base scene, else shows the game teaser in the play scene; the
-// scene then closes.
+// scene then closes without history (the feature bar it came from stays closed).
 //
 // Rules: main thread only.
 

@@ -194,7 +194,7 @@ void AddBoosterTile(Object& column) {
 void BuildGameTeaser(Object& root, const Look& look) {
     auto [teaser, column] = ContentKit::BuildGameTeaserFrame<GameTeaser>(
         root, {PanelWidth, look.panel, "spincup.title", PanelWidth - 140});
-    AddButton(column, "InfoButton", PanelWidth / 2 - 40, 330, 56, 56, teaser,
+    AddButton(column, "SpinCupInfoButton", PanelWidth / 2 - 40, 330, 56, 56, teaser,
               &GameTeaser::OnTapInfo, nullptr);
     Object& views = content::AddRect(column, "Views", 0, 0, PanelWidth, 800);
     auto& manager = views.AddComponent<ui::SwitchViewManager>();
@@ -210,7 +210,7 @@ void BuildGameTeaser(Object& root, const Look& look) {
     auto& matching =
         ContentKit::AddView<MatchingView>(views, "MatchingView", "spincup.matching", viewLook);
     matching.amountLabel = &content::AddLabel(matching.GetObject(), "Trophies", 0, 300, 30);
-    AddButton(matching.GetObject(), "ShopButton", 0, -120, 240, 56, matching,
+    AddButton(matching.GetObject(), "SpinCupShopButton", 0, -120, 240, 56, matching,
               &MatchingView::OnTapShop, "spincup.shop");
     teaser.matchingView = &matching;
 
@@ -218,7 +218,7 @@ void BuildGameTeaser(Object& root, const Look& look) {
         ContentKit::AddView<CountDownView>(views, "CountDownView", "spincup.starts_in", viewLook);
     countdown.timeLabel = &content::AddLabel(countdown.GetObject(), "Time", 60, 300, 48);
     countdown.amountLabel = &content::AddLabel(countdown.GetObject(), "Trophies", -30, 300, 26);
-    AddButton(countdown.GetObject(), "ShopButton", 0, -120, 240, 56, countdown,
+    AddButton(countdown.GetObject(), "SpinCupShopButton", 0, -120, 240, 56, countdown,
               &CountDownView::OnTapShop, "spincup.shop");
     teaser.countDownView = &countdown;
 
@@ -229,7 +229,7 @@ void BuildGameTeaser(Object& root, const Look& look) {
     AddLocalized(pending.GetObject(), "YourPlace", 110, 300, "spincup.your_place", 24);
     pending.placeLabel = &content::AddLabel(pending.GetObject(), "Place", 60, 200, 48);
     pending.amountLabel = &content::AddLabel(pending.GetObject(), "Trophies", -10, 300, 30);
-    AddButton(pending.GetObject(), "PendingCollectButton", 0, -120, 240, 60, pending,
+    AddButton(pending.GetObject(), "SpinCupCollectButton", 0, -120, 240, 60, pending,
               &PendingView::OnTapCollect, "spincup.collect");
     teaser.pendingView = &pending;
 
