@@ -32,6 +32,8 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"SlotRace", "slot-race", 225},
         {"DiamondBash", "diamond-bash", 227},
         {"RemoteTeaser", "remote-teaser", 230},
+        {"Derby", "derby", 233},
+        {"SpinCup", "spin-cup", 235},
         {"JokerRudevav", "joker-rudevav", 240},
         {"JumboRudevav", "jumbo-rudevav", 250},
         {"FeatureBar", "featurebar", 260},

@@ -16,6 +16,8 @@ const { flashEvent } = require('../lib/megaFlashWin');
 const { extraBetsEvent } = require('../lib/extraBets');
 const { slotRaceEvent } = require('../lib/slotRace');
 const { gemRaceEvent } = require('../lib/gemRace');
+const { derbyEvent } = require('../lib/derby');
+const { spinCupEvent } = require('../lib/spinCup');
 const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
 const { dbcEvent } = require('../lib/dailyBonusCalendar');
@@ -85,6 +87,8 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         extraBetsEvent({ start, end }),
         slotRaceEvent({ start, end }, host),
         gemRaceEvent({ start, end }, host, { withSocket: gemRaceSocket }),
+        derbyEvent({ start, end }, host),
+        spinCupEvent({ start, end }, host),
         dropEvent({ start, end }),
         leagueEvent({ start, end }),
         dbcEvent({ start, end }, player),

@@ -2,8 +2,8 @@
 
 // The booster inventory ("user-boosters-v2/"), one per player, kept on the player record.
 // A new player holds the three regular categories (xp, personal rudevav, rudevav), two special
-// ones (piggy bank, card symbols) and a shop-wide sale that ends two days after the player was
-// made; the boosters are priced in all three ways (a store item, jokers, chips). Two free
+// ones (piggy bank, card symbols), the spin cup's (its x2 booster open with 3 spins) and a
+// shop-wide sale that ends two days after the player was made; the boosters are priced in all three ways (a store item, jokers, chips). Two free
 // boosters wait during the player's first day until "bookFreeBoostersV2" books them.
 //
 // "buyV2" {type, multiplier} takes the joker or chip price from the wallet the heartbeat
@@ -59,6 +59,10 @@ function newInventory() {
         symbols: {
             type: 'symbols-booster', enabled: true, categoryId: 11,
             boosters: [booster('symbols-booster', 2, 'none', null, { spins: 5, shopItem: shopItem(99, 'booster-symbols-2') })],
+        },
+        spincup: {
+            type: 'spincup-booster', enabled: true, categoryId: 12,
+            boosters: [booster('spincup-booster', 2, 'open', 3, { spins: 5, joker: 15 })],
         },
     };
 }

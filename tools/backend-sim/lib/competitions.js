@@ -23,6 +23,11 @@
 // player's inventory item "slot-race" at PENDING. The gem race (lib/gemRace.js) needs no
 // opt-in: an info outside a race answers UNKNOWN and starts the race; its games carry coin
 // states, gem counts and a freeze, its collect credits the result's chips ("suite_user_wallet").
+// The derby (lib/derby.js) takes the wager of a bet with data "" from the wallet (a wallet
+// without it answers UNKNOWN again) and races four horses with trophy step rewards; its
+// collect credits the place's chips and the trophies. The spin cup (lib/spinCup.js) starts by
+// itself after info like the gem race and ranks eight players by score; its collect credits
+// the place's trophies ("_user_premiumshop").
 // The bots are players of the emulator, so "competitions2/getAvatarData" names them. Start and
 // end follow the emulator's clock. With the scenario "competition-garbage" every message is
 // followed by a truncated copy and by a binary event without attachment.
@@ -33,6 +38,8 @@ const { encode } = require('./competitionMessages');
 const { createPlayer, pushWallet, store } = require('./players');
 const slotRace = require('./slotRace');
 const gemRace = require('./gemRace');
+const derby = require('./derby');
+const spinCup = require('./spinCup');
 
 const KINDS = Object.freeze(['slot-race', 'derby', 'spin-cup', 'gem-race', 'duel']);
 const DEFAULT_TIMING = Object.freeze({ matchMs: 1000, prepareMs: 3000, tickMs: 1000, runTicks: 5 });
@@ -204,7 +211,7 @@ class Competitions {
         const idle = status === 'UNKNOWN';
         const record = race.kind === 'duel'
             ? { status, ...(idle ? { amounts: DUEL_BETS } : {}), ...extra }
-            : { status, amount: WAGER, ...extra };
+            : { status, amount: race.wager === false && !idle ? '0' : WAGER, ...extra };
         this.sendMessage(race.kind, race.userId, record);
     }
 
@@ -214,13 +221,15 @@ class Competitions {
         switch (type) {
             case 'info':
                 this.sendStatus(race, race.status, race.result ?? {});
-                if (kind === 'gem-race' && race.status === 'UNKNOWN' && race.timers.size === 0) {
+                if ((kind === 'gem-race' || kind === 'spin-cup') && race.status === 'UNKNOWN' && race.timers.size === 0) {
                     this.startRace(race);
                 }
                 break;
             case 'optin':
             case 'bet':
-                if (race.status === 'UNKNOWN') {
+                if (race.status === 'UNKNOWN' && kind === 'derby' && type === 'bet') {
+                    this.betOnDerby(race, command.data);
+                } else if (race.status === 'UNKNOWN') {
                     this.sendStatus(race, type === 'optin' ? 'OPTIN' : 'PAID');
                     this.startRace(race);
                 }
@@ -232,6 +241,7 @@ class Competitions {
             case 'collect':
                 if (race.status === 'PENDING') {
                     this.creditChips(race);
+                    this.payOut(race);
                     this.stopRace(race);
                     const player = store(this.state).users.get(userId);
                     if (kind === 'slot-race' && player && slotRace.hasCollectable(player)) {
@@ -262,11 +272,48 @@ class Competitions {
         }
         race.timers.clear();
         delete race.result;
+        delete race.wager;
+    }
+
+    // A derby bet: the wager taken and pushed, then the race; without the chips UNKNOWN again.
+    betOnDerby(race, data) {
+        const player = store(this.state).users.get(race.userId);
+        if (!derby.bet(race, player, data)) {
+            this.sendStatus(race, 'UNKNOWN');
+            return;
+        }
+        if (race.wager && player) {
+            pushWallet(this.sockets, player);
+        }
+        this.sendStatus(race, 'PAID');
+        this.startRace(race);
+    }
+
+    // Collect on the derby and the spin cup: the result's chips and trophies credited and pushed.
+    payOut(race) {
+        const player = store(this.state).users.get(race.userId);
+        if (!player || !race.result || (race.kind !== 'derby' && race.kind !== 'spin-cup')) {
+            return;
+        }
+        const { chips, trophies } = race.kind === 'derby'
+            ? derby.payout(race)
+            : { chips: 0, trophies: Number(race.result.reward.reward) };
+        if (chips > 0) {
+            player.chips += chips;
+            pushWallet(this.sockets, player);
+        }
+        if (trophies > 0) {
+            // Required here: lib/achievements.js needs lib/players.js.
+            const trophyShop = require('./trophyShop');
+            player.trophies = trophyShop.trophiesOf(player) + trophies;
+            trophyShop.pushWallet(this.sockets, player, require('./achievements').wallet);
+        }
     }
 
     bots(kind) {
+        const count = { duel: 1, 'spin-cup': spinCup.PLAYERS - 1 }[kind] ?? 3;
         this.state.competitionBots ??= {};
-        this.state.competitionBots[kind] ??= Array.from({ length: kind === 'duel' ? 1 : 3 }, (_, i) =>
+        this.state.competitionBots[kind] ??= Array.from({ length: count }, (_, i) =>
             createPlayer(this.state, { name: `Racer ${i + 1}`, avatar: `/avatars/default/${i + 4}.png` }).id);
         return this.state.competitionBots[kind];
     }
@@ -279,9 +326,12 @@ class Competitions {
         const userIds = [race.userId, ...bots];
         const lose = race.kind === 'duel' && timing.outcome === 'lose';
         delete race.gems;
-        const game = race.kind === 'gem-race'
-            ? (status, tick) => gemRace.game(race, { start, end, status, tick, timing, userIds })
-            : (status, tick) => this.plainGame(race, { start, end, status, tick, timing, bots, lose });
+        const games = {
+            'gem-race': (status, tick) => gemRace.game(race, { start, end, status, tick, timing, userIds }),
+            derby: (status, tick) => derby.game(race, { start, end, status, tick, timing, userIds }),
+            'spin-cup': (status, tick) => spinCup.game({ start, end, status, tick, timing, userIds }),
+        };
+        const game = games[race.kind] ?? ((status, tick) => this.plainGame(race, { start, end, status, tick, timing, bots, lose }));
         this.later(race, 0, () => this.sendStatus(race, 'MATCHING'));
         this.later(race, timing.matchMs, () => this.sendMessage(race.kind, race.userId, game('PREPARING', 0)));
         this.later(race, timing.matchMs + timing.prepareMs, () => this.sendStatus(race, 'RUNNING'));
@@ -292,12 +342,25 @@ class Competitions {
                 if (last && lose) {
                     this.sendStatus(race, 'UNKNOWN');
                 } else if (last) {
-                    race.result = race.kind === 'gem-race'
-                        ? { reward: gemRace.result(race, userIds).reward }
-                        : { reward: race.kind === 'duel' ? DUEL_WIN : { reward: this.roundReward(race), place: '1', progress: '100', coins: '3', overtaken: '2' } };
+                    race.result = this.resultOf(race, userIds);
                     this.sendStatus(race, 'PENDING', race.result);
                 }
             });
+        }
+    }
+
+    resultOf(race, userIds) {
+        switch (race.kind) {
+            case 'gem-race':
+                return { reward: gemRace.result(race, userIds).reward };
+            case 'derby':
+                return derby.result(race);
+            case 'spin-cup':
+                return spinCup.result();
+            case 'duel':
+                return { reward: DUEL_WIN };
+            default:
+                return { reward: { reward: this.roundReward(race), place: '1', progress: '100', coins: '3', overtaken: '2' } };
         }
     }
 

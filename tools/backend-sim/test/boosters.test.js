@@ -15,11 +15,11 @@ function booster(data, key, multiplier) {
     return data[key].boosters.find((b) => b.multiplier === multiplier);
 }
 
-test('a new player holds five categories, a sale and two free boosters', async () => {
+test('a new player holds six categories, a sale and two free boosters', async () => {
     await post('__sim/reset', {});
     const { call } = await sim.player('d-bi-1');
     const { data } = await call('user-boosters-v2/getV2');
-    assert.deepEqual(Object.keys(data), ['xp', 'pjp', 'rudevav', 'piggy', 'symbols', 'sale']);
+    assert.deepEqual(Object.keys(data), ['xp', 'pjp', 'rudevav', 'piggy', 'symbols', 'spincup', 'sale']);
     assert.equal(booster(data, 'xp', '2').status, 'active');
     assert.ok(data.sale.expire > Math.floor(Date.now() / 1000));
     const kinds = Object.values(data).flatMap((c) => c.boosters ?? []).map((b) => (b.buy.shopItem ? 'store' : b.buy.joker ? 'joker' : 'chips'));

@@ -114,9 +114,9 @@ test('info answers UNKNOWN with the wager, the duel with its three bet choices',
 
 test('an opt-in runs the scripted race in order and collect starts the next round', async () => {
     await post('__sim/reset', {});
-    const config = await post('__sim/competition/config', { server: 'derby', matchMs: 50, prepareMs: 100, tickMs: 50, runTicks: 3 });
-    assert.deepEqual(config.r, { server: 'derby', matchMs: 50, prepareMs: 100, tickMs: 50, runTicks: 3 });
-    const client = await competitionClient('derby', 'u-race');
+    const config = await post('__sim/competition/config', { server: 'slot-race', matchMs: 50, prepareMs: 100, tickMs: 50, runTicks: 3 });
+    assert.deepEqual(config.r, { server: 'slot-race', matchMs: 50, prepareMs: 100, tickMs: 50, runTicks: 3 });
+    const client = await competitionClient('slot-race', 'u-race');
     const before = Date.now();
     client.socket.emit('command', { type: 'bet', data: '' });
     await waitFor(() => client.messages().length === 8);

@@ -179,19 +179,21 @@ TEST_F(FreshInstall, SignsUpADeviceAccountAndKeepsItForTheNextStart) {
     EXPECT_EQ(stored["LastLoginType"].AsInt64(), 0);
 
     ASSERT_TRUE(lastHeartbeat);
-    ASSERT_EQ(lastHeartbeat->Events.size(), 13u);  // the penthouse preview needs app version 99
+    ASSERT_EQ(lastHeartbeat->Events.size(), 15u);  // the penthouse preview needs app version 99
     EXPECT_EQ(lastHeartbeat->Events[0].EventType, "slot-race");
     EXPECT_EQ(lastHeartbeat->Events[2].EventType, "remote-teasers");
     EXPECT_EQ(lastHeartbeat->Events[3].EventType, "mega-flash-win");
     EXPECT_EQ(lastHeartbeat->Events[4].EventType, "extra-bets");
     EXPECT_EQ(lastHeartbeat->Events[5].EventType, "competitions2");
     EXPECT_EQ(lastHeartbeat->Events[6].EventType, "competitions2");
-    EXPECT_EQ(lastHeartbeat->Events[7].EventType, "drop-slot");
-    EXPECT_EQ(lastHeartbeat->Events[8].EventType, "personal-rudevavs-leaderboard");
-    EXPECT_EQ(lastHeartbeat->Events[9].EventType, "daily-bonus-calendar2");
-    EXPECT_EQ(lastHeartbeat->Events[10].EventType, "biggest-winner2");
-    EXPECT_EQ(lastHeartbeat->Events[11].EventType, "plus-calendar");
-    EXPECT_EQ(lastHeartbeat->Events[12].EventType, "highrollerduell");
+    EXPECT_EQ(lastHeartbeat->Events[7].SubType, "DERBY");
+    EXPECT_EQ(lastHeartbeat->Events[8].SubType, "SPIN-CUP");
+    EXPECT_EQ(lastHeartbeat->Events[9].EventType, "drop-slot");
+    EXPECT_EQ(lastHeartbeat->Events[10].EventType, "personal-rudevavs-leaderboard");
+    EXPECT_EQ(lastHeartbeat->Events[11].EventType, "daily-bonus-calendar2");
+    EXPECT_EQ(lastHeartbeat->Events[12].EventType, "biggest-winner2");
+    EXPECT_EQ(lastHeartbeat->Events[13].EventType, "plus-calendar");
+    EXPECT_EQ(lastHeartbeat->Events[14].EventType, "highrollerduell");
     EXPECT_EQ(lastHeartbeat->SocketConfigs->CasinoSocket->Port, sim.Port());
     EXPECT_EQ(lastHeartbeat->FeatureUnlockConfig.at("shop").UnlockLevel, 1);
     EXPECT_EQ(lastHeartbeat->FeatureUnlockConfig.at("slot-race").UnlockLevel, 5);

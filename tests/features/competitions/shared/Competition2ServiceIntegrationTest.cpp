@@ -226,7 +226,8 @@ TEST_F(CompetitionsAgainstEmulator, TheInitialDataIsVisibleWithTheFlagLadder) {
 
 TEST_F(CompetitionsAgainstEmulator, GarbageAfterEveryMessageIsDroppedWithWarnings) {
     sim.Scenario("competition-garbage");
-    race = std::make_unique<Competition2Shared::Service>(Url("spin-cup"), "event_slotrace");
+    // The derby's info starts no race: one status to garble.
+    race = std::make_unique<Competition2Shared::Service>(Url("derby"), "event_slotrace");
     RecordRace(*race);
     race->Connect(false);
     ASSERT_TRUE(WaitFor("StatusUnknown"));

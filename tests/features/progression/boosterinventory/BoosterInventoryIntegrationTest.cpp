@@ -153,7 +153,8 @@ TEST_F(BoosterInventoryIntegrationTest, TheFirstOpeningShowsTheSplashAndBuildsTh
     EXPECT_TRUE(
         Saw("Booster inventory | xp-booster: x2 active 10, x3 open 5, x5 none | "
             "personal-rudevav-booster: x2 none, x3 none | rudevav-booster: x2 none, x3 "
-            "open 3 | symbols-booster: x2 none | piggy-bank-booster: x2 open 4"));
+            "open 3 | spincup-booster: x2 open 3 | symbols-booster: x2 none | piggy-bank-booster: "
+            "x2 open 4"));
     EXPECT_EQ(foundation::LocalStorage::GetPlayerPref("First", 0), 1);
 }
 
