@@ -14,6 +14,7 @@
 #include "features/collection/symbols/SymbolsErrorScene.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsScene.h"
+#include "features/collection/symbols/SymbolsShopContent.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -136,8 +137,7 @@ void BuildCardsFound(platform::engine::Scene& scene) {
                 found.premiumCardSlots.emplace_back(
                     &BuildSlot(row, "PremiumSlot " + std::to_string(i + 1), 260 + i * 130.0, true));
             }
-            found.offerBuyCard =
-                &content::AddBox(window, "OfferBuyCard", 480, -180, 160, 100, {0.6, 0.2, 0.5, 1});
+            found.offerBuyCard = &AddOfferSlotBar(window, 480, -180);
             auto& collect = content::AddBoxButton<ui::DefaultButton>(
                 window, "CollectButton", 0, -200, 240, 70, {0.2, 0.6, 0.2, 1});
             content::AddLabel(collect.GetObject(), "Label", 0, 220, 28)
@@ -230,6 +230,7 @@ void BuildError(platform::engine::Scene& scene) {
 
 void RegisterSymbolsContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
+    RegisterSymbolsShopContent(skinLabels);
     BuiltInContent::RegisterTemplate(
         content::RegistryAddress(Feature::BarTeaserAddress), skinLabels,
         [](Object& root) { BuildTeaser(root, "AlbumBarTeaser", 120, 120); });

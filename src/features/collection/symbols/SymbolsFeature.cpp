@@ -6,6 +6,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/OfferManager.h"
+#include "core/data/UserData.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/collection/symbols/SymbolsParser.h"
 #include "features/collection/symbols/SymbolsRequests.h"
@@ -188,9 +189,24 @@ std::string Feature::SymbolsOfferSlug() {
 }
 
 void Feature::TriggerSymbolsOffer() {
-    if (auto* offers = core::data::OfferManager::Running()) {
-        offers->Trigger(SymbolsOfferSlug(), true, std::nullopt, std::nullopt, std::nullopt);
+    TriggerOffer(SymbolsOfferSlug());
+}
+
+void Feature::TriggerOffer(const std::string& slug) {
+    if (const auto& trigger = ServicesStore().triggerOffer) {
+        return trigger(slug);
     }
+    if (auto* offers = core::data::OfferManager::Running()) {
+        offers->Trigger(slug, true, std::nullopt, std::nullopt, std::nullopt);
+    }
+}
+
+bool Feature::TryJokerBailout(std::int32_t jokers) {
+    if (const auto& bailout = ServicesStore().tryJokerBailout) {
+        return bailout(jokers);
+    }
+    auto* data = core::data::DataManager::Running();
+    return data && data->User().TryJokerBailout(jokers, {});
 }
 
 platform::engine::Task<std::optional<BoosterPackOffer>> Feature::GetBoosterOfferForBook(

@@ -59,6 +59,12 @@ public:
         // Queues a popup. Empty: the running scene manager.
         std::function<void(const std::string& address, foundation::SceneParameter parameter)>
             queuePopup;
+        // UserData::TryJokerBailout(jokers, no callback): true when the bail-out popup opened.
+        // Empty: the running data manager's user (false without one).
+        std::function<bool(std::int32_t jokers)> tryJokerBailout;
+        // OfferManager::Trigger(slug) as a forced offer without zone, action or source.
+        // Empty: the running offer manager.
+        std::function<void(const std::string& slug)> triggerOffer;
     };
     static void SetServices(Services services);
 
@@ -117,6 +123,10 @@ public:
     static std::string SymbolsOfferSlug();
     static bool HasSymbolsOffer() { return !SymbolsOfferSlug().empty(); }
     static void TriggerSymbolsOffer();
+    // A forced offer of that slug, without zone, action or source.
+    static void TriggerOffer(const std::string& slug);
+    // True when the wallet is short of the jokers and the bail-out popup opened instead.
+    static bool TryJokerBailout(std::int32_t jokers);
     // The book's booster offer, or none when the call failed.
     static platform::engine::Task<std::optional<BoosterPackOffer>> GetBoosterOfferForBook(
         std::string bookSlug);
