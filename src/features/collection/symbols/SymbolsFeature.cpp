@@ -42,6 +42,20 @@ void QueuePopup(std::string_view address, foundation::SceneParameter parameter) 
     }
 }
 
+bool PopupPending(std::string_view address) {
+    if (const auto& pending = ServicesStore().popupPending) {
+        return pending(std::string(address));
+    }
+    const auto* scenes = core::scenes::ScenesManager::Running();
+    if (!scenes) {
+        return false;
+    }
+    const auto& queue = scenes->PopupQueue();
+    return scenes->IsSceneOpen(address) ||
+           std::any_of(queue.begin(), queue.end(),
+                       [address](const auto& item) { return item && item->Address == address; });
+}
+
 }  // namespace
 
 void Feature::SetServices(Services services) {
@@ -138,10 +152,16 @@ void Feature::OpenMainScene(const std::string&) {
 }
 
 void Feature::OpenChapterCompleteScene(const Chapter& chapter) {
+    if (PopupPending(ChapterCompleteScenePath)) {
+        return;
+    }
     QueuePopup(ChapterCompleteScenePath, foundation::SceneParameter("chapter", chapter));
 }
 
 void Feature::OpenBookCompleteScene(const Book& book) {
+    if (PopupPending(BookCompleteScenePath)) {
+        return;
+    }
     QueuePopup(BookCompleteScenePath, foundation::SceneParameter("book", book));
 }
 
@@ -201,6 +221,14 @@ void Feature::TriggerOffer(const std::string& slug) {
     }
 }
 
+std::string Feature::OwnUserId() {
+    if (const auto& id = ServicesStore().ownUserId) {
+        return id();
+    }
+    const auto* data = core::data::DataManager::Running();
+    return data ? data->User().Id() : std::string();
+}
+
 bool Feature::TryJokerBailout(std::int32_t jokers) {
     if (const auto& bailout = ServicesStore().tryJokerBailout) {
         return bailout(jokers);
@@ -216,6 +244,15 @@ platform::engine::Task<std::optional<BoosterPackOffer>> Feature::GetBoosterOffer
         co_return std::nullopt;
     }
     co_return answer->Data->BoosterPackOffer;
+}
+
+platform::engine::Task<std::optional<std::vector<Division>>> Feature::GetLeaderboardsForBook(
+    std::string bookSlug) {
+    const auto answer = co_await std::make_shared<LeaderboardRequest>(bookSlug)->RequestAsync();
+    if (!answer) {
+        co_return std::nullopt;
+    }
+    co_return answer->Data->Divisions;
 }
 
 void Feature::OnBookUpdated(const Book& book) {

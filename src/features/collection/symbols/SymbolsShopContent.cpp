@@ -37,6 +37,12 @@ using platform::engine::Ref;
 constexpr platform::engine::Color Panel{0.1, 0.12, 0.22, 1};
 constexpr platform::engine::Color Buy{0.2, 0.6, 0.2, 1};
 
+foundation::SkinableImage& AddSkinImage(Object& object) {
+    auto& image = object.AddComponent<foundation::SkinableImage>();
+    image.autoSetNativeSize = false;
+    return image;
+}
+
 ui::LocalizedText& AddSlugLabel(Object& parent, std::string name, double y, double width,
                                 double fontSize, std::string slug) {
     auto& text = content::AddLabel(parent, std::move(name), y, width, fontSize)
@@ -49,8 +55,7 @@ ui::LocalizedText& AddSlugLabel(Object& parent, std::string name, double y, doub
 BoosterPack& AddBoosterPack(Object& parent, double x, double y) {
     Object& root = content::AddRect(parent, "BoosterPack", x, y, 140, 190);
     auto& pack = root.AddComponent<BoosterPack>();
-    pack.boosterGraphic = &content::AddRect(root, "Graphic", 0, 0, 140, 190)
-                               .AddComponent<foundation::SkinableImage>();
+    pack.boosterGraphic = &AddSkinImage(content::AddRect(root, "Graphic", 0, 0, 140, 190));
     pack.packHeadline =
         &content::AddRect(root, "Headline", 0, 70, 130, 40).AddComponent<ui::RemoteImage>();
     return pack;
@@ -143,9 +148,8 @@ void BuildMiniButton(Object& root) {
     root.AddComponent<platform::ui::Image>().SetColor({0.2, 0.35, 0.6, 1});
     auto& button = root.AddComponent<MiniButton>();
     for (int i = 0; i < 3; ++i) {
-        button.cards.emplace_back(
-            &content::AddRect(root, "Card " + std::to_string(i + 1), -30 + i * 30.0, 15, 26, 36)
-                 .AddComponent<foundation::SkinableImage>());
+        button.cards.emplace_back(&AddSkinImage(
+            content::AddRect(root, "Card " + std::to_string(i + 1), -30 + i * 30.0, 15, 26, 36)));
     }
     button.collected = &content::AddLabel(root, "Collected", -28, 110, 20);
 }
@@ -159,9 +163,9 @@ void BuildBoosterReward(Object& root) {
 }  // namespace
 
 BuyBoosterButton& AddBuyBoosterButton(Object& parent, double x, double y) {
-    auto& button = content::AddBoxButton<BuyBoosterButton>(parent, "BuyBoosterButton", x, y, 200,
-                                                           60, {0.7, 0.4, 0.1, 1});
-    AddSlugLabel(button.GetObject(), "Label", 0, 190, 24, "symbols.buy_booster");
+    auto& button = content::AddBoxButton<BuyBoosterButton>(parent, "BuyBoosterButton", x, y, 180,
+                                                           46, {0.7, 0.4, 0.1, 1});
+    AddSlugLabel(button.GetObject(), "Label", 0, 170, 20, "symbols.buy_booster");
     button.GetObject().SetActive(false);
     return button;
 }
