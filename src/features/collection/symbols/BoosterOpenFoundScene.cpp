@@ -48,7 +48,7 @@ std::string BoosterOpenFoundScene::StateText() const {
     if (_opened) {
         text += " | opened";
     }
-    if (!_cards.empty()) {
+    if (_opened && !_cards.empty()) {
         text += " | " + std::to_string(_cards.size()) + " cards (" +
                 (_layout == Layout::Fan ? "fan" : "grid") + ")";
     }

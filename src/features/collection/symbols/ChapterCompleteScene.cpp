@@ -67,19 +67,19 @@ void BookCompleteScene::Initialize(const core::scenes::SceneParameter& parameter
 platform::engine::Task<void> BookCompleteScene::DisplayPlayerRace(std::string bookSlug) {
     const platform::engine::Ref<BookCompleteScene> self(this);
     const auto divisions = co_await Feature::GetLeaderboardsForBook(bookSlug);
-    if (!self) {
+    if (!self || !divisions) {
         co_return;
     }
     const Division* own = nullptr;
     int index = 0;
-    if (divisions && divisions->size() == 3) {
+    if (divisions->size() == 3) {
         for (; index < 3; ++index) {
             if ((*divisions)[static_cast<std::size_t>(index)].IsUserCluster) {
                 own = &(*divisions)[static_cast<std::size_t>(index)];
                 break;
             }
         }
-    } else if (divisions) {
+    } else {
         foundation::Log::Warning("Race answer without three divisions is not shown.",
                                  LogChannelName);
     }
