@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/AvatarDataCache.h"
 #include "core/network/ApiFixture.h"
 #include "features/collection/symbols/BookCover.h"
 #include "features/collection/symbols/BookView.h"
@@ -91,9 +92,13 @@ protected:
         };
         services.ownUserId = [] { return std::string("me"); };
         Symbols::Feature::SetServices(std::move(services));
+        core::data::AvatarDataCache::ResetForTesting();
         loop.RunFrame();
     }
-    ~AlbumViewsTest() override { Symbols::Feature::SetServices({}); }
+    ~AlbumViewsTest() override {
+        Symbols::Feature::SetServices({});
+        core::data::AvatarDataCache::ResetForTesting();
+    }
 
     platform::engine::Scene& Scene() { return loop.Scenes().ActiveScene(); }
 
@@ -292,7 +297,7 @@ TEST_F(RaceTest, AnAvatarAnswerAfterTheViewHasGoneChangesNothing) {
     auto divisions = Divisions("");
     for (auto& division : divisions) {
         for (auto& entry : division.Ranking) {
-            entry.UserId += "-late";
+            entry.UserId += "-gone";
         }
     }
     race->SetDivisions(std::move(divisions));
