@@ -306,7 +306,7 @@ function leaderboard(state, album, player, entry) {
     return { book: bookRecord(entry), leaderboards: divisions };
 }
 
-// The CDN pictures of the books: covers, headlines and chapter logos.
+// The CDN pictures of the books: covers, headlines (by theme and by slug) and chapter logos.
 function albumPictures(productionFolder) {
     const pictures = [];
     for (const [theme, rgba] of Object.entries(BOOK_THEMES)) {
@@ -314,6 +314,8 @@ function albumPictures(productionFolder) {
         pictures.push([`${productionFolder}/collection/headers/headline_${theme}_en.png`, { width: 160, height: 40, rgba, text: theme.toUpperCase() }]);
     }
     for (const slug of BOOK_SLUGS) {
+        // The shop's packs name their book by slug where the headline wants a theme.
+        pictures.push([`${productionFolder}/collection/headers/headline_${slug}_en.png`, { width: 160, height: 40, rgba: [90, 90, 140, 255], text: 'PACK' }]);
         CHAPTER_SIZES.forEach((_, c) => {
             pictures.push([`${productionFolder}/collection/set/${slug}-chapter-${c + 1}.png`, { width: 120, height: 60, rgba: [80 + 60 * c, 120, 200 - 50 * c, 255], text: `CH ${c + 1}` }]);
         });

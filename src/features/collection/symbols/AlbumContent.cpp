@@ -38,6 +38,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/LocalizedText.h"
+#include "ui/RayCastTarget.h"
 #include "ui/RemoteImage.h"
 #include "ui/SwitchViewManager.h"
 
@@ -301,6 +302,21 @@ HeaderController& AddHeader(Object& parent) {
     return header;
 }
 
+// A card of a chapter page: tapping it opens the card view.
+CollectingCard& BuildPageCard(Object& parent) {
+    auto& card = BuildCollectingCard(parent);
+    card.GetObject().AddComponent<ui::RayCastTarget>();
+    auto& button = card.GetObject().AddComponent<ui::DefaultButton>();
+    button.clickSound = false;
+    const Ref<CollectingCard> self(&card);
+    button.onClickEvent.Subscribe([self] {
+        if (auto* tapped = self.Get()) {
+            tapped->CardClicked();
+        }
+    });
+    return card;
+}
+
 void BuildMainView(Object& views, SymbolsScene& album) {
     Object& page = AddPage(views, "Main View");
     auto& view = page.AddComponent<MainView>();
@@ -347,7 +363,7 @@ void BuildChapterView(Object& views, SymbolsScene& album, BookView& book) {
     view.header = album.header;
     Object& pageRoot = content::AddBox(page, "Chapter Page", 0, -10, 760, 400, Tile);
     auto& chapterPage = pageRoot.AddComponent<BookChapter>();
-    chapterPage.collectingCardPrefab = &BuildCollectingCard;
+    chapterPage.collectingCardPrefab = &BuildPageCard;
     Object& holder = content::AddRect(pageRoot, "CardHolder", 0, 0, 720, 380);
     for (int i = 0; i < 9; ++i) {
         content::AddRect(holder, "Place " + std::to_string(i + 1), -240 + (i % 5) * 120.0,

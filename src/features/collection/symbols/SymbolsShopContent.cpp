@@ -64,12 +64,12 @@ BoosterPack& AddBoosterPack(Object& parent, double x, double y) {
 BoosterShopCard& AddShopCard(Object& parent, int index) {
     constexpr double width = 300;
     Object& root = content::AddBox(parent, "BuyCard " + std::to_string(index + 1),
-                                   -330 + index * 330.0, -20, width, 440, {0.2, 0.22, 0.35, 1});
+                                   -170 + index * 340.0, -20, width, 440, {0.2, 0.22, 0.35, 1});
     auto& card = root.AddComponent<BoosterShopCard>();
     card.booster = &AddBoosterPack(root, 0, 100);
     card.packAmount = &content::AddLabel(root, "PackAmount", -20, width - 20, 30);
-    card.benefitList = &content::AddLabel(root, "BenefitList", -90, width - 20, 18);
-    platform::ui::EnsureRect(card.benefitList->GetObject()).SetSizeDelta({width - 20, 80});
+    card.benefitList = &content::AddLabel(root, "BenefitList", -95, width - 20, 16);
+    platform::ui::EnsureRect(card.benefitList->GetObject()).SetSizeDelta({width - 20, 110});
     auto& buy = content::AddBoxButton<ui::DefaultButton>(root, "BuyButton", 0, -180, 200, 60, Buy);
     card.jokerPrice = &content::AddLabel(buy.GetObject(), "JokerPrice", 0, 180, 26);
     const Ref<BoosterShopCard> self(&card);
@@ -86,12 +86,12 @@ void BuildBuyBooster(platform::engine::Scene& scene) {
     auto& shop = skeleton.root->AddComponent<BuyBoosterScene>();
     content::BuildPopup(
         *skeleton.canvas,
-        {.size = {1060, 620},
+        {.size = {760, 620},
          .color = Panel,
-         .title = content::PopupTitle{.slug = "symbols.buy_booster_title", .y = 260, .width = 800},
-         .close = content::PopupCloseButton{.position = {490, 270}}},
+         .title = content::PopupTitle{.slug = "symbols.buy_booster_title", .y = 260, .width = 600},
+         .close = content::PopupCloseButton{.position = {340, 270}}},
         [&shop](Object& window) {
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 2; ++i) {
                 shop.buyCards.emplace_back(&AddShopCard(window, i));
             }
         });
