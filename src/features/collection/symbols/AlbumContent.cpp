@@ -458,7 +458,7 @@ void BuildAlbum(platform::engine::Scene& scene) {
             BuildChapterView(views, album, book);
             BuildInfoView(views, album, info.GetObject());
             manager.SetInitialActiveView(album.mainView.Get());
-            Object& controls = content::AddRect(window, "NextPrevBook", 0, -250, 1180, 44);
+            Object& controls = content::AddRect(shared, "NextPrevBook", 0, -250, 1180, 44);
             AddAction(controls, "PreviousBook", -520, 0, 120, "symbols.previous", book,
                       &BookView::DisplayPreviousBook);
             AddAction(controls, "NextBook", -380, 0, 120, "symbols.next", book,
