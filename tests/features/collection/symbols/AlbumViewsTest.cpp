@@ -12,12 +12,14 @@
 
 #include "core/data/AvatarDataCache.h"
 #include "core/network/ApiFixture.h"
+#include "features/collection/symbols/BookChapter.h"
 #include "features/collection/symbols/BookCover.h"
 #include "features/collection/symbols/BookView.h"
 #include "features/collection/symbols/BoosterOpenFoundScene.h"
 #include "features/collection/symbols/ChapterCompleteScene.h"
 #include "features/collection/symbols/ChapterView.h"
 #include "features/collection/symbols/CollectingCard.h"
+#include "features/collection/symbols/HeaderController.h"
 #include "features/collection/symbols/RaceOverview.h"
 #include "features/collection/symbols/RaceUser.h"
 #include "features/collection/symbols/SymbolsFeature.h"
@@ -407,6 +409,72 @@ TEST_F(AlbumViewsTest, BooksAndChaptersWrapAroundAtBothEnds) {
     chapters.SetChapterIndex(-1);
     EXPECT_EQ(chapters.CurrentChapter()->Slug, "c3");
     EXPECT_EQ(chapters.NextChapter()->Slug, "c1");
+}
+
+TEST_F(AlbumViewsTest, AChapterPageFillsItsPlacesAndMarksItsCardsSeenOnlyWhileActive) {
+    const auto chapter = json::Parse<Symbols::Chapter>(R"({"slug": "c1", "theme": 1, "cards": [
+        {"slug": "a", "userCard": 11, "isNew": true}, {"slug": "b"}, {"slug": "c", "userCard": 12},
+        {"slug": "d", "userCard": 13, "isHighBetSize": true}]})");
+    const auto book = json::Parse<Book>(R"({"slug": "summer"})");
+    struct Case {
+        int places;
+        bool active;
+        std::size_t cards;
+        std::size_t requests;
+    } cases[] = {{6, true, 4, 1}, {3, true, 3, 1}, {6, false, 0, 0}};
+    for (const auto& c : cases) {
+        sent.clear();
+        Object& root = Scene().CreateObject("Page");
+        root.SetActive(false);
+        auto& page = root.AddComponent<Symbols::BookChapter>();
+        page.collectingCardPrefab = [](Object& parent) -> Symbols::CollectingCard& {
+            return Object::Create("Card", &parent).AddComponent<Symbols::CollectingCard>();
+        };
+        Object& holder = Object::Create("Holder", &root);
+        for (int i = 0; i < c.places; ++i) {
+            Object::Create("Place", &holder);
+        }
+        page.cardHolder = &holder;
+        page.leftBand = &Object::Create("Band", &root).AddComponent<foundation::SkinableImage>();
+        root.SetActive(c.active);
+        page.SetData(chapter, book);
+        loop.RunFrames(3);
+        EXPECT_EQ(page.Cards().size(), c.cards) << c.places << c.active;
+        ASSERT_EQ(sent.size(), c.requests) << c.places << c.active;
+        if (c.requests) {
+            EXPECT_EQ(sent[0].url, "https://api.test.invalid/symbols/user/cards/view");
+            EXPECT_NE(sent[0].body.find(R"("userCardIds":[11,13])"), std::string::npos)
+                << sent[0].body;
+            EXPECT_EQ(page.leftBand->Address(), "symbols/bookheader_Orange");
+            AnswerJson(R"({"status": 200, "data": {}})");
+        }
+        Object::Destroy(root);
+        loop.RunFrame();
+    }
+}
+
+TEST_F(AlbumViewsTest, TheHeaderShowsTheClosedTextWithoutTheHourglass) {
+    Object& root = Scene().CreateObject("Header");
+    root.SetActive(false);
+    auto& header = root.AddComponent<Symbols::HeaderController>();
+    header.hourGlass = &Object::Create("HourGlass", &root);
+    header.timeLeft = &Object::Create("TimeLeft", &root).AddComponent<foundation::SkinableText>();
+    header.collected = &Object::Create("Collected", &root).AddComponent<foundation::SkinableText>();
+    header.completedFlag = &Object::Create("Completed", &root);
+    root.SetActive(true);
+    header.SetBookData(json::Parse<Book>(
+        R"({"status": 3, "cardTotalAmount": 40, "cardCollectedAmount": 40, "isCompleted": true})"));
+    EXPECT_FALSE(header.hourGlass->ActiveSelf());
+    EXPECT_EQ(Shown(header.timeLeft.Get()), "symbols.closed");
+    EXPECT_EQ(Shown(header.collected.Get()), "40/40");
+    EXPECT_TRUE(header.completedFlag->ActiveSelf());
+    header.SetChapterData(json::Parse<Symbols::Chapter>(
+        R"({"title": "Green", "cardTotalAmount": 6, "cardCollectedAmount": 2})"));
+    EXPECT_EQ(header.HeaderType(), Symbols::HeaderController::Type::Chapter);
+    EXPECT_EQ(Shown(header.collected.Get()), "2/6");
+    EXPECT_FALSE(header.completedFlag->ActiveSelf());
+    header.SetBookData(json::Parse<Book>(R"({"status": 1})"));
+    EXPECT_TRUE(header.hourGlass->ActiveSelf());
 }
 
 class BoosterOpenTest : public AlbumViewsTest {
