@@ -5,9 +5,10 @@
 //   logs "Parameter 'chapter' not supplied." and stays open; its confirm then only closes.
 // - BookCompleteScene, "symbols/scenes/BookComplete": the book of "book", its reward and the
 //   player's place in the book's race (hidden when no division holds the player, or the answer
-//   has not three divisions; left as it is when the race call failed). Confirming sends "symbols/user/book/collect", closes, and once
-//   the collect succeeded reloads the book ("symbols/user/book/detail"). Without "book" it logs
-//   "Parameter 'book' not supplied." and closes.
+//   has not three divisions; left as it is when the race call failed). Confirming sends
+//   "symbols/user/book/collect", closes, and once the collect succeeded reloads the book
+//   ("symbols/user/book/detail"). Without "book" it logs "Parameter 'book' not supplied." and
+//   closes.
 //
 // Rules: main thread only. The race resumes only while the popup exists.
 

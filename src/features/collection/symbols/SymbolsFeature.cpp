@@ -270,6 +270,11 @@ void Feature::HandleReward(std::string& key, core::data::SerializedReward& rewar
     }
 }
 
+std::string Feature::GetRewardExtension(const std::string& rewardKey) const {
+    const bool pack = rewardKey == "symbolsboosterpack" || rewardKey == "symbolsboosterpack-green";
+    return pack ? std::string(BoosterRewardAddress) : std::string();
+}
+
 std::string Feature::GetSymbolUrl(const std::string& assetSlug) {
     return "collection/symbols/" + assetSlug + ".png";
 }

@@ -47,6 +47,8 @@ public:
         "symbols/scenes/BetterBetsizeInfo";
     static constexpr std::string_view BarTeaserAddress = "symbols/teaser/Bar Teaser";
     static constexpr std::string_view FeatureTeaserAddress = "symbols/teaser/Feature Teaser";
+    static constexpr std::string_view BoosterRewardAddress =
+        "symbols/rewards/Booster Reward Extension";
     static constexpr std::string_view StatusKey = "_user_symbols:status:update";
     static constexpr std::string_view AlternativeKey = "_user_symbols:quickwin-alternative";
 
@@ -143,6 +145,8 @@ public:
         std::string bookSlug);
     void OnBookUpdated(const Book& book);
     void HandleReward(std::string& key, core::data::SerializedReward& reward) override;
+    // The booster-pack reward's view part (its book's headline).
+    std::string GetRewardExtension(const std::string& rewardKey) const override;
 
     // --- Image addresses
     static std::string GetSymbolUrl(const std::string& assetSlug);

@@ -187,8 +187,8 @@ void RegisterSymbolsShopContent(const std::vector<std::string>& skinLabels) {
                                   skinLabels, &BuildBoosterPurchaseFailed);
     BuiltInContent::RegisterTemplate(content::RegistryAddress(MiniButtonAddress), skinLabels,
                                      &BuildMiniButton);
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(BoosterRewardAddress), skinLabels,
-                                     &BuildBoosterReward);
+    BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::BoosterRewardAddress),
+                                     skinLabels, &BuildBoosterReward);
 }
 
 }  // namespace features::collection::Symbols

@@ -2,7 +2,7 @@
 // The card album's compiled-in shop content: the booster shop "symbols/scenes/BuyBooster", the
 // slot rent popup "symbols/scenes/BuyCardSlots", the failed-booster popup
 // "symbols/scenes/boosterpurchasefailed" and the templates of the album button and the
-// booster reward view.
+// booster reward view (Feature::BoosterRewardAddress).
 //
 //   Symbols::RegisterSymbolsShopContent({"default"});   // from RegisterSymbolsContent
 
@@ -16,7 +16,6 @@ namespace features::collection::Symbols {
 class BuyBoosterButton;
 
 inline constexpr const char* MiniButtonAddress = "symbols/teaser/Mini Button";
-inline constexpr const char* BoosterRewardAddress = "symbols/rewards/Booster Reward Extension";
 
 void RegisterSymbolsShopContent(const std::vector<std::string>& skinLabels);
 // A buy-booster button under the parent, hidden until it is given a book.

@@ -259,6 +259,15 @@ TEST_F(ShopCardTest, BuyingAsksForABailoutFirstAndSendsTheBuyOnlyWithEnoughJoker
     }
 }
 
+TEST_F(SymbolsShopTest, BoosterPackRewardsGetTheHeadlineViewAndNoOtherReward) {
+    for (const char* key : {"symbolsboosterpack", "symbolsboosterpack-green"}) {
+        EXPECT_EQ(album->GetRewardExtension(key), Symbols::Feature::BoosterRewardAddress) << key;
+    }
+    for (const char* key : {"symbols-booster", "chips", ""}) {
+        EXPECT_EQ(album->GetRewardExtension(key), "") << key;
+    }
+}
+
 TEST(BoosterPackTest, AThemeWithXmasAnywhereShowsTheGreenPack) {
     struct Case {
         const char* theme;
