@@ -1,11 +1,14 @@
 // Feeds arbitrary JSON to the card album's readers: the status-family answer through its call,
-// the status push, the quick-win alternative push, and the other answers' records. Besides
-// crashes it checks what the album relies on: an answer maps or fails (a failed one leaves the
-// state as it was), the progress stays within 0..1, and a status push changes only the members
-// its event names.
+// the status push, the quick-win alternative push, and the other answers' records (the race and
+// the books among them). Besides crashes it checks what the album relies on: an answer maps or
+// fails (a failed one leaves the state as it was), the progress stays within 0..1, a status push
+// changes only the members its event names, the race view holds three divisions or none, and a
+// "goto" text either names one of its four forms or nothing.
 //
 // Input: [reader kind][JSON text...].
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +20,8 @@
 
 #include "FuzzBackend.h"
 #include "core/network/socket/PushEnvelope.h"
+#include "features/collection/symbols/AlbumLists.h"
+#include "features/collection/symbols/RaceOverview.h"
 #include "features/collection/symbols/SymbolsData.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsParser.h"
@@ -102,6 +107,50 @@ void StatusPush(const json::Value& message, Symbols::Feature& album) {
     }
 }
 
+void Race(const json::Value& value, platform::engine::Scene& scene) {
+    const auto race = json::Read<Symbols::LeaderboardResponse>(value, "fuzz");
+    if (!race.Data) {
+        return;
+    }
+    for (const auto& division : race.Data->Divisions) {
+        for (const auto& entry : division.Ranking) {
+            (void)entry.Collected();
+        }
+    }
+    auto& view = scene.CreateObject("Race").AddComponent<Symbols::RaceOverview>();
+    view.SetDivisions(race.Data->Divisions);
+    const auto held = view.Divisions().size();
+    if (held != 0 && held != 3) {
+        std::abort();
+    }
+    view.NextDivision();
+    (void)view.RaceText();
+}
+
+// The text as a "goto" over the answer's books: a book form names a book of the lists.
+void GoTo(std::string_view text, const json::Value& value) {
+    const auto overview = json::Read<Symbols::BookOverviewResponse>(value, "fuzz");
+    const auto books = overview.Data ? overview.Data->Books : std::vector<Symbols::Book>{};
+    const auto goTo = Symbols::AlbumLists::ReadGoTo(std::string(text), books, books);
+    using Kind = Symbols::AlbumLists::GoTo::Kind;
+    const bool book = goTo.kind == Kind::LobbyBook || goTo.kind == Kind::HistoryBook;
+    if (!book) {
+        if (!goTo.slug.empty()) {
+            std::abort();
+        }
+        return;
+    }
+    const bool named = std::any_of(books.begin(), books.end(), [&goTo](const auto& b) {
+        std::string slug = b.Slug;
+        std::transform(slug.begin(), slug.end(), slug.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return slug == goTo.slug;
+    });
+    if (!named) {
+        std::abort();
+    }
+}
+
 void OtherAnswers(const json::Value& value) {
     try {
         const auto detail = json::Read<Symbols::BookDetailResponse>(value, "fuzz");
@@ -163,6 +212,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         default:
             OtherAnswers(value);
+            try {
+                Race(value, loop.Scenes().ActiveScene());
+                GoTo(text, value);
+            } catch (const json::TypeError&) {
+                // a record read from a non-object
+            }
             break;
     }
     loop.RunFrames(2);

@@ -416,6 +416,7 @@ async function collectionAnswers() {
         write('collection', 'status', byte(COLLECTION_KIND.status), status.text);
         write('collection', 'detail', byte(COLLECTION_KIND.answer), (await call('user/book/detail', { bookSlug: 'album-active' })).text);
         write('collection', 'overview', byte(COLLECTION_KIND.answer), (await call('user/books/overview')).text);
+        write('collection', 'leaderboard', byte(COLLECTION_KIND.answer), (await call('user/book/leaderboard', { bookSlug: 'album-active' })).text);
         write('collection', 'booster-pack', byte(COLLECTION_KIND.answer), (await call('user/book/booster-pack', { bookSlug: 'album-expired' })).text);
         write('collection', 'quick-win-init', byte(COLLECTION_KIND.answer), (await call('quick-win/init')).text);
         const data = JSON.parse(status.text).data;

@@ -17,6 +17,17 @@
 
 const players = require('./players');
 
+// The race of a book: bronze, silver and gold, each of emulator players (so
+// "users/avatar-data/get" names them); the player races in silver and is ranked there once the
+// book is complete.
+const RACE_SIZES = [3, 4, 5];
+const RACE_CLUSTERS = ['bronze', 'silver', 'gold'];
+const RACE_MIN_BETS = [null, 10000, 50000];
+const PLAYER_DIVISION = 1;
+// The books' themes and the chapter logos the client loads from the CDN.
+const BOOK_THEMES = { vantaro: [200, 150, 40, 255], golden: [230, 200, 80, 255], classic: [120, 90, 160, 255] };
+const BOOK_SLUGS = ['album-active', 'album-upcoming', 'album-expired'];
+
 const MAX_COLLECTABLE = 10;
 const YEAR_MS = 365 * 24 * 3600 * 1000;
 const QUICK_WIN_REWARDS = [
@@ -111,6 +122,7 @@ function albumOf(state, userId) {
             boosterPackCurrent: null,
             extension: { active: false, price: 12, type: 1, lifetime: 86400, end: 0 },
             rounds: 0,
+            races: new Map(),
         };
         // A duplicate and a better find need a first copy in the album.
         own(album, active.chapters[1].cards[1]);
@@ -253,13 +265,71 @@ function collectPack(album, id) {
     return true;
 }
 
+// A won pack of the active book waits to be opened.
+function winPack(album) {
+    album.boosterPackAmount += 1;
+    if (!album.boosterPackCurrent) {
+        album.boosterPackCurrent = newPack(album, album.books[0]);
+    }
+}
+
 function newPack(album, entry) {
     return { id: album.nextPack++, status: 0, bookSlug: entry.book.slug, bookTheme: entry.book.theme, packageAmount: 1, created: Date.now(), cards: null };
+}
+
+function raceOf(state, album, entry) {
+    if (!album.races.has(entry.book.slug)) {
+        const divisions = RACE_SIZES.map((size, d) => ({
+            cluster: RACE_CLUSTERS[d],
+            maxLength: 50,
+            betSizeMin: RACE_MIN_BETS[d],
+            betSizeMax: d < 2 ? RACE_MIN_BETS[d + 1] : null,
+            ranking: Array.from({ length: size }, (_, i) => ({
+                rank: i + 1,
+                userId: players.createPlayer(state, { name: `Racer ${RACE_CLUSTERS[d]} ${i + 1}` }).id,
+                collected: entry.book.start + (i + 1) * 86400 * 1000,
+            })),
+        }));
+        album.races.set(entry.book.slug, divisions);
+    }
+    return album.races.get(entry.book.slug);
+}
+
+function leaderboard(state, album, player, entry) {
+    const { total, collected } = counts(entry);
+    const complete = total === collected;
+    const divisions = raceOf(state, album, entry).map((division, d) => {
+        const mine = d === PLAYER_DIVISION;
+        const user = mine && complete ? { rank: division.ranking.length + 1, userId: player.id, collected: Date.now() } : null;
+        return { ...division, isUserCluster: mine, user, ranking: user ? [...division.ranking, user] : division.ranking };
+    });
+    return { book: bookRecord(entry), leaderboards: divisions };
+}
+
+// The CDN pictures of the books: covers, headlines (by theme and by slug) and chapter logos.
+function albumPictures(productionFolder) {
+    const pictures = [];
+    for (const [theme, rgba] of Object.entries(BOOK_THEMES)) {
+        pictures.push([`${productionFolder}/collection/books/${theme}.png`, { width: 120, height: 160, rgba, text: theme.toUpperCase() }]);
+        pictures.push([`${productionFolder}/collection/headers/headline_${theme}_en.png`, { width: 160, height: 40, rgba, text: theme.toUpperCase() }]);
+    }
+    for (const slug of BOOK_SLUGS) {
+        // The shop's packs name their book by slug where the headline wants a theme.
+        pictures.push([`${productionFolder}/collection/headers/headline_${slug}_en.png`, { width: 160, height: 40, rgba: [90, 90, 140, 255], text: 'PACK' }]);
+        CHAPTER_SIZES.forEach((_, c) => {
+            pictures.push([`${productionFolder}/collection/set/${slug}-chapter-${c + 1}.png`, { width: 120, height: 60, rgba: [80 + 60 * c, 120, 200 - 50 * c, 255], text: `CH ${c + 1}` }]);
+        });
+    }
+    return pictures;
 }
 
 // The answer of one album path for the player, or { error: [status, code, message] }.
 function handle(state, player, path, body) {
     const album = albumOf(state, player.id);
+    if (player.albumPackWon && !album.wonPackGiven) {
+        album.wonPackGiven = true;
+        winPack(album);
+    }
     const entry = typeof body.bookSlug === 'string' ? bookOf(album, body.bookSlug) : null;
     const needsBook = ['symbols/user/book/detail', 'symbols/user/cards/view', 'symbols/user/book/leaderboard',
         'symbols/user/book/booster-pack', 'symbols/user/book/collect'];
@@ -274,7 +344,7 @@ function handle(state, player, path, body) {
             }
             return { data: status(state, player.id) };
         case 'symbols/user/books/overview':
-            return { data: { books: album.books.map(bookRecord) } };
+            return { data: { books: album.books.map((b) => ({ ...bookRecord(b), chapters: b.chapters.map(chapterRecord) })) } };
         case 'symbols/user/book/detail':
             return { data: detail(entry) };
         case 'symbols/user/cards/view': {
@@ -288,7 +358,7 @@ function handle(state, player, path, body) {
             return { data: detail(entry) };
         }
         case 'symbols/user/book/leaderboard':
-            return { data: { divisions: [] } };
+            return { data: leaderboard(state, album, player, entry) };
         case 'symbols/user/book/booster-pack':
             return { data: { book: bookRecord(entry), boosterPack: offer(entry) } };
         case 'symbols/user/booster-pack/buy': {
@@ -407,6 +477,9 @@ async function control(state, sockets, request) {
         const { delivered } = await sockets.push({ userId: player.id, event: 'message', args: [message] });
         return { delivered, userId: player.id };
     }
+    if (request.event === 'booster-pack-update' && !request.payload) {
+        winPack(album);
+    }
     const payload = request.payload ?? eventPayload(state, player.id, request.event);
     if (!payload) {
         throw new Error('"event" is one of card-update, quickwin-update, booster-pack-update, quickwin-alternative (or give "payload")');
@@ -438,4 +511,4 @@ async function afterQuickWin(state, sockets, userId) {
     await pushStatus(sockets, userId, eventPayload(state, userId, 'quickwin-update'));
 }
 
-module.exports = { PATHS, handle, status, control, afterRound, afterQuickWin, albumOf };
+module.exports = { PATHS, handle, status, control, afterRound, afterQuickWin, albumOf, albumPictures };

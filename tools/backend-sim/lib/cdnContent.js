@@ -25,6 +25,8 @@
 //                                   the Plus layer's sample pictures (lib/plusLayer.js)
 //   /cdn/app_production/mailbox/backgrounds/<name>.png
 //                                   the backgrounds of the emulator's messages (lib/mailbox.js)
+//   /cdn/app_production/collection/{books,headers,set}/...png
+//                                   the album's covers, headlines and chapter logos (lib/album.js)
 //   /cdn/app_production/cv.json     the versions of every file above
 //   /avatars/default/<0..11>.png    the web host's stock avatars (a face on a colour each)
 //
@@ -43,6 +45,7 @@ const { tilePictures } = require('./shop');
 const { slotRacePictures } = require('./slotRace');
 const { plusLayerPictures } = require('./plusLayer');
 const { mailboxPictures } = require('./mailbox');
+const { albumPictures } = require('./album');
 const { picturePng } = require('./pictures');
 const { zipFiles } = require('./zip');
 
@@ -168,7 +171,7 @@ function buildCdnContent() {
             files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/${file}`, picturePng({ width, height, rgba: gameColour(g), text: g.title }));
         }
     }
-    for (const [p, picture] of [...teaserPictures(PRODUCTION_FOLDER), ...tilePictures(PRODUCTION_FOLDER), ...slotRacePictures(PRODUCTION_FOLDER), ...plusLayerPictures(PRODUCTION_FOLDER), ...mailboxPictures(PRODUCTION_FOLDER)]) {
+    for (const [p, picture] of [...teaserPictures(PRODUCTION_FOLDER), ...tilePictures(PRODUCTION_FOLDER), ...slotRacePictures(PRODUCTION_FOLDER), ...plusLayerPictures(PRODUCTION_FOLDER), ...mailboxPictures(PRODUCTION_FOLDER), ...albumPictures(PRODUCTION_FOLDER)]) {
         files.set(p, picturePng(picture));
     }
 

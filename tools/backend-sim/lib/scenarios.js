@@ -460,6 +460,15 @@ const SCENARIOS = {
         about: 'every "symbols/user/cards/collect" answers HTTP 500',
         answers: { '/symbols/user/cards/collect': { always: SERVER_FAILURE } },
     },
+    'album-overview-fails': {
+        about: 'every "symbols/user/books/overview" answers HTTP 500',
+        answers: { '/symbols/user/books/overview': { always: SERVER_FAILURE } },
+    },
+    'album-booster-open-fails': {
+        about: 'every new player wins a booster pack, and every "symbols/user/booster-pack/open" answers HTTP 500',
+        player: { albumPackWon: true },
+        answers: { '/symbols/user/booster-pack/open': { always: SERVER_FAILURE } },
+    },
     'boosters-fail': {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },

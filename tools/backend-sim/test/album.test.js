@@ -80,7 +80,29 @@ test('the card extension is rented once; chapters and books collect only when co
     assert.equal((await call('symbols/user/card-extension/buy', {})).errors[0].code, 400);
     assert.equal((await call('symbols/user/chapter/collect', { userChapter: 201 })).errors[0].code, 400);
     assert.equal((await call('symbols/user/book/collect', { bookSlug: 'album-active' })).errors[0].code, 400);
-    assert.deepEqual((await call('symbols/user/book/leaderboard', { bookSlug: 'album-active' })).data, { divisions: [] });
+    const race = (await call('symbols/user/book/leaderboard', { bookSlug: 'album-active' })).data;
+    assert.deepEqual(race.leaderboards.map((d) => [d.cluster, d.ranking.length, d.isUserCluster, d.user]),
+        [['bronze', 3, false, null], ['silver', 4, true, null], ['gold', 5, false, null]]);
+    const racers = race.leaderboards.flatMap((d) => d.ranking.map((r) => r.userId));
+    const avatars = await call('users/avatar-data/get', { userIds: racers });
+    assert.equal(avatars.status, 200, 'the racers are players the avatar call knows');
+    assert.deepEqual((await call('symbols/user/book/leaderboard', { bookSlug: 'album-active' })).data.leaderboards
+        .flatMap((d) => d.ranking.map((r) => r.userId)), racers, 'the race stays');
+});
+
+test('a won pack waits to be opened; album-booster-open-fails fails its open only', async () => {
+    await fresh();
+    const { call, user } = await sim.player('d-album6');
+    await call('symbols/user/status', {});
+    await post('__sim/album', { event: 'booster-pack-update', userId: user.id });
+    const pack = (await call('symbols/user/status', {})).data.boosterPackCurrent;
+    assert.equal(pack.status, 0);
+    await post('__sim/scenario', { name: 'album-booster-open-fails' });
+    assert.equal((await call('symbols/user/booster-pack/open', { boosterPackId: pack.id })).status, 500);
+    const other = await sim.player('d-album7');
+    assert.equal((await other.call('symbols/user/status', {})).data.boosterPackCurrent.status, 0, 'a new player has won a pack');
+    await post('__sim/scenario', { name: 'album-overview-fails' });
+    assert.equal((await call('symbols/user/books/overview', {})).status, 500);
 });
 
 test('the push control names its event; album-collect-fails fails the collect only', async () => {

@@ -5,6 +5,7 @@
 #include "content/BoxButton.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "features/collection/symbols/AlbumContent.h"
 #include "features/collection/symbols/BetterBetsizeInfoScene.h"
 #include "features/collection/symbols/CardsFoundScene.h"
 #include "features/collection/symbols/CollectingCard.h"
@@ -13,7 +14,7 @@
 #include "features/collection/symbols/QuickWinScene.h"
 #include "features/collection/symbols/SymbolsErrorScene.h"
 #include "features/collection/symbols/SymbolsFeature.h"
-#include "features/collection/symbols/SymbolsScene.h"
+#include "features/collection/symbols/SymbolsShopContent.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -61,20 +62,6 @@ void BuildTeaser(Object& root, const char* name, double width, double height) {
 
 constexpr platform::engine::Color Panel{0.1, 0.12, 0.22, 1};
 
-CollectingCard& BuildCard(Object& parent) {
-    Object& root = content::AddRect(parent, "Card", 0, 0, 200, 300);
-    auto& card = root.AddComponent<CollectingCard>();
-    Object& pivot = content::AddBox(root, "Pivot", 0, 0, 200, 300, {0.85, 0.8, 0.65, 1});
-    card.pivot = &pivot;
-    card.title = &content::AddLabel(pivot, "Title", 60, 190, 24);
-    card.betSize = &content::AddLabel(pivot, "BetSize", -110, 190, 24);
-    Object& fresh = content::AddBox(pivot, "NewBadge", -70, 125, 50, 30, {0.2, 0.7, 0.3, 1});
-    card.newBadge = &fresh;
-    Object& better = content::AddBox(pivot, "BetterBadge", 70, 125, 50, 30, {0.9, 0.6, 0.1, 1});
-    card.betterBadge = &better;
-    return card;
-}
-
 Object& BuildSlot(Object& parent, std::string name, double x, bool premium) {
     Object& slot = content::AddRect(parent, std::move(name), x, 0, 120, 170);
     content::AddBox(slot, "Placeholder", 0, 0, 110, 160, {0.3, 0.3, 0.4, 1});
@@ -84,39 +71,10 @@ Object& BuildSlot(Object& parent, std::string name, double x, bool premium) {
     return slot;
 }
 
-Object& BuildQuickWinBar(Object& parent, double y) {
-    auto& bar = content::AddBoxButton<QuickWinBar>(parent, "QuickWinBar", 0, y, 600, 40,
-                                                   {0.2, 0.5, 0.6, 1});
-    Object& filler = content::AddBox(bar.GetObject(), "Filler", 0, 0, 600, 40, {0.3, 0.8, 0.9, 1});
-    auto& progress = bar.GetObject().AddComponent<ui::ProgressBar>();
-    progress.showPercent = false;
-    progress.filler = &filler;
-    progress.progressText = &content::AddLabel(bar.GetObject(), "ProgressText", 0, 580, 24);
-    bar.progressBar = &progress;
-    return bar.GetObject();
-}
-
-void BuildAlbum(platform::engine::Scene& scene) {
-    content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "Symbols");
-    auto& album = skeleton.root->AddComponent<SymbolsScene>();
-    content::BuildPopup(
-        *skeleton.canvas,
-        {.margin = 20,
-         .color = Panel,
-         .title = content::PopupTitle{.slug = "symbols.title", .y = 300, .width = 800},
-         .close = content::PopupCloseButton{.position = {560, 300}}},
-        [&album](Object& window) {
-            album.bookList = &content::AddLabel(window, "Books", 0, 800, 28);
-            platform::ui::EnsureRect(album.bookList->GetObject()).SetSizeDelta({800, 160});
-            album.loader = &content::AddBox(window, "Loader", 0, -200, 80, 80, {0.5, 0.5, 0.5, 1});
-            BuildQuickWinBar(window, -280);
-        });
-}
-
 void BuildCardsFound(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "CardsFound");
     auto& found = skeleton.root->AddComponent<CardsFoundScene>();
-    found.cardPrefab = &BuildCard;
+    found.cardPrefab = &BuildCollectingCard;
     content::BuildPopup(
         *skeleton.canvas,
         {.size = {1180, 640},
@@ -136,8 +94,7 @@ void BuildCardsFound(platform::engine::Scene& scene) {
                 found.premiumCardSlots.emplace_back(
                     &BuildSlot(row, "PremiumSlot " + std::to_string(i + 1), 260 + i * 130.0, true));
             }
-            found.offerBuyCard =
-                &content::AddBox(window, "OfferBuyCard", 480, -180, 160, 100, {0.6, 0.2, 0.5, 1});
+            found.offerBuyCard = &AddOfferSlotBar(window, 480, -180);
             auto& collect = content::AddBoxButton<ui::DefaultButton>(
                 window, "CollectButton", 0, -200, 240, 70, {0.2, 0.6, 0.2, 1});
             content::AddLabel(collect.GetObject(), "Label", 0, 220, 28)
@@ -228,16 +185,42 @@ void BuildError(platform::engine::Scene& scene) {
 
 }  // namespace
 
+CollectingCard& BuildCollectingCard(Object& parent) {
+    Object& root = content::AddRect(parent, "Card", 0, 0, 200, 300);
+    auto& card = root.AddComponent<CollectingCard>();
+    Object& pivot = content::AddBox(root, "Pivot", 0, 0, 200, 300, {0.85, 0.8, 0.65, 1});
+    card.pivot = &pivot;
+    card.title = &content::AddLabel(pivot, "Title", 60, 190, 24);
+    card.betSize = &content::AddLabel(pivot, "BetSize", -110, 190, 24);
+    Object& fresh = content::AddBox(pivot, "NewBadge", -70, 125, 50, 30, {0.2, 0.7, 0.3, 1});
+    card.newBadge = &fresh;
+    Object& better = content::AddBox(pivot, "BetterBadge", 70, 125, 50, 30, {0.9, 0.6, 0.1, 1});
+    card.betterBadge = &better;
+    return card;
+}
+
+Object& BuildQuickWinBar(Object& parent, double y) {
+    auto& bar = content::AddBoxButton<QuickWinBar>(parent, "QuickWinBar", 0, y, 600, 40,
+                                                   {0.2, 0.5, 0.6, 1});
+    Object& filler = content::AddBox(bar.GetObject(), "Filler", 0, 0, 600, 40, {0.3, 0.8, 0.9, 1});
+    auto& progress = bar.GetObject().AddComponent<ui::ProgressBar>();
+    progress.showPercent = false;
+    progress.filler = &filler;
+    progress.progressText = &content::AddLabel(bar.GetObject(), "ProgressText", 0, 580, 24);
+    bar.progressBar = &progress;
+    return bar.GetObject();
+}
+
 void RegisterSymbolsContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
+    RegisterSymbolsShopContent(skinLabels);
+    RegisterAlbumContent(skinLabels);
     BuiltInContent::RegisterTemplate(
         content::RegistryAddress(Feature::BarTeaserAddress), skinLabels,
         [](Object& root) { BuildTeaser(root, "AlbumBarTeaser", 120, 120); });
     BuiltInContent::RegisterTemplate(
         content::RegistryAddress(Feature::FeatureTeaserAddress), skinLabels,
         [](Object& root) { BuildTeaser(root, "AlbumTeaser", 220, 160); });
-    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::MainScenePath), skinLabels,
-                                  &BuildAlbum);
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::CardsFoundScenePath),
                                   skinLabels, &BuildCardsFound);
     BuiltInContent::RegisterScene(content::RegistryAddress(Feature::BetterBetsizeInfoScenePath),

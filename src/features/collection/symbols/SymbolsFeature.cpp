@@ -6,6 +6,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/OfferManager.h"
+#include "core/data/UserData.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/collection/symbols/SymbolsParser.h"
 #include "features/collection/symbols/SymbolsRequests.h"
@@ -39,6 +40,20 @@ void QueuePopup(std::string_view address, foundation::SceneParameter parameter) 
     if (auto* scenes = core::scenes::ScenesManager::Running()) {
         scenes->QueuePopupScene(std::string(address), std::move(parameter));
     }
+}
+
+bool PopupPending(std::string_view address) {
+    if (const auto& pending = ServicesStore().popupPending) {
+        return pending(std::string(address));
+    }
+    const auto* scenes = core::scenes::ScenesManager::Running();
+    if (!scenes) {
+        return false;
+    }
+    const auto& queue = scenes->PopupQueue();
+    return scenes->IsSceneOpen(address) ||
+           std::any_of(queue.begin(), queue.end(),
+                       [address](const auto& item) { return item && item->Address == address; });
 }
 
 }  // namespace
@@ -137,10 +152,16 @@ void Feature::OpenMainScene(const std::string&) {
 }
 
 void Feature::OpenChapterCompleteScene(const Chapter& chapter) {
+    if (PopupPending(ChapterCompleteScenePath)) {
+        return;
+    }
     QueuePopup(ChapterCompleteScenePath, foundation::SceneParameter("chapter", chapter));
 }
 
 void Feature::OpenBookCompleteScene(const Book& book) {
+    if (PopupPending(BookCompleteScenePath)) {
+        return;
+    }
     QueuePopup(BookCompleteScenePath, foundation::SceneParameter("book", book));
 }
 
@@ -188,9 +209,32 @@ std::string Feature::SymbolsOfferSlug() {
 }
 
 void Feature::TriggerSymbolsOffer() {
-    if (auto* offers = core::data::OfferManager::Running()) {
-        offers->Trigger(SymbolsOfferSlug(), true, std::nullopt, std::nullopt, std::nullopt);
+    TriggerOffer(SymbolsOfferSlug());
+}
+
+void Feature::TriggerOffer(const std::string& slug) {
+    if (const auto& trigger = ServicesStore().triggerOffer) {
+        return trigger(slug);
     }
+    if (auto* offers = core::data::OfferManager::Running()) {
+        offers->Trigger(slug, true, std::nullopt, std::nullopt, std::nullopt);
+    }
+}
+
+std::string Feature::OwnUserId() {
+    if (const auto& id = ServicesStore().ownUserId) {
+        return id();
+    }
+    const auto* data = core::data::DataManager::Running();
+    return data ? data->User().Id() : std::string();
+}
+
+bool Feature::TryJokerBailout(std::int32_t jokers) {
+    if (const auto& bailout = ServicesStore().tryJokerBailout) {
+        return bailout(jokers);
+    }
+    auto* data = core::data::DataManager::Running();
+    return data && data->User().TryJokerBailout(jokers, {});
 }
 
 platform::engine::Task<std::optional<BoosterPackOffer>> Feature::GetBoosterOfferForBook(
@@ -200,6 +244,15 @@ platform::engine::Task<std::optional<BoosterPackOffer>> Feature::GetBoosterOffer
         co_return std::nullopt;
     }
     co_return answer->Data->BoosterPackOffer;
+}
+
+platform::engine::Task<std::optional<std::vector<Division>>> Feature::GetLeaderboardsForBook(
+    std::string bookSlug) {
+    const auto answer = co_await std::make_shared<LeaderboardRequest>(bookSlug)->RequestAsync();
+    if (!answer) {
+        co_return std::nullopt;
+    }
+    co_return answer->Data->Divisions;
 }
 
 void Feature::OnBookUpdated(const Book& book) {
@@ -215,6 +268,11 @@ void Feature::HandleReward(std::string& key, core::data::SerializedReward& rewar
     if (key == "symbolsboosterpack" && reward.SubType == "x-mas2") {
         key = "symbolsboosterpack-green";
     }
+}
+
+std::string Feature::GetRewardExtension(const std::string& rewardKey) const {
+    const bool pack = rewardKey == "symbolsboosterpack" || rewardKey == "symbolsboosterpack-green";
+    return pack ? std::string(BoosterRewardAddress) : std::string();
 }
 
 std::string Feature::GetSymbolUrl(const std::string& assetSlug) {

@@ -25,6 +25,7 @@
 
 #include "core/feature/BaseFeature.h"
 #include "features/collection/symbols/SymbolsData.h"
+#include "features/collection/symbols/SymbolsRace.h"
 #include "foundation/SceneParameter.h"
 #include "platform/engine/Event.h"
 
@@ -46,6 +47,8 @@ public:
         "symbols/scenes/BetterBetsizeInfo";
     static constexpr std::string_view BarTeaserAddress = "symbols/teaser/Bar Teaser";
     static constexpr std::string_view FeatureTeaserAddress = "symbols/teaser/Feature Teaser";
+    static constexpr std::string_view BoosterRewardAddress =
+        "symbols/rewards/Booster Reward Extension";
     static constexpr std::string_view StatusKey = "_user_symbols:status:update";
     static constexpr std::string_view AlternativeKey = "_user_symbols:quickwin-alternative";
 
@@ -59,6 +62,17 @@ public:
         // Queues a popup. Empty: the running scene manager.
         std::function<void(const std::string& address, foundation::SceneParameter parameter)>
             queuePopup;
+        // UserData::TryJokerBailout(jokers, no callback): true when the bail-out popup opened.
+        // Empty: the running data manager's user (false without one).
+        std::function<bool(std::int32_t jokers)> tryJokerBailout;
+        // OfferManager::Trigger(slug) as a forced offer without zone, action or source.
+        // Empty: the running offer manager.
+        std::function<void(const std::string& slug)> triggerOffer;
+        // A popup of that address is open or waiting in the popup queue. Empty: the running
+        // scene manager (false without one).
+        std::function<bool(const std::string& address)> popupPending;
+        // The player's id. Empty: the running data manager's user ("" without one).
+        std::function<std::string()> ownUserId;
     };
     static void SetServices(Services services);
 
@@ -100,6 +114,7 @@ public:
 
     // --- Openers
     void OpenMainScene(const std::string& parameter) override;
+    // Both queue their popup only when none of that address is open or queued.
     void OpenChapterCompleteScene(const Chapter& chapter);
     void OpenBookCompleteScene(const Book& book);
     void OpenCardsFoundScene(const std::vector<Card>& cards);
@@ -117,11 +132,21 @@ public:
     static std::string SymbolsOfferSlug();
     static bool HasSymbolsOffer() { return !SymbolsOfferSlug().empty(); }
     static void TriggerSymbolsOffer();
+    // A forced offer of that slug, without zone, action or source.
+    static void TriggerOffer(const std::string& slug);
+    // True when the wallet is short of the jokers and the bail-out popup opened instead.
+    static bool TryJokerBailout(std::int32_t jokers);
+    static std::string OwnUserId();
     // The book's booster offer, or none when the call failed.
     static platform::engine::Task<std::optional<BoosterPackOffer>> GetBoosterOfferForBook(
         std::string bookSlug);
+    // The race's divisions of the book, or none when the call failed.
+    static platform::engine::Task<std::optional<std::vector<Division>>> GetLeaderboardsForBook(
+        std::string bookSlug);
     void OnBookUpdated(const Book& book);
     void HandleReward(std::string& key, core::data::SerializedReward& reward) override;
+    // The booster-pack reward's view part (its book's headline).
+    std::string GetRewardExtension(const std::string& rewardKey) const override;
 
     // --- Image addresses
     static std::string GetSymbolUrl(const std::string& assetSlug);

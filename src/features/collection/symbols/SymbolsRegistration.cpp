@@ -7,6 +7,7 @@
 #include "core/feature/FeatureRegistry.h"
 #include "core/feature/TeaserActionsManager.h"
 #include "core/scenes/ScenesManager.h"
+#include "features/collection/symbols/AlbumBooksLine.h"
 #include "features/collection/symbols/CardsFoundLine.h"
 #include "features/collection/symbols/QuickWinLine.h"
 #include "features/collection/symbols/SymbolsContent.h"
@@ -47,4 +48,5 @@ CASINO_FEATURE_REGISTRATION(collection, symbols) {
     registration.AddPlayerLine<Symbols::SymbolsLine>();
     registration.AddPlayerLine<Symbols::CardsFoundLine>();
     registration.AddPlayerLine<Symbols::QuickWinLine>();
+    registration.AddPlayerLine<Symbols::AlbumBooksLine>();
 }

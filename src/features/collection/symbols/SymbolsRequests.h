@@ -19,6 +19,7 @@
 
 #include "core/network/transport/GenericRequest.h"
 #include "features/collection/symbols/SymbolsData.h"
+#include "features/collection/symbols/SymbolsRace.h"
 #include "foundation/json/JsonValue.h"
 
 namespace features::collection::Symbols {
@@ -83,9 +84,6 @@ class ViewCardsRequest : public BaseBookDetail {
 public:
     ViewCardsRequest(const std::string& bookSlug, const std::vector<std::int32_t>& userCardIds);
 };
-
-// The answer's divisions are the race view's; they are kept as sent.
-using LeaderboardResponse = DataResponse<foundation::json::Value>;
 
 class LeaderboardRequest : public SymbolsRequest<LeaderboardResponse> {
 public:

@@ -344,6 +344,12 @@ void PhysicsBody::ApplyTorque(double torque) {
     }
 }
 
+void PhysicsBody::ApplyAngularImpulse(double impulse) {
+    if (_body && std::isfinite(impulse)) {
+        _body->ApplyAngularImpulse(static_cast<float>(impulse), true);
+    }
+}
+
 void PhysicsBody::SyncTransform() {
     if (!_body || _type == BodyType::Static) {
         return;

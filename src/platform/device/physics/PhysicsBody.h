@@ -74,6 +74,8 @@ public:
     void ApplyForce(engine::Vector2 force);
     void ApplyImpulse(engine::Vector2 impulse);
     void ApplyTorque(double torque);
+    // Changes the angular velocity at once (a torque acts over the steps it is applied in).
+    void ApplyAngularImpulse(double impulse);
 
     // --- Contacts
     engine::Event<const Contact&> ContactBegan;

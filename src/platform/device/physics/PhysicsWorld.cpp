@@ -178,6 +178,87 @@ std::optional<RaycastHit> PhysicsWorld::RayCast(Vector2 from, Vector2 to) const 
     return callback.hit;
 }
 
+std::vector<RaycastHit> PhysicsWorld::LinecastAll(Vector2 from, Vector2 to) const {
+    const Vector2 d = to - from;
+    if (!(d.Length() > 0) || !std::isfinite(d.Length())) {
+        return {};
+    }
+    struct Every : b2RayCastCallback {
+        std::vector<RaycastHit> hits;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            hits.push_back(RaycastHit{internal::PhysicsWorldState::BodyOf(fixture), FromB2(point),
+                                      FromB2(normal), fraction, 0});
+            return 1.0f;
+        }
+    } callback;
+    _state->world->RayCast(&callback, ToB2(from), ToB2(to));
+    std::stable_sort(
+        callback.hits.begin(), callback.hits.end(),
+        [](const RaycastHit& a, const RaycastHit& b) { return a.fraction < b.fraction; });
+    for (auto& hit : callback.hits) {
+        hit.distance = hit.fraction * d.Length();
+    }
+    return callback.hits;
+}
+
+std::vector<PhysicsBody*> PhysicsWorld::OverlapPoint(Vector2 point) const {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+        return {};
+    }
+    struct Holding : b2QueryCallback {
+        b2Vec2 at;
+        std::vector<PhysicsBody*> bodies;
+        bool ReportFixture(b2Fixture* fixture) override {
+            auto* body = internal::PhysicsWorldState::BodyOf(fixture);
+            if (fixture->TestPoint(at) &&
+                std::find(bodies.begin(), bodies.end(), body) == bodies.end()) {
+                bodies.push_back(body);
+            }
+            return true;
+        }
+    } callback;
+    callback.at = ToB2(point);
+    b2AABB box;
+    box.lowerBound = callback.at - b2Vec2(0.001f, 0.001f);
+    box.upperBound = callback.at + b2Vec2(0.001f, 0.001f);
+    _state->world->QueryAABB(&callback, box);
+    return callback.bodies;
+}
+
+bool PhysicsWorld::IsTouchingOther(const PhysicsBody& body) const {
+    if (!body._body || body.World() != this) {
+        return false;
+    }
+    struct Touching : b2QueryCallback {
+        const b2Fixture* mine = nullptr;
+        bool touching = false;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->GetBody() == mine->GetBody()) {
+                return true;
+            }
+            for (int a = 0; a < mine->GetShape()->GetChildCount() && !touching; ++a) {
+                for (int b = 0; b < fixture->GetShape()->GetChildCount() && !touching; ++b) {
+                    touching = b2TestOverlap(mine->GetShape(), a, fixture->GetShape(), b,
+                                             mine->GetBody()->GetTransform(),
+                                             fixture->GetBody()->GetTransform());
+                }
+            }
+            return !touching;
+        }
+    } callback;
+    for (const b2Fixture* fixture = body._body->GetFixtureList(); fixture && !callback.touching;
+         fixture = fixture->GetNext()) {
+        callback.mine = fixture;
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, body._body->GetTransform(), child);
+            _state->world->QueryAABB(&callback, box);
+        }
+    }
+    return callback.touching;
+}
+
 namespace {
 
 bool Joinable(const PhysicsWorld& world, PhysicsBody& a, PhysicsBody& b) {

@@ -16,6 +16,8 @@
 //   body.ContactBegan.Subscribe([](const Contact& c) { ... });
 //   loop.RunFor(2);                        // the piece has landed
 //   auto hit = world.RayCast({0, 10}, {0, -10});   // the first body below (0, 10)
+//   auto crossed = world.LinecastAll({-5, 1}, {5, 1}); // every shape on the way
+//   bool over = !world.OverlapPoint({0, 1}).empty();
 //
 // Joints: a revolute joint pins two bodies together at a world point (optional limits and
 // motor); a distance joint keeps two anchor points at a length, rigid or as a spring. The world
@@ -77,6 +79,15 @@ public:
 
     // The first body the ray from `from` to `to` hits (sensors are passed through).
     std::optional<RaycastHit> RayCast(engine::Vector2 from, engine::Vector2 to) const;
+    // Every shape the segment from `from` to `to` crosses, sensors included, nearest first; a
+    // body with two shapes crossed comes twice. A segment of no length crosses nothing.
+    std::vector<RaycastHit> LinecastAll(engine::Vector2 from, engine::Vector2 to) const;
+    // Every body with a shape that holds the point, sensors included, each once.
+    std::vector<PhysicsBody*> OverlapPoint(engine::Vector2 point) const;
+    // A shape of the body overlaps a shape of another body of this world, sensors included.
+    // Unlike ContactCount this also holds between two static bodies, which the physics never
+    // brings into contact.
+    bool IsTouchingOther(const PhysicsBody& body) const;
 
     // Both bodies must be in this world and have their physics body; nullptr (and an error
     // line) otherwise.

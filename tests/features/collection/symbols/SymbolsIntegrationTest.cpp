@@ -1,17 +1,23 @@
 // The card album against the backend emulator: the start-up status with its line and badge,
 // the push control (a changed member, the unknown event, the quick-win alternative), the
-// album overlay opening the cards-found popup whose collect empties the album, and
-// "album-collect-fails": the popup closes all the same and the cards wait again.
+// album overlay opening the cards-found popup whose collect empties the album,
+// "album-collect-fails": the popup closes all the same and the cards wait again; the album's
+// lists, a book with its race and a chapter reloaded and marked seen; a won booster pack opened
+// and collected; "album-overview-fails" and "album-booster-open-fails".
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/StartUpFixture.h"
+#include "features/collection/symbols/BookView.h"
+#include "features/collection/symbols/BoosterOpenFoundScene.h"
 #include "features/collection/symbols/CardsFoundScene.h"
 #include "features/collection/symbols/SymbolsFeature.h"
+#include "features/collection/symbols/SymbolsScene.h"
 #include "foundation/SceneParameter.h"
 
 namespace symbolsintegration {
@@ -106,6 +112,71 @@ TEST_F(SymbolsIntegrationTest, AFailedCollectClosesThePopupAndTheCardsWaitAgain)
     EXPECT_EQ(CountRequests("/symbols/user/cards/collect"), 1u);
     EXPECT_EQ(Feature::Instance()->CollectableCards().size(), 4u);
     EXPECT_TRUE(Feature::Instance()->HasNotification());
+}
+
+TEST_F(SymbolsIntegrationTest, ABookShowsItsRaceAndAChapterIsReloadedAndMarkedSeen) {
+    BootWithStatus();
+    OpenAndCollect();
+    EXPECT_TRUE(RunUntil([this] {
+        return Saw("[player] Album books: upcoming Golden Future | active Vantaro Treasures");
+    }));
+    auto* album = Symbols::SymbolsScene::Current();
+    ASSERT_NE(album, nullptr);
+    // The books of the overview the opening loaded (the cards' collect reloads no book).
+    const auto& books = album->Books();
+    const auto found = std::find_if(books.begin(), books.end(),
+                                    [](const auto& book) { return book.Slug == "album-active"; });
+    ASSERT_NE(found, books.end());
+    const auto active = *found;
+    album->OpenLobbyBook(active);
+    EXPECT_TRUE(RunUntil([this] {
+        return Saw(
+            "[player] Album book: Vantaro Treasures 2/22 | green 0/6, orange 1/9, "
+            "violet 1/7 | race gold: 5 ranked, you -");
+    }));
+    ASSERT_TRUE(active.Chapters && !active.Chapters->empty());
+    album->bookView->OpenChapterView(active.Chapters->front());
+    EXPECT_TRUE(RunUntil([this] { return CountRequests("/symbols/user/cards/view") == 1; }));
+    EXPECT_EQ(CountRequests("/symbols/user/book/detail"), 1u);
+    EXPECT_EQ(CountLogs("Error: [symbols]"), 0u);
+}
+
+TEST_F(SymbolsIntegrationTest, AWonPackIsOpenedDealtAndCollected) {
+    BootWithStatus();
+    OpenAndCollect();
+    Album(R"({"event": "booster-pack-update"})");
+    EXPECT_TRUE(RunUntil([] {
+        const auto* opening = Symbols::BoosterOpenFoundScene::Current();
+        return opening && !opening->Cards().empty();
+    }));
+    EXPECT_EQ(CountRequests("/symbols/user/booster-pack/open"), 1u);
+    Symbols::BoosterOpenFoundScene::Current()->OpenPack();
+    EXPECT_TRUE(
+        RunUntil([this] { return Saw("[player] Booster: 1 cut | opened | 5 cards (fan)"); }));
+    Symbols::BoosterOpenFoundScene::Current()->Collect();
+    EXPECT_TRUE(RunUntil([] { return Symbols::BoosterOpenFoundScene::Current() == nullptr; }));
+    EXPECT_EQ(CountRequests("/symbols/user/booster-pack/collect"), 1u);
+    EXPECT_TRUE(RunUntil([] { return !Feature::Instance()->BoosterPackCurrent(); }));
+}
+
+TEST_F(SymbolsIntegrationTest, AFailedOverviewClosesTheAlbum) {
+    sim.Scenario("album-overview-fails");
+    BootWithStatus();
+    Feature::Instance()->OpenMainScene({});
+    EXPECT_TRUE(RunUntil([this] { return CountLogs("BookOverviewRequest failed.") == 1; }));
+    EXPECT_TRUE(RunUntil([] { return Symbols::SymbolsScene::Current() == nullptr; }));
+}
+
+TEST_F(SymbolsIntegrationTest, AFailedOpenClosesThePackPopupAndThePackWaits) {
+    sim.Scenario("album-booster-open-fails");
+    BootWithStatus();
+    OpenAndCollect();
+    // Every update of the album asks again; each try fails and closes.
+    EXPECT_TRUE(RunUntil([this] { return CountLogs("Booster pack 1 could not be opened.") >= 1; }));
+    EXPECT_TRUE(RunUntil([] { return Symbols::BoosterOpenFoundScene::Current() == nullptr; }));
+    ASSERT_TRUE(Feature::Instance()->BoosterPackCurrent());
+    EXPECT_EQ(Feature::Instance()->BoosterPackCurrent()->Status,
+              Symbols::BoosterPackData::BoosterStatus::Open);
 }
 
 }  // namespace

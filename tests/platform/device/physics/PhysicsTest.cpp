@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -126,6 +127,101 @@ TEST_F(PhysicsTest, RayCastReturnsTheFirstHit) {
     EXPECT_EQ(back->body->GetObject().Name(), "Box6");
     EXPECT_FALSE(world.RayCast({-10, 5}, {10, 5}).has_value());
     EXPECT_FALSE(world.RayCast({1, 1}, {1, 1}).has_value()) << "a ray of no length hits nothing";
+}
+
+TEST_F(PhysicsTest, LinecastAllCrossesEveryShapeNearestFirst) {
+    for (double x : {6.0, 2.0, 4.0}) {
+        MakeBody(("Box" + std::to_string(static_cast<int>(x))).c_str(), BodyType::Static, {x, 0})
+            .AddBox(0.5, 0.5);
+    }
+    ShapeOptions sensor;
+    sensor.isSensor = true;
+    MakeBody("Sensor", BodyType::Static, {0, 0}).AddCircle(0.5, {}, sensor);
+    loop.RunFrame();
+    struct Case {
+        Vector2 from;
+        Vector2 to;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{-10, 0}, {10, 0}, {"Sensor", "Box2", "Box4", "Box6"}},
+        {{10, 0}, {-10, 0}, {"Box6", "Box4", "Box2", "Sensor"}},
+        {{3, 0}, {5, 0}, {"Box4"}},
+        {{3.0, 0}, {3.2, 0}, {}},
+        {{-10, 5}, {10, 5}, {}},
+        {{2, 0}, {2, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (const auto& hit : world.LinecastAll(c.from, c.to)) {
+            names.push_back(hit.body->GetObject().Name());
+        }
+        EXPECT_EQ(names, c.names) << c.from.x << " -> " << c.to.x;
+    }
+    const auto hits = world.LinecastAll({-10, 0}, {10, 0});
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_NEAR(hits[1].distance, 11.5, 1e-3);
+}
+
+TEST_F(PhysicsTest, OverlapPointFindsEveryBodyHoldingThePoint) {
+    auto& wide = MakeBody("Wide", BodyType::Static, {0, 0});
+    wide.AddBox(2, 1);
+    wide.AddBox(0.5, 0.5, {1.5, 0});
+    ShapeOptions sensor;
+    sensor.isSensor = true;
+    MakeBody("Sensor", BodyType::Static, {1.5, 0}).AddCircle(0.3, {}, sensor);
+    MakeBody("Ball", BodyType::Dynamic, {5, 0}).AddCircle(0.5);
+    loop.RunFrame();
+    struct Case {
+        Vector2 point;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{0, 0}, {"Wide"}}, {{1.5, 0}, {"Wide", "Sensor"}}, {{5, 0.4}, {"Ball"}}, {{5, 0.6}, {}},
+        {{3, 3}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (auto* body : world.OverlapPoint(c.point)) {
+            names.push_back(body->GetObject().Name());
+        }
+        std::sort(names.begin(), names.end());
+        auto expected = c.names;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST_F(PhysicsTest, TouchingHoldsBetweenStaticBodiesWhereNoContactIsMade) {
+    world.SetGravity({0, 0});
+    ShapeOptions sensor;
+    sensor.isSensor = true;
+    auto& pack = MakeBody("Pack", BodyType::Static, {0, 0});
+    pack.AddBox(1, 1);
+    auto& covered = MakeBody("Covered", BodyType::Static, {0.9, 0});
+    covered.AddCircle(0.2, {}, sensor);
+    auto& apart = MakeBody("Apart", BodyType::Static, {3, 0});
+    apart.AddCircle(0.2, {}, sensor);
+    loop.RunFor(0.2);
+    EXPECT_EQ(covered.ContactCount(), 0) << "two static bodies make no contact";
+    EXPECT_TRUE(world.IsTouchingOther(covered));
+    EXPECT_FALSE(world.IsTouchingOther(apart));
+    EXPECT_TRUE(world.IsTouchingOther(pack));
+    Object::Destroy(pack.GetObject());
+    loop.RunFrame();
+    EXPECT_FALSE(world.IsTouchingOther(covered)) << "the pack has gone";
+}
+
+TEST_F(PhysicsTest, AnAngularImpulseSpinsAtOnceWhereATorqueBuildsUp) {
+    world.SetGravity({0, 0});
+    auto& kicked = MakeBody("Kicked", BodyType::Dynamic, {0, 0});
+    kicked.AddBox(0.5, 0.5);
+    auto& pushed = MakeBody("Pushed", BodyType::Dynamic, {5, 0});
+    pushed.AddBox(0.5, 0.5);
+    loop.RunFrame();
+    kicked.ApplyAngularImpulse(10);
+    pushed.ApplyTorque(10);
+    world.Step(1.0 / 60);
+    EXPECT_GT(kicked.AngularVelocity(), 20 * pushed.AngularVelocity());
+    EXPECT_GT(pushed.AngularVelocity(), 0);
 }
 
 TEST_F(PhysicsTest, RevoluteJointKeepsThePendulumOnItsCircle) {

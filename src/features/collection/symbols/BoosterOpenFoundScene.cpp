@@ -1,0 +1,199 @@
+#include "features/collection/symbols/BoosterOpenFoundScene.h"
+
+#include <any>
+#include <memory>
+#include <utility>
+
+#include "features/collection/symbols/CardsFoundScene.h"
+#include "features/collection/symbols/CollectingCard.h"
+#include "features/collection/symbols/SymbolsFeature.h"
+#include "features/collection/symbols/SymbolsLogChannel.h"
+#include "features/collection/symbols/SymbolsRequests.h"
+#include "foundation/Log.h"
+#include "foundation/assets/GelvUtils.h"
+#include "platform/engine/Object.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "ui/RemoteImage.h"
+
+namespace features::collection::Symbols {
+
+namespace {
+
+using platform::engine::Ref;
+
+Ref<BoosterOpenFoundScene>& CurrentScene() {
+    static Ref<BoosterOpenFoundScene> current;
+    return current;
+}
+
+void Show(const Ref<platform::engine::Object>& object, bool shown) {
+    if (auto* target = object.Get()) {
+        target->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+BoosterOpenFoundScene::Layout BoosterOpenFoundScene::LayoutFor(std::size_t cards) {
+    return cards <= FanLimit ? Layout::Fan : Layout::Grid;
+}
+
+BoosterOpenFoundScene* BoosterOpenFoundScene::Current() {
+    return CurrentScene().Get();
+}
+
+std::string BoosterOpenFoundScene::StateText() const {
+    std::string text = "Booster: " + std::to_string(_cuts) + " cut";
+    if (_opened) {
+        text += " | opened";
+    }
+    if (_opened && !_cards.empty()) {
+        text += " | " + std::to_string(_cards.size()) + " cards (" +
+                (_layout == Layout::Fan ? "fan" : "grid") + ")";
+    }
+    return text;
+}
+
+void BoosterOpenFoundScene::Initialize(const core::scenes::SceneParameter& parameter) {
+    CurrentScene() = Ref<BoosterOpenFoundScene>(this);
+    Show(collectButton, false);
+    if (const auto* value = parameter.Find("booster")) {
+        if (const auto* pack = std::any_cast<BoosterPackData>(value)) {
+            _booster = *pack;
+        }
+    }
+    if (!_booster) {
+        foundation::Log::Error("Parameter 'booster' not supplied.", LogChannelName);
+        CloseScene();
+        return;
+    }
+    if (auto* headline = bookHeadline.Get()) {
+        headline->LoadUrl(Feature::GetBookHeadlineUrl(_booster->BookTheme)).Forget(LogChannelName);
+    }
+    switch (_booster->Status) {
+        case BoosterPackData::BoosterStatus::Collectable:
+            CreateCards();
+            PackOpened();
+            break;
+        case BoosterPackData::BoosterStatus::Open:
+            OpenBoosterAsync().Forget(LogChannelName);
+            break;
+        case BoosterPackData::BoosterStatus::Collected:
+            break;
+    }
+}
+
+platform::engine::Task<void> BoosterOpenFoundScene::OpenBoosterAsync() {
+    const Ref<BoosterOpenFoundScene> self(this);
+    const bool green = _booster->BookSlug == "x-mas2";
+    Show(boosterPackGreenUnboxing, green);
+    Show(boosterPackUnboxing, !green);
+    Show(boosterUnboxing, true);
+    Show(cardStack, false);
+    const auto id = _booster->Id;
+    const auto answer = co_await std::make_shared<BoosterOpenRequest>(id)->RequestAsync();
+    if (!self) {
+        co_return;
+    }
+    const auto* feature = Feature::Instance();
+    const auto& current = feature ? feature->BoosterPackCurrent() : std::nullopt;
+    if (!answer || !current || !current->Cards || current->Cards->empty()) {
+        foundation::Log::Error("Booster pack " + std::to_string(id) + " could not be opened.",
+                               LogChannelName);
+        self->CloseScene();
+        co_return;
+    }
+    self->_booster = *current;
+    self->CreateCards();
+}
+
+void BoosterOpenFoundScene::CreateCards() {
+    if (!_booster || !_booster->Cards || !cardPrefab) {
+        return;
+    }
+    const auto cards = CardsFoundScene::SortCards(*_booster->Cards);
+    _layout = LayoutFor(cards.size());
+    auto* parent = (_layout == Layout::Fan ? cardFan : cardGrid).Get();
+    if (!parent) {
+        return;
+    }
+    const foundation::GelvUtils::FanProperties fan({0, 0, -10}, {0, -50, 0}, {0, 0, 0});
+    const int count = static_cast<int>(cards.size());
+    for (int i = 0; i < count; ++i) {
+        auto& card = cardPrefab(*parent);
+        card.SetCardData(cards[static_cast<std::size_t>(i)]);
+        if (auto* pivot = card.pivot.Get()) {
+            const double scale = _layout == Layout::Fan ? 0.7 : 0.55;
+            pivot->GetTransform().SetLocalScale({scale, scale, scale});
+            if (_layout == Layout::Fan) {
+                foundation::GelvUtils::FanTransform(pivot->GetTransform(), i, count, fan);
+            }
+        }
+        card.GetObject().SetActive(false);
+        _cards.emplace_back(&card);
+    }
+}
+
+void BoosterOpenFoundScene::OpenPack() {
+    if (_opened || _cards.empty()) {
+        return;
+    }
+    ++_cuts;
+    PackOpened();
+}
+
+void BoosterOpenFoundScene::PackOpened() {
+    _opened = true;
+    Show(boosterUnboxing, false);
+    Show(cardStack, true);
+    StartRoutine(DealRoutine());
+}
+
+platform::engine::Routine BoosterOpenFoundScene::DealRoutine() {
+    co_await platform::engine::WaitForSeconds{0.3};
+    const double perCard = CardsFoundScene::TimePerCard(_cards.size());
+    for (auto it = _cards.rbegin(); it != _cards.rend(); ++it) {
+        if (auto* card = it->Get()) {
+            card->GetObject().SetActive(true);
+            if (auto* pivot = card->pivot.Get()) {
+                platform::tween::Rotate(pivot->GetTransform(), {0, 360, 0}, 0.3,
+                                        platform::tween::RotateMode::Beyond360);
+            }
+        }
+        co_await platform::engine::WaitForSeconds{perCard};
+    }
+    Show(collectButton, true);
+}
+
+void BoosterOpenFoundScene::Collect() {
+    if (_collecting || !_booster) {
+        return;
+    }
+    _collecting = true;
+    CollectAsync().Forget(LogChannelName);
+}
+
+platform::engine::Task<void> BoosterOpenFoundScene::CollectAsync() {
+    const Ref<BoosterOpenFoundScene> self(this);
+    Show(collectButton, false);
+    for (const auto& made : _cards) {
+        if (auto* card = made.Get()) {
+            platform::tween::Scale(card->GetObject().GetTransform(), 0.0, 0.5)
+                .SetEase(platform::tween::Ease::InBack);
+        }
+    }
+    std::vector<platform::engine::Task<void>> parts;
+    parts.push_back([](std::int32_t id) -> platform::engine::Task<void> {
+        co_await std::make_shared<BoosterCollectRequest>(id)->RequestAsync();
+    }(_booster->Id));
+    parts.push_back(platform::engine::Delay(0.6));
+    co_await platform::engine::WhenAll(std::move(parts));
+    if (!self) {
+        co_return;
+    }
+    self->_collected = true;
+    self->CloseScene();
+}
+
+}  // namespace features::collection::Symbols
