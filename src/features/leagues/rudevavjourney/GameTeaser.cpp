@@ -312,7 +312,7 @@ void GameTeaser::StartTask() {
         return;
     }
     if (auto* feature = Feature::Instance()) {
-        feature->PlayGame(_currentNode->Game());
+        feature->PlayGame(_currentNode->gameSlug);
     }
 }
 

@@ -267,25 +267,31 @@ void Feature::CloseMapSelectScene() {
 }
 
 void Feature::PlayLatestGame() {
-    auto game = LatestGameTask();
-    if (!game) {
+    const auto* node = LatestGameNode();
+    if (!node) {
         Log::Error("Journey has no game node to play on map " + _currentMap, LogTag);
         return;
     }
-    PlayGame(game);
+    PlayGame(node->gameSlug);
 }
 
-void Feature::PlayGame(const GamePtr& game) {
-    if (!game) {
+void Feature::PlayGame(const std::string& gameSlug) {
+    if (gameSlug.empty()) {
         return;
     }
     if (const auto& hook = Installed().playGame) {
-        hook(game);
-    } else if (auto* data = core::data::DataManager::Running()) {
-        data->Games().PlayGame(
-            game, foundation::SceneParameter(
-                      "event", platform::engine::Ref<core::feature::BaseTeaserable>(this)));
+        hook(gameSlug);
+        return;
     }
+    auto* data = core::data::DataManager::Running();
+    auto game = data ? data->Games().GetGame(gameSlug) : nullptr;
+    if (!game) {
+        Log::Error("Journey game " + gameSlug + " is not in the catalogue", LogTag);
+        return;
+    }
+    data->Games().PlayGame(
+        game, foundation::SceneParameter(
+                  "event", platform::engine::Ref<core::feature::BaseTeaserable>(this)));
 }
 
 bool Feature::TryJokerBailout(std::int32_t jokersNeeded) const {

@@ -86,9 +86,9 @@ public:
             showPopupScene;
         // ScenesManager::CloseScene (the previous overlay restored). Empty: the running one's.
         std::function<void(const std::string& address)> closeScene;
-        // GamesManager::PlayGame with the feature as the game's "event". Empty: the running
-        // catalogue's.
-        std::function<void(const GamePtr& game)> playGame;
+        // GamesManager::PlayGame of the catalogue's game of that slug, with the feature as the
+        // game's "event". Empty: the running catalogue's (nothing without one).
+        std::function<void(const std::string& gameSlug)> playGame;
         // UserData::TryJokerBailout: true when the jokers fall short (the bail-out opened).
         // Empty: the running user's (false without one).
         std::function<bool(std::int32_t jokersNeeded)> tryJokerBailout;
@@ -147,7 +147,7 @@ public:
     // Plays LatestGameTask with the feature as its context; an error line without one.
     void PlayLatestGame();
     // Plays the game with the feature as its context (the play scene shows the game teaser).
-    void PlayGame(const GamePtr& game);
+    void PlayGame(const std::string& gameSlug);
     bool TryJokerBailout(std::int32_t jokersNeeded) const;
 
     static void ShowOverlay(const std::string& address,
