@@ -26,8 +26,8 @@ void Show(const platform::engine::Ref<platform::engine::Object>& object, bool sh
 
 }  // namespace
 
-void Node::Awake() {
-    if (auto* b = button.Get()) {
+void Node::Subscribe() {
+    if (auto* b = button.Get(); b && !_click.Active()) {
         const platform::engine::Ref<Node> self(this);
         _click = b->Clicked.SubscribeScoped([self] {
             if (auto* node = self.Get()) {
@@ -51,6 +51,7 @@ void Node::SetData(const NodeData& data) {
 }
 
 void Node::SetupNode() {
+    Subscribe();
     const auto type = _data->Type();
     if (auto* image = slotTask.Get()) {
         image->GetObject().SetActive(type == NodeType::Game);

@@ -9,7 +9,7 @@
 //   Finished    the finished mark
 //
 // Game and video nodes light their first starsCollected stars and show the stars holder.
-// A click raises OnNodeSelected with nodeIndex.
+// A click of a node with data raises OnNodeSelected with nodeIndex.
 //
 // Rules: main thread only.
 
@@ -63,10 +63,9 @@ public:
     bool IsGrey() const { return _grey; }
     bool IsClickable() const;
 
-protected:
-    void Awake() override;
-
 private:
+    // Follows the button's clicks (the button is set after the component is added).
+    void Subscribe();
     void SetupNode();
     void UpdateNode();
     void SetGrey(bool grey);

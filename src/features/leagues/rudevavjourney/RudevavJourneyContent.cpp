@@ -205,6 +205,8 @@ void AddTaskView(Object& parent, GameTeaser& teaser, int index) {
     teaser.tasks.emplace_back(task);
 }
 
+}  // namespace
+
 void BuildGameTeaser(Object& root) {
     EnsureRect(root).StretchToParent();
     auto& teaser = root.AddComponent<GameTeaser>();
@@ -278,6 +280,8 @@ void BuildGameTeaser(Object& root) {
     reward.SetActive(false);
     teaser.rewardView = &reward;
 }
+
+namespace {
 
 // --- Map selection
 
@@ -357,6 +361,8 @@ void FillPreview(Object& window, MapSelectScene& scene) {
     scene.mapPreview = &preview;
 }
 
+}  // namespace
+
 void BuildMapSelection(platform::engine::Scene& built) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(built, "JourneyMapSelection");
     auto& scene = skeleton.root->AddComponent<MapSelectScene>();
@@ -397,6 +403,8 @@ void BuildMapSelection(platform::engine::Scene& built) {
             FillPreview(window, scene);
         });
 }
+
+namespace {
 
 void BuildNewStart(platform::engine::Scene& built) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(built, "RudevavJourneyNewStart");

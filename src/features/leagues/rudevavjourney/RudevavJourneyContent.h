@@ -6,7 +6,16 @@
 #include <string>
 #include <vector>
 
+namespace platform::engine {
+class Object;
+class Scene;
+}  // namespace platform::engine
+
 namespace features::leagues::RudevavJourney {
+
+// The game teaser's template and the map selection's scene, as registered.
+void BuildGameTeaser(platform::engine::Object& root);
+void BuildMapSelection(platform::engine::Scene& scene);
 
 void RegisterRudevavJourneyContent(std::vector<std::string> skinLabels);
 
