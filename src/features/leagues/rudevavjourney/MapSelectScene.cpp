@@ -59,9 +59,13 @@ platform::engine::Task<void> MapSelectScene::SetupSceneAsync(GetMapsResponse map
     std::vector<MapData> list =
         maps.Data && maps.Data->Maps ? *maps.Data->Maps : std::vector<MapData>();
     std::vector<MapBundle::PackRef> packs;
+    // No co_await inside a conditional expression: GCC destroys its temporary twice.
     for (const auto& map : list) {
-        packs.push_back(map.Slug.empty() ? MapBundle::PackRef()
-                                         : co_await MapBundle::Load(map.Slug));
+        MapBundle::PackRef pack;
+        if (!map.Slug.empty()) {
+            pack = co_await MapBundle::Load(map.Slug);
+        }
+        packs.push_back(pack);
     }
     auto* scene = self.Get();
     if (!scene || scene->IsClosing()) {
