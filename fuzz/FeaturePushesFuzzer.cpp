@@ -13,6 +13,12 @@
 //   9  "suite_user_biggest-winner-climb-down" message (ChipOlymp::Event::OnClimbDownMessage)
 //   10 "events/biggestWinner2Data" answer (GetResponse, then the ladder's current step)
 //   11 "league2/division/get/path" answer (DetailsResponse, then the league scene's entries)
+//   12 "_user_journey3" message (RudevavJourneyParser::ParseMessage)
+//   13 "journey3/journey/get-v2" answer (StatusResponse, then Feature::SetStatusData and the
+//      state derived from it)
+//   14 "journey3/map-selector/get" answer (GetMapsResponse and each map's status)
+//   15 "journey3/node/tasks/get" answer (GetNodeTasksResponse and each task's status and type)
+//   16 a map pack's "map_prefab" layout (BuildMapLayout, laid out with the journey's nodes)
 // A reader may refuse a malformed text by throwing a runtime error (the socket or the request
 // layer logs it); a logic error escapes and counts as a fault.
 
@@ -35,6 +41,10 @@
 #include "features/leagues/myrudevav/MyRudevavFeature.h"
 #include "features/leagues/myrudevavleague/Entry.h"
 #include "features/leagues/myrudevavleague/MyRudevavLeagueEvent.h"
+#include "features/leagues/rudevavjourney/JourneyRequests.h"
+#include "features/leagues/rudevavjourney/Map.h"
+#include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
+#include "features/leagues/rudevavjourney/RudevavJourneyParser.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -47,6 +57,7 @@ namespace MyRudevav = features::leagues::MyRudevav;
 namespace MyRudevavLeague = features::leagues::MyRudevavLeague;
 namespace League = features::leagues::League;
 namespace ChipOlymp = features::leagues::ChipOlymp;
+namespace RudevavJourney = features::leagues::RudevavJourney;
 
 namespace {
 
@@ -90,6 +101,51 @@ void ReadLeagues(std::uint8_t kind, std::string_view text, Leagues& leagues) {
         default:
             leagues.scene.OnDivisionDataChanged(
                 json::Parse<League::DetailsResponse>(text, "/fuzz"));
+            break;
+    }
+}
+
+// The journey's readers; the derived state stays inside the journey's nodes.
+void ReadJourney(std::uint8_t kind, std::string_view text, RudevavJourney::Feature& journey,
+                 platform::engine::Object& holder) {
+    switch (kind) {
+        case 12: {
+            RudevavJourney::RudevavJourneyParser parser;
+            parser.TaskAchieved.Subscribe([&](std::int32_t id) { journey.TaskAchieved(id); });
+            parser.ParseMessage(json::Value::Parse(text));
+            break;
+        }
+        case 13: {
+            journey.SetStatusData(json::Parse<RudevavJourney::StatusResponse>(text, "/fuzz"));
+            const auto* node = journey.LatestGameNode();
+            if (node && node->Type() != RudevavJourney::Enums::NodeType::Game) {
+                std::abort();
+            }
+            (void)journey.Status();
+            (void)journey.TimeLeft();
+            (void)journey.HasNotification();
+            journey.CollectFinalReward();
+            break;
+        }
+        case 14:
+            if (const auto answer = json::Parse<RudevavJourney::GetMapsResponse>(text, "/fuzz");
+                answer.Data && answer.Data->Maps) {
+                for (const auto& map : *answer.Data->Maps) {
+                    (void)map.StatusValue();
+                }
+            }
+            break;
+        case 15:
+            for (const auto& task :
+                 json::Parse<RudevavJourney::GetNodeTasksResponse>(text, "/fuzz").Tasks) {
+                (void)task.Status();
+                (void)task.Type();
+            }
+            break;
+        default:
+            if (auto* map = RudevavJourney::BuildMapLayout(holder, "fuzz", std::string(text))) {
+                map->SetNodeDatas(journey.Nodes());
+            }
             break;
     }
 }
@@ -170,6 +226,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ladder.showPopupScene = [](const std::string&, const auto&) {};
         ladder.closeCurrentPopupScene = [] {};
         ChipOlymp::Event::SetServices(std::move(ladder));
+        RudevavJourney::Feature::Services journey;
+        journey.showOverlayScene = [](const std::string&, auto) {};
+        journey.showPopupScene = [](const std::string&, auto) {};
+        journey.closeScene = [](const std::string&) {};
+        journey.playGame = [](const std::string&) {};
+        journey.tryJokerBailout = [](std::int32_t) { return true; };
+        RudevavJourney::Feature::SetServices(std::move(journey));
         return true;
     }();
     (void)quiet;
@@ -195,9 +258,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     auto& ladder = scene.CreateObject("ChipOlymp").AddComponent<ChipOlymp::Event>();
     Leagues leagues{leagueFeature, leagueScene, ladder};
+    auto& journey = scene.CreateObject("RudevavJourney").AddComponent<RudevavJourney::Feature>();
+    auto& mapHolder = scene.CreateObject("MapHolder");
     loop.RunFrame();
     try {
-        Read(data[0], text, rudevav, league, leagues);
+        // Kinds 0 to 11 as they stood before the journey's readers joined.
+        if (const auto kind = static_cast<std::uint8_t>(data[0] % 17); kind >= 12) {
+            ReadJourney(kind, text, journey, mapHolder);
+        } else {
+            Read(kind, text, rudevav, league, leagues);
+        }
     } catch (const std::runtime_error&) {
         // no JSON, or a record read from a non-object (json::ParseError, json::TypeError)
     }
