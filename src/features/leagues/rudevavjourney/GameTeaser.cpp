@@ -130,13 +130,19 @@ platform::engine::Task<void> GameTeaser::LoadMap(std::string slug) {
         co_return;
     }
     auto bg = co_await MapBundle::LoadSprite(*pack, "bg");
-    auto layout = co_await MapBundle::LoadText(*pack, "map_prefab");
+    std::optional<std::string> layout;
+    if (pack) {
+        layout = co_await MapBundle::LoadText(*pack, "map_prefab");
+    }
     teaser = self.Get();
     if (!teaser || teaser->_loadingMap != slug) {
         MapBundle::Release(pack);
         co_return;
     }
     teaser->_loadingMap.clear();
+    if (!pack) {
+        co_return;
+    }
     if (auto* image = teaser->bgImg.Get(); image && bg) {
         image->SetSprite(bg);
         image->SetNativeSize();

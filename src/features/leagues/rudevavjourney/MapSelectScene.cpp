@@ -102,10 +102,15 @@ platform::engine::Task<void> MapSelectScene::SetupSceneAsync(GetMapsResponse map
             continue;
         }
         map.Thumbnail = co_await MapBundle::LoadSprite(*packs[i], "thumbnail");
-        map.Preview = co_await MapBundle::LoadSprite(*packs[i], "map");
+        if (packs[i]) {
+            map.Preview = co_await MapBundle::LoadSprite(*packs[i], "map");
+        }
         scene = self.Get();
         if (!scene) {
             co_return;
+        }
+        if (!packs[i]) {
+            continue;
         }
         auto* parent = scene->mapSelectionList.Get();
         if (!parent || !scene->mapButtonPrefab) {

@@ -27,6 +27,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -107,6 +108,13 @@ StarBar& AddStarBar(Object& parent, const char* name, double x, double y) {
 
 void Place(platform::engine::Component& component, double x, double y) {
     EnsureRect(component.GetObject()).SetAnchoredPosition({x, y});
+}
+
+void BuildRewardItem(Object& root) {
+    EnsureRect(root).SetSizeDelta({140, 90});
+    auto& item = root.AddComponent<ui::RewardItem>();
+    item.amount = &content::AddLabel(root, "Amount", 10, 140, 22);
+    item.itemName = &content::AddLabel(root, "Name", -22, 140, 16);
 }
 
 // --- Teasers
@@ -449,6 +457,8 @@ void BuildNewStart(platform::engine::Scene& built) {
         });
 }
 
+}  // namespace
+
 void BuildTreasure(platform::engine::Scene& built) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(built, "RudevavJourneyTreasure");
     auto& scene = skeleton.root->AddComponent<TreasureScene>();
@@ -474,8 +484,11 @@ void BuildTreasure(platform::engine::Scene& built) {
             scene.starsGathered = &AddText(window, "StarsGathered", -90, 300, 28);
             Object& sequence = content::AddRect(window, "OpenSequence", 0, -200, 800, 200);
             scene.openSequence = &sequence;
-            scene.rewardSpawner = &content::AddRect(sequence, "Rewards", 0, 40, 700, 100)
-                                       .AddComponent<ui::RewardSpawner>();
+            Object& rewards = content::AddRect(sequence, "Rewards", 0, 40, 700, 100);
+            rewards.AddComponent<platform::ui::HorizontalLayoutGroup>();
+            auto& spawner = rewards.AddComponent<ui::RewardSpawner>();
+            spawner.rewardPrefab = {"TreasureReward", &BuildRewardItem};
+            scene.rewardSpawner = &spawner;
             Object& tap = content::AddRect(sequence, "TapToCollect", 0, -60, 600, 40);
             AddLocalized(tap, "Text", 0, 600, "rudevavjourney.treasure_tap", 22);
             scene.tapToCollect = &tap;
@@ -518,8 +531,6 @@ void BuildHelp(platform::engine::Scene& built) {
                       Call(scene, &HelpScene::NudgeRight));
         });
 }
-
-}  // namespace
 
 void RegisterRudevavJourneyContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;

@@ -13,9 +13,11 @@ class Scene;
 
 namespace features::leagues::RudevavJourney {
 
-// The game teaser's template and the map selection's scene, as registered.
+// The game teaser's template and the scenes, as registered.
 void BuildGameTeaser(platform::engine::Object& root);
 void BuildMapSelection(platform::engine::Scene& scene);
+void BuildTreasure(platform::engine::Scene& scene);
+void BuildHelp(platform::engine::Scene& scene);
 
 void RegisterRudevavJourneyContent(std::vector<std::string> skinLabels);
 
