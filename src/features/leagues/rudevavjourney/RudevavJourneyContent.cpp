@@ -14,6 +14,7 @@
 #include "features/leagues/rudevavjourney/MapSelectButton.h"
 #include "features/leagues/rudevavjourney/MapSelectScene.h"
 #include "features/leagues/rudevavjourney/NewStartScene.h"
+#include "features/leagues/rudevavjourney/RudevavJourneyButton.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyLogChannel.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyMiniButton.h"
@@ -152,9 +153,14 @@ void BuildBarTeaser(Object& root) {
 void BuildTabTeaser(Object& root) {
     EnsureRect(root).SetSizeDelta({120, 120});
     root.AddComponent<platform::ui::Image>().SetColor({0.15, 0.35, 0.25, 1});
-    root.AddComponent<ui::DefaultButton>();
     root.AddComponent<ui::DefaultTeaser>();
-    AddLocalized(root, "Title", 0, 110, "rudevavjourney.feature_name", 18);
+    AddLocalized(root, "Title", 35, 110, "rudevavjourney.feature_name", 18);
+    Object& object = content::AddBox(root, "JourneyButton", 0, -15, 110, 60, ButtonColor);
+    auto& button = object.AddComponent<RudevavJourneyButton>();
+    Object& progress = content::AddRect(object, "Progress", 0, 0, 110, 60);
+    button.progress = &progress;
+    button.label = &AddText(progress, "Label", 0, 100, 18);
+    button.lockedLabel = &AddText(object, "LockedLabel", 0, 100, 16);
 }
 
 void AddTaskView(Object& parent, GameTeaser& teaser, int index) {

@@ -404,7 +404,9 @@ std::optional<core::feature::TeaserList> Feature::GetBarTeaser() {
 }
 
 std::optional<core::feature::TeaserList> Feature::GetTabTeaser() {
-    if (!IsUnlocked()) {
+    // Only while a journey is underway: without one the tab would narrow every game page for
+    // a teaser that offers nothing but the selection, which the feature teaser opens too.
+    if (!IsUnlocked() || !IsUnderway(Status())) {
         return std::nullopt;
     }
     return CreateTeaserList(core::feature::TeaserType::Tab, std::string(TabTeaserAddress));

@@ -18,6 +18,9 @@
 // FinalNode is the first "reward-final" node; without one CollectFinalReward logs and sends
 // nothing.
 //
+// Teasers: the feature and bar teasers always, the game teaser once unlocked, the tab teaser
+// once unlocked and while a journey is Running or Collectable; no rotation teaser.
+//
 // Purchases. PurchaseMap books a cart ("/journey3/map-selector/buy") and buys the map's price
 // point through the payment manager; the next store success of any product counts as the
 // map's (refresh, close the selection, play), the next failure ends it. The cart id and the

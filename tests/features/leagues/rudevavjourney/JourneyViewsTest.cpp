@@ -14,6 +14,7 @@
 #include "features/leagues/rudevavjourney/Map.h"
 #include "features/leagues/rudevavjourney/MapBundle.h"
 #include "features/leagues/rudevavjourney/Node.h"
+#include "features/leagues/rudevavjourney/RudevavJourneyButton.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyContent.h"
 #include "features/leagues/rudevavjourney/StarBar.h"
 #include "features/leagues/rudevavjourney/Task.h"
@@ -311,6 +312,36 @@ TEST_F(JourneyViewsTest, ANodesTasksFillTheTaskViewsAndFollowTheirPushesAndColle
     teaser.CollectMilestoneReward();
     EXPECT_EQ(teaser.ActiveView(), GameTeaser::View::MapView);
     EXPECT_EQ(LastBodySlug("journey3/node/reward/collect"), 3);
+}
+
+TEST_F(JourneyViewsTest, TheJourneyButtonShowsTheStarsByStatusAndThePadlockBelowTheLevel) {
+    struct Case {
+        int status, collected;
+        std::string label;
+    };
+    const Case cases[] = {
+        {2, 3, "3/12"},
+        {2, 12, "###rudevavjourney.milestoneview_collect###"},
+        {4, 3, "###rudevavjourney.bottombar_start###"},
+        {0, 3, "###rudevavjourney.bottombar_start###"},
+    };
+    Object& object = loop.Scenes().ActiveScene().CreateObject("JourneyButton");
+    auto& button = object.AddComponent<RudevavJourney::RudevavJourneyButton>();
+    button.progress = &Object::Create("Progress", &object);
+    button.label = &Object::Create("Label", &object).AddComponent<platform::ui::Text>();
+    button.lockedLabel = &Object::Create("Locked", &object).AddComponent<platform::ui::Text>();
+    for (const auto& c : cases) {
+        SetStatus(StatusData(c.status, "a", 12, c.collected, 0, Future));
+        EXPECT_EQ(button.label->GetText(), c.label) << c.status << " " << c.collected;
+        EXPECT_TRUE(button.progress->ActiveSelf());
+        EXPECT_FALSE(button.lockedLabel->GetObject().ActiveSelf());
+    }
+    feature->featureActivateLevel = 5;
+    feature->featureUnlockLevel = 7;
+    SetStatus(StatusData(2, "a", 12, 3, 0, Future));
+    EXPECT_FALSE(button.progress->ActiveSelf());
+    ASSERT_TRUE(button.lockedLabel->GetObject().ActiveSelf());
+    EXPECT_NE(button.lockedLabel->GetText().find("###profile.level###"), std::string::npos);
 }
 
 }  // namespace
