@@ -8,7 +8,8 @@
 
 CASINO_FEATURE_REGISTRATION(leagues, rudevavjourney) {
     namespace RudevavJourney = features::leagues::RudevavJourney;
-    registration.AddComponent<RudevavJourney::Feature>("RudevavJourney", "journey3", 640);
+    // "journey": the name the mailbox's actions and the remote switches know it by.
+    registration.AddComponent<RudevavJourney::Feature>("RudevavJourney", "journey", 640);
     registration.AddContent(&RudevavJourney::RegisterRudevavJourneyContent);
     registration.AddLogChannel(RudevavJourney::LogChannelName);
     registration.AddPlayerLine<RudevavJourney::RudevavJourneyLine>();
