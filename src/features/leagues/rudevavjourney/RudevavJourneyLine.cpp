@@ -10,7 +10,8 @@ namespace features::leagues::RudevavJourney {
 namespace {
 
 std::string Left(std::chrono::seconds left) {
-    const auto hours = std::max<std::int64_t>(0, left.count()) / 3600;
+    // Whole hours begun: a journey just started reads its full length.
+    const auto hours = (std::max<std::int64_t>(0, left.count()) + 3599) / 3600;
     return std::to_string(hours / 24) + " days " + std::to_string(hours % 24) + " hours left";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // RudevavJourneyLine: "Journey: <status> on <map> | <collected>/<total> stars | <d> days <h>
-// hours left", once per change of the journey's status, map or stars (the countdown alone
-// writes no line), from the first status answer on. Without a map: "Journey: <status>".
+// hours left" (hours begun), once per change of the journey's status, map or stars (the countdown
+// alone writes no line), from the first status answer on. Without a map: "Journey: <status>".
 //
 // JourneyTasksLine: "Journey tasks: <title> <progress>%, ..." for the tasks the game teaser
 // shows, once per change of their texts, statuses or progress.
