@@ -24,6 +24,7 @@ namespace {
 using platform::engine::Object;
 
 constexpr double NodeSize = 90;
+constexpr double LayoutWidth = 1000;
 
 void AddNodeSpot(Object& mapObject, int index, double x, double y, int starCount) {
     Object& spot =
@@ -36,6 +37,7 @@ void AddNodeSpot(Object& mapObject, int index, double x, double y, int starCount
     Object& slot = content::AddRect(buttonObject, "SlotTask", 0, 0, 70, 70);
     auto& remote = slot.AddComponent<ui::RemoteImage>();
     remote.SetLoadOnAwake(false);
+    remote.SetApplyNativeSize(false);
     node.slotTask = &remote;
     Object& other = content::AddRect(buttonObject, "NonSlotTask", 0, 0, 70, 70);
     node.nonSlotTask = &other.AddComponent<foundation::SkinableImage>();
@@ -123,7 +125,12 @@ Map* BuildMapLayout(Object& parent, std::string_view name, const std::string& la
                                LogChannelName);
         return nullptr;
     }
-    Object& mapObject = content::AddRect(parent, std::string(name), 0, 0, 1000, 400);
+    Object& mapObject = content::AddRect(parent, std::string(name), 0, 0, LayoutWidth, 400);
+    // Spots are placed on a layout LayoutWidth wide: the map is scaled to its holder's width.
+    if (const auto* holder = platform::ui::AsRect(parent); holder && holder->GetRect().width > 0) {
+        const double scale = holder->GetRect().width / LayoutWidth;
+        mapObject.GetTransform().SetLocalScale({scale, scale, 1});
+    }
     for (std::size_t i = 0; i < nodes->Size(); ++i) {
         const auto spot = nodes->At(i);
         const auto number = [&](std::string_view key, double fallback) {

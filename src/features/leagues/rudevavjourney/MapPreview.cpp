@@ -85,8 +85,8 @@ void MapPreview::SetMap(const GetMapsResponse::SelectableMap* map) {
     Show(newMap, map->NewMap);
     Show(timeLimited, map->TimeLimited);
     if (auto* image = mapPreview.Get(); image && map->Preview) {
+        // The layout's rect, not the picture's size: a map picture is as tall as its journey.
         image->SetSprite(map->Preview);
-        image->SetNativeSize();
     }
 }
 

@@ -30,6 +30,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -171,7 +172,9 @@ void AddTaskView(Object& parent, GameTeaser& teaser, int index) {
     auto& running = AddGroup(object, "Running", 0, 380, 120);
     task.running = &running;
     task.taskDescription = &AddText(running.GetObject(), "Description", 35, 360, 20);
-    Object& barObject = content::AddRect(running.GetObject(), "Progress", 0, 0, 340, 20);
+    Object& barObject =
+        content::AddBox(running.GetObject(), "Progress", 0, 0, 340, 20, {0.05, 0.08, 0.12, 1});
+    barObject.AddComponent<platform::ui::RectMask2D>();
     Object& filler = content::AddBox(barObject, "Filler", 0, 0, 340, 20, {0.95, 0.75, 0.15, 1});
     auto& bar = barObject.AddComponent<ui::ProgressBar>();
     bar.filler = &filler;
@@ -264,6 +267,7 @@ void BuildGameTeaser(Object& root) {
     Object& icon = content::AddRect(tasks, "GameIcon", -150, 230, 70, 70);
     auto& remote = icon.AddComponent<ui::RemoteImage>();
     remote.SetLoadOnAwake(false);
+    remote.SetApplyNativeSize(false);
     teaser.gameIcon = &remote;
     Object& video = content::AddBox(tasks, "VideoIcon", -150, 230, 70, 70, {0.6, 0.2, 0.2, 1});
     teaser.videoIcon = &video;

@@ -208,7 +208,7 @@ void Feature::CloseScene(const std::string& address) {
     if (const auto& hook = Installed().closeScene) {
         hook(address);
     } else if (auto* scenes = core::scenes::ScenesManager::Running()) {
-        scenes->CloseScene(address, true);
+        scenes->CloseScene(address, false);
     }
 }
 
@@ -262,6 +262,7 @@ void Feature::ContinueJourney() {
 }
 
 void Feature::CloseMapSelectScene() {
+    // A game follows every close: an overlay restored here would cover its page.
     CloseScene(std::string(NewStartAddress));
     CloseScene(std::string(MapSelectionAddress));
 }

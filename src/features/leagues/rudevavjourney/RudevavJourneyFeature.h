@@ -87,7 +87,8 @@ public:
         std::function<void(const std::string& address,
                            std::optional<foundation::SceneParameter> parameter)>
             showPopupScene;
-        // ScenesManager::CloseScene (the previous overlay restored). Empty: the running one's.
+        // ScenesManager::CloseScene, without restoring the previous overlay. Empty: the
+        // running one's.
         std::function<void(const std::string& address)> closeScene;
         // GamesManager::PlayGame of the catalogue's game of that slug, with the feature as the
         // game's "event". Empty: the running catalogue's (nothing without one).
