@@ -16,6 +16,7 @@
 #include "features/leagues/rudevavjourney/Node.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyButton.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyContent.h"
+#include "features/leagues/rudevavjourney/RudevavJourneyLine.h"
 #include "features/leagues/rudevavjourney/StarBar.h"
 #include "features/leagues/rudevavjourney/Task.h"
 #include "foundation/assets/AssetTestSupport.h"
@@ -312,6 +313,35 @@ TEST_F(JourneyViewsTest, ANodesTasksFillTheTaskViewsAndFollowTheirPushesAndColle
     teaser.CollectMilestoneReward();
     EXPECT_EQ(teaser.ActiveView(), GameTeaser::View::MapView);
     EXPECT_EQ(LastBodySlug("journey3/node/reward/collect"), 3);
+}
+
+TEST_F(JourneyViewsTest, ThePlayerLinesFollowTheStatusAndTheShownTasksOnlyAsTheyChange) {
+    std::vector<std::string> lines;
+    RudevavJourney::RudevavJourneyLine journey([&](const std::string& l) { lines.push_back(l); });
+    RudevavJourney::JourneyTasksLine tasks([&](const std::string& l) { lines.push_back(l); });
+    const auto update = [&] {
+        journey.Update();
+        tasks.Update();
+    };
+    update();
+    EXPECT_TRUE(lines.empty()) << "nothing before the first status";
+    SetStatus(StatusData(2, "a", 12, 3, 0, Epoch + 2 * 86400 + 4 * 3600,
+                         {Node(1, 2, "task-game", 2, 0, 0, "slot-a")}));
+    update();
+    loop.RunFor(3);
+    update();
+    auto& teaser = MakeTeaser();
+    teaser.NodeSelected(1);
+    backend->Answer("journey3/node/tasks/get", Tasks({TaskJson(11, 0, 40), TaskJson(12, 1, 100)}));
+    update();
+    teaser.tasks[0]->TaskProgress(11, 60);
+    update();
+    update();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Journey: Running on a | 3/12 stars | 2 days 4 hours left",
+                         "Journey tasks: Spin 11 40%, Spin 12 achieved",
+                         "Journey tasks: Spin 11 60%, Spin 12 achieved",
+                     }));
 }
 
 TEST_F(JourneyViewsTest, TheJourneyButtonShowsTheStarsByStatusAndThePadlockBelowTheLevel) {
