@@ -388,7 +388,7 @@ void BuildMapSelection(platform::engine::Scene& built) {
         *skeleton.canvas,
         {.margin = 20.0,
          .color = {0.06, 0.16, 0.12, 1},
-         .close = content::PopupCloseButton{.position = {-40, 40},
+         .close = content::PopupCloseButton{.position = {20, 20},
                                             .anchor = content::BoxAnchor::TopRight}},
         [&](Object& window) {
             scene.loader = &AddGroup(window, "Loader", 0, 400, 60);
@@ -524,13 +524,15 @@ void BuildHelp(platform::engine::Scene& built) {
             scene.headline =
                 &AddLocalized(window, "Headline", 260, 700, "rudevavjourney.help_title1", 30);
             Object& view = content::AddRect(window, "HelpPages", 0, 0, 700, 420);
+            view.AddComponent<platform::ui::RectMask2D>();
             auto& scroll = view.AddComponent<platform::ui::ScrollRect>();
             Object& pages = content::AddRect(view, "Pages", 350, 0, 1400, 420);
             for (const auto& [name, x, slug] :
                  {std::tuple{"Page1", -350.0, "rudevavjourney.help_page1"},
                   std::tuple{"Page2", 350.0, "rudevavjourney.help_page2"}}) {
                 Object& page = content::AddRect(pages, name, x, 0, 680, 400);
-                AddLocalized(page, "Text", 0, 660, slug, 22);
+                EnsureRect(AddLocalized(page, "Text", 0, 660, slug, 22).GetObject())
+                    .SetSizeDelta({660, 160});
             }
             scroll.SetContent(&EnsureRect(pages));
             scroll.SetVertical(false);
