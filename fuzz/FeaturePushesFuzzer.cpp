@@ -17,6 +17,12 @@
 //   13 "highroller/gifts" answer (GetGiftsResponse, then Feature::SetGift)
 //   14 "highroller/offers" answer (GetOffersResponse, then the offer selection's tiles)
 //   15 the duel's output data with its window texts (HighrollerDuel::Event::IsEvent)
+//   16 "_user_journey3" message (RudevavJourneyParser::ParseMessage)
+//   17 "journey3/journey/get-v2" answer (StatusResponse, then Feature::SetStatusData and the
+//      state derived from it)
+//   18 "journey3/map-selector/get" answer (GetMapsResponse and each map's status)
+//   19 "journey3/node/tasks/get" answer (GetNodeTasksResponse and each task's status and type)
+//   20 a map pack's "map_prefab" layout (BuildMapLayout, laid out with the journey's nodes)
 // A reader may refuse a malformed text by throwing a runtime error (the socket or the request
 // layer logs it); a logic error escapes and counts as a fault.
 
@@ -48,6 +54,10 @@
 #include "features/leagues/myrudevav/MyRudevavFeature.h"
 #include "features/leagues/myrudevavleague/Entry.h"
 #include "features/leagues/myrudevavleague/MyRudevavLeagueEvent.h"
+#include "features/leagues/rudevavjourney/JourneyRequests.h"
+#include "features/leagues/rudevavjourney/Map.h"
+#include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
+#include "features/leagues/rudevavjourney/RudevavJourneyParser.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
@@ -65,6 +75,7 @@ namespace League = features::leagues::League;
 namespace ChipOlymp = features::leagues::ChipOlymp;
 namespace Highroller = features::competitions::Highroller;
 namespace HighrollerDuel = features::competitions::HighrollerDuel;
+namespace RudevavJourney = features::leagues::RudevavJourney;
 
 namespace {
 
@@ -165,6 +176,51 @@ void ReadHighroller(std::uint8_t kind, std::string_view text, platform::engine::
     }
 }
 
+// The journey's readers; the derived state stays inside the journey's nodes.
+void ReadJourney(std::uint8_t kind, std::string_view text, RudevavJourney::Feature& journey,
+                 platform::engine::Object& holder) {
+    switch (kind) {
+        case 16: {
+            RudevavJourney::RudevavJourneyParser parser;
+            parser.TaskAchieved.Subscribe([&](std::int32_t id) { journey.TaskAchieved(id); });
+            parser.ParseMessage(json::Value::Parse(text));
+            break;
+        }
+        case 17: {
+            journey.SetStatusData(json::Parse<RudevavJourney::StatusResponse>(text, "/fuzz"));
+            const auto* node = journey.LatestGameNode();
+            if (node && node->Type() != RudevavJourney::Enums::NodeType::Game) {
+                std::abort();
+            }
+            (void)journey.Status();
+            (void)journey.TimeLeft();
+            (void)journey.HasNotification();
+            journey.CollectFinalReward();
+            break;
+        }
+        case 18:
+            if (const auto answer = json::Parse<RudevavJourney::GetMapsResponse>(text, "/fuzz");
+                answer.Data && answer.Data->Maps) {
+                for (const auto& map : *answer.Data->Maps) {
+                    (void)map.StatusValue();
+                }
+            }
+            break;
+        case 19:
+            for (const auto& task :
+                 json::Parse<RudevavJourney::GetNodeTasksResponse>(text, "/fuzz").Tasks) {
+                (void)task.Status();
+                (void)task.Type();
+            }
+            break;
+        default:
+            if (auto* map = RudevavJourney::BuildMapLayout(holder, "fuzz", std::string(text))) {
+                map->SetNodeDatas(journey.Nodes());
+            }
+            break;
+    }
+}
+
 void Read(std::uint8_t kind, std::string_view text, MyRudevav::Feature& rudevav,
           MyRudevavLeague::Event& league, Leagues& leagues) {
     if (kind % 12 >= 7) {
@@ -253,6 +309,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         duel.isHighroller = [] { return true; };
         HighrollerDuel::Event::SetServices(std::move(duel));
         InitializeStorage();
+        RudevavJourney::Feature::Services journey;
+        journey.showOverlayScene = [](const std::string&, auto) {};
+        journey.showPopupScene = [](const std::string&, auto) {};
+        journey.closeScene = [](const std::string&) {};
+        journey.playGame = [](const std::string&) {};
+        journey.tryJokerBailout = [](std::int32_t) { return true; };
+        RudevavJourney::Feature::SetServices(std::move(journey));
         return true;
     }();
     (void)quiet;
@@ -278,12 +341,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     auto& ladder = scene.CreateObject("ChipOlymp").AddComponent<ChipOlymp::Event>();
     Leagues leagues{leagueFeature, leagueScene, ladder};
+    auto& journey = scene.CreateObject("RudevavJourney").AddComponent<RudevavJourney::Feature>();
+    auto& mapHolder = scene.CreateObject("MapHolder");
     loop.RunFrame();
     try {
-        if (data[0] >= 12 && data[0] < 16) {
-            ReadHighroller(data[0], text, scene);
+        const auto kind = static_cast<std::uint8_t>(data[0] % 21);
+        if (kind >= 16) {
+            ReadJourney(kind, text, journey, mapHolder);
+        } else if (kind >= 12) {
+            ReadHighroller(kind, text, scene);
         } else {
-            Read(data[0], text, rudevav, league, leagues);
+            Read(kind, text, rudevav, league, leagues);
         }
     } catch (const std::runtime_error&) {
         // no JSON, or a record read from a non-object (json::ParseError, json::TypeError)

@@ -69,6 +69,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"MyRudevavLeague", "my-rudevav-league", 610},
         {"League", "league", 620},
         {"ChipOlymp", "chipolymp", 630},
+        {"RudevavJourney", "journey", 640},
         {"Clubs", "clubs", 700},
         {"Mailbox", "mailbox", 710},
         {"HallOfFame", "halloffame", 720},

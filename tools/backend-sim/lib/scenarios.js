@@ -413,6 +413,10 @@ const SCENARIOS = {
         about: 'every player made after it has a piggy-bank payment sale (discount), and the sale popup auto-starts',
         player: { piggy: 'discount', piggyPopupAutoStart: true },
     },
+    'journey-select-fails': {
+        about: 'every "journey3/map-selector/select" answers HTTP 500',
+        answers: { '/journey3/map-selector/select': { always: SERVER_FAILURE } },
+    },
     'piggy-buy-fails': {
         about: 'every "piggy-bank/buy" answers HTTP 500',
         answers: { '/piggy-bank/buy': { always: SERVER_FAILURE } },

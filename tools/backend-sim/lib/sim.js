@@ -32,6 +32,7 @@ const magicWheel = require('./magicWheel');
 const prizeTool = require('./prizeTool');
 const scratchCard = require('./scratchCard');
 const myRudevav = require('./myRudevav');
+const journey = require('./journey');
 const myRudevavLeague = require('./myRudevavLeague');
 const biggestWinner = require('./biggestWinner');
 const nativeOffers = require('./nativeOffers');
@@ -256,6 +257,7 @@ class Sim {
             'POST /__sim/round': async (json) => envelope.ok(await playRound(this.state, this.sockets, json ?? {})),
             'POST /__sim/rudevav-win': async (json) => envelope.ok(await rudevavWheel.win(this.state, this.sockets, json ?? {})),
             'POST /__sim/rudevav-broadcast': async (json) => envelope.ok(await rudevavWheel.broadcast(this.state, this.sockets, json ?? {})),
+            'POST /__sim/journey': async (json) => envelope.ok(await journey.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/my-rudevav': async (json) => envelope.ok(await myRudevav.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/my-rudevav-league': async (json) => envelope.ok(await myRudevavLeague.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/biggest-winner': async (json) => envelope.ok(await biggestWinner.control(this.state, this.sockets, json ?? {})),

@@ -8,7 +8,9 @@ const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
 const path = require('node:path');
 const readline = require('node:readline');
+const zlib = require('node:zlib');
 const { io } = require('socket.io-client');
+const { crc32 } = require('../lib/zip');
 const { QUICK_PLAY_PASSWORD } = require('../lib/players');
 
 function useSim(args = []) {
@@ -82,4 +84,31 @@ async function waitFor(predicate, ms = 3000) {
     assert.fail('condition not met in time');
 }
 
-module.exports = { useSim, waitFor };
+// The entries of a zip, read from its central directory: name -> contents.
+function unzip(bytes) {
+    const end = bytes.length - 22;
+    assert.equal(bytes.readUInt32LE(end), 0x06054b50, 'end of central directory');
+    const count = bytes.readUInt16LE(end + 10);
+    let at = bytes.readUInt32LE(end + 16);
+    const files = new Map();
+    for (let i = 0; i < count; ++i) {
+        assert.equal(bytes.readUInt32LE(at), 0x02014b50, 'central directory entry');
+        const method = bytes.readUInt16LE(at + 10);
+        const crc = bytes.readUInt32LE(at + 16);
+        const packed = bytes.readUInt32LE(at + 20);
+        const size = bytes.readUInt32LE(at + 24);
+        const nameLength = bytes.readUInt16LE(at + 28);
+        const skip = bytes.readUInt16LE(at + 30) + bytes.readUInt16LE(at + 32);
+        const local = bytes.readUInt32LE(at + 42);
+        const name = bytes.subarray(at + 46, at + 46 + nameLength).toString('utf8');
+        const start = local + 30 + bytes.readUInt16LE(local + 26) + bytes.readUInt16LE(local + 28);
+        const raw = bytes.subarray(start, start + packed);
+        const data = method === 8 ? zlib.inflateRawSync(raw) : raw;
+        assert.deepEqual([data.length, crc32(data)], [size, crc], name);
+        files.set(name, data);
+        at += 46 + nameLength + skip;
+    }
+    return files;
+}
+
+module.exports = { useSim, waitFor, unzip };

@@ -8,42 +8,14 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
-const zlib = require('node:zlib');
 const { io } = require('socket.io-client');
 const { crc32 } = require('../lib/zip');
-const { useSim } = require('./harness');
+const { useSim, unzip } = require('./harness');
 
 const sim = useSim();
 const { post, get } = sim;
 
 const version = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 12);
-
-// The entries of a zip, read from its central directory: name -> contents.
-function unzip(bytes) {
-    const end = bytes.length - 22;
-    assert.equal(bytes.readUInt32LE(end), 0x06054b50, 'end of central directory');
-    const count = bytes.readUInt16LE(end + 10);
-    let at = bytes.readUInt32LE(end + 16);
-    const files = new Map();
-    for (let i = 0; i < count; ++i) {
-        assert.equal(bytes.readUInt32LE(at), 0x02014b50, 'central directory entry');
-        const method = bytes.readUInt16LE(at + 10);
-        const crc = bytes.readUInt32LE(at + 16);
-        const packed = bytes.readUInt32LE(at + 20);
-        const size = bytes.readUInt32LE(at + 24);
-        const nameLength = bytes.readUInt16LE(at + 28);
-        const skip = bytes.readUInt16LE(at + 30) + bytes.readUInt16LE(at + 32);
-        const local = bytes.readUInt32LE(at + 42);
-        const name = bytes.subarray(at + 46, at + 46 + nameLength).toString('utf8');
-        const start = local + 30 + bytes.readUInt16LE(local + 26) + bytes.readUInt16LE(local + 28);
-        const raw = bytes.subarray(start, start + packed);
-        const data = method === 8 ? zlib.inflateRawSync(raw) : raw;
-        assert.deepEqual([data.length, crc32(data)], [size, crc], name);
-        files.set(name, data);
-        at += 46 + nameLength + skip;
-    }
-    return files;
-}
 
 test('the checksum of zip entries is the standard CRC-32', () => {
     assert.equal(crc32(Buffer.from('123456789')), 0xcbf43926);
@@ -115,6 +87,9 @@ test('the content-pack catalogue has a build for 1.0.0 on every platform, each w
         ['nativeoffers/offer-cards/big-win/bronze', v100],
         ['nativeoffers/offer-cards/big-win/gold', v100],
         ['nativeoffers/offer-cards/big-win/silver', v100],
+        ['rudevavjourney/desert-run', v100],
+        ['rudevavjourney/forest-trail', v100],
+        ['rudevavjourney/ocean-voyage', v100],
     ]);
     // '' is the folder a development run asks for: it has no platform folder.
     for (const platform of ['Android', 'iOS', 'WSAPlayer', '']) {

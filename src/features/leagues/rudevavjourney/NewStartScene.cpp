@@ -1,0 +1,74 @@
+#include "features/leagues/rudevavjourney/NewStartScene.h"
+
+#include <string>
+
+#include "core/l10n/CoreExtensionMethods.h"
+#include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
+#include "foundation/extensions/TypedReads.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Text.h"
+#include "ui/BuyButton.h"
+
+namespace features::leagues::RudevavJourney {
+
+namespace {
+
+void Show(platform::engine::Object* object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void RudevavJourneyNewStart::Initialize(const core::scenes::SceneParameter& parameter) {
+    GetMapsResponse::SelectableMap map;
+    if (!foundation::ExtensionMethods::TryGetValueAs(parameter, std::string(Feature::DataKey),
+                                                     map)) {
+        CloseScene();
+        return;
+    }
+    _selectedMap = map;
+    auto* buy = realPriceButton.Get();
+    Show(buy ? &buy->GetObject() : nullptr, false);
+    Show(jokerButton.Get(), false);
+    Show(okButton.Get(), false);
+    if (auto* text = headline.Get()) {
+        text->SetText(map.Name);
+    }
+    const bool buyable = map.StatusValue() == GetMapsResponse::SelectableMap::MapStatus::Buyable;
+    if (buyable && map.ShopItem) {
+        Show(buy ? &buy->GetObject() : nullptr, true);
+        if (buy) {
+            buy->SetBaseDataAndRetrievePrice(map.ShopItem->PricePoint(), map.ShopItem->Slug, "");
+        }
+    } else if (buyable) {
+        if (auto* text = jokerPriceText.Get()) {
+            text->SetText(core::l10n::CoreExtensionMethods::ToChipString(map.JokerPrice));
+        }
+        Show(jokerButton.Get(), true);
+    } else {
+        Show(okButton.Get(), true);
+    }
+}
+
+void RudevavJourneyNewStart::OnPressPurchase() {
+    if (auto* feature = Feature::Instance(); feature && _selectedMap) {
+        feature->PurchaseMap(&*_selectedMap);
+    }
+}
+
+platform::engine::Task<void> RudevavJourneyNewStart::OnPressActive() {
+    auto* feature = Feature::Instance();
+    if (!feature || !_selectedMap) {
+        co_return;
+    }
+    const platform::engine::Ref<RudevavJourneyNewStart> self(this);
+    const bool started =
+        co_await feature->ActivateMap(_selectedMap->Slug, _selectedMap->JokerPrice);
+    if (auto* popup = self.Get(); popup && started) {
+        popup->CloseScene();
+    }
+}
+
+}  // namespace features::leagues::RudevavJourney

@@ -1,0 +1,126 @@
+#include "features/leagues/rudevavjourney/TreasureScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "features/leagues/rudevavjourney/MapScroller.h"
+#include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Text.h"
+#include "ui/Jukebox.h"
+#include "ui/LocalizedText.h"
+#include "ui/RewardSpawner.h"
+
+namespace features::leagues::RudevavJourney {
+
+namespace {
+
+void Show(const platform::engine::Ref<platform::engine::Object>& object, bool shown) {
+    if (auto* o = object.Get()) {
+        o->SetActive(shown);
+    }
+}
+
+std::string Fraction(int a, int b) {
+    return std::to_string(a) + "/" + std::to_string(b);
+}
+
+}  // namespace
+
+void TreasureScene::Initialize(const core::scenes::SceneParameter& /*parameter*/) {
+    const auto* feature = Feature::Instance();
+    const int collected = feature ? feature->StarsCollected() : 0;
+    _starsTotal = feature ? feature->StarsTotal() : 0;
+    const bool complete = feature && _starsTotal == collected;
+    Show(journeyComplete, complete);
+    Show(missingStars, !complete);
+    if (auto* scroller = mapScroller.Get()) {
+        scroller->scrollTime = static_cast<double>(timeToFillChest);
+    }
+    _tmpCollected = collected;
+    if (auto* text = starProgress.Get()) {
+        text->SetSuffix(" " + Fraction(collected, _starsTotal));
+    }
+    if (auto* text = starsGathered.Get()) {
+        text->SetText(Fraction(collected, _starsTotal));
+    }
+    Show(openSequence, false);
+    Show(tapToCollect, false);
+    Show(chestOpen, false);
+}
+
+void TreasureScene::OpenTreasure() {
+    if (_opened) {
+        return;
+    }
+    _opened = true;
+    Show(missingStars, false);
+    Show(journeyComplete, false);
+    Show(openSequence, true);
+    StartRoutine(OpenRoutine());
+}
+
+platform::engine::Routine TreasureScene::OpenRoutine() {
+    const auto* feature = Feature::Instance();
+    const int stars = feature ? feature->StarsCollected() : 0;
+    const double fill = static_cast<double>(timeToFillChest);
+    // In-quad: star i of n flies at fill * sqrt(i / n), so they come faster towards the end.
+    double elapsed = 0;
+    for (int i = 1; i <= stars; ++i) {
+        const double at = fill * std::sqrt(static_cast<double>(i) / stars);
+        co_await platform::engine::WaitForSeconds{at - elapsed};
+        elapsed = at;
+        SpawnStar();
+    }
+    co_await platform::engine::WaitForSeconds{std::max(0.0, fill - 0.5 - elapsed)};
+    Play("epic_hit");
+    co_await platform::engine::WaitForSeconds{0.5};
+    if (auto* text = starsGathered.Get()) {
+        text->GetObject().SetActive(false);
+    }
+    co_await platform::engine::WaitForSeconds{0.8};
+    co_await platform::engine::WaitForSeconds{0.25};
+    Show(chestClose, false);
+    Show(chestOpen, true);
+    for (const auto* track : {"impact", "firework", "treasure"}) {
+        Play(track);
+    }
+    co_await platform::engine::WaitForSeconds{0.5};
+    co_await platform::engine::WaitForSeconds{0.5};
+    Show(tapToCollect, true);
+    _readyToCollect = true;
+    const auto* live = Feature::Instance();
+    const auto* node = live ? live->FinalNode() : nullptr;
+    if (auto* spawner = rewardSpawner.Get(); spawner && node) {
+        spawner->SpawnRewards(node->Rewards());
+    }
+}
+
+void TreasureScene::SpawnStar() {
+    ++_starsSpawned;
+    --_tmpCollected;
+    if (auto* text = starsGathered.Get()) {
+        text->SetText(Fraction(_tmpCollected, _starsTotal));
+    }
+    Play("kling");
+}
+
+void TreasureScene::Play(std::string_view track) {
+    if (auto* box = jukebox.Get()) {
+        box->PlayTrack(track);
+    }
+}
+
+void TreasureScene::ScreenClicked() {
+    if (!_readyToCollect) {
+        return;
+    }
+    _readyToCollect = false;
+    if (auto* feature = Feature::Instance()) {
+        feature->CollectFinalReward();
+    }
+    CloseScene();
+}
+
+}  // namespace features::leagues::RudevavJourney
