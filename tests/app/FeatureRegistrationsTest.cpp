@@ -65,6 +65,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"Mailbox", "mailbox", 710},
         {"HallOfFame", "halloffame", 720},
         {"Symbols", "symbols", 800},
+        {"VovedaroChest", "fortunachest", 820},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();
     ASSERT_EQ(components.size(), expected.size());

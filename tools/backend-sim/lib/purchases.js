@@ -19,6 +19,7 @@ const piggyBank = require('./piggyBank');
 const boosters = require('./boosters');
 const dailyBonusCalendar = require('./dailyBonusCalendar');
 const plusCalendar = require('./plusCalendar');
+const taskChest = require('./taskChest');
 
 // Products by price point, from the table the client's store stand-in sells
 // (content/store/price-points.json). A product id names its price point by the first digits
@@ -248,6 +249,7 @@ function close(state, storeName, player, body, sockets = null) {
     boosters.onPurchaseClosed(player, cart);
     dailyBonusCalendar.onPurchaseClosed(state, sockets, player, cart);
     plusCalendar.onPurchaseClosed(state, sockets, player, cart);
+    taskChest.onPurchaseClosed(state, sockets, player, cart);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;

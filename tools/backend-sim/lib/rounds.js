@@ -29,6 +29,7 @@ const boosters = require('./boosters');
 const piggyBank = require('./piggyBank');
 const biggestWinner = require('./biggestWinner');
 const album = require('./album');
+const taskChest = require('./taskChest');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -109,6 +110,7 @@ async function playRound(state, sockets, request = {}) {
     await piggyBank.afterRound(sockets, player);
     await biggestWinner.afterRound(sockets, player);
     await album.afterRound(state, sockets, player, session);
+    await taskChest.afterRound(state, sockets, player, game.slug);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

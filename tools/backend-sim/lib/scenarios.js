@@ -421,6 +421,10 @@ const SCENARIOS = {
         about: 'every "symbols/user/cards/collect" answers HTTP 500',
         answers: { '/symbols/user/cards/collect': { always: SERVER_FAILURE } },
     },
+    'chest-increase-fails': {
+        about: 'every "treasurehunt/rewardIncrease" answers HTTP 500',
+        answers: { '/treasurehunt/rewardIncrease': { always: SERVER_FAILURE } },
+    },
     'boosters-fail': {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },
