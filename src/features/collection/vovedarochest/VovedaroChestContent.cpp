@@ -9,6 +9,7 @@
 #include "features/collection/vovedarochest/FeatureTeaser.h"
 #include "features/collection/vovedarochest/GameTeaser.h"
 #include "features/collection/vovedarochest/VovedaroChestFeature.h"
+#include "features/collection/vovedarochest/VovedaroChestSceneContent.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -161,7 +162,15 @@ void RegisterVovedaroChestContent(std::vector<std::string> skinLabels) {
         content::RegistryAddress(Feature::FeatureTeaserAddress), skinLabels,
         [](Object& root) { BuildFeatureTeaser(root, "TaskChestTeaser", 220, 160, true); });
     BuiltInContent::RegisterTemplate(content::RegistryAddress(Feature::GameTeaserAddress),
-                                     std::move(skinLabels), &BuildGameTeaser);
+                                     skinLabels, &BuildGameTeaser);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::MainLayerAddress), skinLabels,
+                                  &BuildMainScene);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::ChestButtonAddress), skinLabels,
+                                  &BuildMainScene);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::FaqLayerAddress), skinLabels,
+                                  &BuildFaqLayer);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Feature::NoJokersPopupAddress),
+                                  std::move(skinLabels), &BuildNoJokersPopup);
 }
 
 }  // namespace features::collection::VovedaroChest
