@@ -60,6 +60,8 @@ public:
     platform::engine::Ref<platform::engine::Object> tutorial1;
     platform::engine::Ref<platform::engine::Object> tutorial2;
 
+    // The opening steps (see the header note).
+    void Initialize(const core::scenes::SceneParameter& parameter) override;
     void CheckOpenParameter();
     void UpdateChest();
     void DataUpdated(Feature& feature);
@@ -74,7 +76,6 @@ public:
     bool IsOpened() const { return _isOpened; }
 
 protected:
-    void Initialize(const core::scenes::SceneParameter& parameter) override;
     void OnRequestCloseScene() override;
     void OnDestroy() override;
 
