@@ -421,6 +421,10 @@ const SCENARIOS = {
         about: 'every "symbols/user/cards/collect" answers HTTP 500',
         answers: { '/symbols/user/cards/collect': { always: SERVER_FAILURE } },
     },
+    'chest-ready': {
+        about: 'every player made after it has the task chest\'s three tasks finished, the chest locked for 5 s',
+        player: { taskChestReady: true },
+    },
     'chest-increase-fails': {
         about: 'every "treasurehunt/rewardIncrease" answers HTTP 500',
         answers: { '/treasurehunt/rewardIncrease': { always: SERVER_FAILURE } },

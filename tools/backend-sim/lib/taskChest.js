@@ -23,6 +23,7 @@
 const players = require('./players');
 
 const LOCK_SECONDS = 60;
+const READY_LOCK_SECONDS = 5;
 const FREE_REROLL_SECONDS = 3600;
 const PRICES = { taskReroll: 3, chestClaim: 5 };
 const INCREASE_PRICE = 1;
@@ -76,12 +77,20 @@ function newChest(chestWorld, templates) {
     };
 }
 
-function entryOf(state, userId) {
+// A player of the scenario "chest-ready" starts with the three tasks finished and the chest
+// locked for READY_LOCK_SECONDS.
+function entryOf(state, player) {
     const chestWorld = world(state);
-    if (!chestWorld.players.has(userId)) {
-        chestWorld.players.set(userId, { chest: newChest(chestWorld, FIRST_TASKS), tasksAnswered: 0, poolIndex: 0 });
+    if (!chestWorld.players.has(player.id)) {
+        const chest = newChest(chestWorld, FIRST_TASKS);
+        if (player.taskChestReady) {
+            chest.tasks.forEach((task) => Object.assign(task, { progress: 100, state: 1, count: 1 }));
+            chest.state = 1;
+            chest.lockedUntil = now() + READY_LOCK_SECONDS;
+        }
+        chestWorld.players.set(player.id, { chest, tasksAnswered: 0, poolIndex: 0 });
     }
-    return chestWorld.players.get(userId);
+    return chestWorld.players.get(player.id);
 }
 
 function complete(chest) {
@@ -204,7 +213,7 @@ function increase(entry, player) {
 }
 
 function handle(state, player, path, body) {
-    const entry = entryOf(state, player.id);
+    const entry = entryOf(state, player);
     switch (path) {
         case 'treasurehunt/tasks':
             return { data: tasks(entry) };
@@ -264,7 +273,7 @@ async function onPurchaseClosed(state, sockets, player, cart) {
 
 async function control(state, sockets, request) {
     const player = players.playerFor(state, request);
-    const entry = entryOf(state, player.id);
+    const entry = entryOf(state, player);
     const chest = entry.chest;
     if (request.finished !== undefined) {
         const finished = Number(request.finished);

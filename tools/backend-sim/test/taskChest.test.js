@@ -118,3 +118,13 @@ test('the push control locks the chest; chest-increase-fails fails the increase 
     assert.equal((await sim.exchange('treasurehunt/rewardIncrease', {})).httpStatus, 500);
     assert.equal((await call('treasurehunt/tasks')).treasureHunt.user.chest.isUpgraded, 0);
 });
+
+test('chest-ready gives a new player a finished chest locked for a few seconds', async () => {
+    await fresh();
+    await post('__sim/scenario', { name: 'chest-ready' });
+    const { call } = await sim.player('d-chest-6');
+    const { chest } = (await call('treasurehunt/tasks')).treasureHunt.user;
+    assert.deepEqual(chest.tasks.map((t) => t.state), [1, 1, 1]);
+    const left = chest.lockedUntil - Date.now() / 1000;
+    assert.ok(left > 3 && left <= 5, String(left));
+});

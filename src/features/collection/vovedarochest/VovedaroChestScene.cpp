@@ -51,6 +51,7 @@ bool Stored(std::string_view key) {
 
 void VovedaroChestScene::Initialize(const core::scenes::SceneParameter& parameter) {
     _isOpened = false;
+    _tutorialShown = false;
     _sceneParameter = parameter;
     auto* feature = Feature::Instance();
     if (!feature) {
@@ -112,7 +113,8 @@ void VovedaroChestScene::UpdateChest() {
 platform::engine::Task<void> VovedaroChestScene::RefreshFeatureData() {
     const platform::engine::Ref<VovedaroChestScene> self(this);
     const auto answer = co_await std::make_shared<TasksRequest>()->RequestAsync();
-    if (!self || !answer) {
+    // A claim sent meanwhile ("goto" = "open") owns the display: its sequence hides the cards.
+    if (!self || !answer || self->_isOpened) {
         co_return;
     }
     self->UpdateChest();
@@ -165,7 +167,12 @@ void VovedaroChestScene::DataUpdated(Feature& feature) {
 }
 
 void VovedaroChestScene::DisplayTutorial(bool tutorialFinished) {
+    // One overlay per scene instance: a later redraw of the same visit shows no second one.
+    if (_tutorialShown) {
+        return;
+    }
     if (!Stored(Tutorial1Key)) {
+        _tutorialShown = true;
         if (auto* overlay = tutorial1.Get()) {
             overlay->SetActive(true);
         }
@@ -173,6 +180,7 @@ void VovedaroChestScene::DisplayTutorial(bool tutorialFinished) {
         return;
     }
     if (tutorialFinished && !Stored(Tutorial2Key)) {
+        _tutorialShown = true;
         if (auto* overlay = tutorial2.Get()) {
             overlay->SetActive(true);
         }

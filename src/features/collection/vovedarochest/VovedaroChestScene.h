@@ -14,6 +14,9 @@
 // one claim per scene instance (a failed one stays sent); its success plays the opening
 // sequence, whose collect button reloads the scene without parameters.
 //
+// Tutorials: at most one overlay per scene instance, each once per installation. The tasks
+// answer that arrives after a claim was sent changes nothing of the display.
+//
 // Every awaited step goes on only while the scene exists.
 //
 // Rules: main thread only.
@@ -85,6 +88,7 @@ private:
     void Unsubscribe();
 
     bool _isOpened = false;
+    bool _tutorialShown = false;
     std::optional<core::scenes::SceneParameter> _sceneParameter;
     platform::engine::Subscription _updated;
     platform::engine::Subscription _goldChest;

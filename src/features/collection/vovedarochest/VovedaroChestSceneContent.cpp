@@ -272,7 +272,9 @@ Components::OpenSequence& BuildOpenSequence(Object& canvas, VovedaroChestScene& 
                                             Components::Chest& chest,
                                             Components::UpgradeChest& panel,
                                             Components::Headline& headline) {
-    Object& root = content::AddRect(canvas, "OpenSequence", 0, 0, 10, 10);
+    // The dimming fills the window; the sequence stands over the chest, its pictures take no taps.
+    Object& black = content::AddPanel(canvas, "FadeToBlack", {0, 0, 0, 0.85});
+    Object& root = content::AddRect(canvas, "OpenSequence", -320, -10, 10, 10);
     auto& sequence = root.AddComponent<Components::OpenSequence>();
     sequence.upgradeChest = &panel;
     sequence.staticChest =
@@ -280,13 +282,13 @@ Components::OpenSequence& BuildOpenSequence(Object& canvas, VovedaroChestScene& 
     sequence.optionalComponents = chest.optionalComponents;
     sequence.header = &Group(headline.GetObject(), 1);
     sequence.indicators = chest.chestIndicators[0]->Parent();
-    Object& black = content::AddBox(root, "FadeToBlack", 0, 0, 2400, 1400, {0, 0, 0, 0.85});
     sequence.fadeToBlack = &Group(black, 0);
     black.SetActive(false);
     Object& glow = content::AddBox(root, "GlowInside", 0, 40, 300, 220, {1, 0.9, 0.5, 0.6});
+    glow.GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
     sequence.glowInside = &Group(glow, 0);
     Object& animated = content::AddRect(root, "AnimatedChest", 0, 40, 260, 200);
-    animated.AddComponent<platform::ui::Image>();
+    animated.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
     auto& animator = animated.AddComponent<foundation::SpriteSheetAnimator>();
     animator.animateOnAwake = false;
     animator.SetIsLooping(false);
@@ -294,10 +296,11 @@ Components::OpenSequence& BuildOpenSequence(Object& canvas, VovedaroChestScene& 
     animator.SetSpritesheet(std::vector<platform::ui::SpriteRef>(12));
     animated.SetActive(false);
     sequence.animatedChest = &animator;
-    Object& fortuna = content::AddBox(root, "Fortuna", 0, 220, 160, 120, {0.8, 0.6, 0.9, 1});
+    Object& fortuna = content::AddBox(root, "Fortuna", 0, 190, 160, 120, {0.8, 0.6, 0.9, 1});
+    fortuna.GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
     fortuna.SetActive(false);
     sequence.fortuna = &fortuna;
-    Object& rewards = content::AddRect(root, "Rewards", 0, -120, 600, 100);
+    Object& rewards = content::AddRect(root, "Rewards", 0, -110, 440, 100);
     rewards.AddComponent<platform::ui::HorizontalLayoutGroup>();
     auto& spawner = rewards.AddComponent<ui::RewardSpawner>();
     spawner.rewardPrefab = {"ChestReward", &BuildRewardItem};

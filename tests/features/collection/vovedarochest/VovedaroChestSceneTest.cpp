@@ -326,12 +326,20 @@ TEST_F(VovedaroChestSceneTest, EachTutorialShowsOnceTheSecondAfterTheBackendFini
         bool second;
     } visits[] = {
         {false, true, false}, {false, false, false}, {true, false, true}, {true, false, false}};
+    const std::string chest = ChestJson({Spins(1, false), Spins(2, false), Spins(3, false)}, Now);
     for (const auto& visit : visits) {
-        auto& scene = Open(ChestJson({Spins(1, false), Spins(2, false), Spins(3, false)}, Now), {},
-                           visit.finished);
+        auto& scene = Open(chest, {}, visit.finished);
         EXPECT_EQ(Shown(scene.tutorial1), visit.first);
         EXPECT_EQ(Shown(scene.tutorial2), visit.second);
     }
+    // A fresh installation whose first visit redraws after the backend finished the tutorial.
+    store.DeleteKey(Chest::VovedaroChestScene::Tutorial1Key);
+    store.DeleteKey(Chest::VovedaroChestScene::Tutorial2Key);
+    auto& first = Open(chest, {}, true);
+    SetChest(chest, true);
+    loop.RunFrames(2);
+    EXPECT_TRUE(Shown(first.tutorial1));
+    EXPECT_FALSE(Shown(first.tutorial2)) << "one overlay per visit";
 }
 
 TEST_F(VovedaroChestSceneTest, AChestWithoutTasksIsNotDrawn) {
