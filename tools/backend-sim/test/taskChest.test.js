@@ -70,6 +70,15 @@ test('rounds and a video finish the tasks, each pushed; the complete chest locks
     }
 });
 
+test('the gift box\'s video reward finishes the video task too', async () => {
+    await fresh();
+    const { call } = await sim.player('d-chest-7');
+    await call('treasurehunt/tasks');
+    assert.equal((await call('video/bookRandom', { provider: 'rewarded-video' })).status, 200);
+    const { chest } = (await call('treasurehunt/tasks')).treasureHunt.user;
+    assert.deepEqual(chest.tasks.map((t) => t.state), [0, 1, 0]);
+});
+
 test('a re-roll is free once, then costs jokers; a finished task stays', async () => {
     await fresh();
     const { call } = await sim.player('d-chest-3');
