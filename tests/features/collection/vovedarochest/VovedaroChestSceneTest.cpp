@@ -23,6 +23,7 @@
 #include "features/collection/vovedarochest/GameTeaser.h"
 #include "features/collection/vovedarochest/OpenSequence.h"
 #include "features/collection/vovedarochest/TaskFactory.h"
+#include "features/collection/vovedarochest/UpgradeChest.h"
 #include "features/collection/vovedarochest/VovedaroChestButton.h"
 #include "features/collection/vovedarochest/VovedaroChestFeature.h"
 #include "features/collection/vovedarochest/VovedaroChestScene.h"
@@ -414,6 +415,30 @@ TEST_F(VovedaroChestSceneTest, TheExchangeViewOffersTheFreeOrTheJokerExchange) {
             AnswerJson(R"({"status": 200})");
         }
     }
+}
+
+TEST_F(VovedaroChestSceneTest, TheRedChestNeedsAJokerAndTheUpgradeButtonShowsForANormalChestOnly) {
+    const struct {
+        int jokers;
+        std::size_t increases;
+    } cases[] = {{0, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        app.data->User().SetWalletJoker(c.jokers);
+        auto& scene = Open(ChestJson({Spins(1, false)}, Now));
+        EXPECT_TRUE(scene.chest->upgradeBtn->GetObject().ActiveSelf());
+        EXPECT_FALSE(scene.chest->upgradedChestCg->GetObject().ActiveSelf());
+        sent.clear();
+        scene.upgradeChest->UpgradeToRedChest();
+        loop.RunFrames(2);
+        EXPECT_EQ(Sent("treasurehunt/rewardIncrease"), c.increases) << c.jokers;
+        while (!pending.empty()) {
+            AnswerJson(R"({"status": 200, "user": {"chest": {"id": 7, "isUpgraded": 1}}})");
+        }
+    }
+    auto& red = Open(R"({"id": 7, "isUpgraded": 1, "tasks": [)" + Spins(1, false) + "]}");
+    EXPECT_EQ(red.chest->Skin(), Chest::ChestSkins::RedChest);
+    EXPECT_FALSE(red.chest->upgradeBtn->GetObject().ActiveSelf());
+    EXPECT_TRUE(red.chest->upgradedChestCg->GetObject().ActiveSelf());
 }
 
 TEST_F(VovedaroChestSceneTest, TheTeasersAndTheChestButtonFollowTheFinishedCount) {
