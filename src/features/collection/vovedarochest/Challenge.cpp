@@ -206,7 +206,7 @@ void Challenge::SwapTask(bool useJoker) {
 
 void Challenge::StartChallenge() {
     auto* feature = Feature::Instance();
-    if (!_task || !feature || _task->Finished) {
+    if (!_task || !feature) {
         foundation::Log::Print("This Challange can't be started.", LogChannelName);
         return;
     }

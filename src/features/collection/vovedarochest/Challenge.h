@@ -10,7 +10,7 @@
 //
 // Start: a game task plays its game with the feature as its event, the magic-bonus-wheel task
 // opens the wheel while it can be collected, the video task starts a rewarded video; any other
-// logs "This Challange can't be started.". A finished task cannot be started.
+// logs "This Challange can't be started.". A finished task's start button is not interactable.
 //
 // Rules: main thread only. The card keeps only its task and its two view flags.
 
