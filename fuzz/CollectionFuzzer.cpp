@@ -1,9 +1,11 @@
-// Feeds arbitrary JSON to the card album's readers: the status-family answer through its call,
-// the status push, the quick-win alternative push, and the other answers' records (the race and
-// the books among them). Besides crashes it checks what the album relies on: an answer maps or
-// fails (a failed one leaves the state as it was), the progress stays within 0..1, a status push
-// changes only the members its event names, the race view holds three divisions or none, and a
-// "goto" text either names one of its four forms or nothing.
+// Feeds arbitrary JSON to the collection features' readers: the card album's status-family
+// answer through its call, the status push, the quick-win alternative push, and the other
+// answers' records (the race and the books among them); the task chest's tasks answer through
+// its call and its push. Besides crashes it checks what the features rely on: an answer maps or
+// fails (a failed one leaves the state as it was), the album's progress stays within 0..1, a
+// status push changes only the members its event names, the race view holds three divisions or
+// none, a "goto" text either names one of its four forms or nothing, the chest's progress stays
+// within 0..100 and its tasks' within 0..1, and at most three tasks carry a finished flag.
 //
 // Input: [reader kind][JSON text...].
 
@@ -26,6 +28,11 @@
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsParser.h"
 #include "features/collection/symbols/SymbolsRequests.h"
+#include "features/collection/vovedarochest/ChestResponse.h"
+#include "features/collection/vovedarochest/FortunaParser.h"
+#include "features/collection/vovedarochest/VovedaroChestFeature.h"
+#include "features/collection/vovedarochest/VovedaroChestLine.h"
+#include "features/collection/vovedarochest/VovedaroChestRequests.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -34,6 +41,7 @@
 #include "platform/engine/Scene.h"
 
 namespace Symbols = features::collection::Symbols;
+namespace Chest = features::collection::VovedaroChest;
 namespace json = foundation::json;
 
 namespace {
@@ -171,6 +179,41 @@ void OtherAnswers(const json::Value& value) {
     }
 }
 
+const char* const ChestBaseline = R"({"treasureHunt": {"user": {"chest": {"id": 7, "progress": 33,
+    "lockedUntil": 0, "tasks": [{"id": 1, "type": "watch-video", "state": 1, "progress": 100},
+    {"id": 2, "type": "level-up"}]}}, "jokerPrices": {"taskReroll": 3, "chestClaim": 5}}})";
+
+void CheckChest(const Chest::Feature& chest) {
+    const auto& model = chest.Chest();
+    if (model.ProgressInPercent < 0 || model.ProgressInPercent > 100) {
+        std::abort();
+    }
+    for (const auto& task : model.Tasks) {
+        if (!task || task->Progress < 0 || task->Progress > 1) {
+            std::abort();
+        }
+    }
+    int flags = 0;
+    for (const bool finished : model.CompletedTasksOrdered()) {
+        flags += finished ? 1 : 0;
+    }
+    if (flags > model.CompletedTasksCount()) {
+        std::abort();
+    }
+    (void)Chest::VovedaroChestLine::Text(chest);
+}
+
+void ChestAnswer(std::string_view text, fuzzsupport::FuzzBackend& backend, Chest::Feature& chest) {
+    const std::string before = Chest::VovedaroChestLine::Text(chest);
+    bool succeeded = false;
+    std::make_shared<Chest::TasksRequest>()->Request([&](const auto&) { succeeded = true; });
+    backend.AnswerEveryExchange(fuzzsupport::OkAnswer(text), 3);
+    CheckChest(chest);
+    if (!succeeded && Chest::VovedaroChestLine::Text(chest) != before) {
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -193,9 +236,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         loop.Scenes().ActiveScene().CreateObject("Symbols").AddComponent<Symbols::Feature>();
     loop.RunFrame();
     album.SetStatus(json::Parse<Symbols::StatusRoot>(Baseline));
-    if (data[0] % 4 == 0) {
-        StatusAnswer(text, backend, album);
-        return 0;
+    auto& chest =
+        loop.Scenes().ActiveScene().CreateObject("VovedaroChest").AddComponent<Chest::Feature>();
+    loop.RunFrame();
+    chest.ApplyTasks(json::Parse<Chest::ChestResponse>(ChestBaseline));
+    switch (data[0] % 6) {
+        case 0:
+            StatusAnswer(text, backend, album);
+            return 0;
+        case 4:
+            ChestAnswer(text, backend, chest);
+            return 0;
+        default:
+            break;
     }
     json::Value value;
     try {
@@ -203,12 +256,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
         return 0;
     }
-    switch (data[0] % 4) {
+    switch (data[0] % 6) {
         case 1:
             StatusPush(value, album);
             break;
         case 2:
             Symbols::SymbolsAlternativeParser::ParseMessage(album, value);
+            break;
+        case 5:
+            Chest::FortunaParser::ParseMessage(chest, value);
+            CheckChest(chest);
             break;
         default:
             OtherAnswers(value);

@@ -403,7 +403,7 @@ async function competitionMessages() {
 }
 
 // Kinds of CollectionFuzzer: the album's answers and pushes come from a running emulator.
-const COLLECTION_KIND = { status: 0, push: 1, alternative: 2, answer: 3 };
+const COLLECTION_KIND = { status: 0, push: 1, alternative: 2, answer: 3, chestTasks: 4, chestPush: 5 };
 
 async function collectionAnswers() {
     const { child, url } = await startEmulator('default');
@@ -428,6 +428,11 @@ async function collectionAnswers() {
         write('collection', 'alternative', byte(COLLECTION_KIND.alternative), JSON.stringify({
             s: '', target: 'user', type: 'symbols:quickwin-alternative',
             payload: { quickwin: data.collectableQuickWins[0], data: { BookTheme: 'vantaro', BookTitle: 'Vantaro Treasures', BetSize: 5000 } },
+        }));
+        const chest = await post(`${url}/treasurehunt/tasks`, { deviceId, sessionId });
+        write('collection', 'chest-tasks', byte(COLLECTION_KIND.chestTasks), chest.text);
+        write('collection', 'chest-push', byte(COLLECTION_KIND.chestPush), JSON.stringify({
+            s: 'unknown', target: 'user', type: 'treasureHunt', payload: { user: JSON.parse(chest.text).treasureHunt.user },
         }));
     } finally {
         child.kill('SIGTERM');

@@ -75,6 +75,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"HallOfFame", "halloffame", 720},
         {"Symbols", "symbols", 800},
         {"VovedaroWheel", "vovedaro-wheel", 810},
+        {"VovedaroChest", "fortunachest", 820},
         {"TutorialStory", "tutorialstory", 900},
     };
     const auto components = app::FeatureRegistrations().ComponentsInStartOrder();

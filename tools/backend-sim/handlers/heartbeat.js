@@ -171,6 +171,7 @@ module.exports = {
                 league: { unlockLevel: 10, flagLevel: 10 },
                 symbols: { unlockLevel: 1, flagLevel: 0 },
                 'vovedaro-wheel': { unlockLevel: 1, flagLevel: 0 },
+                fortunachest: { unlockLevel: 1, flagLevel: 0 },
             },
             eventList: {
                 'slot-race': { unlockLevel: 5, flagLevel: 3 },

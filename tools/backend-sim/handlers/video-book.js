@@ -1,14 +1,15 @@
 'use strict';
 
-// Books a watched rewarded video; refused with API error 340 while none may be watched.
+// Books a watched rewarded video (which finishes the task chest's video task); refused with API error 340 while none may be watched.
 
 const { answer, fail } = require('../lib/envelope');
 const { playerOf } = require('../lib/players');
 const { book, status } = require('../lib/videoRewards');
+const taskChest = require('../lib/taskChest');
 
 module.exports = {
     path: 'video/book',
-    handle(ctx) {
+    async handle(ctx) {
         const { player, error } = playerOf(ctx.state, ctx.json || {});
         if (error) {
             return error;
@@ -17,6 +18,7 @@ module.exports = {
             return fail(400, 340, 'No video available');
         }
         book(player);
+        await taskChest.afterVideo(ctx.state, ctx.sockets, player);
         return answer({});
     },
 };

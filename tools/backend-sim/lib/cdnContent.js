@@ -13,7 +13,8 @@
 //   /cdn/app_production/games-live/<slug>/<file>
 //                                   the artwork of every catalogue game (ARTWORK): its title
 //                                   over a gradient of its colour; the ".jpg" one carries PNG
-//                                   bytes too, since the client tells pictures by their signature
+//                                   bytes too, since the client tells pictures by their signature;
+//                                   a multilingual game also has thumbnail_en.png and _de.png
 //   /cdn/app_production/teasers/<name>/{bg,button}_<locale>.png
 //                                   the pictures of the remote teasers (lib/remoteTeasers.js)
 //   /cdn/app_production/shop-tiles/{backgrounds,icons}/...
@@ -66,6 +67,9 @@ const ARTWORK = {
     'fg_tower.png': [64, 128],
     'bg_tower.png': [64, 128],
 };
+
+// The languages of the multilingual games' thumbnails.
+const LOCALIZED_THUMBNAILS = ['en', 'de'];
 
 // A colour of the game's own, from its id.
 function gameColour(g) {
@@ -169,6 +173,12 @@ function buildCdnContent() {
     for (const g of GAMES) {
         for (const [file, [width, height]] of Object.entries(ARTWORK)) {
             files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/${file}`, picturePng({ width, height, rgba: gameColour(g), text: g.title }));
+        }
+        // The task chest asks a multilingual game for its thumbnail in the player's language.
+        if (g.mobileMultilingual) {
+            for (const locale of LOCALIZED_THUMBNAILS) {
+                files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/thumbnail_${locale}.png`, picturePng({ width: 128, height: 128, rgba: gameColour(g), text: g.title }));
+            }
         }
     }
     for (const [p, picture] of [...teaserPictures(PRODUCTION_FOLDER), ...tilePictures(PRODUCTION_FOLDER), ...slotRacePictures(PRODUCTION_FOLDER), ...plusLayerPictures(PRODUCTION_FOLDER), ...mailboxPictures(PRODUCTION_FOLDER), ...albumPictures(PRODUCTION_FOLDER)]) {

@@ -20,6 +20,7 @@ const boosters = require('./boosters');
 const dailyBonusCalendar = require('./dailyBonusCalendar');
 const plusCalendar = require('./plusCalendar');
 const journey = require('./journey');
+const taskChest = require('./taskChest');
 
 // Products by price point, from the table the client's store stand-in sells
 // (content/store/price-points.json). A product id names its price point by the first digits
@@ -250,6 +251,7 @@ function close(state, storeName, player, body, sockets = null) {
     dailyBonusCalendar.onPurchaseClosed(state, sockets, player, cart);
     plusCalendar.onPurchaseClosed(state, sockets, player, cart);
     journey.onPurchaseClosed(state, player, cart);
+    taskChest.onPurchaseClosed(state, sockets, player, cart);
 
     const bar = barOf(state, player);
     const paidBefore = bar.paid > 0 ? bar.paid : null;

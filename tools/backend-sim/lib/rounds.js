@@ -30,6 +30,7 @@ const piggyBank = require('./piggyBank');
 const biggestWinner = require('./biggestWinner');
 const album = require('./album');
 const journey = require('./journey');
+const taskChest = require('./taskChest');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -111,6 +112,7 @@ async function playRound(state, sockets, request = {}) {
     await biggestWinner.afterRound(sockets, player);
     await album.afterRound(state, sockets, player, session);
     await journey.afterRound(sockets, player, game.slug, win);
+    await taskChest.afterRound(state, sockets, player, game.slug);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

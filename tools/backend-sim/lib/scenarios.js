@@ -473,6 +473,14 @@ const SCENARIOS = {
         player: { albumPackWon: true },
         answers: { '/symbols/user/booster-pack/open': { always: SERVER_FAILURE } },
     },
+    'chest-ready': {
+        about: 'every player made after it has the task chest\'s three tasks finished, the chest locked for 5 s',
+        player: { taskChestReady: true },
+    },
+    'chest-increase-fails': {
+        about: 'every "treasurehunt/rewardIncrease" answers HTTP 500',
+        answers: { '/treasurehunt/rewardIncrease': { always: SERVER_FAILURE } },
+    },
     'boosters-fail': {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },

@@ -21,6 +21,7 @@ const { GarbageSocket } = require('./garbageSocket');
 const { ActiveScenario, NAMES: SCENARIO_NAMES } = require('./scenarios');
 const clubsControl = require('./clubsControl');
 const album = require('./album');
+const taskChest = require('./taskChest');
 const mailboxControl = require('./mailboxControl');
 const { Competitions } = require('./competitions');
 const { Router } = require('./router');
@@ -273,6 +274,7 @@ class Sim {
             'POST /__sim/scratch-card': (json) => envelope.ok(scratchCard.control(this.state, json ?? {})),
             'POST /__sim/kalvo': (json) => envelope.ok(kalvo.control(this.state, json ?? {})),
             'POST /__sim/album': async (json) => envelope.ok(await album.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/task-chest': async (json) => envelope.ok(await taskChest.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/clubs': async (json) => envelope.ok(await clubsControl.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/mailbox': async (json) => envelope.ok(await mailboxControl.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/competition': (json) => envelope.ok(this.competitions.push(json ?? {})),

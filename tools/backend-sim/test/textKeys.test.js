@@ -13,6 +13,9 @@ const path = require('node:path');
 const root = path.join(__dirname, '..', '..', '..');
 const localization = path.join(__dirname, '..', 'static', 'static', 'localization');
 
+// Settings-store keys of the key's shape, not texts.
+const settingsKeys = new Set(['fortuna.tutorial_1', 'fortuna.tutorial_2']);
+
 // Literals of the key's shape that name files, not texts.
 const fileSuffixes = new Set(['png', 'jpg', 'json', 'cfg', 'sock', 'zip', 'po', 'ini', 'hash', 'db', 'key', 'vault', 'fbs', 'txt']);
 
@@ -34,7 +37,7 @@ function keysInCode() {
     for (const file of sources(path.join(root, 'src'))) {
         const code = withoutComments(fs.readFileSync(file, 'utf8'));
         for (const [, key] of code.matchAll(/"([a-z][a-z0-9_]*\.[a-z0-9_]*[a-z0-9])"(?!\s*\+)/g)) {
-            if (fileSuffixes.has(key.split('.')[1])) continue;
+            if (fileSuffixes.has(key.split('.')[1]) || settingsKeys.has(key)) continue;
             if (!keys.has(key)) keys.set(key, path.relative(root, file));
         }
     }

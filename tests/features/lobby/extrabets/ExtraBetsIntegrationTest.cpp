@@ -115,7 +115,8 @@ TEST_F(ExtraBetsIntegrationTest, PlayingAnExtraBetGameOpensThePanelWhoseChangesA
     // The data of the game arrives and the tab shows; a tap on it opens the panel.
     ASSERT_TRUE(RunUntil([] {
         auto* play = Play();
-        return play && play->tabTeaser && play->tabTeaser->TeaserCount() == 1;
+        // The extra bets' tab and the task chest's.
+        return play && play->tabTeaser && play->tabTeaser->TeaserCount() == 2;
     })) << ::testing::PrintToString(RequestPaths());
     EXPECT_EQ(CountRequests("/extra-bets/event/get"), 1u);
     EXPECT_EQ(Event::Instance()->GameSlug(), "joker-sevens");
@@ -163,7 +164,8 @@ TEST_F(ExtraBetsIntegrationTest, ARefusedSettingKeepsThePanelOnTheEmulatorsState
     App()->Scenes()->GoToPlayScene(App()->Data()->Games().GetGame("jumbo-fortune"), 500);
     ASSERT_TRUE(RunUntil([] {
         auto* play = Play();
-        return play && play->tabTeaser && play->tabTeaser->TeaserCount() == 1;
+        // The extra bets' tab and the task chest's.
+        return play && play->tabTeaser && play->tabTeaser->TeaserCount() == 2;
     }));
     Play()->ShowGameTeaser(*Event::Instance());
     ASSERT_TRUE(RunUntil([] { return Panel() && Panel()->betSizeTxt->GetText() == "10000"; }));

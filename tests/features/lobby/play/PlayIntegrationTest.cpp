@@ -74,7 +74,7 @@ protected:
 
 TEST_F(PlayIntegrationTest, ATileLeadsToTheGamePageAndBackToTheLobby) {
     // Without the leaderboard's, the races', the win ladder's and both calendars' tabs beside the
-    // game, the page takes the whole screen.
+    // game only the task chest's tab (120 wide) stands beside it.
     sim.Post("/__sim/events",
              R"({"ended": ["personal-rudevavs-leaderboard-1", "slot-race-helmets", )"
              R"("gem-race-classic", "biggest-winner2-1", "plus-calendar-spring", "dbc-spring"]})");
@@ -88,11 +88,11 @@ TEST_F(PlayIntegrationTest, ATileLeadsToTheGamePageAndBackToTheLobby) {
     for (const auto& line : player) {
         EXPECT_EQ(line.find("token="), std::string::npos) << line;
     }
-    // The page covers the screen, letterboxed to the game's 4:3.
+    // The page covers the rest of the screen, letterboxed to the game's 4:3.
     ASSERT_TRUE(RunUntil(
         [] {
             return Play()->WebView()->Native2DWebView()->Rect() ==
-                   platform::device::ScreenRect{240, 0, 1440, 1080};
+                   platform::device::ScreenRect{120 + 180, 0, 1440, 1080};
         },
         2))
         << ::testing::PrintToString(Play()->WebView()->Native2DWebView()->Rect().x);
