@@ -20,6 +20,7 @@ const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
 const { dbcEvent } = require('../lib/dailyBonusCalendar');
 const { plusCalendarEvent, plusLayerBlock } = require('../lib/plusCalendar');
+const { communityEvent } = require('../lib/communityEvent');
 const magicWheel = require('../lib/magicWheel');
 const scratchCard = require('../lib/scratchCard');
 const loyalty = require('../lib/loyalty');
@@ -86,6 +87,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player) {
         dbcEvent({ start, end }, player),
         ladderEvent({ start, end }),
         plusCalendarEvent({ start, end }),
+        communityEvent({ start, end }),
     ];
 }
 
