@@ -39,6 +39,7 @@
 #include "features/calendars/dailybonuscalendar/TalentsBuyScene.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryView.h"
 #include "features/calendars/dailybonuscalendar/TeaserThemeContent.h"
+#include "features/calendars/dailybonuscalendar/themes/ThemeContent.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -201,7 +202,7 @@ void AddPlusOfferButton(Object& window) {
     plus.checkmark = &content::AddBox(object, "Checkmark", 0, 0, 64, 64, {0.1, 0.8, 0.2, 1});
 }
 
-void BuildMainScene(platform::engine::Scene& scene) {
+void BuildMainScene(platform::engine::Scene& scene, std::string_view variant) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DailyBonusCalendar");
     auto& main = skeleton.root->AddComponent<MainScene>();
     skeleton.root->AddComponent<SoundController>().jukebox = &AddJukebox(*skeleton.root);
@@ -247,6 +248,7 @@ void BuildMainScene(platform::engine::Scene& scene) {
                       Call<MainScene>(main, &MainScene::OnTapHelpButton), {0.3, 0.35, 0.6, 1});
             AddCurrencyStatus(window);
             AddPlusOfferButton(window);
+            Themes::DecorateMainScene(variant, *skeleton.root, window);
         });
 }
 
@@ -479,9 +481,7 @@ void BuildPlus(platform::engine::Scene& scene, bool single) {
 
 void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
-    RegisterTeaserTemplates(skinLabels);
     const std::pair<const char*, void (*)(platform::engine::Scene&)> scenes[] = {
-        {"scenes/MainScene", &BuildMainScene},
         {"scenes/BuyDayScene", &BuildBuyDay},
         {"scenes/CollectPlusScene", &BuildCollectPlus},
         {"scenes/NotEnoughCurrencyScene", &BuildNotEnoughCurrency},
@@ -495,8 +495,15 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
         {"scenes/BuyTicketScene", &BuildBuyTicketScene},
         {"scenes/UpgradeScene", &BuildUpgradeScene},
     };
-    for (const auto& [address, build] : scenes) {
-        BuiltInContent::RegisterScene(Address(address), skinLabels, build);
+    // Every compiled-in theme shows the default look; the main scene takes the theme's pieces.
+    for (const std::string_view variant : Themes::CompiledVariants) {
+        RegisterTeaserTemplates(skinLabels, variant);
+        BuiltInContent::RegisterScene(
+            ThemeAddress(variant, "scenes/MainScene"), skinLabels,
+            [variant](platform::engine::Scene& scene) { BuildMainScene(scene, variant); });
+        for (const auto& [address, build] : scenes) {
+            BuiltInContent::RegisterScene(ThemeAddress(variant, address), skinLabels, build);
+        }
     }
 }
 

@@ -11,23 +11,39 @@
 
 #include "DailyBonusCalendarFixture.h"
 #include "core/config/AudioManager.h"
+#include "features/calendars/dailybonuscalendar/DaysManager.h"
+#include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/SoundController.h"
 #include "features/calendars/dailybonuscalendar/themes/CarnivalSoundController.h"
+#include "features/calendars/dailybonuscalendar/themes/EgyptDayConfig.h"
+#include "features/calendars/dailybonuscalendar/themes/EgyptDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/themes/EgyptSoundController.h"
+#include "features/calendars/dailybonuscalendar/themes/FrontPillarBackgroundItem.h"
 #include "features/calendars/dailybonuscalendar/themes/RandomPositioner.h"
+#include "features/calendars/dailybonuscalendar/themes/RoomBackgroundItem.h"
+#include "platform/device/animation/SkeletonAnimation.h"
+#include "platform/device/animation/SkeletonData.h"
 #include "platform/device/audio/AudioClip.h"
 #include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/Jukebox.h"
 
 namespace dbctest {
 namespace {
 
+using features::calendars::DailyBonusCalendar::DataResponse;
+using features::calendars::DailyBonusCalendar::DaysManager;
+using features::calendars::DailyBonusCalendar::ParallaxHorizontalList;
 using features::calendars::DailyBonusCalendar::SoundController;
 using features::calendars::DailyBonusCalendar::Themes::Carnival::CarnivalSoundController;
+using features::calendars::DailyBonusCalendar::Themes::Egypt::EgyptDayConfig;
+using features::calendars::DailyBonusCalendar::Themes::Egypt::EgyptDayPrefab;
 using features::calendars::DailyBonusCalendar::Themes::Egypt::EgyptSoundController;
+using features::calendars::DailyBonusCalendar::Themes::Egypt::FrontPillarBackgroundItem;
+using features::calendars::DailyBonusCalendar::Themes::Egypt::RoomBackgroundItem;
 using features::calendars::DailyBonusCalendar::Themes::Halloween::RandomPositioner;
 namespace Egypt = features::calendars::DailyBonusCalendar::Themes::Egypt;
 namespace Carnival = features::calendars::DailyBonusCalendar::Themes::Carnival;
@@ -55,6 +71,48 @@ protected:
     }
     static bool Playing(Object& root, const std::string& track) {
         return root.GetComponent<ui::Jukebox>()->IsPlaying(track);
+    }
+    static DataResponse::DayConfig Day(int day, bool active, bool bought) {
+        DataResponse::DayConfig config;
+        config.Day = day;
+        config.Active = active;
+        config.Bought = bought;
+        return config;
+    }
+    // The Egypt strip's days manager with its layout: day 2 is the only day with an entry.
+    DaysManager& EgyptManager() {
+        auto& object = loop.Scenes().ActiveScene().CreateObject("Days");
+        auto& manager = object.AddComponent<DaysManager>();
+        auto& layout = object.AddComponent<EgyptDayConfig>();
+        for (const auto& [slug, prefix] : std::vector<std::pair<std::string, std::string>>{
+                 {"hall", ""}, {"crypt", ""}, {"vault", "chest"}}) {
+            layout.dayConfig.push_back(
+                {.name = "", .day = -1, .roomSlug = slug, .treasurePrefix = prefix});
+        }
+        layout.Label();
+        return manager;
+    }
+    EgyptDayPrefab& EgyptDoor(DaysManager& manager, const DataResponse::DayConfig& day) {
+        auto& door =
+            loop.Scenes().ActiveScene().CreateObject("Door").AddComponent<EgyptDayPrefab>();
+        door.Initialize(day, &manager, false);
+        return door;
+    }
+    // A room whose treasure has the animations of the prefix.
+    RoomBackgroundItem& Room(const std::string& prefix) {
+        auto& root = loop.Scenes().ActiveScene().CreateObject("Room");
+        auto& room = root.AddComponent<RoomBackgroundItem>();
+        auto& treasure = Object::Create("Treasure", &root);
+        room.skeletonAnimation = &treasure.AddComponent<platform::device::SkeletonAnimation>(
+            platform::device::SkeletonData::Parse(R"({"skeleton": "treasure", "animations": {")" +
+                                                  prefix + R"(_closed": {"duration": 1}, ")" +
+                                                  prefix + R"(_open": {"duration": 1}, ")" +
+                                                  prefix + R"(_open-idle": {"duration": 1}}})"));
+        return room;
+    }
+    static std::string Playing(const RoomBackgroundItem& room) {
+        const auto* entry = room.skeletonAnimation->Current(0);
+        return entry ? entry->AnimationName() : "";
     }
 };
 
@@ -178,6 +236,107 @@ TEST_F(CalendarThemesTest, AHalloweenDecorationMovesWithinItsShiftsAroundItsFirs
         Object::Destroy(object);
         loop.RunFrames(1);
     }
+}
+
+TEST_F(CalendarThemesTest, AnEgyptDayFindsItsRoomAndTreasureInTheLayoutOrNothing) {
+    Activate(R"({"variant": "egypt"})");
+    auto& manager = EgyptManager();
+    const auto* layout = manager.GetObject().GetComponent<EgyptDayConfig>();
+    EXPECT_EQ(layout->dayConfig[1].name, "Day 1");
+    EXPECT_EQ(layout->dayConfig[2].day, 2);
+    struct Case {
+        int day;
+        std::optional<std::string> slug, prefix;
+        std::string address, closed;
+    };
+    for (const Case& c : {
+             Case{2, "vault", "chest", "dailybonuscalendaregypt/images/calendar/parallax/vault",
+                  "chest_closed"},
+             Case{7, std::nullopt, std::nullopt,
+                  "dailybonuscalendaregypt/images/calendar/parallax/", "_closed"},
+         }) {
+        auto& door = EgyptDoor(manager, Day(c.day, false, false));
+        EXPECT_EQ(door.RoomSlug(), c.slug) << c.day;
+        EXPECT_EQ(door.TreasurePrefix(), c.prefix) << c.day;
+        auto& room = Room(c.prefix.value_or(""));
+        room.ItemChanged(&door, true);
+        EXPECT_EQ(room.RoomAddress(), c.address) << c.day;
+        EXPECT_EQ(Playing(room), c.closed) << c.day;
+    }
+}
+
+TEST_F(CalendarThemesTest, AnEgyptDoorKnowsWhenItsReinitialisationUnlockedIt) {
+    auto& manager = EgyptManager();
+    auto& door = EgyptDoor(manager, Day(5, false, false));
+    EXPECT_FALSE(door.WasLocked()) << "a first initialisation";
+    door.Initialize(Day(5, true, false), &manager, true);
+    EXPECT_TRUE(door.WasLocked());
+    door.Initialize(Day(5, true, false), &manager, true);
+    EXPECT_FALSE(door.WasLocked()) << "open before already";
+    door.Initialize(Day(5, false, false), &manager, false);
+    door.Initialize(Day(5, true, true), &manager, true);
+    EXPECT_FALSE(door.WasLocked()) << "bought, not just unlocked";
+}
+
+TEST_F(CalendarThemesTest, BuyingTheCentredEgyptDayOpensTheRewardPopupFiveAndAHalfSecondsLater) {
+    for (const bool closedEarly : {false, true}) {
+        Activate(R"({"variant": "egypt"})");
+        const std::string base(EgyptSoundController::BaseSfxAddress);
+        auto& sound =
+            MakeController<EgyptSoundController>(base, {{"collect", 1}, {"zoom_short", 1}});
+        auto& manager = EgyptManager();
+        auto& door = EgyptDoor(manager, Day(2, true, false));
+        auto& room = Room("chest");
+        room.ItemChanged(&door, true);
+        log.Take();
+        event->DayPurchased.Raise(Day(2, true, true));
+        EXPECT_TRUE(Playing(sound.GetObject(), base + "zoom_short"));
+        if (closedEarly) {
+            loop.RunFor(1.1);
+            Object::Destroy(room.GetObject());
+            loop.RunFor(5);
+            EXPECT_FALSE(Playing(sound.GetObject(), base + "collect")) << "nothing after the close";
+            EXPECT_EQ(Lines("BuyDayScene"), 0u);
+        } else {
+            loop.RunFor(1.45);
+            EXPECT_EQ(Playing(room), "chest_closed") << "the treasure waits for the zoom";
+            loop.RunFor(0.1);
+            EXPECT_EQ(Playing(room), "chest_open");
+            loop.RunFor(3.85);
+            EXPECT_FALSE(Playing(sound.GetObject(), base + "collect")) << "not before 5.5 s";
+            EXPECT_EQ(Lines("BuyDayScene"), 0u);
+            loop.RunFor(0.2);
+            EXPECT_TRUE(Playing(sound.GetObject(), base + "collect"));
+            EXPECT_EQ(Lines("BuyDayScene"), 1u) << "the popup is asked for";
+            Object::Destroy(room.GetObject());
+        }
+        Object::Destroy(sound.GetObject());
+        Object::Destroy(door.GetObject());
+        Object::Destroy(manager.GetObject());
+        loop.RunFrames(1);
+    }
+}
+
+TEST_F(CalendarThemesTest, TheBlurredFrontPillarShowsInProportionToTheStripsSpeed) {
+    auto& object = loop.Scenes().ActiveScene().CreateObject("FrontPillar");
+    auto& blurry = loop.Scenes()
+                       .ActiveScene()
+                       .CreateObject("Blurry")
+                       .AddComponent<platform::ui::CanvasGroup>();
+    blurry.SetAlpha(1);
+    auto& pillar = object.AddComponent<FrontPillarBackgroundItem>();
+    pillar.blurryPillar = &blurry;
+    pillar.blurryIntensity = 20;
+    for (const auto& [velocity, alpha] : std::vector<std::pair<double, double>>{
+             {0, 0}, {1000, 0.5}, {-1000, 0.5}, {2000, 1}, {9000, 1}, {-500, 0.25}, {0, 0}}) {
+        ParallaxHorizontalList::VelocityChanged().Raise(velocity);
+        EXPECT_DOUBLE_EQ(blurry.Alpha(), alpha) << velocity;
+        EXPECT_DOUBLE_EQ(pillar.Velocity(), velocity);
+    }
+    Object::Destroy(object);
+    loop.RunFrames(1);
+    ParallaxHorizontalList::VelocityChanged().Raise(1000);
+    EXPECT_DOUBLE_EQ(blurry.Alpha(), 0) << "gone with its pillar";
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The calendar's compiled-in themes (namespace
+// features::calendars::DailyBonusCalendar::Themes): the variants whose scenes and teasers are
+// registered, and what each theme adds to the main scene of the default look: the Egypt and
+// Carnival sound controllers with their tracks, the Halloween decorations, the Xmas houses.
+//
+// Rules: main thread only; call from a scene builder.
+
+#include <array>
+#include <string_view>
+
+namespace platform::engine {
+class Object;
+}
+
+namespace features::calendars::DailyBonusCalendar::Themes {
+
+inline constexpr std::array<std::string_view, 5> CompiledVariants{"default", "xmas2022",
+                                                                  "halloween", "carnival", "egypt"};
+
+// Adds the variant's own pieces to a main scene (root: the scene's root, window: its panel).
+void DecorateMainScene(std::string_view variant, platform::engine::Object& root,
+                       platform::engine::Object& window);
+
+}  // namespace features::calendars::DailyBonusCalendar::Themes
