@@ -482,7 +482,6 @@ void BuildPlus(platform::engine::Scene& scene, bool single) {
 void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
     const std::pair<const char*, void (*)(platform::engine::Scene&)> scenes[] = {
-        {"scenes/BuyDayScene", &BuildBuyDay},
         {"scenes/CollectPlusScene", &BuildCollectPlus},
         {"scenes/NotEnoughCurrencyScene", &BuildNotEnoughCurrency},
         {"scenes/CurrencyShopScene", &BuildCurrencyShop},
@@ -495,12 +494,21 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
         {"scenes/BuyTicketScene", &BuildBuyTicketScene},
         {"scenes/UpgradeScene", &BuildUpgradeScene},
     };
-    // Every compiled-in theme shows the default look; the main scene takes the theme's pieces.
+    // Every compiled-in theme shows the default look; the main scene and the buy-day popup take
+    // the theme's pieces.
     for (const std::string_view variant : Themes::CompiledVariants) {
         RegisterTeaserTemplates(skinLabels, variant);
         BuiltInContent::RegisterScene(
             ThemeAddress(variant, "scenes/MainScene"), skinLabels,
             [variant](platform::engine::Scene& scene) { BuildMainScene(scene, variant); });
+        BuiltInContent::RegisterScene(
+            ThemeAddress(variant, "scenes/BuyDayScene"), skinLabels,
+            [variant](platform::engine::Scene& scene) {
+                BuildBuyDay(scene);
+                for (auto* popup : scene.FindComponents<BuyDayScene>(true)) {
+                    Themes::DecorateBuyDayScene(variant, *popup);
+                }
+            });
         for (const auto& [address, build] : scenes) {
             BuiltInContent::RegisterScene(ThemeAddress(variant, address), skinLabels, build);
         }

@@ -65,7 +65,7 @@ void ParallaxSnapBackground::SetX(double x) {
 }
 
 void ParallaxSnapBackground::OnContentMoved(double contentX) {
-    const double last = _lastContentX.value_or(contentX);
+    const double last = _lastContentX;
     _lastContentX = contentX;
     if (!parallaxList || contentX == last) {
         return;

@@ -15,8 +15,6 @@
 //
 // Rules: main thread only. Follows the list's ContentMoved from Start until destroyed.
 
-#include <optional>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -54,7 +52,8 @@ private:
     void SetX(double x);
 
     platform::engine::Ref<ParallaxItem> _center;
-    std::optional<double> _lastContentX;
+    // The content starts at 0; a move from there has a direction.
+    double _lastContentX = 0;
     double _size = 0;
     double _x = 0;
     double _target = 0;

@@ -5,14 +5,29 @@
 #include <utility>
 #include <vector>
 
+#include "content/BoxButton.h"
 #include "content/SceneSkeleton.h"
+#include "features/calendars/dailybonuscalendar/BuyDayScene.h"
+#include "features/calendars/dailybonuscalendar/DaysManager.h"
+#include "features/calendars/dailybonuscalendar/DefaultThemeKit.h"
+#include "features/calendars/dailybonuscalendar/ParallaxItem.h"
+#include "features/calendars/dailybonuscalendar/ParallaxSnapBackground.h"
+#include "features/calendars/dailybonuscalendar/ParallaxZoomer.h"
 #include "features/calendars/dailybonuscalendar/themes/CarnivalSoundController.h"
+#include "features/calendars/dailybonuscalendar/themes/EgyptDayConfig.h"
+#include "features/calendars/dailybonuscalendar/themes/EgyptDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/themes/EgyptSoundController.h"
+#include "features/calendars/dailybonuscalendar/themes/FrontPillarBackgroundItem.h"
 #include "features/calendars/dailybonuscalendar/themes/RandomPositioner.h"
+#include "features/calendars/dailybonuscalendar/themes/RoomBackgroundItem.h"
+#include "platform/device/animation/SkeletonAnimation.h"
+#include "platform/device/animation/SkeletonData.h"
 #include "platform/device/audio/AudioClip.h"
 #include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
 
 namespace features::calendars::DailyBonusCalendar::Themes {
@@ -20,6 +35,7 @@ namespace features::calendars::DailyBonusCalendar::Themes {
 namespace {
 
 using platform::engine::Object;
+using platform::ui::EnsureRect;
 
 // The theme's sounds: one source per track under a jukebox, and the controller beside it.
 template <class Controller, class Sounds>
@@ -34,6 +50,89 @@ void AddSounds(Object& root, const std::vector<std::pair<Sounds, double>>& track
     }
     sounds.AddComponent<ui::Jukebox>();
     sounds.AddComponent<Controller>();
+}
+
+// The treasure's loops and the opening, for every room.
+constexpr const char* TreasureSkeleton = R"({"skeleton": "egypt-treasure", "animations": {
+    "chest_closed": {"duration": 2}, "chest_open": {"duration": 1.5},
+    "chest_open-idle": {"duration": 2}}})";
+constexpr double DoorWidth = 320;
+
+// An Egypt door: the price while open or locked, the won reward once bought.
+void BuildEgyptDoor(Object& root) {
+    using namespace DefaultThemeKit;
+    EnsureRect(root).SetSizeDelta({DoorWidth - 20, 440});
+    root.AddComponent<platform::ui::CanvasGroup>();
+    root.AddComponent<ParallaxItem>();
+    auto& door = root.AddComponent<Egypt::EgyptDayPrefab>();
+    auto& open = content::AddBoxButton<ui::DefaultButton>(root, "OpenDoor", 0, -150, 220, 70,
+                                                          {0.85, 0.65, 0.2, 1});
+    open.Clicked.Subscribe(Call<BaseDayPrefab>(door, &BaseDayPrefab::OnTapBuyButton));
+    door.openContent = &open.GetObject();
+    door.amountLabel = &content::AddLabel(open.GetObject(), "Amount", 0, 200, 30);
+    auto& locked = content::AddBoxButton<ui::DefaultButton>(root, "LockedDoor", 0, -150, 220, 70,
+                                                            {0.3, 0.28, 0.25, 1});
+    locked.Clicked.Subscribe(Call<BaseDayPrefab>(door, &BaseDayPrefab::OnTapLockedDay));
+    door.lockedContent = &locked.GetObject();
+    door.amountLockedLabel = &content::AddLabel(locked.GetObject(), "Amount", 0, 200, 30);
+    Object& purchased = content::AddRect(root, "Purchased", 0, -150, 220, 70);
+    door.purchasedContent = &purchased;
+    door.purchasedRewardItem = &AddReward(purchased, "Reward", 0, 0, 70);
+}
+
+Egypt::RoomBackgroundItem& AddRoom(Object& tomb, const char* name, double x,
+                                   ParallaxZoomer& zoomer) {
+    Object& object = content::AddRect(tomb, name, x, 0, DoorWidth, 480);
+    auto& room = object.AddComponent<Egypt::RoomBackgroundItem>();
+    room.roomBg = &DefaultThemeKit::AddImage(object, "RoomBg", 0, 0, DoorWidth);
+    Object& treasure = content::AddRect(object, "Treasure", 0, 40, 200, 160);
+    room.skeletonAnimation = &treasure.AddComponent<platform::device::SkeletonAnimation>(
+        platform::device::SkeletonData::Parse(TreasureSkeleton));
+    room.parallaxZoomer = &zoomer;
+    Object& purchase = content::AddRect(object, "PurchaseContent", 0, 40, 200, 160);
+    purchase.SetActive(false);
+    room.purchaseContent = &purchase;
+    room.purchaseRewardItem = &DefaultThemeKit::AddReward(purchase, "Reward", 0, 0, 120);
+    return room;
+}
+
+// The tomb behind the strip: three rooms snapping with the centred door, the pillars between
+// them and the blurred front pillar; the doors are Egypt doors with the theme's day layout.
+void BuildTomb(Object& window) {
+    auto* manager = window.GetComponentInChildren<DaysManager>(true);
+    if (!manager || !manager->parallaxList || !manager->zoomer) {
+        return;
+    }
+    manager->defaultDayPrefab = &BuildEgyptDoor;
+    manager->customDayAnimations.clear();
+    auto& layout = manager->GetObject().AddComponent<Egypt::EgyptDayConfig>();
+    for (int day = 0; day < 24; ++day) {
+        layout.dayConfig.push_back({.name = "",
+                                    .day = 0,
+                                    .roomSlug = "room-" + std::to_string(day % 3),
+                                    .treasurePrefix = "chest"});
+    }
+    layout.Label();
+
+    Object& page = manager->GetObject();
+    Object& tomb = content::AddRect(page, "EgyptTomb", 0, 0, DoorWidth, 480);
+    tomb.SetAsFirstSibling();
+    auto& background = tomb.AddComponent<ParallaxSnapBackground>();
+    background.parallaxList = manager->parallaxList;
+    background.leftItem = &AddRoom(tomb, "LeftRoom", -DoorWidth, *manager->zoomer);
+    background.centerItem = &AddRoom(tomb, "CenterRoom", 0, *manager->zoomer);
+    background.rightItem = &AddRoom(tomb, "RightRoom", DoorWidth, *manager->zoomer);
+    for (const double x : {-DoorWidth / 2, DoorWidth / 2}) {
+        content::AddBox(page, x < 0 ? "LeftPillar" : "RightPillar", x, 0, 40, 480,
+                        {0.6, 0.5, 0.3, 1});
+    }
+    Object& front = content::AddBox(page, "FrontPillar", 560, 0, 90, 520, {0.55, 0.45, 0.28, 1});
+    Object& blurry =
+        content::AddBox(front, "BlurryPillar", 0, 0, 130, 520, {0.55, 0.45, 0.28, 0.6});
+    auto& pillar = front.AddComponent<Egypt::FrontPillarBackgroundItem>();
+    pillar.blurryPillar = &blurry.AddComponent<platform::ui::CanvasGroup>();
+    pillar.blurryPillar->SetAlpha(0);
+    pillar.blurryIntensity = 20;
 }
 
 void DecorateEgypt(Object& root, Object& window) {
@@ -52,21 +151,7 @@ void DecorateEgypt(Object& root, Object& window) {
                                                               {SoundsList::showReward_2, 2},
                                                               {SoundsList::zoom_long, 1.5},
                                                               {SoundsList::zoom_short, 1}});
-    // The tomb behind the strip: rooms, the pillars between them and the blurred front pillar.
-    Object& tomb = content::AddRect(window, "EgyptTomb", 0, 20, 1240, 520);
-    tomb.SetAsFirstSibling();
-    for (int i = 0; i < 3; ++i) {
-        content::AddBox(tomb, "Room" + std::to_string(i), -400 + 400 * i, 0, 360, 420,
-                        {0.45, 0.35, 0.2, 1});
-    }
-    for (int i = 0; i < 2; ++i) {
-        content::AddBox(tomb, "Pillar" + std::to_string(i), -200 + 400 * i, 0, 60, 520,
-                        {0.6, 0.5, 0.3, 1});
-    }
-    Object& front = content::AddBox(tomb, "FrontPillar", 560, 0, 90, 520, {0.55, 0.45, 0.28, 1});
-    Object& blurry =
-        content::AddBox(front, "BlurryPillar", 0, 0, 110, 520, {0.55, 0.45, 0.28, 0.6});
-    blurry.AddComponent<platform::ui::CanvasGroup>().SetAlpha(0);
+    BuildTomb(window);
 }
 
 void DecorateCarnival(Object& root) {
@@ -104,6 +189,12 @@ void DecorateXmas(Object& window) {
 }
 
 }  // namespace
+
+void DecorateBuyDayScene(std::string_view variant, BuyDayScene& popup) {
+    if (variant == "egypt") {
+        popup.autoShowRewardAfterCollect = false;
+    }
+}
 
 void DecorateMainScene(std::string_view variant, Object& root, Object& window) {
     if (variant == "egypt") {

@@ -2,7 +2,8 @@
 // The calendar's compiled-in themes (namespace
 // features::calendars::DailyBonusCalendar::Themes): the variants whose scenes and teasers are
 // registered, and what each theme adds to the main scene of the default look: the Egypt and
-// Carnival sound controllers with their tracks, the Halloween decorations, the Xmas houses.
+// Carnival sound controllers with their tracks, the Egypt tomb, the Halloween decorations, the
+// Xmas houses; and the Egypt buy-day popup that closes on the purchase.
 //
 // Rules: main thread only; call from a scene builder.
 
@@ -13,6 +14,10 @@ namespace platform::engine {
 class Object;
 }
 
+namespace features::calendars::DailyBonusCalendar {
+class BuyDayScene;
+}
+
 namespace features::calendars::DailyBonusCalendar::Themes {
 
 inline constexpr std::array<std::string_view, 5> CompiledVariants{"default", "xmas2022",
@@ -21,5 +26,7 @@ inline constexpr std::array<std::string_view, 5> CompiledVariants{"default", "xm
 // Adds the variant's own pieces to a main scene (root: the scene's root, window: its panel).
 void DecorateMainScene(std::string_view variant, platform::engine::Object& root,
                        platform::engine::Object& window);
+// The Egypt buy-day popup closes on the purchase: the room's claim shows the reward.
+void DecorateBuyDayScene(std::string_view variant, BuyDayScene& popup);
 
 }  // namespace features::calendars::DailyBonusCalendar::Themes
