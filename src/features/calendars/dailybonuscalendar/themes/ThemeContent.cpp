@@ -10,14 +10,17 @@
 #include "features/calendars/dailybonuscalendar/BuyDayScene.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
 #include "features/calendars/dailybonuscalendar/DefaultThemeKit.h"
+#include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxSnapBackground.h"
 #include "features/calendars/dailybonuscalendar/ParallaxZoomer.h"
 #include "features/calendars/dailybonuscalendar/themes/CarnivalSoundController.h"
+#include "features/calendars/dailybonuscalendar/themes/DoorBackgroundItem.h"
 #include "features/calendars/dailybonuscalendar/themes/EgyptDayConfig.h"
 #include "features/calendars/dailybonuscalendar/themes/EgyptDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/themes/EgyptSoundController.h"
 #include "features/calendars/dailybonuscalendar/themes/FrontPillarBackgroundItem.h"
+#include "features/calendars/dailybonuscalendar/themes/PillarBackgroundItem.h"
 #include "features/calendars/dailybonuscalendar/themes/RandomPositioner.h"
 #include "features/calendars/dailybonuscalendar/themes/RoomBackgroundItem.h"
 #include "platform/device/animation/SkeletonAnimation.h"
@@ -96,6 +99,48 @@ Egypt::RoomBackgroundItem& AddRoom(Object& tomb, const char* name, double x,
     return room;
 }
 
+Egypt::DoorBackgroundItem& AddDoors(Object& parent, const char* name, double x) {
+    Object& object = content::AddRect(parent, name, x, 0, DoorWidth, 480);
+    auto& piece = object.AddComponent<Egypt::DoorBackgroundItem>();
+    piece.doors.doorLeft =
+        &EnsureRect(content::AddBox(object, "DoorLeft", -80, 0, 160, 480, {0.5, 0.4, 0.22, 1}));
+    piece.doors.doorRight =
+        &EnsureRect(content::AddBox(object, "DoorRight", 80, 0, 160, 480, {0.5, 0.4, 0.22, 1}));
+    piece.doors.doorSpeed = 1.2;
+    piece.doors.openAmount = 250;
+    Object& highlight = content::AddBox(object, "OpenHighlight", 0, 0, 20, 480, {1, 0.9, 0.5, 1});
+    piece.openHighlight = &highlight.AddComponent<platform::ui::CanvasGroup>();
+    piece.doorOpenEffect =
+        &content::AddBox(object, "DoorOpenEffect", 0, 0, 300, 480, {1, 0.95, 0.7, 0.4});
+    piece.doorOpenEffect->SetActive(false);
+    return piece;
+}
+
+constexpr const char* ScarabSkeleton = R"({"skeleton": "egypt-scarab", "animations": {
+    "scarab-open": {"duration": 1.2}}})";
+
+Egypt::PillarBackgroundItem& AddPillar(Object& parent, const char* name, double x) {
+    Object& object = content::AddBox(parent, name, x, 0, 40, 480, {0.6, 0.5, 0.3, 1});
+    auto& pillar = object.AddComponent<Egypt::PillarBackgroundItem>();
+    Object& scarab = content::AddRect(object, "Scarab", 0, 120, 40, 40);
+    scarab.AddComponent<platform::ui::CanvasGroup>().SetAlpha(0);
+    pillar.skeletonAnimation = &scarab.AddComponent<platform::device::SkeletonAnimation>(
+        platform::device::SkeletonData::Parse(ScarabSkeleton));
+    return pillar;
+}
+
+// One snapping layer of three pieces behind the strip.
+template <class Make>
+void AddLayer(Object& page, const char* name, ParallaxHorizontalList& list, Make make) {
+    Object& layer = content::AddRect(page, name, 0, 0, DoorWidth, 480);
+    layer.SetAsFirstSibling();
+    auto& background = layer.AddComponent<ParallaxSnapBackground>();
+    background.parallaxList = &list;
+    background.leftItem = &make(layer, "Left", -DoorWidth);
+    background.centerItem = &make(layer, "Center", 0.0);
+    background.rightItem = &make(layer, "Right", DoorWidth);
+}
+
 // The tomb behind the strip: three rooms snapping with the centred door, the pillars between
 // them and the blurred front pillar; the doors are Egypt doors with the theme's day layout.
 void BuildTomb(Object& window) {
@@ -115,17 +160,21 @@ void BuildTomb(Object& window) {
     layout.Label();
 
     Object& page = manager->GetObject();
-    Object& tomb = content::AddRect(page, "EgyptTomb", 0, 0, DoorWidth, 480);
-    tomb.SetAsFirstSibling();
-    auto& background = tomb.AddComponent<ParallaxSnapBackground>();
-    background.parallaxList = manager->parallaxList;
-    background.leftItem = &AddRoom(tomb, "LeftRoom", -DoorWidth, *manager->zoomer);
-    background.centerItem = &AddRoom(tomb, "CenterRoom", 0, *manager->zoomer);
-    background.rightItem = &AddRoom(tomb, "RightRoom", DoorWidth, *manager->zoomer);
-    for (const double x : {-DoorWidth / 2, DoorWidth / 2}) {
-        content::AddBox(page, x < 0 ? "LeftPillar" : "RightPillar", x, 0, 40, 480,
-                        {0.6, 0.5, 0.3, 1});
-    }
+    auto& list = *manager->parallaxList;
+    auto& zoomer = *manager->zoomer;
+    // Added back to front: each new layer goes behind the ones before.
+    AddLayer(
+        page, "EgyptPillars", list, [](Object & layer, const char* side, double x) -> auto& {
+            return AddPillar(layer, side, x + DoorWidth / 2);
+        });
+    AddLayer(
+        page, "EgyptDoors", list, [](Object & layer, const char* side, double x) -> auto& {
+            return AddDoors(layer, side, x);
+        });
+    AddLayer(
+        page, "EgyptTomb", list, [&zoomer](Object & layer, const char* side, double x) -> auto& {
+            return AddRoom(layer, side, x, zoomer);
+        });
     Object& front = content::AddBox(page, "FrontPillar", 560, 0, 90, 520, {0.55, 0.45, 0.28, 1});
     Object& blurry =
         content::AddBox(front, "BlurryPillar", 0, 0, 130, 520, {0.55, 0.45, 0.28, 0.6});
