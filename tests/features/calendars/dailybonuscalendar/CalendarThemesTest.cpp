@@ -15,12 +15,14 @@
 #include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/SoundController.h"
 #include "features/calendars/dailybonuscalendar/themes/CarnivalSoundController.h"
+#include "features/calendars/dailybonuscalendar/themes/DoorBackgroundItem.h"
 #include "features/calendars/dailybonuscalendar/themes/EgyptDayConfig.h"
 #include "features/calendars/dailybonuscalendar/themes/EgyptDayPrefab.h"
 #include "features/calendars/dailybonuscalendar/themes/EgyptSoundController.h"
 #include "features/calendars/dailybonuscalendar/themes/FrontPillarBackgroundItem.h"
 #include "features/calendars/dailybonuscalendar/themes/RandomPositioner.h"
 #include "features/calendars/dailybonuscalendar/themes/RoomBackgroundItem.h"
+#include "features/calendars/dailybonuscalendar/themes/Xmas2022DayPrefab.h"
 #include "platform/device/animation/SkeletonAnimation.h"
 #include "platform/device/animation/SkeletonData.h"
 #include "platform/device/audio/AudioClip.h"
@@ -29,6 +31,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Jukebox.h"
 
 namespace dbctest {
@@ -39,12 +42,14 @@ using features::calendars::DailyBonusCalendar::DaysManager;
 using features::calendars::DailyBonusCalendar::ParallaxHorizontalList;
 using features::calendars::DailyBonusCalendar::SoundController;
 using features::calendars::DailyBonusCalendar::Themes::Carnival::CarnivalSoundController;
+using features::calendars::DailyBonusCalendar::Themes::Egypt::DoorBackgroundItem;
 using features::calendars::DailyBonusCalendar::Themes::Egypt::EgyptDayConfig;
 using features::calendars::DailyBonusCalendar::Themes::Egypt::EgyptDayPrefab;
 using features::calendars::DailyBonusCalendar::Themes::Egypt::EgyptSoundController;
 using features::calendars::DailyBonusCalendar::Themes::Egypt::FrontPillarBackgroundItem;
 using features::calendars::DailyBonusCalendar::Themes::Egypt::RoomBackgroundItem;
 using features::calendars::DailyBonusCalendar::Themes::Halloween::RandomPositioner;
+using features::calendars::DailyBonusCalendar::Themes::Xmas2022::Xmas2022DayPrefab;
 namespace Egypt = features::calendars::DailyBonusCalendar::Themes::Egypt;
 namespace Carnival = features::calendars::DailyBonusCalendar::Themes::Carnival;
 using platform::engine::Object;
@@ -337,6 +342,56 @@ TEST_F(CalendarThemesTest, TheBlurredFrontPillarShowsInProportionToTheStripsSpee
     loop.RunFrames(1);
     ParallaxHorizontalList::VelocityChanged().Raise(1000);
     EXPECT_DOUBLE_EQ(blurry.Alpha(), 0) << "gone with its pillar";
+}
+
+TEST_F(CalendarThemesTest, EgyptDoorsStandOpenForABoughtDayAndOpenASecondAfterThePurchase) {
+    Activate(R"({"variant": "egypt"})");
+    auto& manager = EgyptManager();
+    auto& root = loop.Scenes().ActiveScene().CreateObject("Doors");
+    auto& piece = root.AddComponent<DoorBackgroundItem>();
+    piece.doors.doorLeft = &platform::ui::EnsureRect(Object::Create("Left", &root));
+    piece.doors.doorRight = &platform::ui::EnsureRect(Object::Create("Right", &root));
+    piece.doors.doorSpeed = 0.5;
+    piece.openHighlight =
+        &Object::Create("Highlight", &root).AddComponent<platform::ui::CanvasGroup>();
+    piece.doorOpenEffect = &Object::Create("Effect", &root);
+    const auto left = [&] { return piece.doors.doorLeft->AnchoredPosition().x; };
+    const auto right = [&] { return piece.doors.doorRight->AnchoredPosition().x; };
+
+    auto& bought = EgyptDoor(manager, Day(1, true, true));
+    piece.ItemChanged(&bought, false);
+    EXPECT_DOUBLE_EQ(left(), -250);
+    EXPECT_DOUBLE_EQ(right(), 250);
+    EXPECT_DOUBLE_EQ(piece.openHighlight->Alpha(), 0);
+    piece.ItemChanged(nullptr, false);
+    EXPECT_DOUBLE_EQ(left(), 0) << "no day: closed";
+    EXPECT_DOUBLE_EQ(piece.openHighlight->Alpha(), 1);
+
+    auto& today = EgyptDoor(manager, Day(4, true, false));
+    piece.ItemChanged(&today, true);
+    event->DayPurchased.Raise(Day(3, true, true));
+    event->DayPurchased.Raise(Day(4, true, true));
+    loop.RunFor(0.9);
+    EXPECT_DOUBLE_EQ(left(), 0) << "a second after the purchase";
+    EXPECT_FALSE(piece.doorOpenEffect->ActiveSelf());
+    loop.RunFor(0.75);
+    EXPECT_TRUE(piece.doorOpenEffect->ActiveSelf());
+    EXPECT_DOUBLE_EQ(left(), -250) << "slid open";
+    EXPECT_DOUBLE_EQ(right(), 250);
+}
+
+TEST_F(CalendarThemesTest, AnXmasHouseShowsActiveOnceTheDoorIsOpenOrBought) {
+    Activate(R"({"variant": "xmas2022"})");
+    auto& door =
+        loop.Scenes().ActiveScene().CreateObject("XmasDoor").AddComponent<Xmas2022DayPrefab>();
+    for (const auto& [active, bought, house] : std::vector<std::tuple<bool, bool, std::string>>{
+             {false, false, "dailybonuscalendarxmas2022/images/houses/house-day8-inactive"},
+             {true, false, "dailybonuscalendarxmas2022/images/houses/house-day8-active"},
+             {true, true, "dailybonuscalendarxmas2022/images/houses/house-day8-active"},
+         }) {
+        door.Initialize(Day(7, active, bought), nullptr, false);
+        EXPECT_EQ(door.HouseAddress(), house) << active << bought;
+    }
 }
 
 }  // namespace
