@@ -179,7 +179,7 @@ TEST_F(FreshInstall, SignsUpADeviceAccountAndKeepsItForTheNextStart) {
     EXPECT_EQ(stored["LastLoginType"].AsInt64(), 0);
 
     ASSERT_TRUE(lastHeartbeat);
-    ASSERT_EQ(lastHeartbeat->Events.size(), 12u);  // the penthouse preview needs app version 99
+    ASSERT_EQ(lastHeartbeat->Events.size(), 13u);  // the penthouse preview needs app version 99
     EXPECT_EQ(lastHeartbeat->Events[0].EventType, "slot-race");
     EXPECT_EQ(lastHeartbeat->Events[2].EventType, "remote-teasers");
     EXPECT_EQ(lastHeartbeat->Events[3].EventType, "mega-flash-win");
@@ -191,6 +191,7 @@ TEST_F(FreshInstall, SignsUpADeviceAccountAndKeepsItForTheNextStart) {
     EXPECT_EQ(lastHeartbeat->Events[9].EventType, "daily-bonus-calendar2");
     EXPECT_EQ(lastHeartbeat->Events[10].EventType, "biggest-winner2");
     EXPECT_EQ(lastHeartbeat->Events[11].EventType, "plus-calendar");
+    EXPECT_EQ(lastHeartbeat->Events[12].EventType, "community-event");
     EXPECT_EQ(lastHeartbeat->SocketConfigs->CasinoSocket->Port, sim.Port());
     EXPECT_EQ(lastHeartbeat->FeatureUnlockConfig.at("shop").UnlockLevel, 1);
     EXPECT_EQ(lastHeartbeat->FeatureUnlockConfig.at("slot-race").UnlockLevel, 5);
