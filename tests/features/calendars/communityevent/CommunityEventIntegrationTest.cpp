@@ -21,7 +21,10 @@
 #include "features/calendars/communityevent/ParticipationMilestone.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "foundation/UnixTime.h"
+#include "foundation/assets/SkinableImage.h"
 #include "platform/engine/Random.h"
+#include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
 
 namespace communityintegration {
 namespace {
@@ -156,6 +159,15 @@ TEST_F(CommunityEventIntegrationTest,
     EXPECT_TRUE(PlayerWrote("Opened popup " + address));
     EXPECT_EQ(popup->MilestoneToCollect(), 1);
     EXPECT_EQ(Controller()->CurrentMilestone(), 2);
+    // Milestone 1 was reached with bronze: its banner, badge, text and colour.
+    EXPECT_TRUE(RunUntil([&] { return popup->banner->Text() == "Goal 1"; }))
+        << popup->banner->Text();
+    EXPECT_EQ(popup->stageText->Text(), "Bronze reward");
+    const auto colour = popup->stageText->TextField()->GetColor();
+    EXPECT_NEAR(colour.r * 255, 209, 1e-6);
+    EXPECT_NEAR(colour.g * 255, 133, 1e-6);
+    EXPECT_NEAR(colour.b * 255, 88, 1e-6);
+    EXPECT_EQ(popup->stageBadge->Address(), "communityevent/images/ico_bronze");
 
     popup->OnTapCollect();
     ASSERT_TRUE(RunUntil([&] { return !ShownPopup(address); }));
