@@ -229,14 +229,6 @@ void DecorateHalloween(Object& window) {
     }
 }
 
-void DecorateXmas(Object& window) {
-    Object& houses = content::AddRect(window, "XmasHouses", 0, -250, 1200, 80);
-    for (int i = 0; i < 5; ++i) {
-        content::AddBox(houses, "House" + std::to_string(i + 1), -480 + 240 * i, 0, 120, 70,
-                        {0.7, 0.15, 0.15, 1});
-    }
-}
-
 }  // namespace
 
 void DecorateBuyDayScene(std::string_view variant, BuyDayScene& popup) {
@@ -252,8 +244,6 @@ void DecorateMainScene(std::string_view variant, Object& root, Object& window) {
         DecorateCarnival(root);
     } else if (variant == "halloween") {
         DecorateHalloween(window);
-    } else if (variant == "xmas2022") {
-        DecorateXmas(window);
     }
 }
 

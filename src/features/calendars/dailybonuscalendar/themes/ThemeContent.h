@@ -2,8 +2,9 @@
 // The calendar's compiled-in themes (namespace
 // features::calendars::DailyBonusCalendar::Themes): the variants whose scenes and teasers are
 // registered, and what each theme adds to the main scene of the default look: the Egypt and
-// Carnival sound controllers with their tracks, the Egypt tomb, the Halloween decorations, the
-// Xmas houses; and the Egypt buy-day popup that closes on the purchase.
+// Carnival sound controllers with their tracks, the Egypt tomb and doors, the Halloween
+// decorations; and the Egypt buy-day popup that closes on the purchase. (The Xmas and Carnival
+// doors are chosen by the main scene's strip itself.)
 //
 // Rules: main thread only; call from a scene builder.
 
