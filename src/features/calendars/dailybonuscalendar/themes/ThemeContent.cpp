@@ -40,7 +40,15 @@ namespace {
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 
-// The theme's sounds: one source per track under a jukebox, and the controller beside it.
+// The content's binding of the theme's intro: it plays when the scene starts.
+template <class Controller>
+class IntroOnStart : public platform::engine::Component {
+protected:
+    void Start() override { Controller::Intro(); }
+};
+
+// The theme's sounds: one source per track under a jukebox, the controller beside it and the
+// intro when the scene starts.
 template <class Controller, class Sounds>
 void AddSounds(Object& root, const std::vector<std::pair<Sounds, double>>& tracks) {
     Object& sounds = Object::Create("ThemeSounds", &root);
@@ -53,6 +61,7 @@ void AddSounds(Object& root, const std::vector<std::pair<Sounds, double>>& track
     }
     sounds.AddComponent<ui::Jukebox>();
     sounds.AddComponent<Controller>();
+    sounds.AddComponent<IntroOnStart<Controller>>();
 }
 
 // The treasure's loops and the opening, for every room.
