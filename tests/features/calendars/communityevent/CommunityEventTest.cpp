@@ -13,6 +13,7 @@
 #include "features/calendars/communityevent/CommunityEventCollectPopup.h"
 #include "features/calendars/communityevent/CommunityEventLine.h"
 #include "features/calendars/communityevent/MainView.h"
+#include "features/calendars/communityevent/Milestone.h"
 #include "features/calendars/communityevent/ParticipationMilestone.h"
 #include "features/calendars/communityevent/Stage.h"
 #include "platform/engine/Object.h"
@@ -23,6 +24,7 @@ namespace {
 using features::calendars::CommunityEvent::CommunityEventCollectPopup;
 using features::calendars::CommunityEvent::CommunityEventLine;
 using features::calendars::CommunityEvent::MainView;
+using features::calendars::CommunityEvent::Milestone;
 using features::calendars::CommunityEvent::ParticipationMilestone;
 using features::calendars::CommunityEvent::Stage;
 
@@ -247,6 +249,42 @@ TEST_F(CommunityEventTest, ACollectAnswerReplacesOnlyTheRewardStatusesAndAFailur
                     R"({"status": 400, "errors": [{"code": 400, "message": "no"}]})", 400);
     EXPECT_EQ(received, 2);
     EXPECT_EQ(Controller().GetUserRewardsStatusByMilestone(1), "collected");
+}
+
+TEST_F(CommunityEventTest, ACardShowsOneIconForItsStatusAndARunningOneIsMissedAfterTheEnd) {
+    Answer answer;
+    answer.end = Now + 600;
+    Loaded(answer);
+    auto& root = loop.Scenes().ActiveScene().CreateObject("Card");
+    auto& card = root.AddComponent<Milestone>();
+    card.iconCross = &platform::engine::Object::Create("Cross", &root);
+    card.iconCheckmark = &platform::engine::Object::Create("Checkmark", &root);
+    card.iconLock = &platform::engine::Object::Create("Lock", &root);
+    card.iconHourglass = &platform::engine::Object::Create("Hourglass", &root);
+    const auto shown = [&] {
+        std::string icons;
+        for (auto* icon : {card.iconCross, card.iconCheckmark, card.iconLock, card.iconHourglass}) {
+            icons += icon->ActiveSelf() ? icon->Name() : "";
+        }
+        return icons;
+    };
+    struct Case {
+        std::string status;
+        std::int64_t at;
+        std::string icons;
+    };
+    for (const Case& c : {
+             Case{"missed", Now, "Cross"},
+             Case{"collected", Now, "Checkmark"},
+             Case{"locked", Now, "Lock"},
+             Case{"running", Now, "Hourglass"},
+             Case{"running", Now + 600, "Cross"},
+             Case{"collectable", Now, ""},
+         }) {
+        now = c.at;
+        card.SetStatus(c.status);
+        EXPECT_EQ(shown(), c.icons) << c.status << " at " << c.at - Now;
+    }
 }
 
 TEST(CommunityEventCards, TheWindowShowsPreviousCurrentAndNext) {
