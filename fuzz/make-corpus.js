@@ -472,6 +472,26 @@ async function seasonalAnswers() {
     write('seasonal_events', 'push-win', byte(SEASONAL_KIND.push), JSON.stringify({ s: 'suite', target: 'user', type: 'world-cup-win', payload: { worldCupId: 2 } }));
 }
 
+// CommunityEventFuzzer's kinds.
+const COMMUNITY_KIND = { get: 0, participate: 1, collect: 2, broadcast: 3 };
+
+async function communityEventAnswers() {
+    const { child, url } = await startEmulator('default');
+    try {
+        const deviceId = 'fuzz-community';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/community-event/event/${p}`, { deviceId, sessionId, ...fields });
+        write('community_event', 'get', byte(COMMUNITY_KIND.get), (await call('get')).text);
+        write('community_event', 'participate', byte(COMMUNITY_KIND.participate), (await call('participate', { payIn: 20 })).text);
+        await post(`${url}/__sim/community`, { paidIn: 5000 });
+        write('community_event', 'get-collectable', byte(COMMUNITY_KIND.get), (await call('get')).text);
+        write('community_event', 'collect', byte(COMMUNITY_KIND.collect), (await call('reward/collect', { milestone: 1 })).text);
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -483,6 +503,7 @@ const EMULATOR_SEEDS = {
     competition_message: competitionMessages,
     collection: collectionAnswers,
     seasonal_events: seasonalAnswers,
+    community_event: communityEventAnswers,
 };
 
 (async () => {

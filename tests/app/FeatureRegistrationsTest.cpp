@@ -47,6 +47,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"DailyBonusCalendar", "daily-bonus-calendar2", 415},
         {"PlusCalendar", "plus-calendar", 417},
+        {"CommunityEvent", "community-event", 418},
         {"DailyLoginBonus", "daily-login-bonus", 420},
         {"UserActions", "user-actions", 421},
         {"WelcomeLayer", "welcome-layer", 422},

@@ -22,6 +22,7 @@ const { dropEvent } = require('../lib/dropSlot');
 const { leagueEvent } = require('../lib/myRudevavLeague');
 const { dbcEvent } = require('../lib/dailyBonusCalendar');
 const { plusCalendarEvent, plusLayerBlock } = require('../lib/plusCalendar');
+const { communityEvent } = require('../lib/communityEvent');
 const magicWheel = require('../lib/magicWheel');
 const scratchCard = require('../lib/scratchCard');
 const loyalty = require('../lib/loyalty');
@@ -94,6 +95,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         dbcEvent({ start, end }, player),
         ladderEvent({ start, end }),
         plusCalendarEvent({ start, end }),
+        communityEvent({ start, end }),
         highroller.duelEvent({ start, end }, host, { broken: duelWindowBroken }),
         userActions.userActionsEvent({ start, end }, player),
         ...xmas.xmasEvents({ start, end }, player),

@@ -17,6 +17,8 @@ const trophyShop = require('./trophyShop');
 
 const SLUG = 'dbc-spring';
 const VARIANT = 'default';
+// The themes with components of their own in the client.
+const THEMES = ['xmas2022', 'halloween', 'carnival', 'egypt'];
 const DOORS = 24;
 const BOUGHT_DOORS = 4;
 const START_CURRENCY = 120;
@@ -46,11 +48,12 @@ const TALENTS = {
     'marketing-1-1': ['collection', 'dbc-currency', [60, 120], 1],
 };
 
-// The heartbeat's entry; the scenario "dbc-no-variant" leaves the variant out.
+// The heartbeat's entry: the player's theme (the scenarios "dbc-egypt" ..., POST
+// /__sim/dbc-variant), else "default"; the scenario "dbc-no-variant" leaves the variant out.
 function dbcEvent({ start, end }, player) {
     const outputData = { forcePlusLayerOnStartup: false, showPlusOfferTeaser: true };
     if (!player?.dbcNoVariant) {
-        outputData.variant = VARIANT;
+        outputData.variant = player?.dbcVariant ?? VARIANT;
     }
     return {
         slug: SLUG,
@@ -329,4 +332,13 @@ async function addCurrency(state, sockets, player, request) {
     return { delivered, userId: player.id, currency: cal.currency };
 }
 
-module.exports = { SLUG, VARIANT, dbcEvent, call, tree, calendarOf, onPurchaseClosed, addCurrency };
+// POST /__sim/dbc-variant {"userId"?, "variant"}: the theme of the player's next heartbeats.
+function setVariant(player, request) {
+    if (typeof request.variant !== 'string' || request.variant === '') {
+        throw new Error('"variant" (a non-empty text) is needed');
+    }
+    player.dbcVariant = request.variant;
+    return { userId: player.id, variant: player.dbcVariant };
+}
+
+module.exports = { SLUG, VARIANT, THEMES, dbcEvent, call, tree, calendarOf, onPurchaseClosed, addCurrency, pushCollectables, setVariant };

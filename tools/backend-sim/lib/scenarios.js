@@ -23,6 +23,7 @@
 
 const { validateEntry } = require('./scripts');
 const { defaultWheel } = require('./rudevavWheel');
+const { THEMES: DBC_THEMES } = require('./dailyBonusCalendar');
 
 const SERVER_FAILURE = { httpStatus: 500, status: 500, errors: [{ code: 500, message: 'Internal server error' }] };
 const MAINTENANCE = { status: 406, errors: [{ code: 406, message: 'Maintenance' }] };
@@ -443,6 +444,14 @@ const SCENARIOS = {
     'dbc-no-variant': {
         about: 'every player made after it gets the daily bonus calendar\'s heartbeat entry without a "variant"',
         player: { dbcNoVariant: true },
+    },
+    ...Object.fromEntries(DBC_THEMES.map((variant) => [`dbc-${variant}`, {
+        about: `every player made after it gets the daily bonus calendar's heartbeat entry with the variant "${variant}"`,
+        player: { dbcVariant: variant },
+    }])),
+    'community-participate-fails': {
+        about: 'every "community-event/event/participate" answers HTTP 500',
+        answers: { '/community-event/event/participate': { always: SERVER_FAILURE } },
     },
     'dbc-fails': {
         about: 'every "daily-bonus-calendar2/user/initial" answers HTTP 500',

@@ -28,6 +28,7 @@ const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const dailyBonusCalendar = require('./dailyBonusCalendar');
 const plusCalendar = require('./plusCalendar');
+const communityEvent = require('./communityEvent');
 const rudevavWheel = require('./rudevavWheel');
 const magicWheel = require('./magicWheel');
 const prizeTool = require('./prizeTool');
@@ -265,6 +266,8 @@ class Sim {
             'POST /__sim/my-rudevav-broadcast': async (json) => envelope.ok(await myRudevav.broadcast(this.state, this.sockets, json ?? {})),
             'POST /__sim/dbc-currency': async (json) =>
                 envelope.ok(await dailyBonusCalendar.addCurrency(this.state, this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/dbc-variant': (json) => envelope.ok(dailyBonusCalendar.setVariant(playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/community': async (json) => envelope.ok(await communityEvent.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/plus-calendar': async (json) =>
                 envelope.ok(await plusCalendar.control(this.state, this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/drop': async (json) => envelope.ok(await dropNow(this.state, this.sockets, json ?? {})),

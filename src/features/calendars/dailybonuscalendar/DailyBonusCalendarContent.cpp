@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "content/BoxButton.h"
@@ -39,6 +40,9 @@
 #include "features/calendars/dailybonuscalendar/TalentsBuyScene.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryView.h"
 #include "features/calendars/dailybonuscalendar/TeaserThemeContent.h"
+#include "features/calendars/dailybonuscalendar/themes/CarnivalDayPrefab.h"
+#include "features/calendars/dailybonuscalendar/themes/ThemeContent.h"
+#include "features/calendars/dailybonuscalendar/themes/Xmas2022DayPrefab.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -119,12 +123,17 @@ void AddDoorLook(Object& root, AnimationDayPrefab& door) {
     door.milestone = &AddImage(root, "Milestone", 110, 190, 50);
 }
 
+// An animated door of the theme's kind; the Xmas door has its house behind the skeleton.
+template <class Door>
 void BuildDoor(Object& root) {
     EnsureRect(root).SetSizeDelta({DoorWidth - 20, 440});
     root.AddComponent<platform::ui::Image>().SetColor({0.45, 0.2, 0.15, 1});
     root.AddComponent<platform::ui::CanvasGroup>();
     root.AddComponent<ParallaxItem>();
-    auto& door = root.AddComponent<AnimationDayPrefab>();
+    auto& door = root.AddComponent<Door>();
+    if constexpr (std::is_same_v<Door, Themes::Xmas2022::Xmas2022DayPrefab>) {
+        door.houseImage = &AddImage(root, "House", 0, 40, 240);
+    }
     AddDoorLook(root, door);
 
     auto& open = content::AddBoxButton<ui::DefaultButton>(root, "OpenDoor", 0, 40, 260, 300,
@@ -154,7 +163,7 @@ void BuildDoor(Object& root) {
         &content::AddBox(plus.GetObject(), "Checkmark", -30, 30, 30, 30, {0.1, 0.8, 0.2, 1});
 }
 
-void FillCalendarView(Object& page, DaysManager& manager) {
+void FillCalendarView(Object& page, DaysManager& manager, std::string_view variant) {
     Object& strip = content::AddRect(page, "Strip", 0, 0, StripWidth, 480);
     // Takes the drags that start between the doors.
     strip.AddComponent<ui::RayCastTarget>();
@@ -171,7 +180,10 @@ void FillCalendarView(Object& page, DaysManager& manager) {
     manager.zoomer = &zoomer;
     manager.container = &strip.AddComponent<platform::ui::CanvasGroup>();
     manager.dayWidth = DoorWidth;
-    manager.defaultDayPrefab = &BuildDoor;
+    manager.defaultDayPrefab =
+        variant == "xmas2022"   ? &BuildDoor<Themes::Xmas2022::Xmas2022DayPrefab>
+        : variant == "carnival" ? &BuildDoor<Themes::Carnival::CarnivalDayPrefab>
+                                : &BuildDoor<AnimationDayPrefab>;
     for (const int day : {5, 11, 17, 23}) {
         manager.customDayAnimations[day] = "milestone";
     }
@@ -201,7 +213,7 @@ void AddPlusOfferButton(Object& window) {
     plus.checkmark = &content::AddBox(object, "Checkmark", 0, 0, 64, 64, {0.1, 0.8, 0.2, 1});
 }
 
-void BuildMainScene(platform::engine::Scene& scene) {
+void BuildMainScene(platform::engine::Scene& scene, std::string_view variant) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "DailyBonusCalendar");
     auto& main = skeleton.root->AddComponent<MainScene>();
     skeleton.root->AddComponent<SoundController>().jukebox = &AddJukebox(*skeleton.root);
@@ -217,7 +229,7 @@ void BuildMainScene(platform::engine::Scene& scene) {
             Object& calendar = AddPage(views, "Calendar");
             auto& manager = calendar.AddComponent<DaysManager>();
             auto& calendarView = calendar.AddComponent<CalenderView>();
-            FillCalendarView(calendar, manager);
+            FillCalendarView(calendar, manager, variant);
             auto& raffleView = FillRafflePage(AddPage(views, "Raffle"));
             auto& factoryView = FillFactoryPage(AddPage(views, "Factory"));
             auto& switcher = views.AddComponent<ui::SwitchViewManager>();
@@ -247,6 +259,7 @@ void BuildMainScene(platform::engine::Scene& scene) {
                       Call<MainScene>(main, &MainScene::OnTapHelpButton), {0.3, 0.35, 0.6, 1});
             AddCurrencyStatus(window);
             AddPlusOfferButton(window);
+            Themes::DecorateMainScene(variant, *skeleton.root, window);
         });
 }
 
@@ -479,10 +492,7 @@ void BuildPlus(platform::engine::Scene& scene, bool single) {
 
 void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
-    RegisterTeaserTemplates(skinLabels);
     const std::pair<const char*, void (*)(platform::engine::Scene&)> scenes[] = {
-        {"scenes/MainScene", &BuildMainScene},
-        {"scenes/BuyDayScene", &BuildBuyDay},
         {"scenes/CollectPlusScene", &BuildCollectPlus},
         {"scenes/NotEnoughCurrencyScene", &BuildNotEnoughCurrency},
         {"scenes/CurrencyShopScene", &BuildCurrencyShop},
@@ -495,8 +505,24 @@ void RegisterDailyBonusCalendarContent(std::vector<std::string> skinLabels) {
         {"scenes/BuyTicketScene", &BuildBuyTicketScene},
         {"scenes/UpgradeScene", &BuildUpgradeScene},
     };
-    for (const auto& [address, build] : scenes) {
-        BuiltInContent::RegisterScene(Address(address), skinLabels, build);
+    // Every compiled-in theme shows the default look; the main scene and the buy-day popup take
+    // the theme's pieces.
+    for (const std::string_view variant : Themes::CompiledVariants) {
+        RegisterTeaserTemplates(skinLabels, variant);
+        BuiltInContent::RegisterScene(
+            ThemeAddress(variant, "scenes/MainScene"), skinLabels,
+            [variant](platform::engine::Scene& scene) { BuildMainScene(scene, variant); });
+        BuiltInContent::RegisterScene(
+            ThemeAddress(variant, "scenes/BuyDayScene"), skinLabels,
+            [variant](platform::engine::Scene& scene) {
+                BuildBuyDay(scene);
+                for (auto* popup : scene.FindComponents<BuyDayScene>(true)) {
+                    Themes::DecorateBuyDayScene(variant, *popup);
+                }
+            });
+        for (const auto& [address, build] : scenes) {
+            BuiltInContent::RegisterScene(ThemeAddress(variant, address), skinLabels, build);
+        }
     }
 }
 

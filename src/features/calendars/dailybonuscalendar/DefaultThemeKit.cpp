@@ -25,6 +25,11 @@ std::string Address(std::string_view inside) {
     return content::RegistryAddress(std::string(Theme) + std::string(inside));
 }
 
+std::string ThemeAddress(std::string_view variant, std::string_view inside) {
+    return content::RegistryAddress("dailybonuscalendar" + std::string(variant) + "/" +
+                                    std::string(inside));
+}
+
 ui::DefaultButton& AddButton(Object& parent, const char* name, double x, double y,
                              const std::string& slug, std::function<void()> onClick,
                              platform::engine::Color color) {

@@ -31,8 +31,10 @@ namespace features::calendars::DailyBonusCalendar::DefaultThemeKit {
 
 inline constexpr std::string_view Theme = "dailybonuscalendardefault/";
 
-// The registry address of a theme address.
+// The registry address of an address inside the default theme.
 std::string Address(std::string_view inside);
+// The registry address of an address inside the theme of that variant.
+std::string ThemeAddress(std::string_view variant, std::string_view inside);
 
 // A call of a component's operation that does nothing once the component is gone.
 template <class T>

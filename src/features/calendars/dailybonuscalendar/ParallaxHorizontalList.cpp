@@ -25,6 +25,11 @@ double EaseInQuad(double t) {
 
 }  // namespace
 
+platform::engine::Event<double>& ParallaxHorizontalList::VelocityChanged() {
+    static platform::engine::Event<double> event;
+    return event;
+}
+
 platform::engine::Event<double>& ParallaxHorizontalList::ContentMoved() {
     static platform::engine::Event<double> moved;
     return moved;
@@ -273,6 +278,13 @@ void ParallaxHorizontalList::Update() {
     if (std::abs(_lastX - x) > MoveThreshold) {
         _lastX = x;
         ContentMoved().Raise(x);
+    }
+    const double dt = platform::engine::Time::DeltaTime();
+    const double velocity = _frameX && dt > 0 ? (x - *_frameX) / dt : 0;
+    _frameX = x;
+    if (velocity != _velocity) {
+        _velocity = velocity;
+        VelocityChanged().Raise(velocity);
     }
     if (_isScroll) {
         _scrollElapsed += platform::engine::Time::DeltaTime();

@@ -9,9 +9,10 @@
 //   list.ScrollToItem(item, 0, true);             // 0 s: jumps at once
 //
 // Per frame the running snap moves the content, the centre and its two neighbours update
-// their opacity, and a move of more than 0.005 raises ContentMoved. The centre is the item
-// nearest to the content's x (a tie goes to the later item); a change raises onItemExit and
-// onItemEnter. A finished snap raises onItemCentered and the class-wide ItemCentered.
+// their opacity, a move of more than 0.005 raises ContentMoved and a change of the content's
+// speed raises VelocityChanged (from the second frame on). The centre is the item nearest to
+// the content's x (a tie goes to the later item); a change raises onItemExit and onItemEnter. A
+// finished snap raises onItemCentered and the class-wide ItemCentered.
 //
 // Input. A drag moves the content with the pointer and stops a running snap; 0.2 s after it
 // ends (or after Drop breaks it) the list snaps to the centre, and 0.5 s after a wheel scroll.
@@ -21,6 +22,7 @@
 // Rules: main thread only. The list is initialised once; items added later are not part
 // of it. A list without items never becomes initialised.
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -62,6 +64,8 @@ public:
     // The content moved this frame: its new x.
     static platform::engine::Event<double>& ContentMoved();
     static platform::engine::Event<>& ItemCentered();
+    // The content's speed changed (units per second, signed; 0 at rest).
+    static platform::engine::Event<double>& VelocityChanged();
 
     void Initialize();
     bool IsInitialized() const { return _initialized; }
@@ -80,6 +84,9 @@ public:
 
     double ContentX() const;
     ParallaxItem* Center() const { return _center.Get(); }
+    // The centre's neighbours in the list; null at an end or without a centre.
+    ParallaxItem* Previous() const { return Neighbour(-1); }
+    ParallaxItem* Next() const { return Neighbour(1); }
     std::vector<ParallaxItem*> Items() const;
     bool IsSnapping() const { return _snapping; }
 
@@ -106,6 +113,8 @@ private:
     double _snapTime = 0;
     double _snapElapsed = 0;
     double _lastX = 0;
+    std::optional<double> _frameX;
+    double _velocity = 0;
     bool _isDrag = false;
     bool _dropped = false;
     bool _exceedLimit = false;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/config/AudioManager.h"
+#include "features/calendars/dailybonuscalendar/CalendarMute.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarLogChannel.h"
 #include "foundation/LocalStorage.h"
@@ -21,11 +22,10 @@ namespace {
 using foundation::Log;
 using Sounds = SoundController::DefaultSounds;
 
-// The controllers alive, oldest first, and the app's mute before the first of them.
+// The controllers alive, oldest first.
 struct Registry {
     std::vector<platform::engine::Ref<SoundController>> alive;
     platform::engine::Ref<SoundController> instance;
-    bool appMuted = false;
 };
 
 Registry& Controllers() {
@@ -86,9 +86,7 @@ void SoundController::Awake() {
     }
     auto& registry = Controllers();
     Prune(registry);
-    if (registry.alive.empty()) {
-        registry.appMuted = core::app::AudioManager::Instance().Muted();
-    }
+    CalendarMute::Hold();
     registry.alive.emplace_back(this);
     registry.instance = this;
     _registered = true;
@@ -111,9 +109,7 @@ void SoundController::OnDestroy() {
         registry.instance = registry.alive.empty() ? platform::engine::Ref<SoundController>()
                                                    : registry.alive.back();
     }
-    if (registry.alive.empty()) {
-        core::app::AudioManager::Instance().SetMuted(registry.appMuted);
-    }
+    CalendarMute::Release();
 }
 
 void SoundController::UpdateSoundStatus(bool isMute) {

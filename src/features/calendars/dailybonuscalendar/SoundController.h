@@ -10,8 +10,9 @@
 //
 // Mute. The player's choice is stored per user under Event::SoundStatusKey (JSON true =
 // muted) and applied to the app-wide mute while a calendar scene lives. Several controllers
-// may live at once: the app's own mute is remembered by the first one created and given back
-// when the last one goes; the instance falls back to a controller still alive.
+// may live at once, the themes' own among them: the app's own mute is remembered by the first
+// one created and given back when the last one goes (CalendarMute); the instance falls back to
+// a controller still alive.
 //
 // Theme. Under the Egypt theme, which brings its own sounds, a controller does nothing: it
 // neither registers nor applies the flag, and plays nothing.

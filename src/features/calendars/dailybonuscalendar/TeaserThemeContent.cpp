@@ -80,34 +80,36 @@ void BuildGameTeaser(Object& root) {
 
 }  // namespace
 
-void RegisterTeaserTemplates(const std::vector<std::string>& skinLabels) {
+void RegisterTeaserTemplates(const std::vector<std::string>& skinLabels, std::string_view variant) {
     using platform::content::BuiltInContent;
     BuiltInContent::RegisterTemplate(
-        Address("teaser/Lobby Teaser New Door"), skinLabels, [](Object& root) {
+        ThemeAddress(variant, "teaser/Lobby Teaser New Door"), skinLabels, [](Object& root) {
             BuildTeaser<FeatureTeaser>(root, "DbcLobbyTeaser", "dbc_default.teaser_new_door",
                                        Brick);
         });
     BuiltInContent::RegisterTemplate(
-        Address("teaser/Lobby Plus Teaser"), skinLabels, [](Object& root) {
+        ThemeAddress(variant, "teaser/Lobby Plus Teaser"), skinLabels, [](Object& root) {
             BuildTeaser<LobbyTeaser>(root, "DbcPlusTeaser", "dbc_default.teaser_plus",
                                      {0.6, 0.45, 0.1, 1});
         });
     BuiltInContent::RegisterTemplate(
-        Address("teaser/Event Feature Teaser"), skinLabels, [](Object& root) {
+        ThemeAddress(variant, "teaser/Event Feature Teaser"), skinLabels, [](Object& root) {
             BuildTeaser<FeatureTeaser>(root, "DbcFeatureTeaser", "dbc_default.teaser_feature",
                                        Brick);
         });
-    BuiltInContent::RegisterTemplate(Address("teaser/Tab Teaser"), skinLabels, [](Object& root) {
-        BuildTeaser<ui::DefaultProgressTeaser>(root, "DbcTabTeaser", "dbc_default.teaser_feature",
-                                               Brick, {120, 120});
-    });
     BuiltInContent::RegisterTemplate(
-        Address("teaser/Event Bar Teaser"), skinLabels, [](Object& root) {
+        ThemeAddress(variant, "teaser/Tab Teaser"), skinLabels, [](Object& root) {
+            BuildTeaser<ui::DefaultProgressTeaser>(root, "DbcTabTeaser",
+                                                   "dbc_default.teaser_feature", Brick, {120, 120});
+        });
+    BuiltInContent::RegisterTemplate(
+        ThemeAddress(variant, "teaser/Event Bar Teaser"), skinLabels, [](Object& root) {
             BuildTeaser<ui::DefaultTeaser>(root, "DbcBarTeaser", "dbc_default.teaser_feature",
                                            Brick, {160, 100});
         });
-    BuiltInContent::RegisterTemplate(Address("prefabs_dynamic/teaser/GameView Teaser"), skinLabels,
-                                     &BuildGameTeaser);
+    BuiltInContent::RegisterTemplate(
+        ThemeAddress(variant, "prefabs_dynamic/teaser/GameView Teaser"), skinLabels,
+        &BuildGameTeaser);
 }
 
 }  // namespace features::calendars::DailyBonusCalendar

@@ -179,7 +179,7 @@ TEST_F(FreshInstall, SignsUpADeviceAccountAndKeepsItForTheNextStart) {
     EXPECT_EQ(stored["LastLoginType"].AsInt64(), 0);
 
     ASSERT_TRUE(lastHeartbeat);
-    ASSERT_EQ(lastHeartbeat->Events.size(), 15u);  // the penthouse preview needs app version 99
+    ASSERT_EQ(lastHeartbeat->Events.size(), 16u);  // the penthouse preview needs app version 99
     EXPECT_EQ(lastHeartbeat->Events[0].EventType, "slot-race");
     EXPECT_EQ(lastHeartbeat->Events[2].EventType, "remote-teasers");
     EXPECT_EQ(lastHeartbeat->Events[3].EventType, "mega-flash-win");
@@ -193,7 +193,8 @@ TEST_F(FreshInstall, SignsUpADeviceAccountAndKeepsItForTheNextStart) {
     EXPECT_EQ(lastHeartbeat->Events[11].EventType, "daily-bonus-calendar2");
     EXPECT_EQ(lastHeartbeat->Events[12].EventType, "biggest-winner2");
     EXPECT_EQ(lastHeartbeat->Events[13].EventType, "plus-calendar");
-    EXPECT_EQ(lastHeartbeat->Events[14].EventType, "highrollerduell");
+    EXPECT_EQ(lastHeartbeat->Events[14].EventType, "community-event");
+    EXPECT_EQ(lastHeartbeat->Events[15].EventType, "highrollerduell");
     EXPECT_EQ(lastHeartbeat->SocketConfigs->CasinoSocket->Port, sim.Port());
     EXPECT_EQ(lastHeartbeat->FeatureUnlockConfig.at("shop").UnlockLevel, 1);
     EXPECT_EQ(lastHeartbeat->FeatureUnlockConfig.at("slot-race").UnlockLevel, 5);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -17,6 +19,8 @@
 #include "features/calendars/dailybonuscalendar/ParallaxHorizontalList.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxMath.h"
+#include "features/calendars/dailybonuscalendar/ParallaxSnapBackground.h"
+#include "features/calendars/dailybonuscalendar/ParallaxSnapBackgroundItem.h"
 #include "features/calendars/dailybonuscalendar/ParallaxZoomer.h"
 #include "features/calendars/dailybonuscalendar/PurchaseItem.h"
 #include "features/calendars/dailybonuscalendar/TalentTexts.h"
@@ -230,6 +234,54 @@ TEST_F(CalendarStripTest, TodaysDoorFirstTheOthersAFrameLaterThenTheStripCentres
 
     manager->ScrollToFirstOpenDay();
     EXPECT_EQ(initialized, 1) << "raised the first time only";
+}
+
+// A background piece that notes the door it stands for and its steps.
+class NotingPiece : public features::calendars::DailyBonusCalendar::ParallaxSnapBackgroundItem {
+public:
+    void ItemChanged(BaseDayPrefab* newItem, bool isCenter) override {
+        ParallaxSnapBackgroundItem::ItemChanged(newItem, isCenter);
+        day = newItem && newItem->Data() ? newItem->Data()->Day : -1;
+    }
+    void OnMove() override { ++moves; }
+    void SnappedComplete() override { ++snaps; }
+    int day = -2;
+    int moves = 0;
+    int snaps = 0;
+};
+
+TEST_F(CalendarStripTest, TheSnappingBackgroundFollowsTheCentredDoorAndTheStripReportsItsSpeed) {
+    using features::calendars::DailyBonusCalendar::ParallaxSnapBackground;
+    std::vector<double> speeds;
+    auto speed = ParallaxHorizontalList::VelocityChanged().SubscribeScoped(
+        [&](double v) { speeds.push_back(v); });
+    auto& object = loop.Scenes().ActiveScene().CreateObject("Background");
+    platform::ui::EnsureRect(platform::engine::Object::Create("Room", &object))
+        .SetSizeDelta({400, 400});
+    auto& background = object.AddComponent<ParallaxSnapBackground>();
+    NotingPiece* pieces[3];
+    for (auto*& piece : pieces) {
+        piece = &platform::engine::Object::Create("Piece", &object).AddComponent<NotingPiece>();
+    }
+    background.leftItem = pieces[0];
+    background.centerItem = pieces[1];
+    background.rightItem = pieces[2];
+    Build();
+    background.parallaxList = list;
+    loop.RunFrames(14);
+    ASSERT_TRUE(list->IsInitialized());
+    EXPECT_EQ(pieces[0]->day, 3);
+    EXPECT_EQ(pieces[1]->day, 4);
+    EXPECT_TRUE(pieces[1]->IsCenterItem());
+    EXPECT_FALSE(pieces[0]->IsCenterItem());
+    EXPECT_EQ(pieces[2]->day, 5);
+    loop.RunFor(2);
+    EXPECT_NEAR(background.X(), 0, 0.1) << "at rest behind the centred door";
+    EXPECT_GE(pieces[1]->snaps, 1);
+    ASSERT_FALSE(speeds.empty());
+    EXPECT_LT(*std::min_element(speeds.begin(), speeds.end()), 0)
+        << "the jump to door 5 moves left";
+    EXPECT_EQ(speeds.back(), 0) << "at rest";
 }
 
 TEST_F(CalendarStripTest, WithEveryDoorBoughtTheStripCentresTheLastDoor) {

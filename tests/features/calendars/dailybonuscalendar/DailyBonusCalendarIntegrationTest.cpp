@@ -306,5 +306,28 @@ TEST_F(DailyBonusCalendarIntegrationTest, TheCollectPlusPopupShowsATicketOrTheRe
     EXPECT_EQ(popup->rewardSpawner->SpawnedRewards().size(), 2u) << "the bundle's parts";
 }
 
+TEST_F(DailyBonusCalendarIntegrationTest, TheEgyptThemeClaimsTheCentredDayIntoTheRewardPopup) {
+    sim.Scenario("dbc-egypt");
+    Boot();
+    ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
+    ASSERT_TRUE(RunUntil([&] { return Active() && Event::Instance()->Data().has_value(); }));
+    auto* event = Event::Instance();
+    EXPECT_TRUE(event->IsEgyptTheme());
+    event->ShowCalendar();
+    ASSERT_TRUE(RunUntil([&] {
+        return PlayerWrote("Calendar: today door 5 | bought 1-4 | locked 6-24 | currency 120");
+    })) << ::testing::PrintToString(player);
+    EXPECT_TRUE(PlayerWrote("Opened overlay dailybonuscalendaregypt/scenes/MainScene"));
+    loop.RunFor(1);  // the strip centres today's door and the tomb follows
+    event->BuyDay(4);
+    ASSERT_TRUE(RunUntil([&] { return event->Data()->Collectables.Amount == 70; }));
+    EXPECT_FALSE(PlayerWrote("Opened popup dailybonuscalendaregypt/scenes/BuyDayScene"))
+        << "the claim runs first";
+    clock.Jump(6);
+    EXPECT_TRUE(RunUntil([&] {
+        return PlayerWrote("Opened popup dailybonuscalendaregypt/scenes/BuyDayScene");
+    })) << ::testing::PrintToString(player);
+}
+
 }  // namespace
 }  // namespace dbcintegration

@@ -109,9 +109,10 @@ List* ShownList() {
 }
 
 TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEventEnds) {
-    // The races and the calendars have teasers of their own in the strip.
+    // The races, the calendars and the community event have teasers of their own in the strip.
     sim.Post("/__sim/events", R"({"ended": ["slot-race-helmets", "gem-race-classic",
-                                             "dbc-spring", "plus-calendar-spring"]})");
+                                             "dbc-spring", "plus-calendar-spring",
+                                             "community-spring"]})");
     Boot();
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
     const auto counts = [] {
@@ -136,7 +137,8 @@ TEST_F(LobbyIntegrationTest, TheEventsTeasersFillTheBannerAndTheStripUntilTheEve
     // The list of ended events replaces the last one: the races and the calendar stay ended.
     sim.Post("/__sim/events", R"({"ended": ["remote-teasers-spring", "drop-slot-spring",
                                              "slot-race-helmets", "gem-race-classic",
-                                             "dbc-spring", "plus-calendar-spring"]})");
+                                             "dbc-spring", "plus-calendar-spring",
+                                             "community-spring"]})");
     App()->Session()->Reload(true);
     EXPECT_TRUE(RunUntil([&] {
         return counts() == std::pair<std::size_t, std::size_t>{0, 0};

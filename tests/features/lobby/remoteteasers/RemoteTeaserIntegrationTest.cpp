@@ -61,6 +61,8 @@ protected:
 };
 
 TEST_F(RemoteTeaserIntegrationTest, HeartbeatTeasersComeAndGoWithTheirEvent) {
+    // The community event's own rotation teaser would stand in the banner beside them.
+    sim.Post("/__sim/events", R"({"ended": ["community-spring"]})");
     Boot();
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
     ASSERT_TRUE(RunUntil([] { return RemoteAssets(TeaserType::Rotation).size() == 2; }));
@@ -94,7 +96,8 @@ TEST_F(RemoteTeaserIntegrationTest, HeartbeatTeasersComeAndGoWithTheirEvent) {
     EXPECT_EQ(CountLogs("Remove updated Teaser"), 0u);
     EXPECT_EQ(RemoteTeasers::Instance()->DynamicRemoteTeaserables().size(), 3u);
 
-    sim.Post("/__sim/events", std::string(R"({"ended": [")") + EventSlug + R"("]})");
+    sim.Post("/__sim/events",
+             std::string(R"({"ended": ["community-spring", ")") + EventSlug + R"("]})");
     Heartbeat();
     EXPECT_TRUE(RunUntil([] {
         return RemoteTeasers::Instance()->DynamicRemoteTeaserables().empty() &&
