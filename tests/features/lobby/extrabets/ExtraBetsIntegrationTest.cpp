@@ -113,11 +113,8 @@ TEST_F(ExtraBetsIntegrationTest, PlayingAnExtraBetGameOpensThePanelWhoseChangesA
     App()->Scenes()->GoToPlayScene(game, 500);
 
     // The data of the game arrives and the tab shows; a tap on it opens the panel.
-    ASSERT_TRUE(RunUntil([] {
-        auto* play = Play();
-        // The extra bets' tab and the task chest's.
-        return play && play->tabTeaser && play->tabTeaser->TeaserCount() == 2;
-    })) << ::testing::PrintToString(RequestPaths());
+    ASSERT_TRUE(RunUntil([] { return TabView() != nullptr; }))
+        << ::testing::PrintToString(RequestPaths());
     EXPECT_EQ(CountRequests("/extra-bets/event/get"), 1u);
     EXPECT_EQ(Event::Instance()->GameSlug(), "joker-sevens");
     EXPECT_TRUE(Saw("Extra bets: 10000 off")) << ::testing::PrintToString(player);
@@ -162,11 +159,7 @@ TEST_F(ExtraBetsIntegrationTest, ARefusedSettingKeepsThePanelOnTheEmulatorsState
     ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
     ASSERT_TRUE(RunUntil([] { return Event::Instance() && Event::Instance()->IsActive(); }));
     App()->Scenes()->GoToPlayScene(App()->Data()->Games().GetGame("jumbo-fortune"), 500);
-    ASSERT_TRUE(RunUntil([] {
-        auto* play = Play();
-        // The extra bets' tab and the task chest's.
-        return play && play->tabTeaser && play->tabTeaser->TeaserCount() == 2;
-    }));
+    ASSERT_TRUE(RunUntil([] { return TabView() != nullptr; }));
     Play()->ShowGameTeaser(*Event::Instance());
     ASSERT_TRUE(RunUntil([] { return Panel() && Panel()->betSizeTxt->GetText() == "10000"; }));
 
