@@ -406,7 +406,7 @@ TEST_F(LayoutTest, MarkedLayoutsRebuildOnceAtTheEndOfTheFrame) {
     // A changed element marks the layout root; nothing moves until the frame ends.
     children[0]->GetComponent<LayoutElement>()->SetPreferredWidth(80);
     EXPECT_EQ(LayoutRebuilder::MarkedCount(), 1u);
-    second.GetComponent<LayoutElement>()->SetPreferredWidth(70);
+    second.GetComponent<LayoutElement>()->SetMinWidth(10);
     EXPECT_EQ(LayoutRebuilder::MarkedCount(), 1u) << "the same root is marked once";
     ExpectRect(FromTopLeft(second), {50, 0, 70, 100}, "before the frame ends");
     loop.RunFrame();
