@@ -12,6 +12,7 @@ const path = require('node:path');
 const achievements = require('./achievements');
 const kalvo = require('./kalvo');
 const { buildCdnContent } = require('./cdnContent');
+const { fillerGames } = require('./games');
 const { endedSlugs } = require('./remoteTeasers');
 const envelope = require('./envelope');
 const clock = require('./clock');
@@ -202,7 +203,9 @@ class Sim {
         this.requestLog = [];
         this.scripts = new ScriptQueues();
         this.state = {};
-        this.cdn = buildCdnContent();
+        // A longer catalogue (--games N) for the lobby's scaling runs; its artwork is in the CDN.
+        this.fillerGames = fillerGames(options.games ?? 0);
+        this.cdn = buildCdnContent(this.fillerGames);
         this.cdnBuilt = new Date();
         this.startScenario = options.scenario ?? 'default';
         this.selectScenario(this.startScenario);
@@ -317,6 +320,7 @@ class Sim {
         } else {
             delete this.state.newPlayers;
         }
+        this.state.fillerGames = this.fillerGames;
         if (scenario.games) {
             this.state.extraGames = scenario.games;
         } else {
