@@ -1,6 +1,8 @@
 #include "features/lobby/spinbot/SpinBotLine.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/l10n/CoreExtensionMethods.h"
@@ -23,17 +25,44 @@ namespace {
 
 namespace SpinBot = features::lobby::SpinBot;
 
-// The progress text of the first spin-bot teaser that shows its bar; empty without one.
+// The progress text the teaser's bar shows; empty when it shows none.
+std::string ShownProgress(const SpinBot::FeatureTeaser& teaser) {
+    const auto* bar = teaser.GetProgressBar();
+    return bar && bar->GetObject().ActiveInHierarchy() ? bar->ProgressText() : std::string();
+}
+
+// A teaser a search of the loaded scenes would find (a destroyed one has left Live()).
+bool Found(const SpinBot::FeatureTeaser& teaser) {
+    const auto& object = teaser.GetObject();
+    const auto* scene = object.GetScene();
+    return scene && scene->IsLoaded() && object.ActiveInHierarchy();
+}
+
+// The progress text of the first spin-bot teaser that shows its bar; empty without one. The
+// live teasers are checked first: only when several show progress does their scene order
+// decide, found by a search.
 std::string TeaserProgress() {
     auto* loop = platform::engine::Loop::Current();
     if (!loop) {
         return {};
     }
+    std::string shown;
+    std::size_t showing = 0;
+    for (const auto* teaser : SpinBot::FeatureTeaser::Live()) {
+        if (Found(*teaser)) {
+            if (std::string text = ShownProgress(*teaser); !text.empty()) {
+                shown = std::move(text);
+                ++showing;
+            }
+        }
+    }
+    if (showing < 2) {
+        return shown;
+    }
     for (auto* scene : loop->Scenes().LoadedScenes()) {
         for (auto* teaser : scene->FindComponents<SpinBot::FeatureTeaser>()) {
-            const auto* bar = teaser->GetProgressBar();
-            if (bar && bar->GetObject().ActiveInHierarchy() && !bar->ProgressText().empty()) {
-                return bar->ProgressText();
+            if (std::string text = ShownProgress(*teaser); !text.empty()) {
+                return text;
             }
         }
     }
