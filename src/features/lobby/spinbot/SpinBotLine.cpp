@@ -1,8 +1,6 @@
 #include "features/lobby/spinbot/SpinBotLine.h"
 
-#include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/l10n/CoreExtensionMethods.h"
@@ -10,15 +8,16 @@
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
 #include "features/lobby/spinbot/SpinBotSummaryScene.h"
-#include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/RichText.h"
 #include "ui/ProgressBar.h"
+#include "ui/player/FirstInScenes.h"
 #include "ui/player/RunningScene.h"
 
 namespace features::lobby::SpinBot {
 
+using ui::player::FirstInScenes;
 using ui::player::RunningScene;
 
 namespace {
@@ -31,42 +30,12 @@ std::string ShownProgress(const SpinBot::FeatureTeaser& teaser) {
     return bar && bar->GetObject().ActiveInHierarchy() ? bar->ProgressText() : std::string();
 }
 
-// A teaser a search of the loaded scenes would find (a destroyed one has left Live()).
-bool Found(const SpinBot::FeatureTeaser& teaser) {
-    const auto& object = teaser.GetObject();
-    const auto* scene = object.GetScene();
-    return scene && scene->IsLoaded() && object.ActiveInHierarchy();
-}
-
-// The progress text of the first spin-bot teaser that shows its bar; empty without one. The
-// live teasers are checked first: only when several show progress does their scene order
-// decide, found by a search.
+// The progress text of the first spin-bot teaser that shows its bar; empty without one.
 std::string TeaserProgress() {
-    auto* loop = platform::engine::Loop::Current();
-    if (!loop) {
-        return {};
-    }
-    std::string shown;
-    std::size_t showing = 0;
-    for (const auto* teaser : SpinBot::FeatureTeaser::Live()) {
-        if (Found(*teaser)) {
-            if (std::string text = ShownProgress(*teaser); !text.empty()) {
-                shown = std::move(text);
-                ++showing;
-            }
-        }
-    }
-    if (showing < 2) {
-        return shown;
-    }
-    for (auto* scene : loop->Scenes().LoadedScenes()) {
-        for (auto* teaser : scene->FindComponents<SpinBot::FeatureTeaser>()) {
-            if (std::string text = ShownProgress(*teaser); !text.empty()) {
-                return text;
-            }
-        }
-    }
-    return {};
+    const auto* teaser =
+        FirstInScenes(SpinBot::FeatureTeaser::Live(),
+                      [](const SpinBot::FeatureTeaser& t) { return !ShownProgress(t).empty(); });
+    return teaser ? ShownProgress(*teaser) : std::string();
 }
 
 std::int64_t ChipsWon() {
