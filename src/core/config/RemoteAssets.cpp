@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -305,9 +308,20 @@ Task<void> LoadContentVersions(Weak weak) {
         throw std::runtime_error("cv.json could not be downloaded from " + url + ": HTTP " +
                                  std::to_string(response.status));
     }
-    nlohmann::ordered_json list;
+    // The list has a member per file (thousands with a big lobby): it is read into a sorted
+    // map, whose inserts stay fast where an insertion-ordered object searches linearly. The
+    // keys' document order is kept beside it, for the warnings.
+    nlohmann::json list;
+    std::vector<std::string> paths;
     try {
-        list = nlohmann::ordered_json::parse(response.Text());
+        list = nlohmann::json::parse(
+            response.Text(),
+            [&paths](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+                if (depth == 1 && event == nlohmann::json::parse_event_t::key) {
+                    paths.push_back(parsed.get<std::string>());
+                }
+                return true;
+            });
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("cv.json from " + url + " is no JSON: " + e.what());
     }
@@ -319,7 +333,12 @@ Task<void> LoadContentVersions(Weak weak) {
     if (!state) {
         co_return;
     }
-    for (const auto& [path, value] : list.items()) {
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& path : paths) {
+        if (!seen.insert(path).second) {
+            continue;
+        }
+        const nlohmann::json& value = list.at(path);
         if (value.is_string()) {
             state->cdnContentVersions[path] = value.get<std::string>();
         } else if (value.is_number()) {

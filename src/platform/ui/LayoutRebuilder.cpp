@@ -1,7 +1,9 @@
 #include "platform/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Loop.h"
@@ -13,7 +15,10 @@ namespace platform::ui {
 namespace {
 
 struct RebuilderState {
+    // The roots in marking order, and their instance ids for the test of a mark already made
+    // (a big lobby marks thousands of rects in one frame).
     std::vector<engine::Ref<Object>> marked;
+    std::unordered_set<std::int64_t> markedIds;
     bool rebuilding = false;
     // Expires when the loop that holds our hook goes away, so the next loop gets a new one.
     std::weak_ptr<int> hookAlive;
@@ -123,9 +128,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     if (root == &rect.GetObject() && LiveComponents<ILayoutController>(*root).empty()) {
         return;
     }
-    const bool known = std::any_of(s.marked.begin(), s.marked.end(),
-                                   [&](const auto& ref) { return ref.Get() == root; });
-    if (!known) {
+    if (s.markedIds.insert(root->InstanceId()).second) {
         s.marked.emplace_back(root);
     }
     EnsureHook();
@@ -143,6 +146,7 @@ void LayoutRebuilder::RebuildMarked() {
         }
     }
     s.marked.clear();
+    s.markedIds.clear();
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Object* a, const Object* b) { return Depth(*a) < Depth(*b); });
     std::vector<engine::Ref<Object>> alive(roots.begin(), roots.end());

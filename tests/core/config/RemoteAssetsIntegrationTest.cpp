@@ -78,7 +78,7 @@ TEST_F(RemoteAssetsCdnTest, EmptyChecksumWarnsAndFetchesWithAnEmptyTag) {
 TEST_F(RemoteAssetsCdnTest, ListThatCannotBeReadFailsTheLoad) {
     sim.Script(R"({"/cdn/assets-test/app_production/cv.json": [
         {"httpStatus": 500, "body": "down"}, {"body": "[1, 2]"}, {"body": "{\"a\": "},
-        {"body": "{\"cdn/x.png\": true, \"cdn/y.png\": 1.5}"}]})");
+        {"body": "{\"cdn/x.png\": true, \"cdn/y.png\": 1.5, \"cdn/z.png\": {\"cdn/w.png\": \"9\"}, \"cdn/v.png\": 7, \"cdn/v.png\": \"8\"}"}]})");
     for (const char* expected : {"HTTP 500", "is no JSON object but array", "is no JSON: "}) {
         auto fresh = Make(Cdn());
         try {
@@ -88,13 +88,18 @@ TEST_F(RemoteAssetsCdnTest, ListThatCannotBeReadFailsTheLoad) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
     }
-    // Values of other types give no version; numbers give their decimal text.
+    // Values of other types give no version (members of nested objects are no files); numbers
+    // give their decimal text; a repeated path takes its last version.
     auto fresh = Make(Cdn());
     Await(fresh->LoadContentVersionsAsync());
-    EXPECT_EQ(fresh->CdnContentVersions(), (RemoteAssets::Versions{{"cdn/y.png", "1.5"}}));
-    EXPECT_TRUE(Logged(LogLevel::Warning,
-                       "cv.json: the version of 'cdn/x.png' is a boolean, not a text or number; "
-                       "the file gets no version"));
+    EXPECT_EQ(fresh->CdnContentVersions(),
+              (RemoteAssets::Versions{{"cdn/v.png", "8"}, {"cdn/y.png", "1.5"}}));
+    for (const char* path : {"cdn/x.png' is a boolean", "cdn/z.png' is a object"}) {
+        EXPECT_TRUE(
+            Logged(LogLevel::Warning, std::string("cv.json: the version of '") + path +
+                                          ", not a text or number; the file gets no version"))
+            << path;
+    }
 }
 
 TEST_F(RemoteAssetsCdnTest, VersionedImageIsCachedAndThenReadFromTheCache) {

@@ -406,6 +406,8 @@ TEST_F(LayoutTest, MarkedLayoutsRebuildOnceAtTheEndOfTheFrame) {
     // A changed element marks the layout root; nothing moves until the frame ends.
     children[0]->GetComponent<LayoutElement>()->SetPreferredWidth(80);
     EXPECT_EQ(LayoutRebuilder::MarkedCount(), 1u);
+    second.GetComponent<LayoutElement>()->SetMinWidth(10);
+    EXPECT_EQ(LayoutRebuilder::MarkedCount(), 1u) << "the same root is marked once";
     ExpectRect(FromTopLeft(second), {50, 0, 70, 100}, "before the frame ends");
     loop.RunFrame();
     ExpectRect(FromTopLeft(second), {80, 0, 70, 100}, "after");

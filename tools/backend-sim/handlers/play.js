@@ -28,7 +28,7 @@ module.exports = {
         if (hasMin !== hasDefault || (hasMin && (!isBet(body.minBet) || body.minBet !== body.defaultBet))) {
             return fail(400, 400, 'Invalid bet');
         }
-        const game = byId(body.gameId);
+        const game = byId(body.gameId, ctx.state);
         if (!game) {
             return fail(404, 201, `Unknown game ${body.gameId}`);
         }

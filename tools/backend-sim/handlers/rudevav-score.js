@@ -14,7 +14,7 @@ module.exports = {
         if (error) {
             return error;
         }
-        const game = typeof body.gameId === 'string' ? byId(body.gameId) : null;
+        const game = typeof body.gameId === 'string' ? byId(body.gameId, ctx.state) : null;
         if (!game) {
             return fail(404, 201, 'Unknown game');
         }

@@ -5,6 +5,7 @@
 
 const path = require('node:path');
 
+const { LISTED_GAMES } = require('./games');
 const { NAMES: SCENARIO_NAMES, checkName } = require('./scenarios');
 
 const DEFAULTS = {
@@ -19,12 +20,13 @@ const DEFAULTS = {
     verbose: false,
     roundsEveryMs: 0,
     clockOffsetSeconds: 0,
+    games: 0,
 };
 
 const USAGE = `usage: node server.js [--port N] [--host ADDR] [--scenario NAME] [--script FILE]
                       [--static-root DIR] [--ping-interval MS] [--ping-timeout MS]
                       [--example-broadcast-ms MS] [--verbose] [--rounds-every-ms MS]
-                      [--clock-offset-seconds N]
+                      [--clock-offset-seconds N] [--games N]
 scenarios: ${SCENARIO_NAMES.join(', ')}`;
 
 function isLoopback(host) {
@@ -94,6 +96,9 @@ function parseArgs(argv) {
                 options.clockOffsetSeconds = Number(text);
                 break;
             }
+            case '--games':
+                options.games = parseInteger(flag, next(), LISTED_GAMES, 100000);
+                break;
             case '--help':
                 options.help = true;
                 break;

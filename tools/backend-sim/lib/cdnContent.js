@@ -11,7 +11,8 @@
 //                                   /cdn/app_production/dlc/<v>//<address>, where a development
 //                                   run (no platform folder) asks for it
 //   /cdn/app_production/games-live/<slug>/<file>
-//                                   the artwork of every catalogue game (ARTWORK): its title
+//                                   the artwork of every catalogue game (ARTWORK; the generated
+//                                   games of a longer catalogue share one set): its title
 //                                   over a gradient of its colour; the ".jpg" one carries PNG
 //                                   bytes too, since the client tells pictures by their signature;
 //                                   a multilingual game also has thumbnail_en.png and _de.png
@@ -57,6 +58,7 @@ const DEV_RUN_FOLDER = '';
 const CONTENT_FOLDER = '/cdn/content';
 const PRODUCTION_FOLDER = '/cdn/app_production';
 const DEFAULT_AVATARS = 12;
+const FILLER_COLOUR = [90, 90, 120, 255];
 
 // The artwork files of a game and their sizes, as the client's Data::Game addresses them.
 const ARTWORK = {
@@ -133,7 +135,8 @@ function packFolders(kind) {
         .sort();
 }
 
-function buildCdnContent() {
+// fillers: the generated games of a longer catalogue (lib/games.js fillerGames).
+function buildCdnContent(fillers = []) {
     const files = new Map();
 
     const packs = [];
@@ -178,6 +181,15 @@ function buildCdnContent() {
         if (g.mobileMultilingual) {
             for (const locale of LOCALIZED_THUMBNAILS) {
                 files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/thumbnail_${locale}.png`, picturePng({ width: 128, height: 128, rgba: gameColour(g), text: g.title }));
+            }
+        }
+    }
+    // Thousands of generated games share one set of pictures: drawing each would take seconds.
+    if (fillers.length > 0) {
+        const shared = Object.entries(ARTWORK).map(([file, [width, height]]) => [file, picturePng({ width, height, rgba: FILLER_COLOUR, text: 'Slot' })]);
+        for (const g of fillers) {
+            for (const [file, bytes] of shared) {
+                files.set(`${PRODUCTION_FOLDER}/games-live/${g.slug}/${file}`, bytes);
             }
         }
     }

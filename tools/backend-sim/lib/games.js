@@ -114,6 +114,23 @@ const GAMES = [
     game('5f1a0c25', 'crown-jewels', 'Crown Jewels', 'spinomenal', { categories: ['upper-floor'], minBet: 50000, scenarioOnly: true }),
 ];
 
+// The games every catalogue lists; a longer catalogue (`--games N`) adds plain slots after them.
+const LISTED_GAMES = GAMES.filter((g) => !g.scenarioOnly).length;
+const FILLER_CATEGORIES = ['top', 'new', 'classic'];
+
+// The generated slots that fill a catalogue of `total` games: each in "all" and in one
+// category, with no rudevav, so only the lobby's size changes.
+function fillerGames(total) {
+    const out = [];
+    for (let i = 1; i <= total - LISTED_GAMES; ++i) {
+        const n = String(i).padStart(4, '0');
+        out.push(game(`6f${i.toString(16).padStart(6, '0')}`, `slot-${n}`, `Slot ${n}`, 'studio-three', {
+            categories: [FILLER_CATEGORIES[i % FILLER_CATEGORIES.length]],
+        }));
+    }
+    return out;
+}
+
 const CLUSTERS = {
     top: ['book-of-vantaro', 'lucky-sevens', 'spin-city'],
     new: ['club-fruits', 'jumbo-fortune', 'book-of-vantaro'],
@@ -185,16 +202,18 @@ function listed(state, g) {
 }
 
 function catalogue(state) {
-    return GAMES.filter((g) => listed(state, g)).map((g) => {
+    return [...GAMES.filter((g) => listed(state, g)), ...(state.fillerGames ?? [])].map((g) => {
         const { scenarioOnly, ...plain } = g;
         return catalogueEntry(state, plain);
     });
 }
 
-// The lobby clusters; a scenario's games go first into their categories and into "all".
+// The lobby clusters; a scenario's games go first into their categories and into "all", the
+// filling slots last.
 function clusters(state) {
     const extra = GAMES.filter((g) => g.scenarioOnly && listed(state, g));
-    if (extra.length === 0) {
+    const fillers = state.fillerGames ?? [];
+    if (extra.length === 0 && fillers.length === 0) {
         return CLUSTERS;
     }
     const out = { ...CLUSTERS, all: [...CLUSTERS.all, ...extra.map((g) => g.slug)] };
@@ -203,11 +222,22 @@ function clusters(state) {
             out[category] = [g.slug, ...(out[category] ?? [])];
         }
     }
+    if (fillers.length > 0) {
+        for (const category of FILLER_CATEGORIES) {
+            out[category] = [...(out[category] ?? [])];
+        }
+    }
+    for (const g of fillers) {
+        out.all.push(g.slug);
+        for (const category of g.categories) {
+            out[category].push(g.slug);
+        }
+    }
     return out;
 }
 
-function byId(id) {
-    return GAMES.find((g) => g.id === id) ?? null;
+function byId(id, state = {}) {
+    return GAMES.find((g) => g.id === id) ?? state.fillerGames?.find((g) => g.id === id) ?? null;
 }
 
 // A new game session for the player; bet 0 lets the game pick its minimum.
@@ -247,4 +277,4 @@ function raiseRudevav(state, slug, amount) {
     games.raised[slug] = (games.raised[slug] ?? 0) + amount;
 }
 
-module.exports = { GAMES, CLUSTERS, RUDEVAVS, catalogue, clusters, byId, createSession, winners, amountOf, raiseRudevav, store };
+module.exports = { GAMES, CLUSTERS, RUDEVAVS, LISTED_GAMES, fillerGames, catalogue, clusters, byId, createSession, winners, amountOf, raiseRudevav, store };

@@ -13,6 +13,7 @@ const achievements = require('./achievements');
 const kalvo = require('./kalvo');
 const worldCup = require('./worldCup');
 const { buildCdnContent } = require('./cdnContent');
+const { fillerGames } = require('./games');
 const { endedSlugs } = require('./remoteTeasers');
 const envelope = require('./envelope');
 const clock = require('./clock');
@@ -208,7 +209,9 @@ class Sim {
         this.requestLog = [];
         this.scripts = new ScriptQueues();
         this.state = {};
-        this.cdn = buildCdnContent();
+        // A longer catalogue (--games N) for the lobby's scaling runs; its artwork is in the CDN.
+        this.fillerGames = fillerGames(options.games ?? 0);
+        this.cdn = buildCdnContent(this.fillerGames);
         this.cdnBuilt = new Date();
         this.startScenario = options.scenario ?? 'default';
         this.selectScenario(this.startScenario);
@@ -330,6 +333,7 @@ class Sim {
         } else {
             delete this.state.newPlayers;
         }
+        this.state.fillerGames = this.fillerGames;
         if (scenario.games) {
             this.state.extraGames = scenario.games;
         } else {

@@ -1,6 +1,7 @@
 #include "features/lobby/spinbot/FeatureTeaser.h"
 
 #include <string>
+#include <vector>
 
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
@@ -8,6 +9,27 @@
 #include "ui/ProgressBar.h"
 
 namespace features::lobby::SpinBot {
+
+namespace {
+
+std::vector<FeatureTeaser*>& LiveTeasers() {
+    static std::vector<FeatureTeaser*> live;
+    return live;
+}
+
+}  // namespace
+
+FeatureTeaser::FeatureTeaser() {
+    LiveTeasers().push_back(this);
+}
+
+FeatureTeaser::~FeatureTeaser() {
+    std::erase(LiveTeasers(), this);
+}
+
+const std::vector<FeatureTeaser*>& FeatureTeaser::Live() {
+    return LiveTeasers();
+}
 
 void FeatureTeaser::Initialize(core::Teasers::Teaser& teaser) {
     DefaultFeatureTeaser::Initialize(teaser);

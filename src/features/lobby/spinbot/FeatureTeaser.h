@@ -7,7 +7,12 @@
 // It follows the feature's SpinBotUpdate (the new status's spins and remaining) and the
 // class-wide status pushes (the push's spins and its remaining spins, 0 when it lacks them).
 //
+// Live() lists the teasers that exist, in the order they were made, so the player view finds
+// them without searching every scene each frame.
+//
 // Rules: main thread only. Subscribes when initialised, unsubscribes when destroyed.
+
+#include <vector>
 
 #include "features/lobby/spinbot/SpinBotData.h"
 #include "platform/engine/Event.h"
@@ -17,6 +22,11 @@ namespace features::lobby::SpinBot {
 
 class FeatureTeaser : public ui::DefaultFeatureTeaser {
 public:
+    FeatureTeaser();
+    ~FeatureTeaser() override;
+
+    static const std::vector<FeatureTeaser*>& Live();
+
     void Initialize(core::Teasers::Teaser& teaser) override;
     void ShowProgress(int spins, int remaining);
 

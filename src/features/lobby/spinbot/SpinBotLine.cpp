@@ -8,36 +8,34 @@
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
 #include "features/lobby/spinbot/SpinBotSummaryScene.h"
-#include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/RichText.h"
 #include "ui/ProgressBar.h"
+#include "ui/player/FirstInScenes.h"
 #include "ui/player/RunningScene.h"
 
 namespace features::lobby::SpinBot {
 
+using ui::player::FirstInScenes;
 using ui::player::RunningScene;
 
 namespace {
 
 namespace SpinBot = features::lobby::SpinBot;
 
+// The progress text the teaser's bar shows; empty when it shows none.
+std::string ShownProgress(const SpinBot::FeatureTeaser& teaser) {
+    const auto* bar = teaser.GetProgressBar();
+    return bar && bar->GetObject().ActiveInHierarchy() ? bar->ProgressText() : std::string();
+}
+
 // The progress text of the first spin-bot teaser that shows its bar; empty without one.
 std::string TeaserProgress() {
-    auto* loop = platform::engine::Loop::Current();
-    if (!loop) {
-        return {};
-    }
-    for (auto* scene : loop->Scenes().LoadedScenes()) {
-        for (auto* teaser : scene->FindComponents<SpinBot::FeatureTeaser>()) {
-            const auto* bar = teaser->GetProgressBar();
-            if (bar && bar->GetObject().ActiveInHierarchy() && !bar->ProgressText().empty()) {
-                return bar->ProgressText();
-            }
-        }
-    }
-    return {};
+    const auto* teaser =
+        FirstInScenes(SpinBot::FeatureTeaser::Live(),
+                      [](const SpinBot::FeatureTeaser& t) { return !ShownProgress(t).empty(); });
+    return teaser ? ShownProgress(*teaser) : std::string();
 }
 
 std::int64_t ChipsWon() {

@@ -18,6 +18,27 @@ namespace features::progression::BoosterInventoryV2 {
 
 namespace {
 
+std::vector<BoosterDisplay*>& LiveBoosterDisplays() {
+    static std::vector<BoosterDisplay*> live;
+    return live;
+}
+
+}  // namespace
+
+BoosterDisplay::BoosterDisplay() {
+    LiveBoosterDisplays().push_back(this);
+}
+
+BoosterDisplay::~BoosterDisplay() {
+    std::erase(LiveBoosterDisplays(), this);
+}
+
+const std::vector<BoosterDisplay*>& BoosterDisplay::Live() {
+    return LiveBoosterDisplays();
+}
+
+namespace {
+
 constexpr std::string_view RotateId = "rotate";
 constexpr std::string_view SaleId = "sale";
 

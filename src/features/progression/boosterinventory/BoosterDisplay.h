@@ -10,6 +10,8 @@
 // Rules: main thread only. Without the feature it logs "Booster Inventory Feature is null"
 // and shows nothing else.
 
+#include <vector>
+
 #include "features/progression/boosterinventory/BoosterData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -29,6 +31,11 @@ class Feature;
 
 class BoosterDisplay : public platform::engine::Component {
 public:
+    BoosterDisplay();
+    ~BoosterDisplay() override;
+    // Those that exist, in the order they were made (the player view reads them).
+    static const std::vector<BoosterDisplay*>& Live();
+
     static constexpr double RotateSpeed = 5;
     static constexpr double FadeSeconds = 0.5;
 

@@ -10,9 +10,9 @@
 #include "features/progression/boosterinventory/BoostersCategory.h"
 #include "features/progression/boosterinventory/CategoriesController.h"
 #include "features/progression/boosterinventory/SpecialBoosterCategory.h"
-#include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "ui/player/FirstInScenes.h"
 #include "ui/player/RunningScene.h"
 
 namespace features::progression::BoosterInventoryV2 {
@@ -20,27 +20,20 @@ namespace features::progression::BoosterInventoryV2 {
 namespace {
 
 std::string DisplayText() {
-    auto* loop = platform::engine::Loop::Current();
-    if (!loop) {
+    const auto* display =
+        ui::player::FirstInScenes(BoosterDisplay::Live(), [](const auto&) { return true; });
+    if (!display) {
         return {};
     }
-    for (auto* scene : loop->Scenes().LoadedScenes()) {
-        for (auto* display : scene->FindComponents<BoosterDisplay>()) {
-            if (!display->GetObject().ActiveInHierarchy()) {
-                continue;
-            }
-            if (display->ShowsSale()) {
-                return "sale";
-            }
-            const auto& booster = display->DisplayedBooster();
-            if (!booster) {
-                return "none";
-            }
-            return booster->Type + " x" + booster->Multiplier + ", " +
-                   std::to_string(booster->SpinCount.value_or(0)) + " spins";
-        }
+    if (display->ShowsSale()) {
+        return "sale";
     }
-    return {};
+    const auto& booster = display->DisplayedBooster();
+    if (!booster) {
+        return "none";
+    }
+    return booster->Type + " x" + booster->Multiplier + ", " +
+           std::to_string(booster->SpinCount.value_or(0)) + " spins";
 }
 
 std::string StatusText(BoosterStatus status) {

@@ -9,10 +9,9 @@
 #include "features/shop/nativeoffers/OfferCardBaseScene.h"
 #include "features/shop/nativeoffers/OfferPrefab.h"
 #include "features/shop/nativeoffers/PricePoint.h"
-#include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Scene.h"
 #include "platform/ui/RichText.h"
+#include "ui/player/FirstInScenes.h"
 #include "ui/player/Join.h"
 
 namespace features::shop::NativeOffers {
@@ -21,18 +20,8 @@ namespace {
 
 template <class T>
 T* FirstActive() {
-    auto* loop = platform::engine::Loop::Current();
-    if (!loop) {
-        return nullptr;
-    }
-    for (auto* scene : loop->Scenes().LoadedScenes()) {
-        for (auto* component : scene->FindComponents<T>()) {
-            if (component->GetObject().ActiveInHierarchy()) {
-                return component;
-            }
-        }
-    }
-    return nullptr;
+    return ui::player::FirstInScenes(
+        T::Live(), [](const T& component) { return component.GetObject().ActiveInHierarchy(); });
 }
 
 // What the line reads of an open popup: its offer, the buy button of each price point (once

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "features/shop/nativeoffers/HiddenSecondary.h"
 #include "features/shop/nativeoffers/Multipliers.h"
@@ -18,6 +19,27 @@
 #include "platform/ui/Canvas.h"
 
 namespace features::shop::NativeOffers {
+
+namespace {
+
+std::vector<OfferBaseScene*>& LiveOfferBaseScenes() {
+    static std::vector<OfferBaseScene*> live;
+    return live;
+}
+
+}  // namespace
+
+OfferBaseScene::OfferBaseScene() {
+    LiveOfferBaseScenes().push_back(this);
+}
+
+OfferBaseScene::~OfferBaseScene() {
+    std::erase(LiveOfferBaseScenes(), this);
+}
+
+const std::vector<OfferBaseScene*>& OfferBaseScene::Live() {
+    return LiveOfferBaseScenes();
+}
 
 namespace {
 

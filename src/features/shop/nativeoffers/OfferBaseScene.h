@@ -45,6 +45,11 @@ platform::engine::Object* InstantiateOfferPrefab(const platform::content::Conten
 
 class OfferBaseScene : public core::scenes::SceneController {
 public:
+    OfferBaseScene();
+    ~OfferBaseScene() override;
+    // Those that exist, in the order they were made (the player view reads them).
+    static const std::vector<OfferBaseScene*>& Live();
+
     static constexpr const char* PrefabName = "offer_prefab";
     static constexpr const char* SetUpTrace = "NativeOffer error while setting offer data";
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <regex>
 #include <stdexcept>
+#include <vector>
 
 #include "features/shop/nativeoffers/NativeOffersFeature.h"
 #include "features/shop/nativeoffers/OfferBaseScene.h"
@@ -17,6 +18,27 @@
 #include "ui/RewardSpawner.h"
 
 namespace features::shop::NativeOffers {
+
+namespace {
+
+std::vector<OfferCardBaseScene*>& LiveOfferCardBaseScenes() {
+    static std::vector<OfferCardBaseScene*> live;
+    return live;
+}
+
+}  // namespace
+
+OfferCardBaseScene::OfferCardBaseScene() {
+    LiveOfferCardBaseScenes().push_back(this);
+}
+
+OfferCardBaseScene::~OfferCardBaseScene() {
+    std::erase(LiveOfferCardBaseScenes(), this);
+}
+
+const std::vector<OfferCardBaseScene*>& OfferCardBaseScene::Live() {
+    return LiveOfferCardBaseScenes();
+}
 
 namespace {
 

@@ -37,6 +37,11 @@ class CardOfferPrefab;
 
 class OfferCardBaseScene : public core::scenes::SceneController {
 public:
+    OfferCardBaseScene();
+    ~OfferCardBaseScene() override;
+    // Those that exist, in the order they were made (the player view reads them).
+    static const std::vector<OfferCardBaseScene*>& Live();
+
     // --- Set in the scene
     platform::engine::Object* cardsContainer = nullptr;
 

@@ -18,6 +18,27 @@ namespace features::shop::ShopV2 {
 
 namespace {
 
+std::vector<RedeemCouponScene*>& LiveRedeemCouponScenes() {
+    static std::vector<RedeemCouponScene*> live;
+    return live;
+}
+
+}  // namespace
+
+RedeemCouponScene::RedeemCouponScene() {
+    LiveRedeemCouponScenes().push_back(this);
+}
+
+RedeemCouponScene::~RedeemCouponScene() {
+    std::erase(LiveRedeemCouponScenes(), this);
+}
+
+const std::vector<RedeemCouponScene*>& RedeemCouponScene::Live() {
+    return LiveRedeemCouponScenes();
+}
+
+namespace {
+
 constexpr std::string_view HideErrorId = "coupon-hide-error";
 constexpr double ErrorSeconds = 5;
 constexpr double RewardStep = 0.2;

@@ -34,6 +34,11 @@ namespace features::shop::ShopV2 {
 
 class RedeemCouponScene : public core::scenes::SceneController {
 public:
+    RedeemCouponScene();
+    ~RedeemCouponScene() override;
+    // Those that exist, in the order they were made (the player view reads them).
+    static const std::vector<RedeemCouponScene*>& Live();
+
     static constexpr std::string_view UsedSlug = "coupon.coupon_response_used";
     static constexpr std::string_view InactiveSlug = "coupon.coupon_response_invalid2";
     static constexpr std::string_view ErrorSlug = "coupon.coupon_response_error";

@@ -16,6 +16,27 @@ namespace features::shop::ShopV2 {
 
 namespace {
 
+std::vector<ShopButton*>& LiveShopButtons() {
+    static std::vector<ShopButton*> live;
+    return live;
+}
+
+}  // namespace
+
+ShopButton::ShopButton() {
+    LiveShopButtons().push_back(this);
+}
+
+ShopButton::~ShopButton() {
+    std::erase(LiveShopButtons(), this);
+}
+
+const std::vector<ShopButton*>& ShopButton::Live() {
+    return LiveShopButtons();
+}
+
+namespace {
+
 // The style's name as declared ("Chips"), for the outline material.
 std::string DeclaredName(PaymentMultipliers style) {
     switch (style) {

@@ -13,6 +13,7 @@
 // Rules: main thread only. The button follows the feature while its object is enabled.
 
 #include <string>
+#include <vector>
 
 #include "features/shop/shopv2/ShopCategory.h"
 #include "platform/engine/Event.h"
@@ -33,6 +34,11 @@ class Feature;
 
 class ShopButton : public ui::DefaultButton {
 public:
+    ShopButton();
+    ~ShopButton() override;
+    // Those that exist, in the order they were made (the player view reads them).
+    static const std::vector<ShopButton*>& Live();
+
     static constexpr std::string_view RotationId = "shop-button-rotation";
 
     // --- Set in the scene template

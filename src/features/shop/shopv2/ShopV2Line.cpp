@@ -15,10 +15,10 @@
 #include "features/shop/shopv2/ShopScene.h"
 #include "features/shop/shopv2/ShopV2Feature.h"
 #include "foundation/assets/SkinableText.h"
-#include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "ui/BuyButton.h"
+#include "ui/player/FirstInScenes.h"
 
 namespace features::shop::ShopV2 {
 
@@ -26,18 +26,8 @@ namespace {
 
 template <class T>
 T* FirstActive() {
-    auto* loop = platform::engine::Loop::Current();
-    if (!loop) {
-        return nullptr;
-    }
-    for (auto* scene : loop->Scenes().LoadedScenes()) {
-        for (auto* component : scene->FindComponents<T>()) {
-            if (component->GetObject().ActiveInHierarchy()) {
-                return component;
-            }
-        }
-    }
-    return nullptr;
+    return ui::player::FirstInScenes(
+        T::Live(), [](const T& component) { return component.GetObject().ActiveInHierarchy(); });
 }
 
 std::string SaleText(Feature& feature) {

@@ -131,7 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{
             "EmptyListsBecomeObjects",
             Event(R"("outputData":{},"settings":{"prizes":[],"tiers":[[]]},"mobileTeasers":[])"),
-            true, kNoTime, 1, "{}", R"({"prizes":{},"tiers":[{}]})"}),
+            true, kNoTime, 1, "{}", R"({"prizes":{},"tiers":[{}]})"},
+        EventCase{
+            "BracketsInsideTextsStay",
+            Event(R"("outputData":{"[]":"a[]"},"settings":{"label":"[]","q":"\"[]\\","x":[]},)"
+                  R"("mobileTeasers":{})"),
+            true, kNoTime, 1, R"({"[]":"a[]"})", R"({"label":"[]","q":"\"[]\\","x":{}})"}),
     CaseName());
 
 struct FailureCase {

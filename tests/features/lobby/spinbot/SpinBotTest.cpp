@@ -18,6 +18,7 @@
 #include "features/lobby/spinbot/GroupPrefab.h"
 #include "features/lobby/spinbot/SpinBotDataController.h"
 #include "features/lobby/spinbot/SpinBotFeature.h"
+#include "features/lobby/spinbot/SpinBotLine.h"
 #include "features/lobby/spinbot/SpinBotMainScene.h"
 #include "features/lobby/spinbot/SpinBotParser.h"
 #include "features/lobby/spinbot/SpinBotSettingsScene.h"
@@ -343,6 +344,62 @@ TEST_F(SpinBotTest, TheTeaserShowsSpinsDoneOfTheTotalOnlyWhileTheFlagIsSet) {
     SpinBotDataController::SetShowSummary(true);
     Receive(R"({"Won": 10, "Spins": 8, "Status": "active"})");
     EXPECT_EQ(bar.ProgressText(), "8/8");
+}
+
+// The player line reads the live teasers: an inactive teaser, an unloaded scene or a
+// destroyed teaser shows nothing; of several showing progress the first in scene order counts,
+// not the first made.
+TEST_F(SpinBotTest, ThePlayerLineFollowsTheFirstTeaserThatShowsProgress) {
+    Initialize();
+    SpinBotDataController::SetShowSummary(true);
+    std::vector<std::string> lines;
+    SpinBot::SpinBotLine line(
+        [&](const std::string& text) { lines.push_back(text.substr(0, text.find(" | won"))); });
+    auto teaser = std::make_shared<core::Teasers::Teaser>(
+        *feature, core::feature::TeaserType::Feature, std::string(Feature::TeaserAddress), 0,
+        [] { return true; });
+    auto makeTeaser = [&](Object& root) -> SpinBot::FeatureTeaser& {
+        auto& view = root.AddComponent<SpinBot::FeatureTeaser>();
+        Object& barObject = Object::Create("ProgressBar", &root);
+        auto& bar = barObject.AddComponent<ui::ProgressBar>();
+        bar.filler = &Object::Create("Filler", &barObject);
+        view.progressBar = &bar;
+        view.Initialize(*teaser);
+        return view;
+    };
+    Object& first = Scene().CreateObject("First");
+    Object& second = Scene().CreateObject("Second");
+    Object& third = Scene().CreateObject("Third");
+    auto& madeFirst = makeTeaser(third);
+    auto& inScene = makeTeaser(first);
+    auto& madeLast = makeTeaser(second);
+    auto step = [&] {
+        loop.RunFor(1);
+        line.Update();
+    };
+
+    madeFirst.ShowProgress(1, 9);
+    step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Spin bot: 1/10 spins"}));
+    madeLast.ShowProgress(2, 8);
+    inScene.ShowProgress(3, 7);
+    step();
+    EXPECT_EQ(lines.back(), "Spin bot: 3/10 spins") << "the first in scene order";
+    first.SetActive(false);
+    step();
+    EXPECT_EQ(lines.back(), "Spin bot: 2/10 spins") << "an inactive teaser is not read";
+    Object::Destroy(second);
+    Object::Destroy(third);
+    step();
+    step();
+    const auto written = lines.size();
+    first.SetActive(true);
+    step();
+    EXPECT_EQ(lines.back(), "Spin bot: 3/10 spins");
+    Object::Destroy(first);
+    step();
+    step();
+    EXPECT_EQ(lines.size(), written + 1) << "no teaser left: no line";
 }
 
 TEST(SpinBotWalletList, RoundsHalvesToTheEvenNeighbour) {

@@ -57,11 +57,26 @@ std::int32_t TimeOf(const json::Value& event, std::string_view key) {
     return parsed;
 }
 
-// The JSON text of a block with every empty array written as an empty object.
+// The JSON text of a block with every empty array written as an empty object. The compact
+// text writes an empty array as "[]"; the same two characters inside a string stay as they are.
 std::string BlockText(const json::Value& block) {
     std::string text = block.Dump();
-    for (std::size_t at = text.find("[]"); at != std::string::npos; at = text.find("[]", at + 2)) {
-        text.replace(at, 2, "{}");
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' && at + 1 < text.size() && text[at + 1] == ']') {
+            text[at] = '{';
+            text[at + 1] = '}';
+            ++at;
+        }
     }
     return text;
 }
