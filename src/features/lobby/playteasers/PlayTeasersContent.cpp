@@ -1,5 +1,6 @@
 #include "features/lobby/playteasers/PlayTeasersContent.h"
 
+#include <string>
 #include <utility>
 
 #include "content/SceneSkeleton.h"
@@ -10,8 +11,11 @@
 #include "platform/content/BuiltInContent.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/SwipeComponent.h"
@@ -66,11 +70,27 @@ void RegisterPlayTeasersContent(std::vector<std::string> skinLabels) {
 
 TabTeaserList& BuildTabTeaserList(Object& parent, core::feature::TeaserType kind) {
     const bool left = kind == core::feature::TeaserType::Tab;
-    Object& column = Object::Create(left ? "LeftTabTeasers" : "RightTabTeasers", &parent);
-    auto& rect = EnsureRect(column);
+    const std::string name = left ? "LeftTabTeasers" : "RightTabTeasers";
+    // More tabs than the screen is tall scroll in their column.
+    Object& view = Object::Create(name + "View", &parent);
+    auto& viewRect = EnsureRect(view);
     const double edge = left ? 0 : 1;
-    rect.SetPivot({edge, 0.5});
-    rect.SetPlacement({edge, 0}, {edge, 1}, {0, 0}, {TabTeaserWidth, 0});
+    viewRect.SetPivot({edge, 0.5});
+    viewRect.SetPlacement({edge, 0}, {edge, 1}, {0, 0}, {TabTeaserWidth, 0});
+    view.AddComponent<platform::ui::RectMask2D>();
+    auto& scroll = view.AddComponent<platform::ui::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetMovementType(platform::ui::MovementType::Clamped);
+
+    Object& column = Object::Create(name, &view);
+    auto& rect = EnsureRect(column);
+    rect.SetPivot({0.5, 1});
+    rect.SetPlacement({0, 1}, {1, 1}, {0, 0}, {0, 0});
+    scroll.SetViewport(&viewRect);
+    scroll.SetContent(&rect);
+    column.AddComponent<platform::ui::ContentSizeFitter>().SetVerticalFit(
+        platform::ui::FitMode::PreferredSize);
     auto& stack = column.AddComponent<platform::ui::VerticalLayoutGroup>();
     stack.SetSpacing(8);
     stack.SetChildAlignment(platform::ui::TextAnchor::UpperCenter);

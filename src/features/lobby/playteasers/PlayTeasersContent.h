@@ -9,7 +9,8 @@
 //   auto& slot = BuildGameTeaser(*playCanvas);
 //
 // A tab list, "LeftTabTeasers" (kind Tab) or "RightTabTeasers" (any other kind), is a column
-// of TabTeaserWidth along its screen edge, its tabs stacked from the top. The game-teaser slot
+// of TabTeaserWidth along its screen edge, its tabs stacked from the top; it scrolls inside its
+// view ("LeftTabTeasersView", "RightTabTeasersView") when the tabs are taller than the screen. The game-teaser slot
 // "GameTeaser" covers its parent; its loader, "Loader:<feature>", shows the progress over the
 // left GameTeaserLoaderWidth of the screen and leaves the rest (its "LoadingViewport") to the page,
 // and is swiped away to the left.
