@@ -391,7 +391,13 @@ std::string ScriptedPlayer::ScrollIntoView(const Object& object) {
     }
     const auto corners = scroll->ViewRect().GetWorldCorners();
     const auto centre = (corners[0] + corners[2]) * 0.5;
-    const auto at = object.GetTransform().Position();
+    // The centre of its rectangle, where a tap lands; its pivot may sit on an edge.
+    auto at = object.GetTransform().Position();
+    if (const auto* rect =
+            dynamic_cast<const platform::ui::RectTransform*>(&object.GetTransform())) {
+        const auto own = rect->GetWorldCorners();
+        at = (own[0] + own[2]) * 0.5;
+    }
     // Inside the view it is covered, not scrolled away.
     if (at.x >= corners[0].x && at.x <= corners[2].x && at.y >= corners[0].y &&
         at.y <= corners[2].y) {
@@ -487,9 +493,10 @@ bool ScriptedPlayer::Run(const PlayStep& step) {
             std::string ambiguity;
             Object* object = PickObject(step, &ambiguity);
             if (object && !IsHit(*object) && !_scrolled) {
-                // A player scrolls a list to the tile before tapping it.
-                _scrolled = true;
+                // A player scrolls a list to the tile before tapping it (once it lies outside
+                // the list's view: a list still laying itself out may bring it in alone).
                 if (const std::string view = ScrollIntoView(*object); !view.empty()) {
+                    _scrolled = true;
                     _write("Scrolled " + step.value + " into view in " + view);
                     return false;
                 }

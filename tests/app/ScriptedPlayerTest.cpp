@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -257,6 +258,25 @@ TEST_F(ScriptedPlayerTest, ATileBeyondItsScrollViewIsScrolledToAndTheViewCanBeDr
     EXPECT_EQ(Play(R"([{"tap": "Beyond"}])"), 0);
     EXPECT_EQ(clicks, std::vector<std::string>{"Beyond"});
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Scrolled Beyond into view in List/View"),
+              lines.end());
+}
+
+// A tile whose pivot sits on its left edge, inside the view, while its centre lies beyond it.
+TEST_F(ScriptedPlayerTest, ATileWhoseCentreLiesBeyondTheViewIsScrolledToThoughItsPivotIsInside) {
+    Object& canvas = MakeCanvas("List", 30);
+    Object& view = MakeRect("View", canvas, {800, 200}, {0, 420});
+    view.AddComponent<platform::ui::RectMask2D>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    Object& content = MakeRect("Content", view, {3000, 200});
+    scroll.SetContent(&EnsureRect(content));
+    scroll.SetVertical(false);
+    scroll.SetInertia(false);
+    EnsureRect(Button("Edge", content, {380, 0})).SetPivot({0, 0.5});
+    loop.RunFrame();
+
+    EXPECT_EQ(Play(R"([{"tap": "Edge"}])"), 0);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Edge"});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Scrolled Edge into view in List/View"),
               lines.end());
 }
 
