@@ -11,6 +11,7 @@
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ui {
@@ -43,6 +44,7 @@ void ProgressBar::SetProgress(float value) {
 
 void ProgressBar::Initialize(float initialValue) {
     _initialized = true;
+    ClipFiller();
     progress = Clamp01(initialValue);
     UpdateProgress();
     if (IsActiveAndEnabled()) {
@@ -92,6 +94,14 @@ void ProgressBar::UpdateProgress() {
         label->SetText(std::to_string(ProgressInPercent()) + "%");
     } else if (_progressText.empty()) {
         label->SetText("");
+    }
+}
+
+void ProgressBar::ClipFiller() {
+    auto* fill = filler.Get();
+    auto* holder = fill ? fill->Parent() : nullptr;
+    if (holder && !holder->GetComponent<platform::ui::RectMask2D>()) {
+        holder->AddComponent<platform::ui::RectMask2D>();
     }
 }
 

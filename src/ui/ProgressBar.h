@@ -14,7 +14,8 @@
 // Drawing. The shown value p (clamped to 0..1) maps onto the fill range preProgress ..
 // postProgress: q = pre + (post - pre) * p. With w the filler's own width the filler's anchored
 // x becomes q * w - w (y kept): at q = 1 it sits at its rest position, at q = 0 it is shifted
-// left by its full width, and the mask around the bar clips it. With ShowPercent the label reads
+// left by its full width, and the mask around the bar clips it: the first value gives the
+// filler's parent a mask when the scene put none there. With ShowPercent the label reads
 // "{0}%" of ProgressInPercent; otherwise an empty custom text clears the label and a custom
 // text stays as SetProgressText wrote it.
 //
@@ -91,6 +92,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ClipFiller();
     void CompleteRunningMove();
 
     bool _initialized = false;

@@ -1,6 +1,7 @@
 // The progress bar on a manual clock: the first value at once and clamped, the fill range,
 // percentages, eased moves that complete the previous one, the label's texts, the second draw
-// after the layout settled, destruction mid-move; and the masked filler.
+// after the layout settled, destruction mid-move, the mask that clips the fill; and the masked
+// filler.
 
 #include "ui/ProgressBar.h"
 
@@ -12,6 +13,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/ProgressFiller.h"
 
@@ -70,6 +72,14 @@ TEST_F(ProgressBarTest, FillRangeMapsTheEndsInsideTheBar) {
     EXPECT_NEAR(FillerX(), -0.9 * kWidth, 1e-4);  // a tenth still shows
     bar->Initialize(1);
     EXPECT_NEAR(FillerX(), -0.1 * kWidth, 1e-4);  // a tenth stays empty
+}
+
+TEST_F(ProgressBarTest, TheFillersParentClipsTheSlidOutFillOnce) {
+    EXPECT_EQ(bar->GetObject().GetComponent<platform::ui::RectMask2D>(), nullptr);
+    bar->SetProgress(0.3f);
+    bar->SetProgress(0.6f);
+    bar->Initialize(0.2f);
+    EXPECT_EQ(bar->GetObject().GetComponents<platform::ui::RectMask2D>().size(), 1u);
 }
 
 TEST_F(ProgressBarTest, PercentIsTheClampedValueRoundedDown) {

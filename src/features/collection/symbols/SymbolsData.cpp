@@ -1,5 +1,6 @@
 #include "features/collection/symbols/SymbolsData.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -54,9 +55,13 @@ foundation::DateTime DateOfMilliseconds(std::int64_t milliseconds) {
     return foundation::UnixTime::ToDateTime(milliseconds / 1000);
 }
 
+// A book without a close date closes at the end of time: the span stays within what the views'
+// milliseconds can hold.
 std::chrono::seconds TimeUntil(const foundation::DateTime& date) {
+    constexpr auto longest =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds::max());
     const auto now = core::data::DataManager::CurrentServerTime().ToLocalTime().reading;
-    return date.ToLocalTime().reading - now;
+    return std::clamp(date.ToLocalTime().reading - now, -longest, longest);
 }
 
 std::string Card::SymbolUrl() const {

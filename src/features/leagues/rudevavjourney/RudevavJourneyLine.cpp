@@ -10,8 +10,9 @@ namespace features::leagues::RudevavJourney {
 namespace {
 
 std::string Left(std::chrono::seconds left) {
-    // Whole hours begun: a journey just started reads its full length.
-    const auto hours = (std::max<std::int64_t>(0, left.count()) + 3599) / 3600;
+    // The nearest hour: the server's clock and ours differ by a second or so either way, and a
+    // journey just started still reads its full length.
+    const auto hours = (std::max<std::int64_t>(0, left.count()) + 1800) / 3600;
     return std::to_string(hours / 24) + " days " + std::to_string(hours % 24) + " hours left";
 }
 

@@ -20,6 +20,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask2D.h"
@@ -82,6 +83,8 @@ ui::TeaserList& BigList(Object& area, const char* name) {
     auto& list = object.AddComponent<ui::TeaserList>();
     list.type = TeaserType::Big;
     list.loaderPrefab = std::string(FeatureTeaserLoaderAddress);
+    // Several events can offer a big teaser at once: they share the area side by side.
+    object.AddComponent<platform::ui::HorizontalLayoutGroup>().SetSpacing(WindowMargin);
     object.SetActive(false);
     return list;
 }

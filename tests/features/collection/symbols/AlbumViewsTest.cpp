@@ -247,32 +247,35 @@ TEST_F(RaceTest, TheViewStartsOnGoldAndStepsCyclically) {
     AnswerAvatars();
     loop.RunFrames(3);
     const std::string dash = Symbols::RaceUser::Dash;
+    enum class Move { None, Next, Previous };
     struct Step {
-        void (Symbols::RaceOverview::*move)();
+        Move move;
         Symbols::RaceDivision shown;
         std::vector<std::string> ranks;
         const char* background;
     } steps[] = {
-        {nullptr,
+        {Move::None,
          Symbols::RaceDivision::Gold,
          {"1", "2", "3", dash},
          "symbols/ranking/ranking-bg-gold"},
-        {&Symbols::RaceOverview::NextDivision,
+        {Move::Next,
          Symbols::RaceDivision::Bronze,
          {"1", dash, dash, dash},
          "symbols/ranking/ranking-bg-bronze"},
-        {&Symbols::RaceOverview::PreviousDivision,
+        {Move::Previous,
          Symbols::RaceDivision::Gold,
          {"1", "2", "3", dash},
          "symbols/ranking/ranking-bg-gold"},
-        {&Symbols::RaceOverview::PreviousDivision,
+        {Move::Previous,
          Symbols::RaceDivision::Silver,
          {"1", "2", dash, "7"},
          "symbols/ranking/ranking-bg-silver"},
     };
     for (const auto& s : steps) {
-        if (s.move) {
-            (race->*s.move)();
+        if (s.move == Move::Next) {
+            race->NextDivision();
+        } else if (s.move == Move::Previous) {
+            race->PreviousDivision();
         }
         EXPECT_EQ(race->DivisionToDisplay(), s.shown);
         EXPECT_EQ(Ranks(), s.ranks);
