@@ -119,6 +119,16 @@ Image Decode(std::span<const std::uint8_t> bytes, const std::string& name, std::
     return decoded ? platform::content::MakeTexture(name, std::move(*decoded)) : nullptr;
 }
 
+// Not a coroutine: only the load's callback keeps the completion source, so a load whose host
+// goes before it ends abandons it instead of keeping the awaiting frame alive for ever.
+Task<Image> LoadTextureOn(platform::engine::Component& host, const std::string& key) {
+    platform::engine::TaskCompletionSource<Image> source;
+    auto loaded = source.GetTask();
+    LocalStorage::LoadTextureAsync(
+        host, key, [source](Image image) mutable { source.SetResult(std::move(image)); });
+    return loaded;
+}
+
 // The cached image, read over frames on the host when there is one.
 Task<Image> ReadCachedImage(Weak weak, std::string key) {
     platform::engine::Component* host = nullptr;
@@ -133,12 +143,8 @@ Task<Image> ReadCachedImage(Weak weak, std::string key) {
         Image texture = LocalStorage::LoadTexture(key);
         co_return texture && texture->Width() > 0 ? texture : nullptr;
     }
-    platform::engine::TaskCompletionSource<Image> source;
-    auto task = source.GetTask();
-    LocalStorage::LoadTextureAsync(
-        *host, key, [source](Image image) mutable { source.SetResult(std::move(image)); });
     try {
-        co_return co_await task;
+        co_return co_await LoadTextureOn(*host, key);
     } catch (const platform::engine::BrokenPromise&) {
         co_return nullptr;
     }

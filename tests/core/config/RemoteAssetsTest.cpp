@@ -151,6 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
                           {{LogLevel::Error, "Texture load error: DataProcessingError file:///"}}}),
     [](const auto& testCase) { return testCase.param.name; });
 
+TEST_F(RemoteAssetsTest, ACachedReadWhoseHostGoesStillEnds) {
+    auto assets = Make(cdn);
+    assets->SetCachedFileVersions({{"key", "7"}});
+    WriteCacheFile("key", Coin());
+    auto read = assets->LoadFromCache("key", "7");
+    platform::engine::Object::DestroyImmediate(host->GetObject());
+    loop.RunFrames(3);
+    EXPECT_TRUE(read.IsCompleted()) << "a read abandoned by its host still ends";
+    EXPECT_EQ(read.Result(), nullptr);
+}
+
 TEST_F(RemoteAssetsTest, EmptyAddressIsRefusedWithoutCallback) {
     auto assets = Make(cdn);
     bool called = false;
