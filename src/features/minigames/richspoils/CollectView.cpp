@@ -44,7 +44,6 @@ void CollectView::Open(std::function<void()> completion) {
     if (IsOpen()) {
         return;
     }
-    CustomSwitchViewController::Open(std::move(completion));
     if (auto* board = manager.Get(); board && !_tappedSubscribed) {
         _tappedSubscribed = true;
         const platform::engine::Ref<CollectView> self(this);
@@ -63,6 +62,8 @@ void CollectView::Open(std::function<void()> completion) {
         _needed = -1;
         UpdatePickText();
     }
+    // Texts first: without entry animations the entry finishes within the base's Open.
+    CustomSwitchViewController::Open(std::move(completion));
 }
 
 bool CollectView::UpdatePickText() {

@@ -172,13 +172,11 @@ void CollectableManager::OnTapSuitcase(CollectableSuitcase& suitcase) {
         }
         manager->SetInteractable(false);
         opened->Show(false);
+        // One-shot: the handlers that others added for this pick still run with it.
         if (auto* pick = manager->pickAnimation.Get()) {
-            pick->OnComplete.Subscribe([self] {
+            pick->OnComplete.SubscribeOnce([self] {
                 if (auto* board = self.Get()) {
                     board->SetInteractable(true);
-                    if (auto* animation = board->pickAnimation.Get()) {
-                        animation->OnComplete.Clear();
-                    }
                 }
             });
         }
@@ -303,29 +301,25 @@ void CollectableManager::StopGlow() {
 
 void CollectableManager::AddAnimationCompleteEvent(AnimationEvent kind,
                                                    std::function<void()> action, bool permanent) {
-    const platform::engine::Ref<CollectableManager> self(this);
-    auto handler = [self, kind, action = std::move(action), permanent] {
+    platform::engine::Event<>* complete = nullptr;
+    if (kind == AnimationEvent::Pick) {
+        complete = pickAnimation ? &pickAnimation->OnComplete : nullptr;
+    } else {
+        complete = lockAnimation ? &lockAnimation->OnComplete : nullptr;
+    }
+    if (!complete) {
+        return;
+    }
+    // A one-shot handler leaves itself, not the others: every handler present at the end runs.
+    auto handler = [action = std::move(action)] {
         if (action) {
             action();
         }
-        auto* manager = self.Get();
-        if (permanent || !manager) {
-            return;
-        }
-        if (kind == AnimationEvent::Pick) {
-            if (auto* pick = manager->pickAnimation.Get()) {
-                pick->OnComplete.Clear();
-            }
-        } else if (auto* lock = manager->lockAnimation.Get()) {
-            lock->OnComplete.Clear();
-        }
     };
-    if (kind == AnimationEvent::Pick) {
-        if (auto* pick = pickAnimation.Get()) {
-            pick->OnComplete.Subscribe(std::move(handler));
-        }
-    } else if (auto* lock = lockAnimation.Get()) {
-        lock->OnComplete.Subscribe(std::move(handler));
+    if (permanent) {
+        complete->Subscribe(std::move(handler));
+    } else {
+        complete->SubscribeOnce(std::move(handler));
     }
 }
 

@@ -113,7 +113,8 @@ void OfferView::Open(std::function<void()> completion) {
     if (IsOpen()) {
         return;
     }
-    CustomSwitchViewController::Open(std::move(completion));
+    // Set up before the entry: without entry animations it finishes within the base's Open.
+    ++_openings;
     _mafiaName = GetRandomMafiaName();
     if (auto* line = mafiaOfferTxt.Get()) {
         line->SetReplacements("name", _mafiaName, "", "");
@@ -128,6 +129,7 @@ void OfferView::Open(std::function<void()> completion) {
     _flashes = 0;
     _count.Kill();
     ResetAnimations();
+    CustomSwitchViewController::Open(std::move(completion));
 }
 
 void OfferView::OnEnterComplete(ui::SwitchViewController& view) {

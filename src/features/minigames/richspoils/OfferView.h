@@ -68,6 +68,8 @@ public:
     const std::string& MafiaName() const { return _mafiaName; }
     // The offer once counted up, until the next opening.
     std::optional<std::int64_t> CountedOffer() const { return _counted; }
+    // Openings so far (each draws a nickname and counts anew).
+    int Openings() const { return _openings; }
     // Car-light flashes so far in this opening.
     int Flashes() const { return _flashes; }
     // Tests fix the nickname draw: an index below 27.
@@ -86,6 +88,7 @@ private:
     std::string _mafiaName;
     std::optional<std::int64_t> _counted;
     int _flashes = 0;
+    int _openings = 0;
     platform::tween::TweenHandle _count;
     platform::engine::Subscription _take;
     platform::engine::Subscription _reject;

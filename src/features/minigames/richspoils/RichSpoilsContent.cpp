@@ -213,7 +213,8 @@ CollectView& BuildCollectView(Object& port) {
 }
 
 OfferView& BuildOfferView(Object& canvas) {
-    Object& viewObject = content::AddBox(canvas, "OfferView", 0, 0, 700, 480, {0.1, 0.1, 0.2, 1});
+    Object& viewObject =
+        content::AddBox(canvas, "OfferView", -100, 0, 580, 480, {0.1, 0.1, 0.2, 1});
     viewObject.AddComponent<platform::ui::CanvasGroup>();
     auto& view = viewObject.AddComponent<OfferView>();
     view.animated = &viewObject;
@@ -303,12 +304,12 @@ void BuildInfoScene(platform::engine::Scene& scene) {
         });
 }
 
-void BuildFeatureTeaser(Object& root, double width, double height) {
+void BuildFeatureTeaser(Object& root, const char* name, double width, double height) {
     platform::ui::EnsureRect(root).SetSizeDelta({width, height});
     root.AddComponent<platform::ui::Image>().SetColor(Backdrop);
     root.AddComponent<ui::DefaultButton>();
     auto& view = root.AddComponent<FeatureTeaser>();
-    Object& content = content::AddBox(root, "SuitcaseTeaser", 0, 0, width, height, {0, 0, 0, 0});
+    Object& content = content::AddBox(root, name, 0, 0, width, height, {0, 0, 0, 0});
     AddText(content, "Title", 0, height / 2 - 18, width - 10, 20, "richspoils.title");
     content::AddBox(content, "Suitcase", 0, 6, 60, 44, Leather);
     view.progressBar = &AddBar(content, -height / 2 + 18, width - 20, 22);
@@ -393,10 +394,12 @@ void BuildNotification(Object& root) {
 
 void RegisterRichSpoilsContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(Event::FeatureTeaserPath), skinLabels,
-                                     [](Object& root) { BuildFeatureTeaser(root, 220, 160); });
-    BuiltInContent::RegisterTemplate(content::RegistryAddress(Event::BarTeaserPath), skinLabels,
-                                     [](Object& root) { BuildFeatureTeaser(root, 120, 120); });
+    BuiltInContent::RegisterTemplate(
+        content::RegistryAddress(Event::FeatureTeaserPath), skinLabels,
+        [](Object& root) { BuildFeatureTeaser(root, "SuitcaseTeaser", 220, 160); });
+    BuiltInContent::RegisterTemplate(
+        content::RegistryAddress(Event::BarTeaserPath), skinLabels,
+        [](Object& root) { BuildFeatureTeaser(root, "SuitcaseBarTeaser", 120, 120); });
     BuiltInContent::RegisterTemplate(content::RegistryAddress(Event::TabTeaserPath), skinLabels,
                                      &BuildTabTeaser);
     BuiltInContent::RegisterTemplate(content::RegistryAddress(Event::GameTeaserPath), skinLabels,

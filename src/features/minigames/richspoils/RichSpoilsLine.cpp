@@ -91,9 +91,7 @@ void RichSpoilsLine::Update() {
     const auto* offer = scene->offerView.Get();
     if (offer && offer->CountedOffer()) {
         const std::string text = "Suitcase: offer " + Amount(*offer->CountedOffer());
-        Write(_offer, key + std::to_string(event->Data() ? event->Data()->Round : 0) + text, text);
-    } else if (offer && !offer->IsOpen()) {
-        _offer.Clear();
+        Write(_offer, key + std::to_string(offer->Openings()), text);
     }
 }
 
