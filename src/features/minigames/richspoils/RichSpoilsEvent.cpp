@@ -75,7 +75,10 @@ void Event::UpdateEventData(const std::optional<DataResponse>& record, ModifiedB
 platform::engine::Task<void> Event::Send(std::shared_ptr<RichSpoilsRequest> request, ModifiedBy by,
                                          std::function<void()> completion) {
     const platform::engine::Ref<Event> self(this);
-    const std::string path = request->Path();
+    std::string path = request->Path();
+    if (!path.empty() && path.front() == '/') {
+        path.erase(0, 1);
+    }
     auto answer = co_await request->RequestAsync();
     if (!self) {
         co_return;
