@@ -54,7 +54,8 @@ struct DataResponse {
     std::map<std::string, std::int64_t> Values;
     std::vector<std::int64_t> Rewards;
     RichSpoils::ModifiedBy ModifiedBy = RichSpoils::ModifiedBy::StartUp;
-    float Progress = 0;
+    // Read as a double: a float would overflow on a wild value.
+    double Progress = 0;
     bool FinalOffer = false;
     std::int32_t Amount = 0;
     std::int32_t Needed = 0;

@@ -21,7 +21,7 @@ float ClampedProgress(const DataResponse& record) {
     if (!std::isfinite(record.Progress)) {
         return 0;
     }
-    return std::clamp(record.Progress, 0.0f, 1.0f);
+    return static_cast<float>(std::clamp(record.Progress, 0.0, 1.0));
 }
 
 }  // namespace features::minigames::RichSpoils

@@ -533,9 +533,9 @@ TEST_F(RackTest, ANewSuitcaseFallsInWithOneToastAndARackNeverOverflows) {
 TEST_F(RackTest, ProgressReachingOnePlaysTheEffectsOnce) {
     Build(10);
     const struct {
-        float progress;
+        double progress;
         int plays;
-    } steps[] = {{0.5f, 0}, {1.0f, 1}, {1.0f, 1}, {0.9f, 1}, {1.2f, 2}};
+    } steps[] = {{0.5, 0}, {1.0, 1}, {1.0, 1}, {0.9, 1}, {1.2, 2}};
     for (const auto& step : steps) {
         auto record = Parse(Record("running"));
         record.Progress = step.progress;
