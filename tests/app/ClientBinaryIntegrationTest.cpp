@@ -307,10 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "Log: [player] Opened overlay richspoils/Scenes/InfoScene"},
                       "/brastow/userInit"},
         // A whole suitcase game: lock, three picks, a rejected offer, two picks, the taken
-        // offer and the claim.
+        // offer and the claim (within the run limit, not the README's 90 s).
         ReadmeCommand{"suitcaseGame",
                       "suitcase-ready",
-                      {"--lobby", "v1", "--run-seconds", "90", "--play",
+                      {"--lobby", "v1", "--run-seconds", "50", "--play",
                        std::string(CASINO_SOURCE_DIR) + "/docs/suitcase-game-play.json"},
                       {"Log: [player] Opened overlay richspoils/Scenes/GameScene",
                        "Log: [player] Suitcase: locked 0",
