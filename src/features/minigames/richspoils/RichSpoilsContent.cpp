@@ -19,6 +19,7 @@
 #include "features/minigames/richspoils/GameScene.h"
 #include "features/minigames/richspoils/GameTeaser.h"
 #include "features/minigames/richspoils/InfoScene.h"
+#include "features/minigames/richspoils/Lamp.h"
 #include "features/minigames/richspoils/LockAnimationHandler.h"
 #include "features/minigames/richspoils/OfferView.h"
 #include "features/minigames/richspoils/PickAnimationHandler.h"
@@ -26,6 +27,7 @@
 #include "features/minigames/richspoils/RichSpoilsEvent.h"
 #include "features/minigames/richspoils/SoundController.h"
 #include "features/minigames/richspoils/Suitcase.h"
+#include "features/minigames/richspoils/SuitcaseShadow.h"
 #include "features/minigames/richspoils/SuitcasesHandler.h"
 #include "features/minigames/richspoils/TabTeaser.h"
 #include "features/minigames/richspoils/WhiteList.h"
@@ -342,10 +344,14 @@ void BuildGameTeaser(Object& root) {
     auto& display = displayObject.AddComponent<CollectSuitcasesView>();
     Object& rackObject = content::AddRect(displayObject, "Rack", 0, 40, 240, 160);
     auto& rack = rackObject.AddComponent<SuitcasesHandler>();
+    content::AddBox(displayObject, "Lamp", 0, 125, 30, 14, Gold).AddComponent<Lamp>();
     for (int i = 0; i < LayoutSuitcases; ++i) {
         Object& place = content::AddBox(rackObject, "RackSuitcase" + std::to_string(i),
                                         -96 + 48.0 * (i % 5), i < 5 ? 30 : -30, 40, 32, Leather);
-        rack.suitcases.emplace_back(place.AddComponent<Suitcase>());
+        auto& suitcase = place.AddComponent<Suitcase>();
+        Object& shade = content::AddBox(place, "Shadow", 0, -18, 36, 6, {0, 0, 0, 0.5});
+        suitcase.shadow = &shade.AddComponent<SuitcaseShadow>();
+        rack.suitcases.emplace_back(suitcase);
     }
     display.suitcasesHandler = &rack;
     Object& amount = content::AddRect(displayObject, "AmountHolder", 0, -60, 200, 30);

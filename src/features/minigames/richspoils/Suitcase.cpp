@@ -1,5 +1,6 @@
 #include "features/minigames/richspoils/Suitcase.h"
 
+#include "features/minigames/richspoils/SuitcaseShadow.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
@@ -16,7 +17,15 @@ void SetHeight(platform::engine::Object& object, double y) {
 
 }  // namespace
 
+void Suitcase::SetShadow(bool shown, bool canMove) {
+    if (auto* dark = shadow.Get()) {
+        dark->SetVisibility(shown);
+        dark->CanMove = canMove;
+    }
+}
+
 void Suitcase::Initialize() {
+    SetShadow(false, false);
     _targetPos = platform::ui::EnsureRect(GetObject()).AnchoredPosition().y;
     _isEstablished = false;
     GetObject().SetActive(false);
@@ -25,6 +34,7 @@ void Suitcase::Initialize() {
 
 void Suitcase::Restart() {
     _fall.Kill();
+    SetShadow(false, false);
     GetObject().SetActive(false);
     _isEstablished = false;
 }
@@ -38,6 +48,7 @@ void Suitcase::Fall(double topHeight, double duration, platform::tween::Ease eas
         return;
     }
     GetObject().SetActive(true);
+    SetShadow(true, false);
     SetHeight(GetObject(), topHeight);
     const platform::engine::Ref<Suitcase> self(this);
     _fall = platform::tween::Tweens::Float(topHeight, _targetPos, duration,
@@ -56,6 +67,7 @@ void Suitcase::Fall(double topHeight, double duration, platform::tween::Ease eas
 }
 
 void Suitcase::Land() {
+    SetShadow(true, true);
     if (_isEstablished) {
         return;
     }
@@ -70,6 +82,7 @@ void Suitcase::Show() {
     _fall.Kill();
     GetObject().SetActive(true);
     _isEstablished = true;
+    SetShadow(true, true);
     if (_isInitialized) {
         SetHeight(GetObject(), _targetPos);
     }

@@ -11,8 +11,13 @@
 
 namespace features::minigames::RichSpoils {
 
+class SuitcaseShadow;
+
 class Suitcase : public platform::engine::Component {
 public:
+    // --- Set in the template (may stay empty)
+    platform::engine::Ref<SuitcaseShadow> shadow;
+
     void Initialize();
     void Restart();
     void Fall(double topHeight, double duration, platform::tween::Ease ease);
@@ -26,6 +31,7 @@ public:
 
 private:
     void Land();
+    void SetShadow(bool shown, bool canMove);
 
     double _targetPos = 0;
     bool _isEstablished = false;

@@ -22,17 +22,20 @@
 #include "features/minigames/richspoils/CollectableSuitcase.h"
 #include "features/minigames/richspoils/GameProgression.h"
 #include "features/minigames/richspoils/GameScene.h"
+#include "features/minigames/richspoils/Lamp.h"
 #include "features/minigames/richspoils/OfferView.h"
 #include "features/minigames/richspoils/RewardItem.h"
 #include "features/minigames/richspoils/RichSpoilsContent.h"
 #include "features/minigames/richspoils/RichSpoilsEvent.h"
 #include "features/minigames/richspoils/SoundController.h"
 #include "features/minigames/richspoils/Suitcase.h"
+#include "features/minigames/richspoils/SuitcaseShadow.h"
 #include "features/minigames/richspoils/SuitcasesHandler.h"
 #include "features/minigames/richspoils/WhiteList.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/DefaultButton.h"
 #include "ui/Jukebox.h"
@@ -545,6 +548,33 @@ TEST_F(RackTest, ProgressReachingOnePlaysTheEffectsOnce) {
     auto empty = Parse(R"({"Max":0,"Amount":0,"Progress":0})");
     progression->UpdateProgression(empty);
     EXPECT_EQ(progression->FxPlays(), 2);
+}
+
+TEST_F(RackTest, TheLampSwingsEndToEndAndTheShadowsFollowIt) {
+    auto& lampObject = Object::Create("Lamp", root);
+    auto& lamp = lampObject.AddComponent<RichSpoils::Lamp>();
+    lamp.swingForce = 10;
+    lamp.swingSpeed = 1;
+    lamp.swingFrequency = 1;  // one end to the other in a second
+    auto& shadowObject = Object::Create("Shadow", root);
+    platform::ui::EnsureRect(shadowObject);
+    auto& shadow = shadowObject.AddComponent<RichSpoils::SuitcaseShadow>();
+    shadow.rangePosition = {-6, 6};
+    shadow.CanMove = true;
+    const auto x = [&] { return platform::ui::EnsureRect(shadowObject).AnchoredPosition().x; };
+    loop.RunFor(1.0);
+    EXPECT_NEAR(RichSpoils::Lamp::CurrentTime(), 1, 0.02);
+    EXPECT_NEAR(lampObject.GetTransform().LocalEulerAngles().z, 10, 0.5);
+    EXPECT_NEAR(x(), -6, 0.3) << "the far end";
+    loop.RunFor(1.0);
+    EXPECT_NEAR(RichSpoils::Lamp::CurrentTime(), 0, 0.02);
+    EXPECT_NEAR(x(), 6, 0.3) << "back at the near end";
+    shadow.CanMove = false;
+    loop.RunFor(0.5);
+    EXPECT_NEAR(x(), 6, 0.3) << "a shadow that may not move stays";
+    Object::Destroy(lampObject);
+    Object::Destroy(shadowObject);
+    loop.RunFrames(2);
 }
 
 }  // namespace
