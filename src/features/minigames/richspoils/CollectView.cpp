@@ -57,10 +57,18 @@ void CollectView::Open(std::function<void()> completion) {
     if (auto* round = roundTxt.Get()) {
         round->SetReplacements("amount", std::to_string(record ? record->Round : 0), "", "");
     }
+    if (roundTxtAnim.target) {
+        roundTxtAnim.MoveAnimation(1);
+    }
     ShowLockOrPick();
     if (manager && manager->UserChoose()) {
         _needed = -1;
         UpdatePickText();
+        if (pickOpenTxtAnim.target) {
+            pickOpenTxtAnim.MoveAnimation(1);
+        }
+    } else if (lockTxtAnim.target) {
+        lockTxtAnim.MoveAnimation(1);
     }
     // Texts first: without entry animations the entry finishes within the base's Open.
     CustomSwitchViewController::Open(std::move(completion));
@@ -84,7 +92,17 @@ bool CollectView::UpdatePickText() {
     return true;
 }
 
+void CollectView::Pulse() {
+    if (pickScaleTxtAnim.target) {
+        pickScaleTxtAnim.ScaleAnimation(pickOpenTxtAnim.end);
+    }
+}
+
 void CollectView::UpdateText() {
+    const bool own = manager && manager->UserChoose();
+    if (own && pickTxt && !pickTxt->GetObject().ActiveSelf()) {
+        Pulse();
+    }
     ShowLockOrPick();
 }
 
@@ -96,8 +114,8 @@ void CollectView::UpdateView() {
 }
 
 void CollectView::Update() {
-    if (manager && manager->UserChoose()) {
-        UpdatePickText();
+    if (manager && manager->UserChoose() && UpdatePickText()) {
+        Pulse();
     }
 }
 

@@ -11,6 +11,7 @@
 //
 // Rules: main thread only.
 
+#include "features/minigames/richspoils/AnimationData.h"
 #include "features/minigames/richspoils/CustomSwitchViewController.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -30,6 +31,10 @@ public:
     platform::engine::Ref<ui::LocalizedText> roundTxt;
     platform::engine::Ref<ui::LocalizedText> lockTxt;
     platform::engine::Ref<ui::LocalizedText> pickTxt;
+    AnimationData roundTxtAnim;
+    AnimationData lockTxtAnim;
+    AnimationData pickOpenTxtAnim;
+    AnimationData pickScaleTxtAnim;
 
     void Initialize() override;
     void Open(std::function<void()> completion) override;
@@ -45,6 +50,7 @@ protected:
 
 private:
     void ShowLockOrPick();
+    void Pulse();
 
     int _needed = 0;
     platform::engine::Subscription _tapped;

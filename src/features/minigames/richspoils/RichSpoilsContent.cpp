@@ -209,6 +209,10 @@ CollectView& BuildCollectView(Object& port) {
     view.roundTxt = &AddText(viewObject, "RoundText", -110, 250, 400, 28, "richspoils.round");
     view.lockTxt = &AddText(viewObject, "LockText", -110, 210, 500, 24, "richspoils.lock");
     view.pickTxt = &AddText(viewObject, "PickText", -110, 210, 500, 24, "richspoils.pick");
+    view.roundTxtAnim = {&view.roundTxt->GetObject(), {-110, 290}, {-110, 250}, 0.3};
+    view.lockTxtAnim = {&view.lockTxt->GetObject(), {-110, 240}, {-110, 210}, 0.3};
+    view.pickOpenTxtAnim = {&view.pickTxt->GetObject(), {-110, 240}, {-110, 210}, 0.3};
+    view.pickScaleTxtAnim = {&view.pickTxt->GetObject(), {1.3, 1.3}, {1, 1}, 0.25};
     view.manager = &BuildBoard(viewObject);
     viewObject.SetActive(false);
     return view;
