@@ -492,6 +492,47 @@ async function communityEventAnswers() {
     }
 }
 
+// Kinds of SuitcaseFuzzer: the six "brastow/" calls, then the push.
+const SUITCASE_KIND = { userInit: 0, setLocked: 1, setPicked: 2, takeOffer: 3, rejectOffer: 4, claim: 5, push: 6 };
+
+// A whole suitcase game of "suitcase-ready", each answer as it came, and the pushed record of
+// "suitcase" after a POST /__sim/suitcase.
+async function suitcaseAnswers() {
+    for (const scenario of ['suitcase-ready', 'suitcase']) {
+        const { child, url } = await startEmulator(scenario);
+        try {
+            const deviceId = `fuzz-${scenario}`;
+            const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+            const sessionId = JSON.parse(signup.text).session.id;
+            const call = async (name, fields = {}) => {
+                const answer = await post(`${url}/brastow/${name}`, { deviceId, sessionId, ...fields });
+                write('suitcase', `${scenario}-${name}${fields.index ? '-' + fields.index : ''}`, byte(SUITCASE_KIND[name]), answer.text);
+                return JSON.parse(answer.text);
+            };
+            await call('userInit');
+            if (scenario === 'suitcase') {
+                const user = (JSON.parse((await post(`${url}/heartbeat`, { deviceId, sessionId })).text)).user;
+                const pushed = JSON.parse((await post(`${url}/__sim/suitcase`, { userId: user.id, amount: 7 })).text).r.record;
+                write('suitcase', 'push-collectable', byte(SUITCASE_KIND.push), JSON.stringify({ s: 'suite', target: 'user', type: 'brastow', payload: pushed }));
+                continue;
+            }
+            await call('setLocked', { index: '0' });
+            for (const index of ['1', '2', '3']) {
+                await call('setPicked', { index });
+            }
+            await call('rejectOffer');
+            await call('setLocked', { index: 'x' });
+            for (const index of ['4', '5']) {
+                await call('setPicked', { index });
+            }
+            await call('takeOffer');
+            await call('claim');
+        } finally {
+            child.kill('SIGTERM');
+        }
+    }
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -504,6 +545,7 @@ const EMULATOR_SEEDS = {
     collection: collectionAnswers,
     seasonal_events: seasonalAnswers,
     community_event: communityEventAnswers,
+    suitcase: suitcaseAnswers,
 };
 
 (async () => {

@@ -486,6 +486,22 @@ const SCENARIOS = {
         about: 'every player made after it has the task chest\'s three tasks finished, the chest locked for 5 s',
         player: { taskChestReady: true },
     },
+    suitcase: {
+        about: 'new players take part in the suitcase banker game "brastow-spring" (type "BRASTOW"), 3 of 10 suitcases collected; each slot round and POST /__sim/suitcase collect more',
+        player: { suitcase: 'running' },
+    },
+    'suitcase-ready': {
+        about: 'as "suitcase", with all 10 suitcases collected: the game is collectable',
+        player: { suitcase: 'collectable' },
+    },
+    'suitcase-fails-once': {
+        about: 'as "suitcase-ready", and the first "brastow/setPicked" and the first "brastow/takeOffer" answer HTTP 500',
+        player: { suitcase: 'collectable' },
+        answers: {
+            '/brastow/setPicked': { first: [SERVER_FAILURE] },
+            '/brastow/takeOffer': { first: [SERVER_FAILURE] },
+        },
+    },
     'chest-increase-fails': {
         about: 'every "treasurehunt/rewardIncrease" answers HTTP 500',
         answers: { '/treasurehunt/rewardIncrease': { always: SERVER_FAILURE } },
