@@ -26,8 +26,8 @@ const { pushWallet } = require('./players');
 
 const EVENT_SLUG = 'fish-n-chips-2026';
 const ROUND_MS = 1500;
-const DEPTH_STEP = 6000;
-const REEL_STEP = 15000;
+const DEPTH_STEP = 500;
+const REEL_STEP = 1000;
 const MAX_DEPTH = 90000;
 const SHARK_EVERY = 7;
 const SEED = 86;

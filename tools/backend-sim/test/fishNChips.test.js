@@ -35,11 +35,14 @@ test('a round hooks fish of the depth band, loses one to the shark on demand and
     const game = fishNChips.gameOf(player);
     fishNChips.tick(game);
     fishNChips.tick(game);
-    assert.deepEqual([game.progress, game.catch.length], [12000, 2]);
-    assert.ok(game.catch.every((id) => id >= 1 && id <= 3), JSON.stringify(game.catch));
+    assert.deepEqual([game.progress, game.catch.length], [1000, 2]);
+    assert.deepEqual(game.catch, [1, 1]);
+    game.progress = 24000;
+    fishNChips.tick(game);
+    assert.ok([2, 3, 4].includes(game.catch[2]), JSON.stringify(game.catch));
     fishNChips.control(player, { shark: true });
     fishNChips.tick(game);
-    assert.deepEqual([game.catch.length, game.fishRoundTotal], [1, 1]);
+    assert.deepEqual([game.catch.length, game.fishRoundTotal], [2, 2]);
     assert.throws(() => fishNChips.control(player, {}));
 
     assert.equal(fishNChips.reelIn(player).data.isReelIn, true);
@@ -48,12 +51,12 @@ test('a round hooks fish of the depth band, loses one to the shark on demand and
     }
     assert.deepEqual([game.status, game.progress], ['collectable', 0]);
     const state = fishNChips.state(game);
-    assert.deepEqual(state.fish.map((f) => [f.Amount, f.RewardId]), [[1, 0]]);
-    assert.deepEqual(state.rewards, [{ type: 'chips', amount: 1000 * state.fish[0].ID }]);
+    assert.deepEqual(state.fish.map((f) => [f.ID, f.Amount, f.RewardId]), [[1, 2, 0]]);
+    assert.deepEqual(state.rewards, [{ type: 'chips', amount: 1000 }]);
 
     const collected = fishNChips.collect(null, player);
-    assert.deepEqual([collected.data.status, collected.data.fishTotal, collected.data.fish], ['pending', 1, []]);
-    assert.equal(player.chips, 1000 * state.fish[0].ID);
+    assert.deepEqual([collected.data.status, collected.data.fishTotal, collected.data.fish], ['pending', 2, []]);
+    assert.equal(player.chips, 2000);
     assert.ok(fishNChips.collect(null, player).error);
 });
 
@@ -93,7 +96,7 @@ test('a cast pushes growing progress with fish to the player, and reel in brings
         assert.ok(second.payload.progress > first.payload.progress);
         assert.ok(second.payload.fish.length >= 1);
         await call('fish-n-chips/game/reelIn');
-        await waitFor(() => fishing(messages).some((m) => m.payload.progress === 0), 20000);
+        await waitFor(() => fishing(messages).some((m) => m.payload.status === 'collectable'), 20000);
         const last = fishing(messages).at(-1).payload;
         assert.deepEqual([last.status, last.isReelIn], ['collectable', false]);
     } finally {

@@ -452,8 +452,10 @@ void GameManager::UpdateSocket() {
                 _swimToHookID.push_back(species);
             }
         }
-    } else if (heldSpecies.size() < _oldFishListFromServer.size() &&
+    } else if (data.Status == "running" && heldSpecies.size() < _oldFishListFromServer.size() &&
                heldSpecies.size() < hookSpecies.size()) {
+        // Only a running round loses fish to the shark: after a collect the empty list means
+        // that the catch went to the net.
         const Ref<GameManager> self(this);
         SharkAttack([self, hookSpecies, heldSpecies] {
             auto* view = self.Get();
@@ -657,7 +659,7 @@ void GameManager::PressCollectButton() {
         }
         live->ShowCollectScene();
     }(Ref<GameManager>(this), Ref<Event>(event))
-        .Forget(LogChannelName);
+                                                       .Forget(LogChannelName);
 }
 
 void GameManager::CollectFishes() {
