@@ -24,24 +24,25 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/DefaultButton.h"
+#include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
 #include "ui/ProgressBar.h"
-#include "ui/Jukebox.h"
 #include "ui/teasers/DefaultTeaser.h"
 
 namespace features::minigames::FishNChips {
 
 namespace {
 
-using platform::engine::Color;
-using platform::engine::Object;
-using platform::engine::Ref;
 using features::lobby::GameTeaserLoaderWidth;
 using features::lobby::TabTeaserHeight;
 using features::lobby::TabTeaserWidth;
+using platform::engine::Color;
+using platform::engine::Object;
+using platform::engine::Ref;
 using platform::ui::EnsureRect;
 
 constexpr double PanelWidth = GameTeaserLoaderWidth;
@@ -133,9 +134,9 @@ void BuildGameView(Object& root) {
     teaser.gameManager = &view;
 
     AddText(column, "Title", 390, PanelWidth - 160, 30, "fishnchips.title");
-    AddCall(column, "HelpButton", -PanelWidth / 2 + 40, 390, 56, 56, view,
-            &GameManager::ShowHelpScene)
-        .GetObject();
+    auto& help = AddCall(column, "HelpButton", -PanelWidth / 2 + 40, 390, 56, 56, view,
+                         &GameManager::ShowHelpScene);
+    content::AddLabel(help.GetObject(), "Text", 0, 50, 30).SetText("?");
     AddCall(column, "RodShopButton", PanelWidth / 2 - 60, 390, 96, 56, view,
             &GameManager::ShowRodScene, "fishnchips.rods");
     auto& rodLevel = AddText(column, "RodLevel", 330, 200, 24, "fishnchips.lvl_amount");
@@ -143,16 +144,17 @@ void BuildGameView(Object& root) {
     view.rodLevelText = &rodLevel;
     Object& rodImage = content::AddRect(column, "RodImage", 120, 330, 80, 40);
     view.rodImg = &rodImage.AddComponent<foundation::SkinableImage>();
-    Object& soundOn = AddCall(column, "SoundOnButton", PanelWidth / 2 - 40, 270, 56, 48, view,
+    Object& soundOn = AddCall(column, "SoundOnButton", PanelWidth / 2 - 70, 270, 120, 48, view,
                               &GameManager::SoundOff, "fishnchips.sound_on")
                           .GetObject();
-    Object& soundOff = AddCall(column, "SoundOffButton", PanelWidth / 2 - 40, 270, 56, 48, view,
+    Object& soundOff = AddCall(column, "SoundOffButton", PanelWidth / 2 - 70, 270, 120, 48, view,
                                &GameManager::SoundOn, "fishnchips.sound_off")
                            .GetObject();
     view.soundButtonOn = &soundOn;
     view.soundButtonOff = &soundOff;
 
     Object& pool = content::AddBox(column, "GameContainer", 0, 0, PoolWidth, PoolHeight, Sea);
+    pool.AddComponent<platform::ui::RectMask2D>();
     view.gameContainer = &pool;
     Object& back = Object::Create("FishBox", &pool);
     EnsureRect(back).StretchToParent();
@@ -285,7 +287,7 @@ void BuildRodPopup(platform::engine::Scene& scene) {
          .title = content::PopupTitle{.slug = "fishnchips.rod_shop", .y = 410, .width = 500},
          .close = content::PopupCloseButton{.position = {320, 410}}},
         [&](Object& window) {
-            shop.fishTotal = &AddLabelAt(window, "FishTotal", 0, 350, 300, 28);
+            shop.fishTotal = &AddLabelAt(window, "FishTotal", -250, 410, 120, 28);
             Object& list = content::AddRect(window, "CardList", 0, -40, 620, 760);
             auto& layout = list.AddComponent<platform::ui::VerticalLayoutGroup>();
             layout.SetSpacing(10);

@@ -7,6 +7,7 @@
 #include "features/minigames/fishnchips/GameManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace features::minigames::FishNChips::GameComponents {
@@ -33,6 +34,12 @@ void FishNPC::CreateFishByID(int species) {
     } else {
         fishID = species;
         level = 0;
+    }
+    if (auto* image = GetObject().GetComponent<platform::ui::Image>()) {
+        // One colour per species stands in for the species' graphic.
+        const double shade = IsSpecies(fishID) ? fishID / 10.0 : 0;
+        image->SetColor(
+            {1 - shade * 0.6, 0.4 + shade * 0.5, 0.2 + shade * 0.3, level == 1 ? 0.5 : 0.85});
     }
     if (_state == FishState::OnHook) {
         return;
@@ -144,14 +151,26 @@ void FishNPC::Hooked() {
     view->FishToHook(*this);
 }
 
+namespace {
+
+void Grey(platform::engine::Object& shark) {
+    if (auto* image = shark.GetComponent<platform::ui::Image>()) {
+        image->SetColor({0.5, 0.5, 0.55, 0.99});
+    }
+}
+
+}  // namespace
+
 void SharkNPC::Init(GameManager& view, int) {
     FishNPC::Init(view, 0);
     _swimSpeed = view.RandomInt(100, 119) * 2;
+    Grey(GetObject());
 }
 
 void SharkNPC::Swim(double dt) {
     if (_state != FishState::Attack) {
         FishNPC::Swim(dt);
+        Grey(GetObject());
         return;
     }
     auto* view = _view.Get();

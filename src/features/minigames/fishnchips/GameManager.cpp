@@ -13,6 +13,7 @@
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/Jukebox.h"
@@ -369,7 +370,9 @@ void GameManager::TopUpSwimmers() {
 
 FishNPC& GameManager::CreateFish(Object& parent, bool shark) {
     Object& object = Object::Create(shark ? "Shark" : "Fish", &parent);
-    platform::ui::EnsureRect(object).SetSizeDelta({60, 30});
+    platform::ui::EnsureRect(object).SetSizeDelta(shark ? platform::engine::Vector2{110, 44}
+                                                        : platform::engine::Vector2{60, 30});
+    object.AddComponent<platform::ui::Image>();
     FishNPC& fish = shark ? object.AddComponent<SharkNPC>() : object.AddComponent<FishNPC>();
     fish.Init(*this, -1);
     return fish;
@@ -395,6 +398,7 @@ void GameManager::CheckForFishSwimToHook() {
     } else if (auto* container = gameContainer.Get()) {
         Object& object = Object::Create("Fish", container);
         platform::ui::EnsureRect(object).SetSizeDelta({60, 30});
+        object.AddComponent<platform::ui::Image>();
         auto& fish = object.AddComponent<FishNPC>();
         fish.SwimToHook();
         fish.Init(*this, species);

@@ -18,7 +18,7 @@ namespace {
 using platform::engine::Object;
 using platform::engine::Ref;
 
-constexpr platform::engine::Color InColour{1, 1, 1, 1};
+constexpr platform::engine::Color InColour{0.9, 0.6, 0.1, 1};
 constexpr platform::engine::Color Greyed{0.45, 0.45, 0.45, 1};
 
 void SetShown(const Ref<Object>& object, bool shown) {
