@@ -200,6 +200,16 @@ void BuildGameView(Object& root) {
     buttons.collect = &collect;
     buttons.HideAll();
     view.gameButtonController = &buttons;
+
+    Object& booster = content::AddRect(column, "BoosterLine", 0, -430, PoolWidth, 40);
+    auto& boosterText = AddText(booster, "BoosterText", 0, 160, 18, "fishnchips.booster");
+    EnsureRect(boosterText.GetObject()).SetAnchoredPosition({-120, 0});
+    view.boosterText = boosterText.GetObject().GetComponent<platform::ui::Text>();
+    view.boosterAmountText = &AddLabelAt(booster, "BoosterAmount", -20, 0, 60, 20);
+    auto& buy = AddCall(booster, "BuyBoosterButton", 120, 0, 160, 36, view,
+                        &GameManager::ShowBuyEventBooster);
+    auto& buyText = AddText(buy.GetObject(), "Text", 0, 150, 18, "fishnchips.buy_booster");
+    view.boosterBuyText = buyText.GetObject().GetComponent<platform::ui::Text>();
     view.jukeBox = &AddJukebox(column);
 }
 

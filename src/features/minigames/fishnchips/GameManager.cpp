@@ -7,6 +7,7 @@
 #include "features/minigames/fishnchips/FishNChipsEvent.h"
 #include "features/minigames/fishnchips/FishNChipsLogChannel.h"
 #include "features/minigames/fishnchips/FishNPC.h"
+#include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
@@ -26,6 +27,7 @@ using GameComponents::FishState;
 using GameComponents::SharkNPC;
 using platform::engine::Object;
 using platform::engine::Ref;
+namespace BoosterInventoryV2 = features::progression::BoosterInventoryV2;
 
 platform::engine::Ref<GameManager> GameManager::_instance;
 
@@ -214,13 +216,51 @@ Object* GameManager::BackBox() const {
 
 void GameManager::Awake() {
     _instance = this;
+    RefreshBoosterLine();
+    if (auto* boosters = BoosterInventoryV2::Feature::Instance()) {
+        const Ref<GameManager> self(this);
+        _boosterSpins = boosters->OnBoosterSpinsDecreased.SubscribeScoped([self](const auto&) {
+            if (auto* view = self.Get()) {
+                view->RefreshBoosterLine();
+            }
+        });
+    }
 }
 
 void GameManager::OnDestroy() {
     _statusUpdate = {};
+    _boosterSpins = {};
+}
+
+void GameManager::RefreshBoosterLine() {
+    const auto* boosters = BoosterInventoryV2::Feature::Instance();
+    const auto booster =
+        boosters ? boosters->GetActiveBoosterFromCategory(std::string(Event::BoosterType))
+                 : nullptr;
+    const bool active = booster && booster->SpinCount.value_or(0) > 0;
+    if (auto* text = boosterText.Get()) {
+        text->GetObject().SetActive(active);
+    }
+    if (auto* amount = boosterAmountText.Get()) {
+        amount->GetObject().SetActive(active);
+        if (active) {
+            amount->SetText(std::to_string(*booster->SpinCount));
+        }
+    }
+    if (auto* buy = boosterBuyText.Get()) {
+        buy->GetObject().SetActive(!active);
+    }
+}
+
+void GameManager::ShowBuyEventBooster() {
+    if (auto* boosters = BoosterInventoryV2::Feature::Instance()) {
+        boosters->OpenInventoryScene(std::string(Event::BoosterType));
+    }
 }
 
 void GameManager::Activate() {
+    // The template sets the booster texts after the view woke.
+    RefreshBoosterLine();
     if (foundation::LocalStorage::GetPlayerPref(SoundKey, true)) {
         SoundOn();
     } else {

@@ -20,6 +20,9 @@
 // queues each species whose count grew; one shorter than both starts the shark, whose bite
 // leaves the hook holding the held list's fish. A repeated list adds nothing.
 //
+// Booster line: while the booster inventory holds an active "fish-n-chips-booster" with spins
+// left it shows them, else the buy text; it follows the inventory's spins-decreased event.
+//
 // Buttons show and hide by their active flags. The static Instance is the last view that woke;
 // it reads null once that view is destroyed.
 //
@@ -121,6 +124,9 @@ public:
     platform::engine::Ref<platform::engine::Object> soundButtonOn;
     platform::engine::Ref<platform::engine::Object> soundButtonOff;
     platform::engine::Ref<ui::Jukebox> jukeBox;
+    platform::engine::Ref<platform::ui::Text> boosterText;
+    platform::engine::Ref<platform::ui::Text> boosterAmountText;
+    platform::engine::Ref<platform::ui::Text> boosterBuyText;
 
     static GameManager* Instance() { return _instance.Get(); }
 
@@ -189,6 +195,10 @@ public:
 
     void ShowRodScene();
     void ShowHelpScene();
+    // The booster line: the spins of the active "fish-n-chips-booster", else the buy text.
+    void RefreshBoosterLine();
+    // Opens the booster inventory on the event's category.
+    void ShowBuyEventBooster();
 
     // Uniform whole numbers from min to max inclusive, from the view's engine.
     int RandomInt(int min, int max);
@@ -231,6 +241,7 @@ private:
     int _indicatorShown = 0;
     std::mt19937 _random{std::random_device{}()};
     platform::engine::Subscription _statusUpdate;
+    platform::engine::Subscription _boosterSpins;
 
     static platform::engine::Ref<GameManager> _instance;
 };

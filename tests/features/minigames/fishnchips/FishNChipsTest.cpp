@@ -24,6 +24,7 @@
 #include "features/minigames/fishnchips/GameManager.h"
 #include "features/minigames/fishnchips/RodPopUpSceneController.h"
 #include "features/minigames/fishnchips/RodPopups.h"
+#include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Object.h"
@@ -363,6 +364,34 @@ TEST_F(FishNChipsTest, TheSoundSwitchIsStoredAndRestored) {
     view.SoundOn();
     view.Activate();
     EXPECT_TRUE(view.SoundActive());
+}
+
+TEST_F(FishNChipsTest, TheBoosterLineShowsTheActiveBoostersSpinsElseTheBuyText) {
+    namespace Boosters = features::progression::BoosterInventoryV2;
+    auto& boosters = Object::Create("Boosters", root).AddComponent<Boosters::Feature>();
+    loop.RunFrame();
+    auto& view = MakeView(State("pending", 2, 40, "[]"));
+    const struct {
+        const char* status;
+        int spins;
+        bool line;
+    } cases[] = {{"active", 3, true}, {"active", 0, false}, {"open", 5, false}};
+    for (const auto& c : cases) {
+        boosters.SendGetUserBoosterRequest({}, Boosters::ModifiedBy::Get);
+        backend->Answer(
+            "user-boosters-v2/getV2",
+            std::string(R"({"status":200,"data":{"fishing":{"type":"fish-n-chips-booster",)") +
+                R"("enabled":true,"categoryId":1,"boosters":[{"type":"fish-n-chips-booster",)" +
+                R"("status":")" + c.status + R"(","multiplier":"2","spinCount":)" +
+                std::to_string(c.spins) + "}]}}}");
+        view.RefreshBoosterLine();
+        EXPECT_EQ(view.boosterAmountText->GetObject().ActiveSelf(), c.line) << c.status << c.spins;
+        EXPECT_EQ(view.boosterText->GetObject().ActiveSelf(), c.line) << c.status << c.spins;
+        EXPECT_EQ(view.boosterBuyText->GetObject().ActiveSelf(), !c.line) << c.status << c.spins;
+        if (c.line) {
+            EXPECT_EQ(view.boosterAmountText->GetText(), std::to_string(c.spins));
+        }
+    }
 }
 
 TEST_F(FishNChipsTest, DepthBandsAndTheirSpecies) {
