@@ -533,6 +533,31 @@ async function suitcaseAnswers() {
     }
 }
 
+// FishingFuzzer's kinds.
+const FISHING_KIND = { answer: 0, reelIn: 1, push: 2 };
+
+async function fishingAnswers() {
+    const { child, url } = await startEmulator('default');
+    try {
+        const deviceId = 'fuzz-fishing';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/fish-n-chips/${p}`, { deviceId, sessionId, ...fields });
+        write('fishing', 'reel-in-empty', byte(FISHING_KIND.reelIn), (await call('game/reelIn')).text);
+        write('fishing', 'get', byte(FISHING_KIND.answer), (await call('game/get')).text);
+        write('fishing', 'run', byte(FISHING_KIND.answer), (await call('game/run')).text);
+        write('fishing', 'reel-in', byte(FISHING_KIND.reelIn), (await call('game/reelIn')).text);
+        write('fishing', 'upgrade-refused', byte(FISHING_KIND.answer),
+            (await call('user/rod/upgrade', { upgradeType: 'fish', upgradeCostAmount: 3 })).text);
+        const state = JSON.parse((await call('game/get')).text).data;
+        write('fishing', 'push', byte(FISHING_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'fish-n-chips', payload: state }));
+    } finally {
+        child.kill('SIGTERM');
+    }
+    write('fishing', 'push-hostile', byte(FISHING_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'fish-n-chips',
+        payload: { fish: [{ ID: 0, Amount: 1 }, { ID: 11, Amount: 1 }, { ID: 2, Amount: -1 }, { ID: 1, Amount: 2147483647 }] } }));
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -546,6 +571,7 @@ const EMULATOR_SEEDS = {
     seasonal_events: seasonalAnswers,
     community_event: communityEventAnswers,
     suitcase: suitcaseAnswers,
+    fishing: fishingAnswers,
 };
 
 (async () => {

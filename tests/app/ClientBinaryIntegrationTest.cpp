@@ -284,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "Log: [player] Step 16: {\"timeout\":20,\"waitFor\":{"
                        "\"scene\":\"lobby/scenes/Lobby\"}}"},
                       "/play"},
+        // Casts in the fishing view beside a game, reels in, collects, is offered the new rod
+        // and buys it with fish.
+        ReadmeCommand{"fishingPlay",
+                      "default",
+                      {"--play", std::string(CASINO_SOURCE_DIR) + "/docs/fishing-play.json"},
+                      {"Log: [player] Opened popup fishnchips/scenes/collectscene",
+                       "Log: [player] Opened popup fishnchips/scenes/NewRodPopUpScene",
+                       "Log: [player] Fishing: pending | rod 2 | 0/6 | fish "},
+                      "/fish-n-chips/user/rod/upgrade"},
         // Joins a random club, writes "Hello" in its chat and sees it come back.
         ReadmeCommand{
             "clubsPlay",

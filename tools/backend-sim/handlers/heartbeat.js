@@ -33,6 +33,7 @@ const userActions = require('../lib/userActions');
 const xmas = require('../lib/xmas');
 const worldCup = require('../lib/worldCup');
 const suitcase = require('../lib/suitcase');
+const { fishNChipsEvent } = require('../lib/fishNChips');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -102,6 +103,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         ...xmas.xmasEvents({ start, end }, player),
         worldCup.worldCupEvent({ start, end }, player),
         suitcase.suitcaseEvent({ start, end }, player),
+        fishNChipsEvent({ start, end }),
     ].filter(Boolean);
 }
 

@@ -506,6 +506,10 @@ const SCENARIOS = {
         about: 'every "treasurehunt/rewardIncrease" answers HTTP 500',
         answers: { '/treasurehunt/rewardIncrease': { always: SERVER_FAILURE } },
     },
+    'fishing-fails': {
+        about: 'every "fish-n-chips/" call answers HTTP 500',
+        answers: { '/fish-n-chips/*': { always: SERVER_FAILURE } },
+    },
     'boosters-fail': {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },

@@ -13,6 +13,7 @@ const achievements = require('./achievements');
 const kalvo = require('./kalvo');
 const worldCup = require('./worldCup');
 const suitcase = require('./suitcase');
+const fishNChips = require('./fishNChips');
 const { buildCdnContent } = require('./cdnContent');
 const { fillerGames } = require('./games');
 const { endedSlugs } = require('./remoteTeasers');
@@ -294,6 +295,7 @@ class Sim {
             'POST /__sim/trophies': async (json) => envelope.ok(await trophyShop.credit(this.state, this.sockets, json ?? {}, achievements.wallet)),
             'POST /__sim/fortune-wheel': async (json) => envelope.ok(await fortuneWheel.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/suitcase': async (json) => envelope.ok(await suitcase.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/fishing': (json) => envelope.ok(fishNChips.control(playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/world-cup': async (json) => envelope.ok(await worldCup.settle(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/level-up': async (json) => envelope.ok(await roadmap.levelUp(this.state, this.sockets, json ?? {})),
         };
@@ -387,6 +389,7 @@ class Sim {
     async close() {
         this.rounds?.stop();
         stopAllSpinBots();
+        fishNChips.stopAll();
         const closing = [this.sockets.close(), this.competitions.close()];
         this.server.closeAllConnections();
         await Promise.all([...closing, this.garbageSocket.close()]);
