@@ -31,6 +31,7 @@ const biggestWinner = require('./biggestWinner');
 const album = require('./album');
 const journey = require('./journey');
 const taskChest = require('./taskChest');
+const diceBoard = require('./diceBoard');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -113,6 +114,7 @@ async function playRound(state, sockets, request = {}) {
     await album.afterRound(state, sockets, player, session);
     await journey.afterRound(sockets, player, game.slug, win);
     await taskChest.afterRound(state, sockets, player, game.slug);
+    await diceBoard.afterRound(sockets, player);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,
