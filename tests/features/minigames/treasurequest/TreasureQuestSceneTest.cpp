@@ -121,7 +121,7 @@ TEST_F(TreasureQuestSceneTest, JumpKindsFollowTheStepsAndTheEndPlaysTheLastKinds
             kinds.push_back(TreasureQuest::FieldsController::CalculateJumpType(steps, i));
         }
         EXPECT_EQ(kinds, c.kinds) << c.staySound;
-        ASSERT_TRUE(loop.RunUntil([&] { return !Fields(*scene).IsPlayerJumping(); }, 10));
+        ASSERT_TRUE(loop.RunUntil([&] { return scene->gameBoard->IsOpened(); }, 10));
         EXPECT_EQ(Fields(*scene).LastJumpType(), c.kinds.back()) << c.staySound;
         EXPECT_TRUE(Playing(*scene, c.staySound)) << c.staySound;
         const auto at = FigureAt(*scene);
