@@ -192,8 +192,9 @@ void BuildGameScene(platform::engine::Scene& scene) {
     BuildThrowSteps(steps);
     game.jukebox =
         contentparts::AddSounds(*skeleton.root, SceneTracks()).GetComponent<ui::Jukebox>();
-    content::AddBoxButton<ui::CloseButton>(*skeleton.canvas, "CloseButton", 600, 320, 60, 60,
-                                           {0.55, 0.2, 0.2, 1});
+    auto& close = content::AddBoxButton<ui::CloseButton>(*skeleton.canvas, "CloseButton", 600, 320,
+                                                         60, 60, {0.55, 0.2, 0.2, 1});
+    content::AddCloseMark(close.GetObject());
 }
 
 }  // namespace features::minigames::TreasureQuest

@@ -18,6 +18,7 @@ namespace features::minigames::TreasureQuest {
 void Cup::Initialize() {
     for (auto* group : {clear.Get(), blurred.Get()}) {
         if (group) {
+            platform::tween::Tweens::Kill(*group);
             group->SetAlpha(0);
         }
     }

@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "core/network/transport/MapiResponse.h"
+
 #include "core/feature/FeatureServices.h"
 #include "core/feature/TeaserType.h"
 #include "core/network/socket/PushEnvelope.h"
@@ -87,29 +89,60 @@ void Event::UpdateEventData(DataResponse data, ModifiedBy by) {
 }
 
 void Event::Send(std::shared_ptr<GameRequest> request, ModifiedBy by,
-                 std::function<void()> completion) {
+                 std::function<void(bool applied)> done) {
     const platform::engine::Ref<Event> self(this);
-    request->Request([self, by, completion = std::move(completion)](const auto& response) {
-        auto* event = self.Get();
-        if (!event || !response) {
-            return;
-        }
-        if (!response->Data) {
-            Log::Warning(std::string("Dice board answer without Data (") +
-                             std::string(ToString(by)) + "): the state is kept",
-                         LogChannelName);
-            return;
-        }
-        event->UpdateEventData(*response->Data, by);
-        event->SetDirty();
-        if (completion) {
-            completion();
-        }
-    });
+    request->Request(
+        [self, by, done](const auto& response) {
+            auto* event = self.Get();
+            if (!event) {
+                return;
+            }
+            const bool applied = response && response->Data;
+            if (response && !response->Data) {
+                Log::Warning(std::string("Dice board answer without Data (") +
+                                 std::string(ToString(by)) + "): the state is kept",
+                             LogChannelName);
+            }
+            if (applied) {
+                event->UpdateEventData(*response->Data, by);
+                event->SetDirty();
+            }
+            if (done) {
+                done(applied);
+            }
+        },
+        [self, done](const core::network::RequestError&) {
+            if (self.Get() && done) {
+                done(false);
+            }
+        });
 }
 
 void Event::SendGetGameInfoRequest(std::function<void()> completion) {
-    Send(std::make_shared<GetLatestGameInfoRequest>(), ModifiedBy::GetInfo, std::move(completion));
+    if (completion) {
+        _getCompletions.push_back(std::move(completion));
+    }
+    // One "/get" at a time: a second caller waits for the answer of the first instead of
+    // being dropped as a duplicate (a teaser's own "/get" and the tap on it).
+    if (_getInFlight) {
+        return;
+    }
+    _getInFlight = true;
+    const platform::engine::Ref<Event> self(this);
+    Send(std::make_shared<GetLatestGameInfoRequest>(), ModifiedBy::GetInfo, [self](bool applied) {
+        auto* event = self.Get();
+        if (!event) {
+            return;
+        }
+        event->_getInFlight = false;
+        auto completions = std::exchange(event->_getCompletions, {});
+        if (!applied) {
+            return;
+        }
+        for (auto& waiting : completions) {
+            waiting();
+        }
+    });
 }
 
 void Event::SendRunPendingGameRequest() {

@@ -9,6 +9,7 @@
 //   push         merges into the held state; a push in the frame of a throw's answer keeps
 //                the DiceRoll marker, so the throw is still shown
 //   Deactivate   the teasers go; pushes are still read and dropped
+//   "/get"       one at a time: a caller while one is in flight gets its answer too
 //
 // State:
 // - Data(): the last state, none until the first answer or push; kept across deactivations;
@@ -92,12 +93,15 @@ protected:
     platform::engine::Task<void> InitializeAsync() override { co_return; }
 
 private:
+    // done(applied) after the answer was applied (true) or the call failed or had no "Data".
     void Send(std::shared_ptr<GameRequest> request, ModifiedBy by,
-              std::function<void()> completion = {});
+              std::function<void(bool applied)> done = {});
     void ShowPopup(std::string_view address);
 
     std::optional<DataResponse> _data;
     bool _listening = false;
+    bool _getInFlight = false;
+    std::vector<std::function<void()>> _getCompletions;
     int _rollCount = 0;
 };
 

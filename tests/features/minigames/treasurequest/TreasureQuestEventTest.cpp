@@ -106,6 +106,26 @@ TEST_F(TreasureQuestEventTest, EachCallSendsItsPathAndItsAnswerCarriesItsMarker)
     EXPECT_EQ(markers.back(), ModifiedBy::GetInfo);
 }
 
+TEST_F(TreasureQuestEventTest, ASecondGetWhileOneIsInFlightWaitsForItsAnswer) {
+    ActivateHeld();
+    int opened = 0;
+    event->SendGetGameInfoRequest();
+    event->SendGetGameInfoRequest([&] { ++opened; });
+    event->SendGetGameInfoRequest([&] { ++opened; });
+    backend->Answer("board-game2/game/get", Answer(Held));
+    loop.RunFrames(2);
+    EXPECT_EQ(opened, 2) << "a teaser's own /get and the tap on it both see the answer";
+    EXPECT_EQ(Sent("board-game2/game/get"), 2u) << "the activation's and one more";
+    event->SendGetGameInfoRequest([&] { ++opened; });
+    backend->Answer("board-game2/game/get", R"({"status":500})", 500);
+    loop.RunFrames(2);
+    EXPECT_EQ(opened, 2);
+    event->SendGetGameInfoRequest([&] { ++opened; });
+    backend->Answer("board-game2/game/get", Answer(Held));
+    loop.RunFrames(2);
+    EXPECT_EQ(opened, 3) << "a failed /get drops its waiters and the next is sent";
+}
+
 TEST_F(TreasureQuestEventTest, AnAnswerWithoutDataOrAFailedCallKeepsTheStateAndRunsNoCompletion) {
     ActivateHeld();
     for (const auto& [body, status] : {std::pair{std::string(R"({"status":200})"), 200},
