@@ -558,6 +558,33 @@ async function fishingAnswers() {
         payload: { fish: [{ ID: 0, Amount: 1 }, { ID: 11, Amount: 1 }, { ID: 2, Amount: -1 }, { ID: 1, Amount: 2147483647 }] } }));
 }
 
+// Kinds of DiceBoardFuzzer: the seven calls of the dice board, then its push.
+
+const DICE_BOARD_KIND = { get: 0, run: 1, roll: 2, buy: 3, diceRewards: 4, fieldReward: 5, collect: 6, push: 7 };
+
+async function diceBoardAnswers() {
+    for (const [scenario, calls] of [
+        ['dice-board', [['get', '/get'], ['roll', '/dice/roll'], ['diceRewards', '/dice/rewards/collect'], ['fieldReward', '/field/reward/collect'], ['buy', '/dice/roll/buy']]],
+        ['dice-board-treasure', [['roll', '/dice/roll'], ['collect', '/collect'], ['run', '/run']]],
+    ]) {
+        const { child, url } = await startEmulator(scenario);
+        try {
+            const deviceId = `fuzz-${scenario}`;
+            const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+            const sessionId = JSON.parse(signup.text).session.id;
+            await post(`${url}/heartbeat`, { deviceId, sessionId });
+            for (const [kind, suffix] of calls) {
+                const answer = await post(`${url}/board-game2/game${suffix}`, { deviceId, sessionId });
+                write('diceboard', `${scenario}-${kind}`, byte(DICE_BOARD_KIND[kind]), answer.text);
+            }
+        } finally {
+            child.kill('SIGTERM');
+        }
+    }
+    write('diceboard', 'push', byte(DICE_BOARD_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'board-game2', payload: { status: 'running', Progress: 52.2, FieldPosition: 12, AmountThrows: 5 } }));
+    write('diceboard', 'push-dice', byte(DICE_BOARD_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'board-game2', payload: { status: '', RolledDices: { dice1: { number: 0, reward: { Type: 'chips', Amount: '5000' } } } } }));
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -572,6 +599,7 @@ const EMULATOR_SEEDS = {
     community_event: communityEventAnswers,
     suitcase: suitcaseAnswers,
     fishing: fishingAnswers,
+    diceboard: diceBoardAnswers,
 };
 
 (async () => {

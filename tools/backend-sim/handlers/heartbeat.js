@@ -34,6 +34,7 @@ const xmas = require('../lib/xmas');
 const worldCup = require('../lib/worldCup');
 const suitcase = require('../lib/suitcase');
 const { fishNChipsEvent } = require('../lib/fishNChips');
+const diceBoard = require('../lib/diceBoard');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -104,6 +105,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         worldCup.worldCupEvent({ start, end }, player),
         suitcase.suitcaseEvent({ start, end }, player),
         fishNChipsEvent({ start, end }),
+        diceBoard.diceBoardEvent({ start, end }, player),
     ].filter(Boolean);
 }
 

@@ -32,6 +32,7 @@ const album = require('./album');
 const journey = require('./journey');
 const taskChest = require('./taskChest');
 const suitcase = require('./suitcase');
+const diceBoard = require('./diceBoard');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -115,6 +116,7 @@ async function playRound(state, sockets, request = {}) {
     await journey.afterRound(sockets, player, game.slug, win);
     await taskChest.afterRound(state, sockets, player, game.slug);
     await suitcase.afterRound(sockets, player);
+    await diceBoard.afterRound(sockets, player);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

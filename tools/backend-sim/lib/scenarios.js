@@ -264,6 +264,19 @@ const SCENARIOS = {
         about: 'new players see the football event "world-cup-2026": an open match DE – FR 10 minutes ahead and one collectable stake (POST /__sim/world-cup settles more)',
         player: { worldCup: true },
     },
+    'dice-board': {
+        about: 'new players see the dice board "board-game-spring" (type "board-game"): 24 fields, stage 1, 3 throws (POST /__sim/dice-board sets throws, field and the next dice)',
+        player: { diceBoard: true },
+    },
+    'dice-board-treasure': {
+        about: 'as "dice-board", and the player stands one throw (1 + 1) before the treasure',
+        player: { diceBoard: 'treasure' },
+    },
+    'dice-roll-fails': {
+        about: 'as "dice-board", and every "board-game2/game/dice/roll" answers HTTP 500',
+        player: { diceBoard: true },
+        answers: { '/board-game2/game/dice/roll': { always: SERVER_FAILURE } },
+    },
     'happy-hour': {
         about: 'new players see the chips sale with the chips booster (the happy-hour popup)',
         player: { happyHour: true },

@@ -14,6 +14,7 @@ const kalvo = require('./kalvo');
 const worldCup = require('./worldCup');
 const suitcase = require('./suitcase');
 const fishNChips = require('./fishNChips');
+const diceBoard = require('./diceBoard');
 const { buildCdnContent } = require('./cdnContent');
 const { fillerGames } = require('./games');
 const { endedSlugs } = require('./remoteTeasers');
@@ -297,6 +298,7 @@ class Sim {
             'POST /__sim/suitcase': async (json) => envelope.ok(await suitcase.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/fishing': (json) => envelope.ok(fishNChips.control(playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/world-cup': async (json) => envelope.ok(await worldCup.settle(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/dice-board': async (json) => envelope.ok(await diceBoard.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/level-up': async (json) => envelope.ok(await roadmap.levelUp(this.state, this.sockets, json ?? {})),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
