@@ -472,6 +472,33 @@ async function seasonalAnswers() {
     write('seasonal_events', 'push-win', byte(SEASONAL_KIND.push), JSON.stringify({ s: 'suite', target: 'user', type: 'world-cup-win', payload: { worldCupId: 2 } }));
 }
 
+// Kinds of WallFuzzer: the wall scenario's answers, its push and its fall texts.
+const WALL_KIND = { data: 0, setRiskBet: 1, play: 2, push: 3, texts: 4 };
+
+async function wallAnswers() {
+    const { child, url } = await startEmulator('the-wall');
+    try {
+        const deviceId = 'fuzz-wall';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/thewall/${p}`, { deviceId, sessionId, ...fields });
+        const data = await call('data');
+        write('wall', 'data', byte(WALL_KIND.data), data.text);
+        write('wall', 'push', byte(WALL_KIND.push), JSON.stringify({
+            s: 'suite', target: 'user', type: 'theWall', payload: { type: 'ramses-bug', ...JSON.parse(data.text).BallData },
+        }));
+        const played = await call('play', { positions: [3, 1, 5] });
+        write('wall', 'play', byte(WALL_KIND.play), played.text);
+        const { Paths, Collisions } = JSON.parse(played.text).BallData;
+        write('wall', 'texts', byte(WALL_KIND.texts), Paths, Buffer.from([0]), Collisions);
+        const chips = JSON.parse(signup.text).user?.wallet?.chips ?? 1000000;
+        write('wall', 'setRiskBet', byte(WALL_KIND.setRiskBet),
+            (await call('setRiskBet', { betStep: 10, betAmount: Math.round(chips * Math.fround(0.1)) })).text);
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 // CommunityEventFuzzer's kinds.
 const COMMUNITY_KIND = { get: 0, participate: 1, collect: 2, broadcast: 3 };
 
@@ -504,6 +531,7 @@ const EMULATOR_SEEDS = {
     collection: collectionAnswers,
     seasonal_events: seasonalAnswers,
     community_event: communityEventAnswers,
+    wall: wallAnswers,
 };
 
 (async () => {

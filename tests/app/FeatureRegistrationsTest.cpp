@@ -43,6 +43,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"ExtraBets", "extra-bets", 300},
         {"DropSlot", "drop-slot", 310},
         {"SpinBot", "spinbot", 320},
+        {"RamsesBug", "the-wall", 360},
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"DailyBonusCalendar", "daily-bonus-calendar2", 415},

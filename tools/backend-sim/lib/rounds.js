@@ -10,7 +10,7 @@
 // ("booster-spin-decrease" of "suite_user_user-boosters", lib/boosters.js); the player's
 // piggy bank fills and is pushed ("_user_piggy-bank", lib/piggyBank.js); once the player has
 // asked for the win-target ladder, it climbs or is pushed climb-down progress
-// (lib/biggestWinner.js).
+// (lib/biggestWinner.js); a wall player's progress towards the next bug rises (lib/wall.js).
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -31,6 +31,7 @@ const biggestWinner = require('./biggestWinner');
 const album = require('./album');
 const journey = require('./journey');
 const taskChest = require('./taskChest');
+const wall = require('./wall');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -113,6 +114,7 @@ async function playRound(state, sockets, request = {}) {
     await album.afterRound(state, sockets, player, session);
     await journey.afterRound(sockets, player, game.slug, win);
     await taskChest.afterRound(state, sockets, player, game.slug);
+    await wall.afterRound(sockets, player);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

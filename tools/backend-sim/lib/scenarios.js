@@ -264,6 +264,15 @@ const SCENARIOS = {
         about: 'new players see the football event "world-cup-2026": an open match DE – FR 10 minutes ahead and one collectable stake (POST /__sim/world-cup settles more)',
         player: { worldCup: true },
     },
+    'the-wall': {
+        about: 'new players see the wall event "the-wall-spring" with 3 of 3 bugs at 57.9 %; slot rounds raise the progress and POST /__sim/wall sets the bugs',
+        player: { theWall: true },
+    },
+    'wall-play-fails': {
+        about: 'as "the-wall", and every "thewall/play" answers HTTP 500',
+        player: { theWall: true },
+        answers: { '/thewall/play': { always: SERVER_FAILURE } },
+    },
     'happy-hour': {
         about: 'new players see the chips sale with the chips booster (the happy-hour popup)',
         player: { happyHour: true },

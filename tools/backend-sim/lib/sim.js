@@ -12,6 +12,7 @@ const path = require('node:path');
 const achievements = require('./achievements');
 const kalvo = require('./kalvo');
 const worldCup = require('./worldCup');
+const wall = require('./wall');
 const { buildCdnContent } = require('./cdnContent');
 const { fillerGames } = require('./games');
 const { endedSlugs } = require('./remoteTeasers');
@@ -293,6 +294,7 @@ class Sim {
             'POST /__sim/trophies': async (json) => envelope.ok(await trophyShop.credit(this.state, this.sockets, json ?? {}, achievements.wallet)),
             'POST /__sim/fortune-wheel': async (json) => envelope.ok(await fortuneWheel.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/world-cup': async (json) => envelope.ok(await worldCup.settle(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/wall': async (json) => envelope.ok(await wall.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/level-up': async (json) => envelope.ok(await roadmap.levelUp(this.state, this.sockets, json ?? {})),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
