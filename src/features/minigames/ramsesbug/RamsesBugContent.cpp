@@ -28,6 +28,8 @@
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/Fades.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/device/audio/AudioClip.h"
+#include "platform/device/audio/AudioSource.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
@@ -106,6 +108,29 @@ platform::tween::TweenAnimation& AddScaleAnimation(Object& object, std::string i
     animation.SetAutoPlay(false);
     animation.SetAutoKill(false);
     return animation;
+}
+
+struct Track {
+    const char* name;
+    double seconds;
+};
+
+// This platform's clips carry only a length.
+ui::Jukebox& AddJukebox(Object& parent, const char* name, std::initializer_list<Track> tracks) {
+    Object& sounds = Object::Create(name, &parent);
+    for (const auto& track : tracks) {
+        auto& source =
+            Object::Create(track.name, &sounds).AddComponent<platform::device::AudioSource>();
+        source.SetClip(std::make_shared<platform::device::AudioClip>(
+            std::string("ramsesbug/sounds/") + track.name, track.seconds));
+    }
+    return sounds.AddComponent<ui::Jukebox>();
+}
+
+foundation::SkinableImage& AddPicture(Object& object) {
+    auto& picture = object.AddComponent<foundation::SkinableImage>();
+    picture.autoSetNativeSize = false;
+    return picture;
 }
 
 ui::ProgressBar& AddBar(Object& parent, double y, double width, double height) {
@@ -246,15 +271,15 @@ WinOverlay& BuildWinOverlay(Object& window, RamsesBugScene& scene) {
     auto& win = overlay.AddComponent<WinOverlay>();
     win.scene = &scene;
     Object& frame = content::AddRect(overlay, "Frame", 0, 0, 680, 400);
-    win.outline = &frame.AddComponent<foundation::SkinableImage>();
+    win.outline = &AddPicture(frame);
     Object& bug = content::AddRect(overlay, "WinBug", 0, 110, 120, 90);
-    win.bug = &bug.AddComponent<foundation::SkinableImage>();
+    win.bug = &AddPicture(bug);
     auto& headline = AddText(overlay, "Fantastic", 30, 600, 40, "ramsesbug.fantastic");
     win.fantastic = headline.GetObject().GetComponent<foundation::SkinableText>();
     win.winAmount = &content::AddLabel(overlay, "WinAmount", -40, 600, 44);
     auto& collect = AddButton(overlay, "WinCollectButton", 0, -140, 260, 64, kButton,
                               Call(scene, &RamsesBugScene::CloseScene));
-    win.button = &collect.GetObject().AddComponent<foundation::SkinableImage>();
+    win.button = &AddPicture(content::AddRect(collect.GetObject(), "Cta", 0, 0, 260, 64));
     AddText(collect.GetObject(), "Text", 0, 240, 26, "ramsesbug.collect");
     overlay.SetActive(false);
     return win;
@@ -302,7 +327,15 @@ Menu& BuildMenu(Object& window, RamsesBugScene& scene, NormalGame& normal, RiskG
 void BuildGameScene(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "RamsesBug");
     auto& controller = skeleton.root->AddComponent<RamsesBugScene>();
-    auto& jukebox = skeleton.root->AddComponent<ui::Jukebox>();
+    auto& jukebox = AddJukebox(*skeleton.root, "Jukebox",
+                               {{"Ramses Intro", 4},
+                                {"Counter", 1},
+                                {"Release Balls", 1},
+                                {"Risk Countdown", 4},
+                                {"Win", 2},
+                                {"Firework", 1.5}});
+    auto& bumperSounds =
+        AddJukebox(*skeleton.root, "BumperSounds", {{"bumper_1", 0.2}, {"bumper_2", 0.2}});
     controller.jukebox = &jukebox;
     content::BuildPopup(
         *skeleton.canvas,
@@ -314,7 +347,7 @@ void BuildGameScene(platform::engine::Scene& scene) {
             auto& backdrop = *backdropObject.GetComponent<platform::ui::Image>();
             foundation::ExtensionMethods::SetAlpha(backdrop, 0);
             const Board board = BuildBoard(window);
-            board.animator->collisionSounds = &jukebox;
+            board.animator->collisionSounds = &bumperSounds;
             auto& normal = BuildNormalGame(window, controller);
             auto& risk = BuildRiskGame(window, controller);
             auto& win = BuildWinOverlay(window, controller);

@@ -54,11 +54,10 @@ void RamsesBugLine::Update() {
         return;
     }
     for (auto* risk : InScene<RiskGame>()) {
-        if (const auto& bet = risk->ConfirmedBet(); bet && event) {
-            const std::string text = "Wall: risk bet " + WallUi::Grouped(*bet) + " (" +
-                                     std::to_string(event->BetStepFromBetAmount(*bet)) +
-                                     "%) | max win " +
-                                     WallUi::Grouped(event->MaxWinAmountFromBetAmount(*bet));
+        if (const auto& bet = risk->ConfirmedBet()) {
+            const std::string text = "Wall: risk bet " + WallUi::Grouped(bet->bet) + " (" +
+                                     std::to_string(bet->percent) + "%) | max win " +
+                                     WallUi::Grouped(bet->maxWin);
             if (_bet.Changed(text)) {
                 WriteLine(text);
             }

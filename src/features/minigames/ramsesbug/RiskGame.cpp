@@ -54,17 +54,19 @@ void RiskGame::ConfirmRiskBet() {
         return;
     }
     const std::int64_t bet = event->RiskBetAmount();
+    const Confirmed confirmed{bet, event->BetStepFromBetAmount(bet),
+                              event->MaxWinAmountFromBetAmount(bet)};
     const platform::engine::Ref<RiskGame> self(this);
-    std::make_shared<SetRiskBetRequest>(event->BetStepFromBetAmount(bet), bet)
-        ->Request([self, bet](const auto& response) {
+    std::make_shared<SetRiskBetRequest>(confirmed.percent, bet)
+        ->Request([self, confirmed](const auto& response) {
             if (auto* game = self.Get(); game && response) {
-                game->OnBetConfirmed(bet);
+                game->OnBetConfirmed(confirmed);
             }
         });
 }
 
-void RiskGame::OnBetConfirmed(std::int64_t bet) {
-    _confirmedBet = bet;
+void RiskGame::OnBetConfirmed(const Confirmed& confirmed) {
+    _confirmedBet = confirmed;
     if (const auto* event = Event::Instance()) {
         SetupPrizes(event->RiskPrizes());
     }

@@ -30,18 +30,23 @@ public:
     void ConfirmRiskBet();
     void Play() override;
     void UpdatePrompt();
-    // The bet of the last confirmed risk bet; none before one.
-    const std::optional<std::int64_t>& ConfirmedBet() const { return _confirmedBet; }
+    // The last confirmed risk bet with its percentage and maximum win as the panel showed them.
+    struct Confirmed {
+        std::int64_t bet = 0;
+        int percent = 0;
+        std::int64_t maxWin = 0;
+    };
+    const std::optional<Confirmed>& ConfirmedBet() const { return _confirmedBet; }
 
 protected:
     void WakeStep() override;
     void OnGameFinished() override;
 
 private:
-    void OnBetConfirmed(std::int64_t bet);
+    void OnBetConfirmed(const Confirmed& confirmed);
 
     platform::engine::Subscription _barUpdated;
-    std::optional<std::int64_t> _confirmedBet;
+    std::optional<Confirmed> _confirmedBet;
 };
 
 }  // namespace features::minigames::RamsesBug

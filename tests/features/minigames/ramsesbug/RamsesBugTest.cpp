@@ -22,12 +22,14 @@
 #include "features/minigames/ramsesbug/BugsCollectedNotificationPrefab.h"
 #include "features/minigames/ramsesbug/FieldAnimator.h"
 #include "features/minigames/ramsesbug/Menu.h"
+#include "features/minigames/ramsesbug/NormalGame.h"
 #include "features/minigames/ramsesbug/Prize.h"
 #include "features/minigames/ramsesbug/RamsesBugContent.h"
 #include "features/minigames/ramsesbug/RamsesBugEvent.h"
 #include "features/minigames/ramsesbug/RamsesBugScene.h"
 #include "features/minigames/ramsesbug/Teaser.h"
 #include "features/minigames/ramsesbug/WallPaths.h"
+#include "features/minigames/ramsesbug/WinOverlay.h"
 #include "foundation/EscapeSequences.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonValue.h"
@@ -433,6 +435,52 @@ TEST_F(RamsesBugTest, TheMenuReadsTheBugsCountAndTheRiskButtonTheBalance) {
             EXPECT_EQ(menu.bugs[static_cast<std::size_t>(i)]->ActiveSelf(), i < c.filled);
             EXPECT_EQ(menu.bugOutlines[static_cast<std::size_t>(i)]->ActiveSelf(), i >= c.filled);
         }
+    }
+}
+
+TEST_F(RamsesBugTest, APlayReplaysTheAnswerAndShowsTheWinAFailedOneLeavesTheBarLocked) {
+    const struct {
+        int status;
+        bool replays;
+    } cases[] = {{200, true}, {500, false}};
+    Activate(State(3));
+    for (const auto& c : cases) {
+        RamsesBug::Data three;
+        three.BallsCollected = 3;
+        three.BallsMin = 3;
+        three.BallsMax = 3;
+        event->SetData(three);
+        event->OpenGameScene();
+        auto* scene = Shown<RamsesBug::RamsesBugScene>(Event::GameSceneAddress);
+        ASSERT_NE(scene, nullptr);
+        auto& game =
+            *scene->GetObject().GetComponentsInChildren<RamsesBug::NormalGame>(true).front();
+        game.Setup();
+        loop.RunFor(1);
+        auto* bar = game.bugBar.Get();
+        EXPECT_DOUBLE_EQ(bar->Openness(), 1) << "grown at set-up";
+        EXPECT_FALSE(game.playButton->GetObject().ActiveSelf()) << "no bug placed";
+        for (const int position : {2, 0, 4}) {
+            bar->ToggleBug(position);
+        }
+        EXPECT_TRUE(game.playButton->GetObject().ActiveSelf()) << "three of three placed";
+        game.Play();
+        loop.RunFor(1);
+        EXPECT_EQ(Body("thewall/play", Sent("thewall/play") - 1)["positions"].Dump(), "[3,1,5]");
+        backend->Answer("thewall/play",
+                        R"({"status":200,"BallData":{"Paths":"[[[0,0],[1,1]],[[80,0]],[[160,0]]]",)"
+                        R"("Collisions":"[[],[1]]","PrizeSum":250000}})",
+                        c.status);
+        loop.RunFor(3);
+        auto* win = scene->GetObject().GetComponentsInChildren<RamsesBug::WinOverlay>(true).front();
+        EXPECT_EQ(win->Shown().has_value(), c.replays) << c.status;
+        if (c.replays) {
+            EXPECT_EQ(*win->Shown(), 250000);
+        }
+        EXPECT_DOUBLE_EQ(bar->Openness(), 0) << "shrunk";
+        EXPECT_FALSE(bar->Interactable()) << "locked";
+        scene->CloseScene();
+        loop.RunFor(2);
     }
 }
 
