@@ -37,6 +37,9 @@ void NormalGame::WakeStep() {
 }
 
 void NormalGame::UpdatePrompt() {
+    if (_played) {
+        return;  // the bugs are spent: the push that says so leaves the board as it was played
+    }
     const auto* event = Event::Instance();
     const auto* bar = bugBar.Get();
     const int c = event ? event->BugsCollected() : 0;
@@ -67,6 +70,7 @@ void NormalGame::Setup() {
 }
 
 void NormalGame::Play() {
+    _played = true;
     if (auto* animation = settingsAnimations.Get()) {
         animation->PlayBackwards();
     }

@@ -2,7 +2,7 @@
 // RamsesBug::NormalGame: the game that spends the collected bugs (namespace
 // features::minigames::RamsesBug). With p placed and c collected the counter shows c - p and
 // fades out when p = c; only then the play button shows. Follows the event's and the bar's
-// Updated from its wake.
+// Updated from its wake until Play.
 //
 // Rules: main thread only. The fields are set by the scene template.
 
@@ -36,6 +36,7 @@ protected:
 private:
     platform::engine::Subscription _eventUpdated;
     platform::engine::Subscription _barUpdated;
+    bool _played = false;
 };
 
 }  // namespace features::minigames::RamsesBug

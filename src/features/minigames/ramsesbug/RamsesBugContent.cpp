@@ -10,6 +10,7 @@
 #include "features/minigames/ramsesbug/BugBar.h"
 #include "features/minigames/ramsesbug/BugsCollectedNotification.h"
 #include "features/minigames/ramsesbug/BugsCollectedNotificationPrefab.h"
+#include "features/minigames/ramsesbug/Bumper.h"
 #include "features/minigames/ramsesbug/FieldAnimator.h"
 #include "features/minigames/ramsesbug/GameTeaser.h"
 #include "features/minigames/ramsesbug/HelpLayerScene.h"
@@ -30,6 +31,8 @@
 #include "platform/content/BuiltInContent.h"
 #include "platform/device/audio/AudioClip.h"
 #include "platform/device/audio/AudioSource.h"
+#include "platform/device/physics/PhysicsBody.h"
+#include "platform/device/physics/PhysicsWorld.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
@@ -151,24 +154,45 @@ struct Board {
     std::vector<Ref<Prize>> prizes;
 };
 
-Board BuildBoard(Object& window) {
+Board BuildBoard(Object& window, ui::Jukebox& bumperSounds) {
     Board board;
     Object& wall =
         content::AddBox(window, "Wall", -150, -20, kCell * (kPrizeSlots + 1), 470, kStone);
+    wall.AddComponent<platform::device::PhysicsWorld>().SetGravity({0, 0});
+    platform::device::ShapeOptions sensor;
+    sensor.isSensor = true;
     for (int row = 0; row < 5; ++row) {
         const int count = row % 2 == 0 ? kPrizeSlots - 1 : kPrizeSlots;
         for (int i = 0; i < count; ++i) {
             const double offset = row % 2 == 0 ? 0.5 : 0;
-            content::AddBox(wall, "Bumper", kCell * (i - (kPrizeSlots - 1) / 2.0 + offset),
-                            150 - 65.0 * row, 16, 16, kSand);
+            Object& pin =
+                content::AddBox(wall, "Bumper", kCell * (i - (kPrizeSlots - 1) / 2.0 + offset),
+                                150 - 65.0 * row, 16, 16, kSand);
+            // Every other row holds bumpers that ring; the others are plain pins.
+            if (row % 2 == 1) {
+                pin.AddComponent<platform::device::PhysicsBody>(platform::device::BodyType::Static)
+                    .AddCircle(8, {}, sensor);
+                auto& bumper = pin.AddComponent<Bumper>();
+                bumper.jukebox = &bumperSounds;
+                auto& punch = pin.AddComponent<platform::tween::TweenAnimation>();
+                punch.Settings().kind = platform::tween::TweenAnimationKind::PunchScale;
+                punch.Settings().to = {0.4, 0.4, 0};
+                punch.Settings().duration = 0.25;
+                punch.SetAutoPlay(false);
+                punch.SetAutoKill(false);
+                bumper.anim = &punch;
+            }
         }
     }
     // Path coordinates start at the wall's top left drop position.
     Object& origin = content::AddRect(wall, "Field", -kCell * 2, 200, 0, 0);
     auto& animator = origin.AddComponent<FieldAnimator>();
     for (int i = 0; i < kDrivers; ++i) {
-        animator.driver.emplace_back(
-            &content::AddRect(origin, "Driver" + std::to_string(i), 0, 0, 0, 0));
+        Object& driver = content::AddRect(origin, "Driver" + std::to_string(i), 0, 0, 0, 0);
+        auto& body = driver.AddComponent<platform::device::PhysicsBody>();
+        body.AddCircle(12);
+        body.SetFollowsTransform(true);
+        animator.driver.emplace_back(&driver);
     }
     board.animator = &animator;
     for (int i = 0; i < kPrizeSlots; ++i) {
@@ -286,7 +310,7 @@ WinOverlay& BuildWinOverlay(Object& window, RamsesBugScene& scene) {
 }
 
 Menu& BuildMenu(Object& window, RamsesBugScene& scene, NormalGame& normal, RiskGame& risk) {
-    Object& panel = content::AddBox(window, "Menu", 0, -20, 1040, 560, {0.18, 0.13, 0.08, 1});
+    Object& panel = content::AddBox(window, "Menu", 0, -10, 1040, 620, {0.18, 0.13, 0.08, 1});
     auto& menu = panel.AddComponent<Menu>();
     menu.hideAnimations.emplace_back(&AddScaleAnimation(panel, "hide", {0, 0, 0}, 0.3));
     AddText(panel, "Title", 220, 900, 40, "ramsesbug.title");
@@ -346,7 +370,7 @@ void BuildGameScene(platform::engine::Scene& scene) {
             Object& backdropObject = content::AddBox(window, "Backdrop", 0, -20, 1080, 600, kSand);
             auto& backdrop = *backdropObject.GetComponent<platform::ui::Image>();
             foundation::ExtensionMethods::SetAlpha(backdrop, 0);
-            const Board board = BuildBoard(window);
+            const Board board = BuildBoard(window, bumperSounds);
             board.animator->collisionSounds = &bumperSounds;
             auto& normal = BuildNormalGame(window, controller);
             auto& risk = BuildRiskGame(window, controller);
