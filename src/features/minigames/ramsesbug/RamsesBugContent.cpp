@@ -425,23 +425,35 @@ void BuildBigTeaser(Object& root) {
 }
 
 void BuildGameTeaser(Object& root) {
-    platform::ui::EnsureRect(root).SetSizeDelta({260, 320});
-    root.AddComponent<platform::ui::Image>().SetColor({0.2, 0.15, 0.08, 0.95});
+    constexpr double kPanelWidth = 280;
+    platform::ui::EnsureRect(root).StretchToParent();
     auto& view = root.AddComponent<GameTeaser>();
-    AddText(root, "Title", 140, 240, 22, "ramsesbug.teaser_title");
-    auto& glow = AddScaleAnimation(content::AddBox(root, "HieroGlow", 0, 105, 200, 8, kGold),
+    Object& page = Object::Create("PageArea", &root);
+    auto& pageRect = platform::ui::EnsureRect(page);
+    pageRect.StretchToParent();
+    pageRect.SetOffsetMin({kPanelWidth, 0});
+    view.webViewViewport = &page;
+    Object& panel = Object::Create("WallGameTeaser", &root);
+    auto& panelRect = platform::ui::EnsureRect(panel);
+    panelRect.SetPivot({0, 0.5});
+    panelRect.SetPlacement({0, 0.5}, {0, 0.5}, {0, 0}, {kPanelWidth, 340});
+    panel.AddComponent<platform::ui::Image>().SetColor({0.2, 0.15, 0.08, 0.95});
+    AddText(panel, "Title", 140, 240, 22, "ramsesbug.teaser_title");
+    auto& glow = AddScaleAnimation(content::AddBox(panel, "HieroGlow", 0, 105, 200, 8, kGold),
                                    "glow", {1.1, 1, 1}, 0.4);
     view.hieroGlow = &glow;
-    Object& bowlObject = content::AddRect(root, "ManaBowl", 0, 40, 120, 110);
+    Object& bowlObject = content::AddRect(panel, "ManaBowl", 0, 40, 120, 110);
     auto& bowl = bowlObject.AddComponent<ManaBowl>();
     content::AddBox(bowlObject, "Bowl", 0, 0, 120, 110, {0.1, 0.08, 0.05, 1});
-    Object& mask = content::AddBox(bowlObject, "Mask", 0, bowl.localMin, 110, 100, kBug);
+    // The mask's y runs from the bowl's top edge: localMin is its bottom, localMax its brim.
+    Object& level = content::AddRect(bowlObject, "Level", 0, 55, 110, 0);
+    Object& mask = content::AddBox(level, "Mask", 0, bowl.localMin, 110, 10, kBug);
     bowl.maskHandle = &mask;
     Object& bubbles = content::AddRect(bowlObject, "Bubbles", 0, 0, 110, 100);
     bowl.bubbles = &bubbles;
     view.manaBowl = &bowl;
     for (int i = 0; i < Event::MaxCollected; ++i) {
-        Object& holder = content::AddBox(root, "ProgressBug" + std::to_string(i), -80 + 80.0 * i,
+        Object& holder = content::AddBox(panel, "ProgressBug" + std::to_string(i), -80 + 80.0 * i,
                                          -45, 60, 60, {0.3, 0.25, 0.2, 1});
         auto& progress = holder.AddComponent<ProgressBug>();
         Object& bug = content::AddBox(holder, "Bug", 0, 0, 44, 44, kBug);
@@ -450,17 +462,17 @@ void BuildGameTeaser(Object& root) {
         progress.percent = &content::AddLabel(holder, "Percent", -40, 60, 16);
         view.progressBugs.emplace_back(&progress);
     }
-    auto& description = AddText(root, "Description", -100, 240, 16, "ramsesbug.teaser_desc");
+    auto& description = AddText(panel, "Description", -100, 240, 16, "ramsesbug.teaser_desc");
     view.description = &description.GetObject();
-    auto& play = AddButton(root, "WallGameTeaserPlayButton", 0, -120, 180, 44, kButton,
+    auto& play = AddButton(panel, "WallGameTeaserPlayButton", 0, -120, 180, 44, kButton,
                            Call(view, &GameTeaser::ToEvent));
     view.playButton = &play.GetObject();
     auto& playNow = AddText(play.GetObject(), "PlayNow", 0, 170, 20, "ramsesbug.play_now");
     view.playNow = &playNow.GetObject();
-    auto& open = AddButton(root, "WallGameTeaserOpenButton", 105, 140, 30, 30, {0.3, 0.6, 0.3, 1},
+    auto& open = AddButton(panel, "WallGameTeaserOpenButton", 105, 140, 30, 30, {0.3, 0.6, 0.3, 1},
                            Call(view, &GameTeaser::ToEvent));
     content::AddLabel(open.GetObject(), "Text", 0, 28, 18).SetText(">");
-    auto& help = AddButton(root, "WallGameTeaserHelpButton", -105, 140, 30, 30, {0.3, 0.3, 0.6, 1},
+    auto& help = AddButton(panel, "WallGameTeaserHelpButton", -105, 140, 30, 30, {0.3, 0.3, 0.6, 1},
                            Call(view, &GameTeaser::ToHelpLayer));
     content::AddLabel(help.GetObject(), "Text", 0, 28, 18).SetText("?");
 }
