@@ -361,7 +361,9 @@ class Sim {
         };
         const send = push.clubs
             ? pushClubs
-            : push.offer
+            : push.wall
+              ? () => wall.control(this.sockets, playerFor(this.state, { userId }), {})
+              : push.offer
               ? () => nativeOffers.pushOffer(this.state, this.sockets, { userId, template: push.offer })
               : () => nativeOffers.pushBailout(this.state, this.sockets, { userId, step: push.bailout });
         return setTimeout(() => send().catch((err) => process.stderr.write(`backend-sim: ${err.message}\n`)), push.delayMs).unref();
