@@ -14,6 +14,7 @@
 #include "features/minigames/ramsesbug/FieldAnimator.h"
 #include "features/minigames/ramsesbug/GameTeaser.h"
 #include "features/minigames/ramsesbug/HelpLayerScene.h"
+#include "features/minigames/ramsesbug/HieroglyphScanner.h"
 #include "features/minigames/ramsesbug/ManaBowl.h"
 #include "features/minigames/ramsesbug/Menu.h"
 #include "features/minigames/ramsesbug/NormalGame.h"
@@ -439,8 +440,10 @@ void BuildGameTeaser(Object& root) {
     panelRect.SetPlacement({0, 0.5}, {0, 0.5}, {0, 0}, {kPanelWidth, 340});
     panel.AddComponent<platform::ui::Image>().SetColor({0.2, 0.15, 0.08, 0.95});
     AddText(panel, "Title", 140, 240, 22, "ramsesbug.teaser_title");
-    auto& glow = AddScaleAnimation(content::AddBox(panel, "HieroGlow", 0, 105, 200, 8, kGold),
-                                   "glow", {1.1, 1, 1}, 0.4);
+    Object& glyphs = content::AddBox(panel, "HieroGlow", 0, 105, 200, 8, kGold);
+    auto& glow = AddScaleAnimation(glyphs, "glow", {1.1, 1, 1}, 0.4);
+    glyphs.AddComponent<HieroglyphScanner>().images.emplace_back(
+        glyphs.GetComponent<platform::ui::Image>());
     view.hieroGlow = &glow;
     Object& bowlObject = content::AddRect(panel, "ManaBowl", 0, 40, 120, 110);
     auto& bowl = bowlObject.AddComponent<ManaBowl>();

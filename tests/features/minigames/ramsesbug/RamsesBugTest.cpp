@@ -21,6 +21,7 @@
 #include "features/minigames/ramsesbug/BugsCollectedNotification.h"
 #include "features/minigames/ramsesbug/BugsCollectedNotificationPrefab.h"
 #include "features/minigames/ramsesbug/FieldAnimator.h"
+#include "features/minigames/ramsesbug/HieroglyphScanner.h"
 #include "features/minigames/ramsesbug/Menu.h"
 #include "features/minigames/ramsesbug/NormalGame.h"
 #include "features/minigames/ramsesbug/Prize.h"
@@ -34,6 +35,8 @@
 #include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Material.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/ProgressBar.h"
@@ -482,6 +485,19 @@ TEST_F(RamsesBugTest, APlayReplaysTheAnswerAndShowsTheWinAFailedOneLeavesTheBarL
         scene->CloseScene();
         loop.RunFor(2);
     }
+}
+
+TEST_F(RamsesBugTest, TheShineRunsOverTheGlyphsAndWrapsPastOne) {
+    Object& glyphs = Object::Create("Glyphs", root);
+    auto& image = glyphs.AddComponent<platform::ui::Image>();
+    auto& scanner = glyphs.AddComponent<RamsesBug::HieroglyphScanner>();
+    scanner.images.emplace_back(&image);
+    loop.RunFor(1);
+    EXPECT_NEAR(scanner.Position(), 0.5, 0.05);
+    ASSERT_TRUE(image.GetMaterial());
+    EXPECT_DOUBLE_EQ(image.GetMaterial()->GetFloat("_ShinePosition"), scanner.Position());
+    loop.RunFor(1.2);
+    EXPECT_LT(scanner.Position(), 0.2) << "wrapped to 0 once above 1";
 }
 
 TEST(RamsesBugPrize, LabelsAreColouredByTheirShareOfTheLargestPrize) {
