@@ -585,6 +585,34 @@ async function diceBoardAnswers() {
     write('diceboard', 'push-dice', byte(DICE_BOARD_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'board-game2', payload: { status: '', RolledDices: { dice1: { number: 0, reward: { Type: 'chips', Amount: '5000' } } } } }));
 }
 
+// Kinds of WallFuzzer: the wall scenario's answers, its push and its fall texts.
+
+const WALL_KIND = { data: 0, setRiskBet: 1, play: 2, push: 3, texts: 4 };
+
+async function wallAnswers() {
+    const { child, url } = await startEmulator('the-wall');
+    try {
+        const deviceId = 'fuzz-wall';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/thewall/${p}`, { deviceId, sessionId, ...fields });
+        const data = await call('data');
+        write('wall', 'data', byte(WALL_KIND.data), data.text);
+        write('wall', 'push', byte(WALL_KIND.push), JSON.stringify({
+            s: 'suite', target: 'user', type: 'theWall', payload: { type: 'ramses-bug', ...JSON.parse(data.text).BallData },
+        }));
+        const played = await call('play', { positions: [3, 1, 5] });
+        write('wall', 'play', byte(WALL_KIND.play), played.text);
+        const { Paths, Collisions } = JSON.parse(played.text).BallData;
+        write('wall', 'texts', byte(WALL_KIND.texts), Paths, Buffer.from([0]), Collisions);
+        const chips = JSON.parse(signup.text).user?.wallet?.chips ?? 1000000;
+        write('wall', 'setRiskBet', byte(WALL_KIND.setRiskBet),
+            (await call('setRiskBet', { betStep: 10, betAmount: Math.round(chips * Math.fround(0.1)) })).text);
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -600,6 +628,7 @@ const EMULATOR_SEEDS = {
     suitcase: suitcaseAnswers,
     fishing: fishingAnswers,
     diceboard: diceBoardAnswers,
+    wall: wallAnswers,
 };
 
 (async () => {

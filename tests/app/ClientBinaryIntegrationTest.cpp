@@ -349,6 +349,17 @@ INSTANTIATE_TEST_SUITE_P(
              "Log: [player] Opened popup treasurequest/Scenes/NextStageLayer",
              "Log: [player] Dice board: stage 2 | field 0 | 2 throws | 0%"},
             "/board-game2/game/run"},
+        // The wall from the feature bar: three bugs dropped, then a risk drop.
+        ReadmeCommand{
+            "wallPlay",
+            "the-wall",
+            {"--lobby", "v1", "--play", std::string(CASINO_SOURCE_DIR) + "/docs/wall-play.json"},
+            {"Log: [player] Opened overlay ramsesbug/scenes/RamsesBug",
+             "Log: [player] Wall: 3/3 bugs | 57%", "Log: [player] Wall: placed 3, 1, 5",
+             "Log: [player] Wall: replay 3 paths | 143 frames | 6 hits | won 250 000",
+             "Log: [player] Wall: risk bet 50 000 (10%) | max win 500 000",
+             "Log: [player] Wall: replay 1 paths | 131 frames | 2 hits | won 25 000"},
+            "/thewall/playRiskMode"},
         ReadmeCommand{"searchTyping",
                       "default",
                       {"--lobby", "v1", "--tap", "MenuButton", "--tap", "SearchButton", "--play",

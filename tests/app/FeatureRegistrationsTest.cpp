@@ -46,6 +46,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"FishNChips", "fish-n-chips", 330},
         {"RichSpoils", "brastow", 340},
         {"TreasureQuest", "board-game", 350},
+        {"RamsesBug", "the-wall", 360},
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"DailyBonusCalendar", "daily-bonus-calendar2", 415},

@@ -35,6 +35,7 @@ const worldCup = require('../lib/worldCup');
 const suitcase = require('../lib/suitcase');
 const { fishNChipsEvent } = require('../lib/fishNChips');
 const diceBoard = require('../lib/diceBoard');
+const wall = require('../lib/wall');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -106,6 +107,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         suitcase.suitcaseEvent({ start, end }, player),
         fishNChipsEvent({ start, end }),
         diceBoard.diceBoardEvent({ start, end }, player),
+        wall.wallEvent({ start, end }, player),
     ].filter(Boolean);
 }
 

@@ -11,6 +11,7 @@
 // piggy bank fills and is pushed ("_user_piggy-bank", lib/piggyBank.js); once the player has
 // asked for the win-target ladder, it climbs or is pushed climb-down progress
 // (lib/biggestWinner.js); a player of the suitcase event collects one suitcase (lib/suitcase.js).
+// (lib/biggestWinner.js); a wall player's progress towards the next bug rises (lib/wall.js).
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -33,6 +34,7 @@ const journey = require('./journey');
 const taskChest = require('./taskChest');
 const suitcase = require('./suitcase');
 const diceBoard = require('./diceBoard');
+const wall = require('./wall');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -117,6 +119,7 @@ async function playRound(state, sockets, request = {}) {
     await taskChest.afterRound(state, sockets, player, game.slug);
     await suitcase.afterRound(sockets, player);
     await diceBoard.afterRound(sockets, player);
+    await wall.afterRound(sockets, player);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

@@ -17,8 +17,10 @@
 // "games" lists the scenario-only games of lib/games.js that join the catalogue;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one;
 // "kalvo": "refused" makes the group identity provider (lib/kalvo.js) refuse every sign-in;
-// "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step> | "clubs": [<event>]})
-// pushes a native offer, a bail-out or clubs events (bodies of POST /__sim/clubs) to each player
+// "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step> | "clubs": [<event>] |
+// "wall": true})
+// pushes a native offer, a bail-out, clubs events (bodies of POST /__sim/clubs) or the wall's
+// state (lib/wall.js) to each player
 // that long after its socket connected.
 
 const { validateEntry } = require('./scripts');
@@ -276,6 +278,16 @@ const SCENARIOS = {
         about: 'as "dice-board", and every "board-game2/game/dice/roll" answers HTTP 500',
         player: { diceBoard: true },
         answers: { '/board-game2/game/dice/roll': { always: SERVER_FAILURE } },
+    },
+    'the-wall': {
+        about: 'new players see the wall event "the-wall-spring" with 3 of 3 bugs at 57.9 %; slot rounds raise the progress and POST /__sim/wall sets the bugs; the state is pushed 3 s after the socket connects (instead of the example toast, so that the bug toasts show)',
+        player: { theWall: true },
+        pushOnConnect: { delayMs: 3000, wall: true },
+    },
+    'wall-play-fails': {
+        about: 'as "the-wall", and every "thewall/play" answers HTTP 500',
+        player: { theWall: true },
+        answers: { '/thewall/play': { always: SERVER_FAILURE } },
     },
     'happy-hour': {
         about: 'new players see the chips sale with the chips booster (the happy-hour popup)',
