@@ -162,8 +162,7 @@ void CollectController::CloseLayer() {
     _closing = true;
     auto hideNet = [] {
         if (auto* view = GameManager::Instance()) {
-            view->Play("NetSwooshOut");
-            view->CollectFishesAndClearData();
+            view->HideNet();
         }
     };
     if (auto* event = Event::Instance()) {

@@ -13,8 +13,10 @@
 #include "features/minigames/fishnchips/FishNChipsEvent.h"
 #include "features/minigames/fishnchips/FishNChipsTeasers.h"
 #include "features/minigames/fishnchips/GameManager.h"
+#include "features/minigames/fishnchips/NetController.h"
 #include "features/minigames/fishnchips/RodPopUpSceneController.h"
 #include "features/minigames/fishnchips/RodPopups.h"
+#include "features/minigames/fishnchips/Scenery.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -156,12 +158,27 @@ void BuildGameView(Object& root) {
     Object& pool = content::AddBox(column, "GameContainer", 0, 0, PoolWidth, PoolHeight, Sea);
     pool.AddComponent<platform::ui::RectMask2D>();
     view.gameContainer = &pool;
+    Object& front = content::AddRect(pool, "FrontLayer", 0, 0, PoolWidth, PoolHeight);
+    auto& parallax = front.AddComponent<ParallaxController>();
+    for (std::size_t band = 0; band < parallax.frontDepthImageList.size(); ++band) {
+        const double shade = 0.1 * static_cast<double>(band);
+        parallax.frontDepthImageList[band] =
+            &content::AddBox(front, "Depth" + std::to_string(band), 0, 0, PoolWidth, PoolHeight,
+                             {0.05, 0.3 - shade * 0.5, 0.5 - shade, 1});
+    }
+    Object& ruler = content::AddRect(pool, "DepthRuler", PoolWidth / 2 - 30, 0, 50, PoolHeight);
+    for (int mark = 1; mark <= 3; ++mark) {
+        auto& label = AddLabelAt(ruler, "Mark" + std::to_string(mark), 0, 0, 50, 14);
+        auto& indicator = label.GetObject().AddComponent<DepthIndicator>();
+        indicator.offset = mark;
+        indicator.text = &label;
+    }
     Object& back = Object::Create("FishBox", &pool);
     EnsureRect(back).StretchToParent();
-    Object& front = Object::Create("FishBoxFront", &pool);
-    EnsureRect(front).StretchToParent();
+    Object& frontBox = Object::Create("FishBoxFront", &pool);
+    EnsureRect(frontBox).StretchToParent();
     view.fishBox = &back;
-    view.fishBoxFront = &front;
+    view.fishBoxFront = &frontBox;
     Object& hook =
         content::AddBox(pool, "Hook", 0, PoolHeight / 2 - 60, 16, 24, {0.8, 0.8, 0.8, 1});
     Object::Create("HookContainer", &hook);
@@ -171,6 +188,10 @@ void BuildGameView(Object& root) {
         content::AddBox(pool, "AttackBorder", 0, 0, PoolWidth, PoolHeight, {0.9, 0.1, 0.1, 0.25});
     border.SetActive(false);
     view.attackBorder = &border;
+    Object& net =
+        content::AddBox(pool, "Net", 0, PoolHeight / 2 - 140, 140, 90, {0.85, 0.8, 0.6, 0.6});
+    view.net = &net.AddComponent<NetController>();
+    net.SetActive(false);
     auto& indicator = AddLabelAt(pool, "FishIndicator", 0, 40, 120, 34);
     indicator.GetObject().SetActive(false);
     view.indicatorText = &indicator;

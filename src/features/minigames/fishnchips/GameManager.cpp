@@ -7,6 +7,7 @@
 #include "features/minigames/fishnchips/FishNChipsEvent.h"
 #include "features/minigames/fishnchips/FishNChipsLogChannel.h"
 #include "features/minigames/fishnchips/FishNPC.h"
+#include "features/minigames/fishnchips/NetController.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
@@ -453,6 +454,25 @@ void GameManager::FishToHook(FishNPC& fish) {
     }
 }
 
+std::vector<FishNPC*> GameManager::TakeFishOffHook() {
+    std::vector<FishNPC*> fish;
+    for (const auto& entry : _fishListOnHook) {
+        if (auto* live = entry.Get()) {
+            fish.push_back(live);
+        }
+    }
+    _fishListOnHook.clear();
+    return fish;
+}
+
+void GameManager::HideNet() {
+    if (auto* catcher = net.Get()) {
+        catcher->HideNet(*this);
+    } else {
+        CollectFishesAndClearData();
+    }
+}
+
 std::vector<int> GameManager::HookSpecies() const {
     std::vector<int> species;
     for (const auto& fish : _fishListOnHook) {
@@ -701,6 +721,9 @@ void GameManager::PressCollectButton() {
             live->Controller().GameData()->Status != "collectable") {
             co_return;
         }
+        if (auto* catcher = view->net.Get()) {
+            catcher->CatchFishes(*view);
+        }
         live->ShowCollectScene();
     }(Ref<GameManager>(this), Ref<Event>(event))
                                                        .Forget(LogChannelName);
@@ -709,6 +732,9 @@ void GameManager::PressCollectButton() {
 void GameManager::CollectFishes() {
     if (_fishListOnHook.empty()) {
         return;
+    }
+    if (auto* catcher = net.Get()) {
+        catcher->CatchFishes(*this);
     }
     if (auto* buttons = gameButtonController.Get()) {
         buttons->HideCollectButton();

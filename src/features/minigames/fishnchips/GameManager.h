@@ -62,6 +62,8 @@ class Event;
 class GameManager;
 struct GameData;
 
+class NetController;
+
 namespace GameComponents {
 class FishNPC;
 class SharkNPC;
@@ -119,6 +121,7 @@ public:
     platform::engine::Ref<FishCounterController> fishCounterController;
     platform::engine::Ref<platform::ui::Text> indicatorText;
     platform::engine::Ref<platform::engine::Object> attackBorder;
+    platform::engine::Ref<NetController> net;
     platform::engine::Ref<ui::LocalizedText> rodLevelText;
     platform::engine::Ref<foundation::SkinableImage> rodImg;
     platform::engine::Ref<platform::engine::Object> soundButtonOn;
@@ -167,6 +170,10 @@ public:
     const std::deque<int>& SwimToHookQueue() const { return _swimToHookID; }
     void CreateFishSwimToHook(int species) { _swimToHookID.push_back(species); }
     void FishToHook(GameComponents::FishNPC& fish);
+    // The live fish on the hook, which the hook no longer holds (the net takes them).
+    std::vector<GameComponents::FishNPC*> TakeFishOffHook();
+    // The net takes the catch: the collect popup's close (after the new-rod popup, if any).
+    void HideNet();
     std::vector<int> HookSpecies() const;
     std::size_t FishOnHookCount() const { return _fishListOnHook.size(); }
     std::size_t SwimmerCount() const { return _fishList.size(); }

@@ -22,8 +22,10 @@
 #include "features/minigames/fishnchips/FishNChipsRequests.h"
 #include "features/minigames/fishnchips/FishNChipsTeasers.h"
 #include "features/minigames/fishnchips/GameManager.h"
+#include "features/minigames/fishnchips/NetController.h"
 #include "features/minigames/fishnchips/RodPopUpSceneController.h"
 #include "features/minigames/fishnchips/RodPopups.h"
+#include "features/minigames/fishnchips/Scenery.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/json/JsonValue.h"
@@ -275,6 +277,37 @@ TEST_F(FishNChipsTest, AFailedFirstLoadStartsTheViewWithoutButtonsOrRodLevel) {
     EXPECT_EQ(Sent("fish-n-chips/game/get"), 1u);
 }
 
+TEST_F(FishNChipsTest, CollectOpensThePopupOverTheNetAndItsCloseEmptiesTheHookIntoTheNet) {
+    const std::string collectable = State("collectable", 2, 0, R"([{"ID":3,"Amount":2}])");
+    auto& view = MakeView(collectable);
+    ASSERT_EQ(view.FishOnHookCount(), 2u);
+    view.PressCollectButton();
+    EXPECT_FALSE(view.gameButtonController->CollectShown());
+    backend->Answer("fish-n-chips/game/get", Answer(collectable));
+    auto* popup = Shown<CollectController>(Event::CollectSceneAddress);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(view.net->Shown());
+    popup->Collect();
+    backend->Answer("fish-n-chips/game/rewards/collect", R"({"status":500})", 500);
+    popup->CloseLayer();
+    EXPECT_EQ(view.FishOnHookCount(), 0u);
+    EXPECT_EQ(view.net->Held(), 2u);
+    loop.RunFor(FishNChips::NetController::IntoNetSeconds + 0.5);
+    EXPECT_EQ(view.net->Held(), 0u);
+    EXPECT_FALSE(view.net->Shown());
+    EXPECT_TRUE(view.gameButtonController->CastShown());
+    EXPECT_EQ(Held(*event), "");
+}
+
+TEST_F(FishNChipsTest, AFreshStateThatIsNotCollectableOpensNoPopup) {
+    auto& view = MakeView(State("collectable", 2, 0, R"([{"ID":3,"Amount":2}])"));
+    view.PressCollectButton();
+    backend->Answer("fish-n-chips/game/get", Answer(State("pending", 2, 0, "[]")));
+    EXPECT_FALSE(Open(Event::CollectSceneAddress));
+    EXPECT_FALSE(view.gameButtonController->CollectShown());
+    EXPECT_FALSE(view.net->Shown());
+}
+
 TEST_F(FishNChipsTest, NewSpeciesSwimToTheHookAndARepeatedListAddsNone) {
     auto& view = MakeView(State("running", 2, 40, R"([{"ID":3,"Amount":2}])", 700));
     Push(R"({"fish":[{"ID":3,"Amount":2},{"ID":5,"Amount":1}]})");
@@ -417,6 +450,28 @@ TEST_F(FishNChipsTest, DepthBandsAndTheirSpecies) {
         }
         EXPECT_EQ(seen, c.species) << c.depth;
     }
+}
+
+TEST_F(FishNChipsTest, TheSceneryShowsThePictureOfTheBandAndPlacesTheRulerMarks) {
+    const struct {
+        double depth;
+        int picture;
+    } pictures[] = {{0, 0}, {15000, 1}, {39999, 3}, {45000, 4}, {90000, 4}};
+    for (const auto& c : pictures) {
+        EXPECT_EQ(FishNChips::PictureForBand(GameManager::DepthBand(c.depth)), c.picture)
+            << c.depth;
+    }
+    auto& top = Object::Create("Top", root).AddComponent<FishNChips::DepthIndicator>();
+    auto& second = Object::Create("Second", root).AddComponent<FishNChips::DepthIndicator>();
+    top.offset = 1;
+    second.offset = 2;
+    top.Setup(900);
+    second.Setup(900);
+    EXPECT_EQ(second.offset, 600);
+    EXPECT_EQ(second.GlobalOffset(), 420);
+    top.Step(0, 1);
+    second.Step(0, 1);
+    EXPECT_EQ(top.Y() - second.Y(), 300);
 }
 
 TEST_F(FishNChipsTest, TheRodCardButtonsFollowTheCurrentRodAndTheFishTotal) {
