@@ -20,8 +20,6 @@ public:
     double swingFrequency = 0.5;
 
     static double CurrentTime() { return _currentTime; }
-    // Tests place the swing.
-    static void SetCurrentTime(double t) { _currentTime = t; }
 
 protected:
     void Update() override;

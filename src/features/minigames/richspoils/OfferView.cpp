@@ -22,11 +22,6 @@ namespace features::minigames::RichSpoils {
 
 namespace {
 
-std::function<std::size_t()>& NameDraw() {
-    static std::function<std::size_t()> draw;
-    return draw;
-}
-
 void SetActive(platform::engine::Object* object, bool active) {
     if (object) {
         object->SetActive(active);
@@ -65,18 +60,9 @@ const std::array<std::string_view, 27> OfferView::MafiaNames = {
     "Gino Bluff",   "Sonny Stakes", "Dino Deal",    "Richie Reels",     "Eddie Even",
     "Sammy Seven",  "Vito Velvet"};
 
-void OfferView::SetNameDraw(std::function<std::size_t()> draw) {
-    NameDraw() = std::move(draw);
-}
-
 std::string OfferView::GetRandomMafiaName() {
-    std::size_t index = 0;
-    if (const auto& draw = NameDraw()) {
-        index = draw() % MafiaNames.size();
-    } else {
-        static std::mt19937 engine{std::random_device{}()};
-        index = std::uniform_int_distribution<std::size_t>(0, MafiaNames.size() - 1)(engine);
-    }
+    static std::mt19937 engine{std::random_device{}()};
+    const auto index = std::uniform_int_distribution<std::size_t>(0, MafiaNames.size() - 1)(engine);
     return std::string(MafiaNames[index]);
 }
 

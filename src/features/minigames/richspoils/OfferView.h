@@ -72,8 +72,6 @@ public:
     int Openings() const { return _openings; }
     // Car-light flashes so far in this opening.
     int Flashes() const { return _flashes; }
-    // Tests fix the nickname draw: an index below 27.
-    static void SetNameDraw(std::function<std::size_t()> draw);
 
 protected:
     void OnEnterComplete(ui::SwitchViewController& view) override;

@@ -1,7 +1,6 @@
 #include "features/minigames/richspoils/SoundController.h"
 
 #include <random>
-#include <utility>
 
 #include "features/minigames/richspoils/GameScene.h"
 #include "platform/device/audio/AudioSource.h"
@@ -11,15 +10,8 @@ namespace features::minigames::RichSpoils {
 
 namespace {
 
-SoundController::Draw& InstalledDraw() {
-    static SoundController::Draw draw;
-    return draw;
-}
-
+// A whole number from 1 to the bound, uniformly.
 int DrawUpTo(int bound) {
-    if (const auto& draw = InstalledDraw()) {
-        return draw(bound);
-    }
     static std::mt19937 engine{std::random_device{}()};
     return std::uniform_int_distribution<int>(1, bound)(engine);
 }
@@ -57,10 +49,6 @@ void SoundController::PlayRandomCaseDrop() {
 
 void SoundController::PlayRandomDealAcceptLaugh() {
     Play(SfxMapping::DealAcceptLaugh(DrawUpTo(2)), false);
-}
-
-void SoundController::SetDraw(Draw draw) {
-    InstalledDraw() = std::move(draw);
 }
 
 }  // namespace features::minigames::RichSpoils

@@ -9,7 +9,6 @@
 //
 // Rules: main thread only.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,15 +34,10 @@ struct SfxMapping {
 
 class SoundController {
 public:
-    // Draws a whole number from 1 to the bound (uniform by default).
-    using Draw = std::function<int(int bound)>;
-
     static void Play(std::string_view track, bool loop);
     static void Stop(std::string_view track);
     static void PlayRandomCaseDrop();
     static void PlayRandomDealAcceptLaugh();
-    // Tests fix the draw; empty: uniform.
-    static void SetDraw(Draw draw);
 };
 
 }  // namespace features::minigames::RichSpoils

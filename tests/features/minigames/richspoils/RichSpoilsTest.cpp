@@ -20,6 +20,8 @@
 #include "features/minigames/richspoils/CollectView.h"
 #include "features/minigames/richspoils/CollectableManager.h"
 #include "features/minigames/richspoils/CollectableSuitcase.h"
+#include "features/minigames/richspoils/CollectedNotificationPrefab.h"
+#include "features/minigames/richspoils/CollectedSuitcasesNotification.h"
 #include "features/minigames/richspoils/GameProgression.h"
 #include "features/minigames/richspoils/GameScene.h"
 #include "features/minigames/richspoils/Lamp.h"
@@ -548,6 +550,39 @@ TEST_F(RackTest, ProgressReachingOnePlaysTheEffectsOnce) {
     auto empty = Parse(R"({"Max":0,"Amount":0,"Progress":0})");
     progression->UpdateProgression(empty);
     EXPECT_EQ(progression->FxPlays(), 2);
+}
+
+TEST_F(RackTest, TheToastShowsTheCountAndReadsAMissingValueAsZero) {
+    const struct {
+        const char* name;
+        std::optional<int> amount, max;
+        std::string collected;
+    } cases[] = {
+        {"5 of 10", 5, 10, "<color=#D483F2>5</color> /10"},
+        {"no max reads 0", 3, std::nullopt, "<color=#D483F2>3</color> /0"},
+        {"nothing", std::nullopt, std::nullopt, "<color=#D483F2>0</color> /0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& object = Object::Create("Toast", root);
+        auto& prefab = object.AddComponent<RichSpoils::CollectedNotificationPrefab>();
+        auto& collected =
+            Object::Create("Collected", &object).AddComponent<foundation::SkinableText>();
+        prefab.collectedTxt = &collected;
+        RichSpoils::CollectedSuitcasesNotification toast(0, 0);
+        toast.Data.clear();
+        if (c.amount) {
+            toast.Data.emplace("amount", *c.amount);
+        }
+        if (c.max) {
+            toast.Data.emplace("max", *c.max);
+        }
+        prefab.SetupPrefab(toast);
+        EXPECT_EQ(collected.GetText(), c.collected);
+        EXPECT_EQ(toast.PrefabAddress, Event::NotificationPath);
+        Object::Destroy(object);
+        loop.RunFrames(2);
+    }
 }
 
 TEST_F(RackTest, TheLampSwingsEndToEndAndTheShadowsFollowIt) {
