@@ -75,7 +75,8 @@ void CheckState(const TreasureQuest::Event& event) {
     for (const auto& reward : data->DiceRewards) {
         anyDie = anyDie || reward.has_value();
     }
-    const std::size_t listed = (anyDie ? data->DiceRewards.size() : 0) + (data->FieldReward ? 1 : 0);
+    const std::size_t listed =
+        (anyDie ? data->DiceRewards.size() : 0) + (data->FieldReward ? 1 : 0);
     const std::size_t shown = info.rewards ? info.rewards->size() : 0;
     if (shown != listed || (info.type == TreasureQuest::RewardType::None) != (listed == 0)) {
         std::abort();  // the popup's list is the dice rewards and the field reward, no more

@@ -242,6 +242,10 @@ void BuildFeatureTeaser(Object& root, const char* name, double width, double hei
         content::AddBox(root, "Badge", width / 2 - 12, height / 2 - 12, 24, 24, {0.9, 0.1, 0.1, 1});
     badge.SetActive(false);
     view.badge = &badge;
+    auto& info = content::AddBoxButton<ui::DefaultButton>(
+        root, "DiceBoardInfoButton", -width / 2 + 14, height / 2 - 14, 24, 24, {0.3, 0.3, 0.6, 1});
+    content::AddLabel(info.GetObject(), "Text", 0, 22, 16).SetText("?");
+    info.Clicked.Subscribe(Call(view, &FeatureTeaser::OnTapInfo));
 }
 
 void BuildTabTeaser(Object& root) {

@@ -47,9 +47,14 @@ void FrameAnimator::Update() {
         return;
     }
     const FrameClip& clip = found->second;
-    _time = std::min(_time + engine::Time::DeltaTime(), clip.length);
+    // Frame times summed up fall a hair short of a time they reach (10 x 0.05 < 0.5).
+    constexpr double Slack = 1e-9;
+    _time = _time + engine::Time::DeltaTime();
+    if (_time >= clip.length - Slack) {
+        _time = clip.length;
+    }
     const unsigned run = _run;
-    while (_nextEvent < clip.events.size() && clip.events[_nextEvent].time <= _time) {
+    while (_nextEvent < clip.events.size() && clip.events[_nextEvent].time <= _time + Slack) {
         const std::string function = clip.events[_nextEvent++].function;
         EventFired.Raise(function);
         if (_run != run) {
