@@ -492,6 +492,127 @@ async function communityEventAnswers() {
     }
 }
 
+// Kinds of SuitcaseFuzzer: the six "brastow/" calls, then the push.
+const SUITCASE_KIND = { userInit: 0, setLocked: 1, setPicked: 2, takeOffer: 3, rejectOffer: 4, claim: 5, push: 6 };
+
+// A whole suitcase game of "suitcase-ready", each answer as it came, and the pushed record of
+// "suitcase" after a POST /__sim/suitcase.
+async function suitcaseAnswers() {
+    for (const scenario of ['suitcase-ready', 'suitcase']) {
+        const { child, url } = await startEmulator(scenario);
+        try {
+            const deviceId = `fuzz-${scenario}`;
+            const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+            const sessionId = JSON.parse(signup.text).session.id;
+            const call = async (name, fields = {}) => {
+                const answer = await post(`${url}/brastow/${name}`, { deviceId, sessionId, ...fields });
+                write('suitcase', `${scenario}-${name}${fields.index ? '-' + fields.index : ''}`, byte(SUITCASE_KIND[name]), answer.text);
+                return JSON.parse(answer.text);
+            };
+            await call('userInit');
+            if (scenario === 'suitcase') {
+                const user = (JSON.parse((await post(`${url}/heartbeat`, { deviceId, sessionId })).text)).user;
+                const pushed = JSON.parse((await post(`${url}/__sim/suitcase`, { userId: user.id, amount: 7 })).text).r.record;
+                write('suitcase', 'push-collectable', byte(SUITCASE_KIND.push), JSON.stringify({ s: 'suite', target: 'user', type: 'brastow', payload: pushed }));
+                continue;
+            }
+            await call('setLocked', { index: '0' });
+            for (const index of ['1', '2', '3']) {
+                await call('setPicked', { index });
+            }
+            await call('rejectOffer');
+            await call('setLocked', { index: 'x' });
+            for (const index of ['4', '5']) {
+                await call('setPicked', { index });
+            }
+            await call('takeOffer');
+            await call('claim');
+        } finally {
+            child.kill('SIGTERM');
+        }
+    }
+}
+
+// FishingFuzzer's kinds.
+const FISHING_KIND = { answer: 0, reelIn: 1, push: 2 };
+
+async function fishingAnswers() {
+    const { child, url } = await startEmulator('default');
+    try {
+        const deviceId = 'fuzz-fishing';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/fish-n-chips/${p}`, { deviceId, sessionId, ...fields });
+        write('fishing', 'reel-in-empty', byte(FISHING_KIND.reelIn), (await call('game/reelIn')).text);
+        write('fishing', 'get', byte(FISHING_KIND.answer), (await call('game/get')).text);
+        write('fishing', 'run', byte(FISHING_KIND.answer), (await call('game/run')).text);
+        write('fishing', 'reel-in', byte(FISHING_KIND.reelIn), (await call('game/reelIn')).text);
+        write('fishing', 'upgrade-refused', byte(FISHING_KIND.answer),
+            (await call('user/rod/upgrade', { upgradeType: 'fish', upgradeCostAmount: 3 })).text);
+        const state = JSON.parse((await call('game/get')).text).data;
+        write('fishing', 'push', byte(FISHING_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'fish-n-chips', payload: state }));
+    } finally {
+        child.kill('SIGTERM');
+    }
+    write('fishing', 'push-hostile', byte(FISHING_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'fish-n-chips',
+        payload: { fish: [{ ID: 0, Amount: 1 }, { ID: 11, Amount: 1 }, { ID: 2, Amount: -1 }, { ID: 1, Amount: 2147483647 }] } }));
+}
+
+// Kinds of DiceBoardFuzzer: the seven calls of the dice board, then its push.
+
+const DICE_BOARD_KIND = { get: 0, run: 1, roll: 2, buy: 3, diceRewards: 4, fieldReward: 5, collect: 6, push: 7 };
+
+async function diceBoardAnswers() {
+    for (const [scenario, calls] of [
+        ['dice-board', [['get', '/get'], ['roll', '/dice/roll'], ['diceRewards', '/dice/rewards/collect'], ['fieldReward', '/field/reward/collect'], ['buy', '/dice/roll/buy']]],
+        ['dice-board-treasure', [['roll', '/dice/roll'], ['collect', '/collect'], ['run', '/run']]],
+    ]) {
+        const { child, url } = await startEmulator(scenario);
+        try {
+            const deviceId = `fuzz-${scenario}`;
+            const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+            const sessionId = JSON.parse(signup.text).session.id;
+            await post(`${url}/heartbeat`, { deviceId, sessionId });
+            for (const [kind, suffix] of calls) {
+                const answer = await post(`${url}/board-game2/game${suffix}`, { deviceId, sessionId });
+                write('diceboard', `${scenario}-${kind}`, byte(DICE_BOARD_KIND[kind]), answer.text);
+            }
+        } finally {
+            child.kill('SIGTERM');
+        }
+    }
+    write('diceboard', 'push', byte(DICE_BOARD_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'board-game2', payload: { status: 'running', Progress: 52.2, FieldPosition: 12, AmountThrows: 5 } }));
+    write('diceboard', 'push-dice', byte(DICE_BOARD_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'board-game2', payload: { status: '', RolledDices: { dice1: { number: 0, reward: { Type: 'chips', Amount: '5000' } } } } }));
+}
+
+// Kinds of WallFuzzer: the wall scenario's answers, its push and its fall texts.
+
+const WALL_KIND = { data: 0, setRiskBet: 1, play: 2, push: 3, texts: 4 };
+
+async function wallAnswers() {
+    const { child, url } = await startEmulator('the-wall');
+    try {
+        const deviceId = 'fuzz-wall';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/thewall/${p}`, { deviceId, sessionId, ...fields });
+        const data = await call('data');
+        write('wall', 'data', byte(WALL_KIND.data), data.text);
+        write('wall', 'push', byte(WALL_KIND.push), JSON.stringify({
+            s: 'suite', target: 'user', type: 'theWall', payload: { type: 'ramses-bug', ...JSON.parse(data.text).BallData },
+        }));
+        const played = await call('play', { positions: [3, 1, 5] });
+        write('wall', 'play', byte(WALL_KIND.play), played.text);
+        const { Paths, Collisions } = JSON.parse(played.text).BallData;
+        write('wall', 'texts', byte(WALL_KIND.texts), Paths, Buffer.from([0]), Collisions);
+        const chips = JSON.parse(signup.text).user?.wallet?.chips ?? 1000000;
+        write('wall', 'setRiskBet', byte(WALL_KIND.setRiskBet),
+            (await call('setRiskBet', { betStep: 10, betAmount: Math.round(chips * Math.fround(0.1)) })).text);
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -504,6 +625,10 @@ const EMULATOR_SEEDS = {
     collection: collectionAnswers,
     seasonal_events: seasonalAnswers,
     community_event: communityEventAnswers,
+    suitcase: suitcaseAnswers,
+    fishing: fishingAnswers,
+    diceboard: diceBoardAnswers,
+    wall: wallAnswers,
 };
 
 (async () => {

@@ -284,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "Log: [player] Step 16: {\"timeout\":20,\"waitFor\":{"
                        "\"scene\":\"lobby/scenes/Lobby\"}}"},
                       "/play"},
+        // Casts in the fishing view beside a game, reels in, collects, is offered the new rod
+        // and buys it with fish.
+        ReadmeCommand{"fishingPlay",
+                      "default",
+                      {"--play", std::string(CASINO_SOURCE_DIR) + "/docs/fishing-play.json"},
+                      {"Log: [player] Opened popup fishnchips/scenes/collectscene",
+                       "Log: [player] Opened popup fishnchips/scenes/NewRodPopUpScene",
+                       "Log: [player] Fishing: pending | rod 2 | 0/6 | fish "},
+                      "/fish-n-chips/user/rod/upgrade"},
         // Joins a random club, writes "Hello" in its chat and sees it come back.
         ReadmeCommand{
             "clubsPlay",
@@ -298,6 +307,46 @@ INSTANTIATE_TEST_SUITE_P(
                        "--tap", "ShowUsernameToggle", "--run-seconds", "6"},
                       {"Log: [player] Opened popup clubs/scenes/ClubSettings"},
                       "/clubs/user/settings/set"},
+        // The suitcase feature teaser of a player still collecting opens the info scene.
+        ReadmeCommand{"suitcaseInfo",
+                      "suitcase",
+                      {"--lobby", "v1", "--run-seconds", "30", "--play",
+                       std::string(CASINO_SOURCE_DIR) + "/docs/suitcase-play.json"},
+                      {"Log: [player] Suitcase: 3/10 collected",
+                       "Log: [player] Opened overlay richspoils/Scenes/InfoScene"},
+                      "/brastow/userInit"},
+        // A whole suitcase game: lock, three picks, a rejected offer, two picks, the taken
+        // offer and the claim (within the run limit, not the README's 90 s).
+        ReadmeCommand{"suitcaseGame",
+                      "suitcase-ready",
+                      {"--lobby", "v1", "--run-seconds", "50", "--play",
+                       std::string(CASINO_SOURCE_DIR) + "/docs/suitcase-game-play.json"},
+                      {"Log: [player] Opened overlay richspoils/Scenes/GameScene",
+                       "Log: [player] Suitcase: locked 0",
+                       "Log: [player] Suitcase: collect view | round 2 | pick 2",
+                       "Log: [player] Suitcase: offer ", "Log: [player] Suitcase: claimed "},
+                      "/brastow/claim"},
+        // The dice board from the feature bar: three throws, two reward popups, out of throws,
+        // one bought.
+        ReadmeCommand{"diceBoardPlay",
+                      "dice-board",
+                      {"--lobby", "v1", "--play",
+                       std::string(CASINO_SOURCE_DIR) + "/docs/dice-board-play.json"},
+                      {"Log: [player] Opened overlay treasurequest/Scenes/GameScene",
+                       "Log: [player] Dice board: rolled 0 + 2 | path 1 2 3",
+                       "Log: [player] Dice board: rewards Both | 5 000 chips, xp-booster",
+                       "Log: [player] Opened popup treasurequest/Scenes/NoDiceLayer",
+                       "Log: [player] Dice board: stage 1 | field 12 | 1 throws | 52%"},
+                      "/board-game2/game/dice/roll/buy"},
+        // One throw onto the treasure: its rewards, the next stage.
+        ReadmeCommand{"diceBoardTreasure",
+                      "dice-board-treasure",
+                      {"--lobby", "v1", "--play",
+                       std::string(CASINO_SOURCE_DIR) + "/docs/dice-board-treasure-play.json"},
+                      {"Log: [player] Opened popup treasurequest/Scenes/FinalRewardLayer",
+                       "Log: [player] Opened popup treasurequest/Scenes/NextStageLayer",
+                       "Log: [player] Dice board: stage 2 | field 0 | 2 throws | 0%"},
+                      "/board-game2/game/run"},
         ReadmeCommand{"searchTyping",
                       "default",
                       {"--lobby", "v1", "--tap", "MenuButton", "--tap", "SearchButton", "--play",

@@ -32,6 +32,10 @@ const { ladderEvent } = require('../lib/biggestWinner');
 const userActions = require('../lib/userActions');
 const xmas = require('../lib/xmas');
 const worldCup = require('../lib/worldCup');
+const suitcase = require('../lib/suitcase');
+const { fishNChipsEvent } = require('../lib/fishNChips');
+const diceBoard = require('../lib/diceBoard');
+const wall = require('../lib/wall');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -100,6 +104,10 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         userActions.userActionsEvent({ start, end }, player),
         ...xmas.xmasEvents({ start, end }, player),
         worldCup.worldCupEvent({ start, end }, player),
+        suitcase.suitcaseEvent({ start, end }, player),
+        fishNChipsEvent({ start, end }),
+        diceBoard.diceBoardEvent({ start, end }, player),
+        wall.wallEvent({ start, end }, player),
     ].filter(Boolean);
 }
 

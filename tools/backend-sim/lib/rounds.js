@@ -10,7 +10,8 @@
 // ("booster-spin-decrease" of "suite_user_user-boosters", lib/boosters.js); the player's
 // piggy bank fills and is pushed ("_user_piggy-bank", lib/piggyBank.js); once the player has
 // asked for the win-target ladder, it climbs or is pushed climb-down progress
-// (lib/biggestWinner.js).
+// (lib/biggestWinner.js); a player of the suitcase event collects one suitcase (lib/suitcase.js).
+// (lib/biggestWinner.js); a wall player's progress towards the next bug rises (lib/wall.js).
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -31,6 +32,9 @@ const biggestWinner = require('./biggestWinner');
 const album = require('./album');
 const journey = require('./journey');
 const taskChest = require('./taskChest');
+const suitcase = require('./suitcase');
+const diceBoard = require('./diceBoard');
+const wall = require('./wall');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -113,6 +117,9 @@ async function playRound(state, sockets, request = {}) {
     await album.afterRound(state, sockets, player, session);
     await journey.afterRound(sockets, player, game.slug, win);
     await taskChest.afterRound(state, sockets, player, game.slug);
+    await suitcase.afterRound(sockets, player);
+    await diceBoard.afterRound(sockets, player);
+    await wall.afterRound(sockets, player);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

@@ -17,8 +17,10 @@
 // "games" lists the scenario-only games of lib/games.js that join the catalogue;
 // "players": "registered" gives new accounts a real e-mail address instead of a dummy one;
 // "kalvo": "refused" makes the group identity provider (lib/kalvo.js) refuse every sign-in;
-// "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step> | "clubs": [<event>]})
-// pushes a native offer, a bail-out or clubs events (bodies of POST /__sim/clubs) to each player
+// "pushOnConnect" ({"delayMs", "offer": <template> | "bailout": <step> | "clubs": [<event>] |
+// "wall": true})
+// pushes a native offer, a bail-out, clubs events (bodies of POST /__sim/clubs) or the wall's
+// state (lib/wall.js) to each player
 // that long after its socket connected.
 
 const { validateEntry } = require('./scripts');
@@ -264,6 +266,29 @@ const SCENARIOS = {
         about: 'new players see the football event "world-cup-2026": an open match DE – FR 10 minutes ahead and one collectable stake (POST /__sim/world-cup settles more)',
         player: { worldCup: true },
     },
+    'dice-board': {
+        about: 'new players see the dice board "board-game-spring" (type "board-game"): 24 fields, stage 1, 3 throws (POST /__sim/dice-board sets throws, field and the next dice)',
+        player: { diceBoard: true },
+    },
+    'dice-board-treasure': {
+        about: 'as "dice-board", and the player stands one throw (1 + 1) before the treasure',
+        player: { diceBoard: 'treasure' },
+    },
+    'dice-roll-fails': {
+        about: 'as "dice-board", and every "board-game2/game/dice/roll" answers HTTP 500',
+        player: { diceBoard: true },
+        answers: { '/board-game2/game/dice/roll': { always: SERVER_FAILURE } },
+    },
+    'the-wall': {
+        about: 'new players see the wall event "the-wall-spring" with 3 of 3 bugs at 57.9 %; slot rounds raise the progress and POST /__sim/wall sets the bugs; the state is pushed 3 s after the socket connects (instead of the example toast, so that the bug toasts show)',
+        player: { theWall: true },
+        pushOnConnect: { delayMs: 3000, wall: true },
+    },
+    'wall-play-fails': {
+        about: 'as "the-wall", and every "thewall/play" answers HTTP 500',
+        player: { theWall: true },
+        answers: { '/thewall/play': { always: SERVER_FAILURE } },
+    },
     'happy-hour': {
         about: 'new players see the chips sale with the chips booster (the happy-hour popup)',
         player: { happyHour: true },
@@ -486,9 +511,29 @@ const SCENARIOS = {
         about: 'every player made after it has the task chest\'s three tasks finished, the chest locked for 5 s',
         player: { taskChestReady: true },
     },
+    suitcase: {
+        about: 'new players take part in the suitcase banker game "brastow-spring" (type "BRASTOW"), 3 of 10 suitcases collected; each slot round and POST /__sim/suitcase collect more',
+        player: { suitcase: 'running' },
+    },
+    'suitcase-ready': {
+        about: 'as "suitcase", with all 10 suitcases collected: the game is collectable',
+        player: { suitcase: 'collectable' },
+    },
+    'suitcase-fails-once': {
+        about: 'as "suitcase-ready", and the first "brastow/setPicked" and the first "brastow/takeOffer" answer HTTP 500',
+        player: { suitcase: 'collectable' },
+        answers: {
+            '/brastow/setPicked': { first: [SERVER_FAILURE] },
+            '/brastow/takeOffer': { first: [SERVER_FAILURE] },
+        },
+    },
     'chest-increase-fails': {
         about: 'every "treasurehunt/rewardIncrease" answers HTTP 500',
         answers: { '/treasurehunt/rewardIncrease': { always: SERVER_FAILURE } },
+    },
+    'fishing-fails': {
+        about: 'every "fish-n-chips/" call answers HTTP 500',
+        answers: { '/fish-n-chips/*': { always: SERVER_FAILURE } },
     },
     'boosters-fail': {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',

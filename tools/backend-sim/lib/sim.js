@@ -12,6 +12,10 @@ const path = require('node:path');
 const achievements = require('./achievements');
 const kalvo = require('./kalvo');
 const worldCup = require('./worldCup');
+const suitcase = require('./suitcase');
+const fishNChips = require('./fishNChips');
+const diceBoard = require('./diceBoard');
+const wall = require('./wall');
 const { buildCdnContent } = require('./cdnContent');
 const { fillerGames } = require('./games');
 const { endedSlugs } = require('./remoteTeasers');
@@ -292,7 +296,11 @@ class Sim {
             'POST /__sim/freespins': async (json) => envelope.ok(await specialSpins.control(this.state, this.sockets, json ?? {})),
             'POST /__sim/trophies': async (json) => envelope.ok(await trophyShop.credit(this.state, this.sockets, json ?? {}, achievements.wallet)),
             'POST /__sim/fortune-wheel': async (json) => envelope.ok(await fortuneWheel.control(this.state, this.sockets, json ?? {})),
+            'POST /__sim/suitcase': async (json) => envelope.ok(await suitcase.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/fishing': (json) => envelope.ok(fishNChips.control(playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/world-cup': async (json) => envelope.ok(await worldCup.settle(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/dice-board': async (json) => envelope.ok(await diceBoard.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/wall': async (json) => envelope.ok(await wall.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/level-up': async (json) => envelope.ok(await roadmap.levelUp(this.state, this.sockets, json ?? {})),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
@@ -359,7 +367,9 @@ class Sim {
         };
         const send = push.clubs
             ? pushClubs
-            : push.offer
+            : push.wall
+              ? () => wall.control(this.sockets, playerFor(this.state, { userId }), {})
+              : push.offer
               ? () => nativeOffers.pushOffer(this.state, this.sockets, { userId, template: push.offer })
               : () => nativeOffers.pushBailout(this.state, this.sockets, { userId, step: push.bailout });
         return setTimeout(() => send().catch((err) => process.stderr.write(`backend-sim: ${err.message}\n`)), push.delayMs).unref();
@@ -385,6 +395,7 @@ class Sim {
     async close() {
         this.rounds?.stop();
         stopAllSpinBots();
+        fishNChips.stopAll();
         const closing = [this.sockets.close(), this.competitions.close()];
         this.server.closeAllConnections();
         await Promise.all([...closing, this.garbageSocket.close()]);

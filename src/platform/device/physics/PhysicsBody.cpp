@@ -350,8 +350,33 @@ void PhysicsBody::ApplyAngularImpulse(double impulse) {
     }
 }
 
+void PhysicsBody::SetFollowsTransform(bool follows) {
+    _followsTransform = follows;
+    if (follows) {
+        SetType(BodyType::Dynamic);
+        SetGravityScale(0);
+        FollowTransform();
+    }
+}
+
+void PhysicsBody::FollowTransform() {
+    if (!_body || !_followsTransform) {
+        return;
+    }
+    const auto& transform = GetTransform();
+    const auto p = transform.Position();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        return;
+    }
+    _body->SetTransform(b2Vec2(static_cast<float>(p.x), static_cast<float>(p.y)),
+                        static_cast<float>(transform.WorldRotationZ() / kDegreesPerRadian));
+    _body->SetLinearVelocity(b2Vec2(0, 0));
+    _body->SetAngularVelocity(0);
+    _body->SetAwake(true);
+}
+
 void PhysicsBody::SyncTransform() {
-    if (!_body || _type == BodyType::Static) {
+    if (!_body || _type == BodyType::Static || _followsTransform) {
         return;
     }
     auto& transform = GetTransform();

@@ -77,6 +77,15 @@ public:
     // Changes the angular velocity at once (a torque acts over the steps it is applied in).
     void ApplyAngularImpulse(double impulse);
 
+    // --- Following
+    // A following body takes its object's world position and z rotation before every step,
+    // whatever moved the object (a parent, a tween, a replay), and never moves the object.
+    // Box2D makes contacts only when one of two bodies is dynamic, so a following body is a
+    // dynamic one without gravity: it passes through static sensors with ContactBegan on both,
+    // once per entry. Meant for sensors; solid shapes it touches are pushed for one step.
+    bool FollowsTransform() const { return _followsTransform; }
+    void SetFollowsTransform(bool follows);
+
     // --- Contacts
     engine::Event<const Contact&> ContactBegan;
     engine::Event<const Contact&> ContactEnded;
@@ -109,6 +118,7 @@ private:
     void AttachShape(const Shape& shape);
     bool AddShape(Shape shape);
     void SyncTransform();
+    void FollowTransform();
 
     BodyType _type;
     engine::Ref<PhysicsWorld> _world;
@@ -119,6 +129,7 @@ private:
     bool _fixedRotation = false;
     int _contacts = 0;
     bool _destroying = false;
+    bool _followsTransform = false;
     // Set before the body exists, applied when it is made.
     engine::Vector2 _initialVelocity;
     double _initialAngularVelocity = 0;

@@ -146,6 +146,9 @@ void PhysicsWorld::Step(double seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) {
         return;
     }
+    for (PhysicsBody* body : _state->bodies) {
+        body->FollowTransform();
+    }
     _state->world->Step(static_cast<float>(seconds), _state->velocityIterations,
                         _state->positionIterations);
     for (PhysicsBody* body : std::vector<PhysicsBody*>(_state->bodies)) {

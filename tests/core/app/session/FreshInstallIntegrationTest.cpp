@@ -179,7 +179,7 @@ TEST_F(FreshInstall, SignsUpADeviceAccountAndKeepsItForTheNextStart) {
     EXPECT_EQ(stored["LastLoginType"].AsInt64(), 0);
 
     ASSERT_TRUE(lastHeartbeat);
-    ASSERT_EQ(lastHeartbeat->Events.size(), 16u);  // the penthouse preview needs app version 99
+    ASSERT_EQ(lastHeartbeat->Events.size(), 17u);  // the penthouse preview needs app version 99
     EXPECT_EQ(lastHeartbeat->Events[0].EventType, "slot-race");
     EXPECT_EQ(lastHeartbeat->Events[2].EventType, "remote-teasers");
     EXPECT_EQ(lastHeartbeat->Events[3].EventType, "mega-flash-win");
@@ -195,6 +195,7 @@ TEST_F(FreshInstall, SignsUpADeviceAccountAndKeepsItForTheNextStart) {
     EXPECT_EQ(lastHeartbeat->Events[13].EventType, "plus-calendar");
     EXPECT_EQ(lastHeartbeat->Events[14].EventType, "community-event");
     EXPECT_EQ(lastHeartbeat->Events[15].EventType, "highrollerduell");
+    EXPECT_EQ(lastHeartbeat->Events[16].EventType, "fish-n-chips");
     EXPECT_EQ(lastHeartbeat->SocketConfigs->CasinoSocket->Port, sim.Port());
     EXPECT_EQ(lastHeartbeat->FeatureUnlockConfig.at("shop").UnlockLevel, 1);
     EXPECT_EQ(lastHeartbeat->FeatureUnlockConfig.at("slot-race").UnlockLevel, 5);

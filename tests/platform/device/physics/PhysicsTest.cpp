@@ -45,6 +45,38 @@ protected:
     }
 };
 
+TEST_F(PhysicsTest, AFollowingBodyMovedByItsParentEntersAStaticSensorOncePerPass) {
+    ShapeOptions sensor;
+    sensor.isSensor = true;
+    PhysicsBody& bumper = MakeBody("Bumper", BodyType::Static, {0, 0});
+    bumper.AddCircle(0.5, {}, sensor);
+    Object& carrier = Object::Create("Carrier", &board);
+    carrier.GetTransform().SetLocalPosition({-5, 0, 0});
+    Object& rider = Object::Create("Rider", &carrier);
+    auto& body = rider.AddComponent<PhysicsBody>();
+    body.AddCircle(0.25);
+    body.SetFollowsTransform(true);
+    int riderEntries = 0;
+    int bumperEntries = 0;
+    body.ContactBegan.Subscribe(
+        [&](const Contact& c) { riderEntries += c.other == &bumper ? 1 : 100; });
+    bumper.ContactBegan.Subscribe(
+        [&](const Contact& c) { bumperEntries += c.other == &body ? 1 : 100; });
+    // The parent, not the body, moves: -5 to 5 and back, 0.1 per frame.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step < 100; ++step) {
+            auto p = carrier.GetTransform().LocalPosition();
+            p.x += pass == 0 ? 0.1 : -0.1;
+            carrier.GetTransform().SetLocalPosition(p);
+            loop.RunFrame();
+        }
+        EXPECT_EQ(riderEntries, pass + 1) << "pass " << pass;
+        EXPECT_EQ(bumperEntries, pass + 1) << "pass " << pass;
+    }
+    EXPECT_NEAR(rider.GetTransform().Position().y, 0, 1e-9) << "the world never moves the object";
+    EXPECT_NEAR(body.Position().x, rider.GetTransform().Position().x, 0.11);
+}
+
 TEST_F(PhysicsTest, AFallingBodyLandsOnTheGroundAndRaisesContactBegan) {
     PhysicsBody& ground = Ground();
     PhysicsBody& ball = MakeBody("Ball", BodyType::Dynamic, {0, 5});
