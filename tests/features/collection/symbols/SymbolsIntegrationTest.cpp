@@ -72,8 +72,12 @@ protected:
                 {ll.x + (ur.x - ll.x) * u, ll.y + (ur.y - ll.y) * v, ll.z});
             return platform::engine::Vector2{screen.x, screen.y};
         };
-        ASSERT_TRUE(platform::ui::EventSystem::Current());
-        ASSERT_TRUE(platform::ui::EventSystem::Current()->Drag(at(0.55, 1.2), at(1.3, 0.6), 20));
+        // The client has its event system only with a window or a scripted player.
+        auto& holder = platform::engine::Object::Create("EventSystem");
+        auto& events = holder.AddComponent<platform::ui::EventSystem>();
+        ASSERT_EQ(platform::ui::EventSystem::Current(), &events);
+        EXPECT_TRUE(events.Drag(at(0.55, 1.2), at(1.3, 0.6), 20));
+        platform::engine::Object::Destroy(holder);
     }
     // Opens the album and collects in the cards-found popup once it has turned its cards.
     void OpenAndCollect() {

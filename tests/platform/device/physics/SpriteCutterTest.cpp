@@ -144,5 +144,18 @@ TEST_F(SpriteCutterTest, RepeatedCutsStayWithinEightPoints) {
     EXPECT_GE(pieces, 4);
 }
 
+TEST_F(SpriteCutterTest, AStaticRectBodyFollowsItsRectAndAMovingOneLeadsIt) {
+    Object& picture = Picture(0);
+    ASSERT_EQ(world.OverlapPoint({0, 0}).size(), 1u);
+    picture.GetTransform().SetLocalPosition({10, 0, 0});
+    loop.RunFrame();
+    EXPECT_TRUE(world.OverlapPoint({0, 0}).empty()) << "the old place is free";
+    ASSERT_EQ(world.OverlapPoint({10, 0}).size(), 1u);
+    PhysicsBody* moving = SpriteCutter::LiveBody(picture);
+    moving->SetType(BodyType::Dynamic);
+    loop.RunFrame();
+    EXPECT_EQ(SpriteCutter::LiveBody(picture), moving) << "a falling body is not made again";
+}
+
 }  // namespace
 }  // namespace platform::device
