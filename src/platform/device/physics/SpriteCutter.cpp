@@ -21,11 +21,11 @@ double Cross(Vector2 a, Vector2 b, Vector2 p) {
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-std::vector<Vector2> OutlineOf(const Object& object) {
+std::vector<Vector2> OutlineOf(Object& object) {
     if (const auto* clip = object.GetComponent<ui::SpriteClip>(); clip && clip->IsClipping()) {
         return clip->Polygon();
     }
-    const ui::Rect r = ui::EnsureRect(const_cast<Object&>(object)).GetRect();
+    const ui::Rect r = ui::EnsureRect(object).GetRect();
     return {
         {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
 }
