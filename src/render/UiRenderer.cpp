@@ -12,13 +12,16 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImmediateGui.h"
+#include "platform/ui/LineRenderer.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SpriteClip.h"
 #include "platform/ui/Text.h"
 #include "render/DrawOrder.h"
 #include "render/FontCache.h"
 #include "render/ImageMesh.h"
+#include "render/MeshClip.h"
 #include "render/TextureCache.h"
 #include "render/internal/Geometry.h"
 #include "render/internal/ScreenMap.h"
@@ -139,6 +142,10 @@ void UiRenderer::DrawItemOf(const DrawItem& item, int screenHeight) {
         _text->Draw(*text, *map, platform::ui::CanvasGroup::EffectiveAlpha(object));
         return;
     }
+    if (auto* line = dynamic_cast<const platform::ui::LineRenderer*>(item.graphic)) {
+        DrawLine(*line, *map);
+        return;
+    }
     auto* image = dynamic_cast<const platform::ui::Image*>(item.graphic);
     if (!image) {
         return;
@@ -153,7 +160,10 @@ void UiRenderer::DrawItemOf(const DrawItem& item, int screenHeight) {
                 foundation::LogChannel::Render);
         }
     }
-    const auto mesh = ImageMesh::Build(*image);
+    const auto* clipped = object.GetComponent<platform::ui::SpriteClip>();
+    const auto mesh = clipped && clipped->IsClipping()
+                          ? MeshClip::ToPolygon(ImageMesh::Build(*image), clipped->Polygon())
+                          : ImageMesh::Build(*image);
     const SDL_Color color = internal::ToSdl(image->GetColor(), 1);
     const double alpha = image->EffectiveAlpha();
     const auto emit = [&](SDL_Texture* with, double strength) {
@@ -174,6 +184,44 @@ void UiRenderer::DrawItemOf(const DrawItem& item, int screenHeight) {
             emit(_textures->Get(sprite->pixels, true), amount);
         }
     }
+}
+
+void UiRenderer::DrawLine(const platform::ui::LineRenderer& line, const internal::ScreenMap& map) {
+    const auto& transform = line.GetObject().GetTransform();
+    const double alpha = platform::ui::CanvasGroup::EffectiveAlpha(line.GetObject());
+    const int count = line.PositionCount();
+    const double half = line.Width() / 2;
+    std::vector<SDL_Vertex> triangles;
+    const auto colourAt = [&](int i) {
+        const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0;
+        const auto a = line.StartColor();
+        const auto b = line.EndColor();
+        return internal::ToSdl({a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                                a.a + (b.a - a.a) * t},
+                               alpha);
+    };
+    const auto screenOf = [&](int i) {
+        const auto local = transform.InverseTransformPoint(line.GetPosition(i));
+        return map(local.x, local.y);
+    };
+    for (int i = 0; i + 1 < count; ++i) {
+        const auto p = screenOf(i);
+        const auto q = screenOf(i + 1);
+        const double length = (q - p).Length();
+        if (!(length > 0)) {
+            continue;
+        }
+        const platform::engine::Vector2 side{-(q.y - p.y) / length * half,
+                                             (q.x - p.x) / length * half};
+        const auto cp = colourAt(i);
+        const auto cq = colourAt(i + 1);
+        const auto a = internal::Vertex(p - side, cp, 0, 0);
+        const auto b = internal::Vertex(p + side, cp, 0, 0);
+        const auto c = internal::Vertex(q + side, cq, 0, 0);
+        const auto d = internal::Vertex(q - side, cq, 0, 0);
+        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+    }
+    internal::Draw(_renderer, nullptr, triangles);
 }
 
 void UiRenderer::DrawPanel(const Panel& panel) {

@@ -30,13 +30,17 @@ struct SDL_Renderer;
 
 namespace platform::ui {
 struct GuiCommand;
-}
+class LineRenderer;
+}  // namespace platform::ui
 
 namespace render {
 
 class FontCache;
 class TextureCache;
 struct DrawItem;
+namespace internal {
+struct ScreenMap;
+}
 
 class UiRenderer {
 public:
@@ -69,6 +73,7 @@ public:
 
 private:
     void DrawItemOf(const DrawItem& item, int screenHeight);
+    void DrawLine(const platform::ui::LineRenderer& line, const internal::ScreenMap& map);
     void DrawPanel(const Panel& panel);
     void DrawGui(const platform::ui::GuiCommand& command);
 

@@ -26,7 +26,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ImmediateGui.h"
+#include "platform/ui/LineRenderer.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/SpriteClip.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "render/OffscreenRenderer.h"
@@ -433,6 +435,40 @@ TEST(UiRendererUrls, WebViewLabelsDropQueryAndFragment) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(render::UiRenderer::WithoutQuery(c.url), c.label) << c.url;
+    }
+}
+
+TEST_F(UiRendererTest, ACutPictureDrawsOnlyItsSideAndALineDrawsAsAStrip) {
+    Object& canvas = MakeCanvas("Canvas");
+    Image& half = Place(canvas, "Half", {320, 180}, {});
+    half.SetColor({1, 0, 0, 1});
+    // Rect space, centre (0, 0): the left half of the screen only.
+    half.GetObject().AddComponent<platform::ui::SpriteClip>().SetPolygon(
+        {{-160, -90}, {0, -90}, {0, 90}, {-160, 90}});
+    Object& lineObject = MakeRect("Line", canvas, {1, 1});
+    auto& line = lineObject.AddComponent<platform::ui::LineRenderer>(2);
+    line.SetColors({0, 1, 0, 1}, {0, 1, 0, 1});
+    line.SetWidth(10);
+    loop.RunFrame();
+    const auto world = [&](double x, double y) {
+        return canvas.GetTransform().TransformPoint({x, y, 0});
+    };
+    line.SetPosition(0, world(-160, -60));
+    line.SetPosition(1, world(160, -60));
+    const Picture picture = Render();
+    struct Probe {
+        int x;
+        int y;
+        std::array<int, 3> rgb;
+    } probes[] = {
+        {80, 40, {255, 0, 0}},    // the kept side
+        {240, 40, {0, 0, 0}},     // clipped away
+        {240, 150, {0, 255, 0}},  // the line, 60 units below the centre
+        {80, 150, {0, 255, 0}},
+    };
+    for (const auto& p : probes) {
+        const auto pixel = PixelAt(picture, p.x, p.y);
+        EXPECT_EQ((std::array<int, 3>{pixel[0], pixel[1], pixel[2]}), p.rgb) << p.x << "," << p.y;
     }
 }
 

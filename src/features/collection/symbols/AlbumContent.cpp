@@ -9,6 +9,7 @@
 #include "features/collection/symbols/BookCover.h"
 #include "features/collection/symbols/BookListEntry.h"
 #include "features/collection/symbols/BookView.h"
+#include "features/collection/symbols/BoosterCutter.h"
 #include "features/collection/symbols/BoosterOpenFoundScene.h"
 #include "features/collection/symbols/BuyBoosterButton.h"
 #include "features/collection/symbols/ChapterCard.h"
@@ -18,6 +19,7 @@
 #include "features/collection/symbols/HeaderController.h"
 #include "features/collection/symbols/HistoryView.h"
 #include "features/collection/symbols/InfoView.h"
+#include "features/collection/symbols/LineVisualizer.h"
 #include "features/collection/symbols/MainView.h"
 #include "features/collection/symbols/RaceOverview.h"
 #include "features/collection/symbols/RaceUser.h"
@@ -27,12 +29,15 @@
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
+#include "platform/device/physics/PhysicsWorld.h"
+#include "platform/device/physics/RectBody.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LineRenderer.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -516,6 +521,16 @@ void BuildBookComplete(platform::engine::Scene& scene) {
         });
 }
 
+LineVisualizer& BuildCutLine(Object& parent) {
+    Object& object = content::AddRect(parent, "CutLine", 0, 0, 1, 1);
+    auto& visualizer = object.AddComponent<LineVisualizer>();
+    auto& line = object.AddComponent<platform::ui::LineRenderer>(12);
+    line.SetColors({1, 1, 0.85, 1}, {1, 1, 0.85, 1});
+    line.SetWidth(6);
+    visualizer.lineRenderer = &line;
+    return visualizer;
+}
+
 void BuildBoosterOpen(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "BoosterOpen");
     auto& popup = skeleton.root->AddComponent<BoosterOpenFoundScene>();
@@ -530,18 +545,38 @@ void BuildBoosterOpen(platform::engine::Scene& scene) {
             popup.bookHeadline = &content::AddRect(window, "BookHeadline", 0, 220, 300, 60)
                                       .AddComponent<ui::RemoteImage>();
             Object& unboxing = content::AddRect(window, "BoosterUnboxing", 0, 0, 600, 380);
+            unboxing.AddComponent<platform::ui::CanvasGroup>();
             popup.boosterUnboxing = &unboxing;
-            auto& pack = content::AddBoxButton<ui::DefaultButton>(unboxing, "BoosterPack", 0, 0,
-                                                                  200, 280, {0.8, 0.25, 0.25, 1});
-            popup.boosterPackUnboxing = &content::AddBox(pack.GetObject(), "PackStandard", 0, 0,
-                                                         190, 270, {0.8, 0.25, 0.25, 1});
-            popup.boosterPackGreenUnboxing = &content::AddBox(pack.GetObject(), "PackGreen", 0, 0,
-                                                              190, 270, {0.25, 0.7, 0.3, 1});
-            AddSlugLabel(pack.GetObject(), "Label", 0, 190, 20, "symbols.booster_open");
+            unboxing.AddComponent<platform::device::PhysicsWorld>();
+            auto& cutter = unboxing.AddComponent<BoosterCutter>();
+            Object& pack = content::AddRect(unboxing, "BoosterPack", 0, 0, 200, 280);
+            cutter.boosterPack = &pack;
+            const auto picture = [&pack](std::string name, platform::engine::Color colour) {
+                Object& box = content::AddBox(pack, std::move(name), 0, 0, 190, 270, colour);
+                box.AddComponent<platform::device::RectBody>();
+                return &box;
+            };
+            popup.boosterPackUnboxing = picture("PackStandard", {0.8, 0.25, 0.25, 1});
+            popup.boosterPackGreenUnboxing = picture("PackGreen", {0.25, 0.7, 0.3, 1});
+            AddSlugLabel(pack, "Label", 0, 190, 20, "symbols.booster_open");
+            // A corner cut off the pack opens it: a sensor just inside each corner.
+            for (const auto& [x, y] : {std::pair{-85, 125}, {85, 125}, {-85, -125}, {85, -125}}) {
+                Object& sensor = content::AddRect(pack, "OpenDetector", x, y, 10, 10);
+                cutter.openDetectors.emplace_back(&sensor);
+                sensor.AddComponent<platform::device::RectBody>(
+                    platform::device::BodyType::Static,
+                    platform::device::ShapeOptions{.isSensor = true});
+            }
+            cutter.lineVisualizerPrefab = &BuildCutLine;
             const Ref<BoosterOpenFoundScene> self(&popup);
-            pack.onClickEvent.Subscribe([self] {
+            cutter.onCut.Subscribe([self] {
                 if (auto* opening = self.Get()) {
-                    opening->OpenPack();
+                    opening->PackCut();
+                }
+            });
+            cutter.onPackOpened.Subscribe([self] {
+                if (auto* opening = self.Get()) {
+                    opening->PackOpened();
                 }
             });
             unboxing.SetActive(false);

@@ -14,6 +14,8 @@
 #include "platform/engine/Object.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/RemoteImage.h"
 
 namespace features::collection::Symbols {
@@ -106,6 +108,9 @@ platform::engine::Task<void> BoosterOpenFoundScene::OpenBoosterAsync() {
     }
     self->_booster = *current;
     self->CreateCards();
+    if (self->_opened) {
+        self->StartRoutine(self->DealRoutine());
+    }
 }
 
 void BoosterOpenFoundScene::CreateCards() {
@@ -135,22 +140,45 @@ void BoosterOpenFoundScene::CreateCards() {
     }
 }
 
-void BoosterOpenFoundScene::OpenPack() {
-    if (_opened || _cards.empty()) {
-        return;
-    }
+void BoosterOpenFoundScene::PackCut() {
     ++_cuts;
-    PackOpened();
 }
 
 void BoosterOpenFoundScene::PackOpened() {
+    if (_opened) {
+        return;
+    }
     _opened = true;
+    if (auto* unboxing = boosterUnboxing.Get()) {
+        if (auto* group = unboxing->GetComponent<platform::ui::CanvasGroup>()) {
+            const Ref<platform::ui::CanvasGroup> fading(group);
+            platform::tween::Tweens::Float(group->Alpha(), 0, 0.5, [fading](double alpha) {
+                if (auto* target = fading.Get()) {
+                    target->SetAlpha(alpha);
+                }
+            });
+        }
+        StartRoutine(HideUnboxingRoutine());
+    }
+    if (auto* stack = cardStack.Get()) {
+        stack->SetActive(true);
+        platform::tween::Move(stack->GetTransform(), {0, -100, 0}, 0.3).SetRelative(true);
+    }
+    if (!_cards.empty()) {
+        StartRoutine(DealRoutine());
+    }
+}
+
+platform::engine::Routine BoosterOpenFoundScene::HideUnboxingRoutine() {
+    co_await platform::engine::WaitForSeconds{2};
     Show(boosterUnboxing, false);
-    Show(cardStack, true);
-    StartRoutine(DealRoutine());
 }
 
 platform::engine::Routine BoosterOpenFoundScene::DealRoutine() {
+    if (_dealt) {
+        co_return;
+    }
+    _dealt = true;
     co_await platform::engine::WaitForSeconds{0.3};
     const double perCard = CardsFoundScene::TimePerCard(_cards.size());
     for (auto it = _cards.rbegin(); it != _cards.rend(); ++it) {

@@ -4,13 +4,15 @@
 // the green pack) while "symbols/user/booster-pack/open" is sent; its answer's current pack
 // carries the cards. A failed open, or a current pack without cards after it, logs
 // "Booster pack <id> could not be opened." and closes: nothing is dealt from a missing pack.
-// Opening the pack (OpenPack, the pack's button) deals the cards face down into a fan (up to
-// 10 cards) or a grid (11 or more), new cards first, then better-bet, then duplicates, and
-// turns them over; collect sends "symbols/user/booster-pack/collect" and closes when both the
-// request and the animation are done. A pack already Collectable is dealt at once.
+// The player opens the pack by swiping across it (BoosterCutter, whose onCut counts a cut and
+// whose onPackOpened calls PackOpened): the unboxing layer fades, and the cards are dealt face
+// down into a fan (up to 10 cards) or a grid (11 or more), new cards first, then better-bet,
+// then duplicates, and turned over; a pack opened before the answer came is dealt when it
+// comes. Collect sends "symbols/user/booster-pack/collect" and closes when both the request
+// and the animation are done. A pack already Collectable is dealt at once.
 //
-// Rules: main thread only. Every wait resumes only while the popup exists; the collect runs
-// once.
+// Rules: main thread only. Every wait resumes only while the popup exists; the pack opens and
+// the collect runs once.
 
 #include <functional>
 #include <optional>
@@ -54,7 +56,8 @@ public:
     // "Booster: 1 cut | opened | 5 cards (fan)" as the opening goes on.
     std::string StateText() const;
 
-    void OpenPack();
+    // A cut of the pack (the cutter's onCut).
+    void PackCut();
     void PackOpened();
     void Collect();
     const std::vector<platform::engine::Ref<CollectingCard>>& Cards() const { return _cards; }
@@ -68,6 +71,7 @@ private:
     platform::engine::Task<void> OpenBoosterAsync();
     platform::engine::Task<void> CollectAsync();
     platform::engine::Routine DealRoutine();
+    platform::engine::Routine HideUnboxingRoutine();
     void CreateCards();
 
     std::optional<BoosterPackData> _booster;
@@ -75,6 +79,7 @@ private:
     Layout _layout = Layout::None;
     int _cuts = 0;
     bool _opened = false;
+    bool _dealt = false;
     bool _collecting = false;
     bool _collected = false;
 };

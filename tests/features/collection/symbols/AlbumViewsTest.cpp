@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BoosterPackRig.h"
 #include "core/data/AvatarDataCache.h"
 #include "core/network/ApiFixture.h"
 #include "features/collection/symbols/BookChapter.h"
@@ -543,6 +544,10 @@ TEST_F(BoosterOpenTest, TenCardsAreFannedAndElevenLaidInAGrid) {
 
 TEST_F(BoosterOpenTest, ASealedPackIsOpenedByTheBackendAndCutBeforeItsCardsAreDealt) {
     auto& scene = MakeScene();
+    boosterrig::PackRig rig(scene.GetObject());
+    scene.boosterUnboxing = rig.unboxing;
+    rig.cutter->onCut.Subscribe([&scene] { scene.PackCut(); });
+    rig.cutter->onPackOpened.Subscribe([&scene] { scene.PackOpened(); });
     scene.Initialize(foundation::SceneParameter(
         "booster", json::Parse<Symbols::BoosterPackData>(Pack(0, 0, "x-mas2"))));
     loop.RunFrames(3);
@@ -554,8 +559,7 @@ TEST_F(BoosterOpenTest, ASealedPackIsOpenedByTheBackendAndCutBeforeItsCardsAreDe
     AnswerJson(R"({"status": 200, "data": {"boosterPackCurrent": )" + Pack(1, 5) + "}}");
     loop.RunFrames(3);
     EXPECT_EQ(scene.StateText(), "Booster: 0 cut");
-    scene.OpenPack();
-    scene.OpenPack();
+    rig.Play(loop, boosterrig::CornerSwipe());
     loop.RunFor(3);
     EXPECT_EQ(scene.StateText(), "Booster: 1 cut | opened | 5 cards (fan)");
     scene.Collect();

@@ -13,12 +13,18 @@
 #include <vector>
 
 #include "app/StartUpFixture.h"
+#include "core/l10n/CoreExtensionMethods.h"
+#include "core/scenes/SceneLoader.h"
 #include "features/collection/symbols/BookView.h"
 #include "features/collection/symbols/BoosterOpenFoundScene.h"
 #include "features/collection/symbols/CardsFoundScene.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsScene.h"
 #include "foundation/SceneParameter.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace symbolsintegration {
 namespace {
@@ -49,6 +55,30 @@ protected:
         return false;
     }
     std::string Album(const std::string& body) const { return sim.Post("/__sim/album", body).body; }
+    // Drags across the sealed pack's top right corner, from above it to its right.
+    static void SwipeTheCornerOff() {
+        auto* opening = Symbols::BoosterOpenFoundScene::Current();
+        ASSERT_TRUE(opening && opening->boosterPackUnboxing);
+        auto* loader =
+            core::l10n::CoreExtensionMethods::GetSceneLoader(opening->GetObject().GetScene());
+        ASSERT_TRUE(loader && loader->camera);
+        const auto corners =
+            platform::ui::EnsureRect(*opening->boosterPackUnboxing).GetWorldCorners();
+        // In the picture's own share: (0, 0) its lower left, (1, 1) its upper right.
+        const auto at = [&](double u, double v) {
+            const auto& ll = corners[0];
+            const auto& ur = corners[2];
+            const auto screen = loader->camera->WorldToScreenPoint(
+                {ll.x + (ur.x - ll.x) * u, ll.y + (ur.y - ll.y) * v, ll.z});
+            return platform::engine::Vector2{screen.x, screen.y};
+        };
+        // The client has its event system only with a window or a scripted player.
+        auto& holder = platform::engine::Object::Create("EventSystem");
+        auto& events = holder.AddComponent<platform::ui::EventSystem>();
+        ASSERT_EQ(platform::ui::EventSystem::Current(), &events);
+        EXPECT_TRUE(events.Drag(at(0.55, 1.2), at(1.3, 0.6), 20));
+        platform::engine::Object::Destroy(holder);
+    }
     // Opens the album and collects in the cards-found popup once it has turned its cards.
     void OpenAndCollect() {
         Feature::Instance()->OpenMainScene({});
@@ -150,7 +180,7 @@ TEST_F(SymbolsIntegrationTest, AWonPackIsOpenedDealtAndCollected) {
         return opening && !opening->Cards().empty();
     }));
     EXPECT_EQ(CountRequests("/symbols/user/booster-pack/open"), 1u);
-    Symbols::BoosterOpenFoundScene::Current()->OpenPack();
+    SwipeTheCornerOff();
     EXPECT_TRUE(
         RunUntil([this] { return Saw("[player] Booster: 1 cut | opened | 5 cards (fan)"); }));
     Symbols::BoosterOpenFoundScene::Current()->Collect();
