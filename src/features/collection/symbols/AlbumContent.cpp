@@ -558,7 +558,8 @@ void BuildBoosterOpen(platform::engine::Scene& scene) {
             };
             popup.boosterPackUnboxing = picture("PackStandard", {0.8, 0.25, 0.25, 1});
             popup.boosterPackGreenUnboxing = picture("PackGreen", {0.25, 0.7, 0.3, 1});
-            AddSlugLabel(pack, "Label", 0, 190, 20, "symbols.booster_open");
+            // The hint stands under the pack, where the swipe does not cut it.
+            AddSlugLabel(pack, "Label", -165, 420, 20, "symbols.booster_open");
             // A corner cut off the pack opens it: a sensor just inside each corner.
             for (const auto& [x, y] : {std::pair{-85, 125}, {85, 125}, {-85, -125}, {85, -125}}) {
                 Object& sensor = content::AddRect(pack, "OpenDetector", x, y, 10, 10);

@@ -126,10 +126,11 @@ void CollectableManager::Initialize() {
     }
     _userChoose = nullptr;
     if (record) {
-        for (const auto& [key, status] : record->Values) {
-            if (status != static_cast<std::int64_t>(SuitcaseStatus::UserChoose)) {
+        for (const auto& entry : record->Values) {
+            if (entry.second != static_cast<std::int64_t>(SuitcaseStatus::UserChoose)) {
                 continue;
             }
+            const std::string& key = entry.first;
             const auto owner = std::find_if(suitcases.begin(), suitcases.end(), [&](const auto& s) {
                 return s && s->TargetIndex() && s->IndexText() == key;
             });

@@ -68,27 +68,27 @@ protected:
 
 TEST_F(TreasureQuestEventTest, EachCallSendsItsPathAndItsAnswerCarriesItsMarker) {
     ActivateHeld();
-    using Send = void (TreasureQuest::Event::*)();
+    using Send = void (*)(TreasureQuest::Event&);
     const struct {
         Send send;
         const char* path;
         ModifiedBy marker;
     } cases[] = {
-        {&TreasureQuest::Event::SendRunPendingGameRequest, "board-game2/game/run",
+        {[](TreasureQuest::Event& e) { e.SendRunPendingGameRequest(); }, "board-game2/game/run",
          ModifiedBy::RunPending},
-        {&TreasureQuest::Event::SendDiceRollRequest, "board-game2/game/dice/roll",
+        {[](TreasureQuest::Event& e) { e.SendDiceRollRequest(); }, "board-game2/game/dice/roll",
          ModifiedBy::DiceRoll},
-        {&TreasureQuest::Event::SendDiceBuyRequest, "board-game2/game/dice/roll/buy",
+        {[](TreasureQuest::Event& e) { e.SendDiceBuyRequest(); }, "board-game2/game/dice/roll/buy",
          ModifiedBy::DiceBuy},
-        {&TreasureQuest::Event::SendCollectDiceRewardsRequest,
+        {[](TreasureQuest::Event& e) { e.SendCollectDiceRewardsRequest(); },
          "board-game2/game/dice/rewards/collect", ModifiedBy::CollectDiceRewards},
-        {&TreasureQuest::Event::SendCollectFieldRewardRequest,
+        {[](TreasureQuest::Event& e) { e.SendCollectFieldRewardRequest(); },
          "board-game2/game/field/reward/collect", ModifiedBy::CollectFieldReward},
-        {&TreasureQuest::Event::SendCollectFinalRewardRequest, "board-game2/game/collect",
-         ModifiedBy::CollectFinalReward},
+        {[](TreasureQuest::Event& e) { e.SendCollectFinalRewardRequest(); },
+         "board-game2/game/collect", ModifiedBy::CollectFinalReward},
     };
     for (const auto& c : cases) {
-        (event->*c.send)();
+        c.send(*event);
         backend->Answer(c.path, Answer(Held));
         loop.RunFrames(2);
         ASSERT_FALSE(markers.empty()) << c.path;
