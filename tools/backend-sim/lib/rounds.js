@@ -35,6 +35,7 @@ const taskChest = require('./taskChest');
 const suitcase = require('./suitcase');
 const diceBoard = require('./diceBoard');
 const wall = require('./wall');
+const bingo = require('./bingo');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -120,6 +121,7 @@ async function playRound(state, sockets, request = {}) {
     await suitcase.afterRound(sockets, player);
     await diceBoard.afterRound(sockets, player);
     await wall.afterRound(sockets, player);
+    await bingo.afterRound(sockets, player);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

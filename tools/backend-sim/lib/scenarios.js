@@ -539,6 +539,18 @@ const SCENARIOS = {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },
     },
+    bingo: {
+        about: 'new players see the bingo event "bingo2-spring" (type "bingo2"), not yet opted in; after "bingo2/game/run" slot rounds and POST /__sim/bingo add balls up to 10 ("playable")',
+        player: { bingo: true },
+    },
+    'bingo-playable': {
+        about: 'as "bingo", and the player has all 10 balls: a round can start at once',
+        player: { bingo: 'playable' },
+    },
+    'bingo-draw-slow': {
+        about: 'as "bingo-playable", and every "bingo2/game/ball/draw" is answered 4 s late (past the 3 s between draws)',
+        player: { bingo: 'playable', bingoDrawDelayMs: 4000 },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);
