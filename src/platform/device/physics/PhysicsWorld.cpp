@@ -21,6 +21,7 @@ namespace internal {
 PhysicsWorldState::PhysicsWorldState() : world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world->SetContactListener(this);
     world->SetDestructionListener(this);
+    world->SetContactFilter(this);
 }
 
 PhysicsWorldState::~PhysicsWorldState() {
@@ -31,6 +32,7 @@ PhysicsWorldState::~PhysicsWorldState() {
     // The world frees its bodies and joints; our joint records go with it.
     world->SetContactListener(nullptr);
     world->SetDestructionListener(nullptr);
+    world->SetContactFilter(nullptr);
     world.reset();
     joints.clear();
 }
@@ -61,6 +63,19 @@ void PhysicsWorldState::Record(b2Contact* contact, bool begin) {
         }
     }
     pending.push_back(std::move(entry));
+}
+
+bool PhysicsWorldState::Ignored(const PhysicsBody* a, const PhysicsBody* b) const {
+    return std::any_of(ignored.begin(), ignored.end(), [a, b](const auto& pair) {
+        return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
+    });
+}
+
+bool PhysicsWorldState::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    if (!b2ContactFilter::ShouldCollide(fixtureA, fixtureB)) {
+        return false;
+    }
+    return !Ignored(BodyOf(fixtureA), BodyOf(fixtureB));
 }
 
 void PhysicsWorldState::BeginContact(b2Contact* contact) {
@@ -100,6 +115,11 @@ void PhysicsWorldState::RaiseContacts() {
 
 void PhysicsWorldState::DestroyBody(PhysicsBody& body) {
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
+    ignored.erase(std::remove_if(ignored.begin(), ignored.end(),
+                                 [&body](const auto& pair) {
+                                     return pair.first == &body || pair.second == &body;
+                                 }),
+                  ignored.end());
     if (body._body) {
         world->DestroyBody(body._body);  // ends its contacts and removes its joints
         body._body = nullptr;
@@ -155,6 +175,29 @@ void PhysicsWorld::Step(double seconds) {
         body->SyncTransform();
     }
     _state->RaiseContacts();
+}
+
+void PhysicsWorld::IgnoreCollision(PhysicsBody& a, PhysicsBody& b) {
+    if (&a == &b || a._world.Get() != this || b._world.Get() != this) {
+        PlatformLog::Write(LogLevel::Warning,
+                           "IgnoreCollision needs two bodies of this world; nothing changed");
+        return;
+    }
+    if (_state->Ignored(&a, &b)) {
+        return;
+    }
+    _state->ignored.emplace_back(&a, &b);
+    // A contact the two have now is dropped at the next step.
+    if (a._body) {
+        for (b2Fixture* fixture = a._body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext()) {
+            fixture->Refilter();
+        }
+    }
+}
+
+bool PhysicsWorld::CollisionIgnored(const PhysicsBody& a, const PhysicsBody& b) const {
+    return _state->Ignored(&a, &b);
 }
 
 std::optional<RaycastHit> PhysicsWorld::RayCast(Vector2 from, Vector2 to) const {

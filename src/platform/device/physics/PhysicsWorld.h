@@ -97,6 +97,11 @@ public:
                                       engine::Vector2 worldAnchorB,
                                       const DistanceJointOptions& options = {});
     void DestroyJoint(PhysicsJoint& joint);
+
+    // The two bodies pass through each other from the next step on (a contact they have now
+    // ends there), until one of them is destroyed. Both must be bodies of this world.
+    void IgnoreCollision(PhysicsBody& a, PhysicsBody& b);
+    bool CollisionIgnored(const PhysicsBody& a, const PhysicsBody& b) const;
     std::size_t JointCount() const;
     std::size_t BodyCount() const;
 

@@ -362,5 +362,76 @@ TEST_F(PhysicsTest, BodyWithoutWorldSaysSo) {
     EXPECT_FALSE(body.AddCircle(-1));
 }
 
+// Two balls between two walls, bouncing without loss: an ignored pair meets once and then
+// passes through, while both still bounce off the walls.
+TEST_F(PhysicsTest, AnIgnoredPairPassesThroughEachOtherAndStillMeetsTheWalls) {
+    for (const bool ignore : {true, false}) {
+        SCOPED_TRACE(ignore ? "ignored" : "colliding");
+        Object& box = Object::Create("Box");
+        auto& boxWorld = box.AddComponent<PhysicsWorld>();
+        boxWorld.SetGravity({0, 0});
+        ShapeOptions bouncy;
+        bouncy.restitution = 1;
+        bouncy.friction = 0;
+        const auto make = [&](const char* name, BodyType type, Vector2 at) -> PhysicsBody& {
+            Object& object = Object::Create(name, &box);
+            object.GetTransform().SetLocalPosition({at.x, at.y, 0});
+            return object.AddComponent<PhysicsBody>(type);
+        };
+        make("WallL", BodyType::Static, {-6, 0}).AddBox(0.5, 5, {}, 0, bouncy);
+        make("WallR", BodyType::Static, {6, 0}).AddBox(0.5, 5, {}, 0, bouncy);
+        PhysicsBody& left = make("Left", BodyType::Dynamic, {-2, 0});
+        PhysicsBody& right = make("Right", BodyType::Dynamic, {2, 0});
+        left.AddCircle(0.5, {}, bouncy);
+        right.AddCircle(0.5, {}, bouncy);
+        left.SetVelocity({4, 0});
+        right.SetVelocity({-4, 0});
+        int meetings = 0;
+        int wallHits = 0;
+        bool crossed = false;
+        left.ContactBegan.Subscribe([&](const Contact& c) {
+            if (c.other == &right) {
+                ++meetings;
+                if (ignore) {
+                    boxWorld.IgnoreCollision(left, right);
+                }
+            } else {
+                ++wallHits;
+            }
+        });
+        for (int frame = 0; frame < 600; ++frame) {
+            loop.RunFrame();
+            crossed = crossed || left.Position().x > right.Position().x + 1.5;
+            ASSERT_LT(std::abs(left.Position().x), 6.0);
+            ASSERT_LT(std::abs(right.Position().x), 6.0);
+        }
+        EXPECT_EQ(boxWorld.CollisionIgnored(right, left), ignore);
+        if (ignore) {
+            EXPECT_EQ(meetings, 1);
+            EXPECT_TRUE(crossed);
+        } else {
+            EXPECT_GE(meetings, 2);
+            EXPECT_FALSE(crossed);
+        }
+        EXPECT_GE(wallHits, 2);
+        Object::Destroy(box);
+        loop.RunFrame();
+    }
+}
+
+TEST_F(PhysicsTest, IgnoreCollisionRefusesABodyOfAnotherWorld) {
+    testing::LogCapture log;
+    PhysicsBody& here = MakeBody("Here", BodyType::Dynamic, {0, 0});
+    here.AddCircle(0.5);
+    Object& other = Object::Create("Other");
+    other.AddComponent<PhysicsWorld>();
+    auto& there = Object::Create("There", &other).AddComponent<PhysicsBody>();
+    there.AddCircle(0.5);
+    world.IgnoreCollision(here, there);
+    world.IgnoreCollision(here, here);
+    EXPECT_FALSE(world.CollisionIgnored(here, there));
+    EXPECT_EQ(log.Texts().size(), 2u);
+}
+
 }  // namespace
 }  // namespace platform::device

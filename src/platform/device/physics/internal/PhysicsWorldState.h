@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/device/physics/PhysicsBody.h"
@@ -22,7 +23,7 @@ struct PendingContact {
     engine::Vector2 normal;  // from a towards b
 };
 
-struct PhysicsWorldState : b2ContactListener, b2DestructionListener {
+struct PhysicsWorldState : b2ContactListener, b2DestructionListener, b2ContactFilter {
     PhysicsWorldState();
     ~PhysicsWorldState() override;
 
@@ -30,12 +31,14 @@ struct PhysicsWorldState : b2ContactListener, b2DestructionListener {
     void EndContact(b2Contact* contact) override;
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture*) override {}
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 
     void Record(b2Contact* contact, bool begin);
     void RaiseContacts();
     void DestroyBody(PhysicsBody& body);
 
     static PhysicsBody* BodyOf(b2Fixture* fixture);
+    bool Ignored(const PhysicsBody* a, const PhysicsBody* b) const;
 
     std::unique_ptr<b2World> world;
     int velocityIterations = 8;
@@ -44,6 +47,8 @@ struct PhysicsWorldState : b2ContactListener, b2DestructionListener {
     std::vector<PhysicsBody*> bodies;
     std::vector<std::unique_ptr<PhysicsJoint>> joints;
     std::vector<PendingContact> pending;
+    // Pairs that never collide again (IgnoreCollision), until one of them is destroyed.
+    std::vector<std::pair<const PhysicsBody*, const PhysicsBody*>> ignored;
 };
 
 inline b2Vec2 ToB2(engine::Vector2 v) {
