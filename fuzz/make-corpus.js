@@ -613,6 +613,30 @@ async function wallAnswers() {
     }
 }
 
+// Kinds of BingoFuzzer: the bingo scenario's draw answers and its push.
+
+const BINGO_KIND = { answer: 0, push: 1 };
+
+async function bingoAnswers() {
+    const { child, url } = await startEmulator('bingo-playable');
+    try {
+        const deviceId = 'fuzz-bingo';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p, fields = {}) => post(`${url}/bingo2/game/${p}`, { deviceId, sessionId, ...fields });
+        await post(`${url}/heartbeat`, { deviceId, sessionId });
+        write('bingo', 'get', byte(BINGO_KIND.answer), (await call('get')).text);
+        write('bingo', 'start', byte(BINGO_KIND.answer), (await call('start')).text);
+        const drawn = await call('ball/draw');
+        write('bingo', 'draw', byte(BINGO_KIND.answer), drawn.text);
+        const number = JSON.parse(drawn.text).Data.Drawing[0].Number;
+        write('bingo', 'click', byte(BINGO_KIND.answer), (await call('ball/click', { ball: number })).text);
+    } finally {
+        child.kill('SIGTERM');
+    }
+    write('bingo', 'push', byte(BINGO_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'bingo2', payload: { status: 'running', ballsCurrent: 3, progress: 30 } }));
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -629,6 +653,7 @@ const EMULATOR_SEEDS = {
     fishing: fishingAnswers,
     diceboard: diceBoardAnswers,
     wall: wallAnswers,
+    bingo: bingoAnswers,
 };
 
 (async () => {

@@ -94,7 +94,7 @@ void BlitzBingoEvent::ParseMessage(const foundation::json::Value& message) {
         Log::Warning("Bingo push without an object payload; ignored", LogTag);
         return;
     }
-    if (!_data || !_listening) {
+    if (!_data) {
         return;
     }
     PushPayload pushed;
