@@ -411,6 +411,12 @@ void BingoScene::OnNumberHit(int number) {
     }
 }
 
+int BingoScene::MissedCount() const {
+    return static_cast<int>(std::count_if(_cells.begin(), _cells.end(), [](const auto& cell) {
+        return cell && cell->IsMissed() && !cell->WasHit();
+    }));
+}
+
 NumberField* BingoScene::FieldOf(int number) const {
     const auto found = _fields.find(number);
     return found == _fields.end() ? nullptr : found->second.Get();

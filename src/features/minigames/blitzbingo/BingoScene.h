@@ -108,6 +108,8 @@ public:
     // The number of the ball that entered the track last; 0 before the first.
     int LastEnteredBall() const { return _lastEntered; }
     int EnteredBalls() const { return _entered; }
+    // Cells shown as missed (drawn, never hit, and their ball gone or the round over).
+    int MissedCount() const;
     // The complete lines of the last FindBingo ("row 2", "column 3", "diagonal",
     // "anti-diagonal").
     const std::vector<std::string>& BingoLines() const { return _bingoLines; }

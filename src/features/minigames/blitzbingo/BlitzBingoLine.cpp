@@ -51,7 +51,7 @@ void BlitzBingoLine::Update() {
     if (scene->EnteredBalls() > 0 && _ball.Changed(key + std::to_string(scene->EnteredBalls()))) {
         WriteLine("Bingo: ball " + std::to_string(scene->LastEnteredBall()) + " | hits " +
                   std::to_string(event->HitCount()) + " | missed " +
-                  std::to_string(event->MissCount()));
+                  std::to_string(scene->MissedCount()));
     }
     if (scene->CollectLayerShown() && _collect.Changed(key)) {
         std::string lines;

@@ -2,7 +2,8 @@
 // BlitzBingoLine: what the player sees of the bingo event, a line at each change:
 //
 //   "Bingo: running 3/10"                        the status and the ball count
-//   "Bingo: ball 17 | hits 3 | missed 1"         a ball entering the round's track
+//   "Bingo: ball 17 | hits 3 | missed 1"         a ball entering the round's track (the hits
+//                                                so far, the numbers shown missed)
 //   "Bingo: bingo row 2 | collect 12 500"        the collect layer ("no bingo" without a line)
 
 #include <cstdint>
