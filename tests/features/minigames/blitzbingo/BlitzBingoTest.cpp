@@ -582,15 +582,21 @@ TEST_F(BallBouncerTest, TwoBallsPassThroughEachOtherAfterTheirFirstTouch) {
     auto& left = MakeBall("ball", {-2, 0});
     auto& right = MakeBall("ball", {2, 0});
     loop.RunFrame();
-    Body(left).SetVelocity({3, 0});
-    Body(right).SetVelocity({-3, 0});
+    const auto headOn = [&] {
+        Body(left).SetVelocity({3, 0});
+        Body(right).SetVelocity({-3, 0});
+    };
+    headOn();
+    ASSERT_TRUE(loop.RunUntil([&] { return world.CollisionIgnored(Body(left), Body(right)); }, 3));
+    EXPECT_LT(Body(left).Position().x, Body(right).Position().x) << "the first touch collides";
+    headOn();  // they meet again
     bool crossed = false;
     for (int frame = 0; frame < 120 && !crossed; ++frame) {
         loop.RunFrame();
         crossed = Body(left).Position().x > Body(right).Position().x + 1.2;
     }
     EXPECT_TRUE(crossed);
-    EXPECT_TRUE(world.CollisionIgnored(Body(left), Body(right)));
+    EXPECT_NEAR(Body(left).Velocity().x, 3, 1e-3) << "and keep their speed";
 }
 
 }  // namespace
