@@ -64,6 +64,8 @@ void BingoScene::Initialize(const core::scenes::SceneParameter&) {
         }
     });
     CreateNumberFields();
+    // The start step may come before the initialisation: the card's lines show either way.
+    FindBingo();
     UpdateStats();
     for (int i = 0; i < 4; ++i) {
         UpdateDrawings(false);

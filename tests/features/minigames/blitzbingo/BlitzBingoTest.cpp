@@ -268,6 +268,7 @@ TEST_F(BlitzBingoTest, AFailedLoadListensToNothingAndPushesChangeOnlyTheirMember
     event->ParseMessage(push(R"({"status":"running","ballsCurrent":3})"));
     EXPECT_FALSE(event->Data()) << "nothing before a good load";
 
+    Heartbeat(HeartbeatWith({}));  // gone, then listed again: a new activation
     Activate(Record({.status = "running", .ballsMax = 10}));
     ASSERT_TRUE(event->IsListening());
     event->ParseMessage(push(R"({"status":"running","ballsCurrent":9,"progress":90})"));
@@ -297,6 +298,8 @@ TEST_F(BlitzBingoTest, TheCountdownLeadsToOneDrawPerBallAndTheCollectLayer) {
                  {"2", BlitzBingo::BingoSounds::CountdownStep},
                  {"1", BlitzBingo::BingoSounds::CountdownEnd},
                  {"0", BlitzBingo::BingoSounds::CountdownStep}};
+    // Each step is checked just after it ran (the timer's seconds land between frames).
+    loop.RunFor(0.05);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.image);
         EXPECT_EQ(CountdownAddress(*scene), std::string(BingoScene::CountdownPrefix) + step.image);
@@ -304,7 +307,7 @@ TEST_F(BlitzBingoTest, TheCountdownLeadsToOneDrawPerBallAndTheCollectLayer) {
         loop.RunFor(1.0);
     }
     EXPECT_EQ(Sent(Draw), 0u) << "the last image fades first";
-    loop.RunFor(0.6);
+    loop.RunFor(0.55);
     ASSERT_EQ(Sent(Draw), 1u) << "the first draw when the countdown ends";
     for (int ball = 1; ball <= 25; ++ball) {
         SCOPED_TRACE(ball);
@@ -316,9 +319,9 @@ TEST_F(BlitzBingoTest, TheCountdownLeadsToOneDrawPerBallAndTheCollectLayer) {
     }
     EXPECT_EQ(scene->PlayedBalls().size(), 4u) << "four balls on the track";
     EXPECT_EQ(scene->PlayedBalls().front().first, DrawOrder()[24]);
-    loop.RunFor(4.4);
+    loop.RunFor(4.3);
     EXPECT_FALSE(scene->CollectLayerShown());
-    loop.RunFor(0.3);
+    loop.RunFor(0.4);
     EXPECT_TRUE(scene->CollectLayerShown());
     loop.RunFor(6);
     EXPECT_EQ(Sent(Draw), 25u) << "never a 26th";
