@@ -371,11 +371,11 @@ TEST_F(BlitzBingoTest, ReopeningAfterAllBallsShowsTheMissedNumbersAndTheCollectL
 }
 
 TEST_F(BlitzBingoTest, ABallLeavingTheTrackUntappedIsMissedAndStillTakesATap) {
-    Round round{.drawing = {NumberAt(1, 1)}};
+    Round round;  // opened before the first ball (a late opening shows drawn numbers missed)
     auto* scene = OpenRound(round);
     ASSERT_NE(scene, nullptr);
     auto* first = scene->FieldOf(NumberAt(1, 1));
-    for (int ball = 2; ball <= 4; ++ball) {
+    for (int ball = 1; ball <= 4; ++ball) {
         round.drawing.push_back(DrawOrder()[round.drawing.size()]);
         Apply(Record(round));
         EXPECT_FALSE(first->IsMissed()) << ball << " balls: still on the track";
