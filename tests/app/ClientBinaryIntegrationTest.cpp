@@ -353,17 +353,16 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string(CASINO_SOURCE_DIR) + "/docs/search-play.json"},
                       {"Log: [player] Search 'ST': "},
                       ""},
-        // A bingo round from the lobby teaser: the side view's play button, ten draws, the
-        // five numbers of row 2 tapped, the collect (within the run limit, not the README's
-        // 120 s).
-        ReadmeCommand{"bingoRound",
-                      "bingo-playable",
-                      {"--lobby", "v1", "--run-seconds", "55", "--play",
-                       std::string(CASINO_SOURCE_DIR) + "/docs/bingo-play.json"},
-                      {"Log: [player] Opened overlay blitzbingo/Scenes/Bingo",
-                       "Log: [player] Bingo: ball 12 | hits 0 | missed 0",
-                       "Log: [player] Bingo: bingo row 2 | collect 12 500"},
-                      "/bingo2/game/collect"}),
+        // A bingo round from the lobby teaser: the side view's play button, ten draws a second
+        // apart, the five numbers of row 2 tapped, the collect; the run ends with the play.
+        ReadmeCommand{
+            "bingoRound",
+            "bingo-quick",
+            {"--lobby", "v1", "--play", std::string(CASINO_SOURCE_DIR) + "/docs/bingo-play.json"},
+            {"Log: [player] Opened overlay blitzbingo/Scenes/Bingo",
+             "Log: [player] Bingo: ball 12 | hits 0 | missed 0",
+             "Log: [player] Bingo: bingo row 2 | collect 12 500"},
+            "/bingo2/game/collect"}),
     [](const auto& command) { return std::string(command.param.name); });
 
 TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThree) {

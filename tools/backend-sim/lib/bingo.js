@@ -29,7 +29,8 @@
 // "ballsCurrent" and "progress" (percent of BallsMax): one per slot round of the player's game
 // session (rounds.js; a "running" player gets a ball) and one per POST /__sim/bingo {"balls"?,
 // "userId"?} (adds that many balls while "running", 1 by default). player.bingoDrawDelayMs
-// holds every "/ball/draw" answer back that long.
+// holds every "/ball/draw" answer back that long; player.bingoDrawOffset replaces the 3 s
+// between draws.
 
 const { pushWallet } = require('./players');
 
@@ -55,6 +56,7 @@ function bingoOf(player) {
             drawn: 0,
             hasBingo: false,
             upgraded: false,
+            drawOffset: Number.isInteger(player.bingoDrawOffset) ? player.bingoDrawOffset : DRAW_OFFSET,
         };
     }
     return player.bingoState;
@@ -129,7 +131,7 @@ function record(bingo) {
         BallsCurrent: bingo.balls,
         Progress: progress(bingo),
         Round: bingo.round,
-        BallDrawOffset: DRAW_OFFSET,
+        BallDrawOffset: bingo.drawOffset,
         TicketRows: SIZE,
         TicketColumns: SIZE,
         PayoutField: [{ Type: 'Chips', Amount: HIT_AMOUNT }, { Type: 'xp-booster', Amount: 1 }],

@@ -551,6 +551,10 @@ const SCENARIOS = {
         about: 'as "bingo-playable", and every "bingo2/game/ball/draw" is answered 4 s late (past the 3 s between draws)',
         player: { bingo: 'playable', bingoDrawDelayMs: 4000 },
     },
+    'bingo-quick': {
+        about: 'as "bingo-playable", with 1 s between draws (BallDrawOffset 1): a whole round in a short run',
+        player: { bingo: 'playable', bingoDrawOffset: 1 },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);

@@ -129,3 +129,10 @@ test('"bingo-draw-slow" answers each draw 4 s late and the others at once', asyn
     assert.equal((await call(path('/ball/draw'))).Data.Drawing.length, 1);
     assert.ok(Date.now() - since >= 3900, `${Date.now() - since} ms`);
 });
+
+test('"bingo-quick" draws one second apart', async () => {
+    await scenario('bingo-quick');
+    const { call } = await sim.player('d-bingo-5');
+    await call('heartbeat');
+    assert.deepEqual([(await call(path('/get'))).Data.BallDrawOffset, (await call(path('/start'))).Data.Status], [1, 'started']);
+});

@@ -323,8 +323,10 @@ void BingoScene::UpdateDrawings(bool animate) {
     const auto& builder = entering != played.end() ? BallTemplateOf(entering->Column)
                                                    : platform::engine::TemplateBuilder();
     if (entering != played.end() && container && entry && builder) {
-        Object& object = platform::engine::Instantiate(
-            builder, "Ball " + std::to_string(entering->Number), ballContainer.Get());
+        const std::string name = "Ball " + std::to_string(entering->Number);
+        Object& object = platform::engine::Instantiate(builder, name, ballContainer.Get());
+        // Named by its number (without the copy mark), so that a play finds it.
+        object.SetName(name);
         object.GetTransform().SetLocalPosition(entry->GetTransform().LocalPosition());
         object.GetTransform().SetLocalScale(entry->GetTransform().LocalScale());
         auto* ball = object.GetComponent<Ball>();
@@ -387,8 +389,9 @@ void BingoScene::CreateNumberFields() {
     }
     const Ref<BingoScene> self(this);
     for (const auto& ball : balls) {
-        Object& object = platform::engine::Instantiate(
-            numberFieldPrefab, "Number " + std::to_string(ball.Number), content);
+        const std::string name = "Number " + std::to_string(ball.Number);
+        Object& object = platform::engine::Instantiate(numberFieldPrefab, name, content);
+        object.SetName(name);
         auto* cell = object.GetComponent<NumberField>();
         if (!cell) {
             continue;
