@@ -328,10 +328,12 @@ RunningView& BuildRunningView(Object& pages) {
     view.amountLabel = &amount;
     view.collectionStatus = &status;
     Object& info = content::AddRect(page, "InfoContent", 0, -60, 240, 110);
-    AddText(info, "InfoText", 0, 0, 230, 18, "blitzbingo.collect_hint");
+    auto& infoText = AddText(info, "InfoText", 0, 0, 230, 18, "blitzbingo.collect_hint");
+    platform::ui::EnsureRect(infoText.GetObject()).SetSizeDelta({230, 50});
     view.infoContent = &info;
     Object& offer = Hidden(content::AddRect(page, "BoosterOfferContent", 0, -60, 240, 110));
-    AddText(offer, "OfferText", 0, 24, 230, 18, "blitzbingo.booster_offer");
+    auto& offerText = AddText(offer, "OfferText", 0, 24, 230, 18, "blitzbingo.booster_offer");
+    platform::ui::EnsureRect(offerText.GetObject()).SetSizeDelta({230, 50});
     AddButton(offer, "ShopButton", 0, -24, 180, Gold, "blitzbingo.to_shop", [to] {
         if (auto* shown = to.Get()) {
             shown->OnTapShop();
@@ -363,18 +365,29 @@ PlayableView& BuildPlayableView(Object& pages) {
     return view;
 }
 
+// The side view: the panel at the left, the game page beside it.
 void BuildGameTeaser(Object& root) {
-    platform::ui::EnsureRect(root).SetSizeDelta({260, 380});
-    root.AddComponent<platform::ui::Image>().SetColor(Backdrop);
+    constexpr double kPanelWidth = 280;
+    platform::ui::EnsureRect(root).StretchToParent();
     auto& teaser = root.AddComponent<GameTeaser>();
     const Ref<GameTeaser> to(teaser);
-    AddText(root, "Title", 0, 165, 220, 22, "blitzbingo.title");
-    Object& pages = content::AddRect(root, "Pages", 0, 0, 260, 320);
+    Object& page = Object::Create("PageArea", &root);
+    auto& pageRect = platform::ui::EnsureRect(page);
+    pageRect.StretchToParent();
+    pageRect.SetOffsetMin({kPanelWidth, 0});
+    teaser.webViewViewport = &page;
+    Object& panel = Object::Create("BingoSideView", &root);
+    auto& panelRect = platform::ui::EnsureRect(panel);
+    panelRect.SetPivot({0, 0.5});
+    panelRect.SetPlacement({0, 0.5}, {0, 0.5}, {0, 0}, {kPanelWidth, 380});
+    panel.AddComponent<platform::ui::Image>().SetColor(Backdrop);
+    AddText(panel, "Title", 0, 165, 220, 22, "blitzbingo.title");
+    Object& pages = content::AddRect(panel, "Pages", 0, 0, 260, 320);
     pages.AddComponent<ui::SwitchViewManager>();
     teaser.runningView = &BuildRunningView(pages);
     teaser.playableView = &BuildPlayableView(pages);
     auto& help =
-        content::AddBoxButton<ui::DefaultButton>(root, "BingoHelpButton", 110, 165, 28, 28, Dark);
+        content::AddBoxButton<ui::DefaultButton>(panel, "BingoHelpButton", 120, 165, 28, 28, Dark);
     AddText(help.GetObject(), "Label", 0, 0, 24, 18, "blitzbingo.help");
     help.Clicked.Subscribe([to] {
         if (auto* view = to.Get()) {
