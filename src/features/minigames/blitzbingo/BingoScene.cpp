@@ -140,9 +140,15 @@ void BingoScene::CountdownStep() {
                                    })
         .SetTarget(image->GetObject())
         .OnComplete([self] {
-            if (auto* scene = self.Get()) {
-                scene->GameStart(true);
+            auto* scene = self.Get();
+            if (!scene) {
+                return;
             }
+            // A sprite that finishes loading after the fade would show again.
+            if (auto* faded = scene->countdownNumber.Get()) {
+                faded->GetObject().SetActive(false);
+            }
+            scene->GameStart(true);
         });
 }
 

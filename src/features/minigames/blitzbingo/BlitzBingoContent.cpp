@@ -50,7 +50,7 @@ using platform::engine::Object;
 using platform::engine::Ref;
 
 constexpr Color Backdrop{0.07, 0.1, 0.24, 1};
-constexpr Color Card{0.95, 0.95, 0.9, 1};
+constexpr Color Card{0.22, 0.3, 0.62, 1};
 constexpr Color Gold{0.95, 0.75, 0.15, 1};
 constexpr Color Dark{0.05, 0.05, 0.1, 1};
 constexpr Color Green{0.2, 0.65, 0.3, 1};
