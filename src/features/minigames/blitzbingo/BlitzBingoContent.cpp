@@ -123,6 +123,8 @@ void BuildNumberField(Object& root) {
     cell.drawnOverlay =
         ImageOf(Hidden(content::AddBox(root, "DrawnOverlay", 0, 0, 72, 72, {0.55, 0.55, 0.6, 1})));
     cell.hitOverlay = ImageOf(Hidden(content::AddBox(root, "HitOverlay", 0, 0, 64, 64, Gold)));
+    cell.numberLabel = &AddLabelAt(root, "NumberLabel", 0, 0, 70, 28);
+    // A cell of a complete line shows its letter over the number.
     Object& bingo = Hidden(content::AddBox(root, "BingoOverlay", 0, 0, 72, 72, Green));
     cell.bingoOverlay = &bingo;
     for (std::size_t i = 0; i < Letters.size(); ++i) {
@@ -131,7 +133,6 @@ void BuildNumberField(Object& root) {
         AddLabelAt(letter, "Text", 0, 0, 60, 34).SetText(Letters[i]);
         cell.letters[i] = ImageOf(letter);
     }
-    cell.numberLabel = &AddLabelAt(root, "NumberLabel", 0, 0, 70, 28);
     cell.flash = ImageOf(content::AddBox(root, "Flash", 0, 0, 80, 80, {1, 1, 1, 1}));
     for (auto* image : {cell.flash.Get(), cell.hitOverlay.Get(), cell.drawnOverlay.Get()}) {
         image->SetRaycastTarget(false);
