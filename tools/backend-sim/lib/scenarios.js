@@ -539,6 +539,10 @@ const SCENARIOS = {
         about: 'every "user-boosters-v2/getV2" answers HTTP 500',
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },
     },
+    penthouse: {
+        about: 'new players see the penthouse spin challenge "penthouse-party-spring" on floor 0 (10 spins to win 1 000 chips); slot rounds count the spins and wins, POST /__sim/penthouse pushes a status',
+        player: { penthouse: true },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);

@@ -16,6 +16,7 @@ const suitcase = require('./suitcase');
 const fishNChips = require('./fishNChips');
 const diceBoard = require('./diceBoard');
 const wall = require('./wall');
+const penthouse = require('./penthouse');
 const { buildCdnContent } = require('./cdnContent');
 const { fillerGames } = require('./games');
 const { endedSlugs } = require('./remoteTeasers');
@@ -301,6 +302,7 @@ class Sim {
             'POST /__sim/world-cup': async (json) => envelope.ok(await worldCup.settle(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/dice-board': async (json) => envelope.ok(await diceBoard.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/wall': async (json) => envelope.ok(await wall.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/penthouse': async (json) => envelope.ok(await penthouse.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/level-up': async (json) => envelope.ok(await roadmap.levelUp(this.state, this.sockets, json ?? {})),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
