@@ -543,6 +543,11 @@ const SCENARIOS = {
         about: 'new players see the penthouse spin challenge "penthouse-party-spring" on floor 0 (10 spins to win 1 000 chips); slot rounds count the spins and wins, POST /__sim/penthouse pushes a status',
         player: { penthouse: true },
     },
+    'penthouse-rounds': {
+        about: 'as "penthouse", and every open game session plays a slot round every 1.5 s (unless --rounds-every-ms sets the pace)',
+        player: { penthouse: true },
+        roundsEveryMs: 1500,
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);
@@ -570,6 +575,7 @@ class ActiveScenario {
         this.games = spec.games ?? null;
         this.pushOnConnect = spec.pushOnConnect ?? null;
         this.kalvo = spec.kalvo ?? null;
+        this.roundsEveryMs = spec.roundsEveryMs ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {
             this.answers.set(p, {

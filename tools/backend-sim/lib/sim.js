@@ -325,6 +325,8 @@ class Sim {
     selectScenario(name) {
         const scenario = new ActiveScenario(name);
         this.scenario = scenario;
+        this.scenarioRounds?.stop();
+        this.scenarioRounds = scenario.roundsEveryMs && !this.options.roundsEveryMs ? repeatRounds(this, scenario.roundsEveryMs) : null;
         if (scenario.session === 'deleted' || scenario.session === 'banned') {
             this.state.accountRefusal = scenario.session;
         } else {
@@ -396,6 +398,7 @@ class Sim {
 
     async close() {
         this.rounds?.stop();
+        this.scenarioRounds?.stop();
         stopAllSpinBots();
         fishNChips.stopAll();
         const closing = [this.sockets.close(), this.competitions.close()];
