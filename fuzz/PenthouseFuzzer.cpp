@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               : kind == 1 ? PenthouseParty::ModifiedBy::Collect
                               : kind == 2 ? PenthouseParty::ModifiedBy::Proceed
                                           : record.ModifiedBy;
-        if (record.ModifiedBy != expected && record.ModifiedBy != PenthouseParty::ModifiedBy::Init) {
+        if (record.ModifiedBy != expected &&
+            record.ModifiedBy != PenthouseParty::ModifiedBy::Init) {
             std::abort();  // changed by an update of another kind
         }
         if (!InEnumeration(record.Status) || !InEnumeration(record.ModifiedBy)) {

@@ -206,7 +206,7 @@ void BuildInfoLayer(platform::engine::Scene& scene) {
             auto& rules = AddText(window, "Rules", 110, 680, 20, "penthouseparty.info_rules");
             platform::ui::EnsureRect(rules.GetObject()).SetSizeDelta({680, 150});
             layer.attemptsMessage = &AddSlugText(window, "AttemptsMessage", 10, 680, 22);
-            layer.progress = &BuildProgress(window, -120);
+            layer.progress = &BuildProgress(window, Progress::InPositionY);
         });
 }
 

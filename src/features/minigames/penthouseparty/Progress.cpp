@@ -53,10 +53,13 @@ void Progress::Refresh(int maxAttempts, int attempts, std::int64_t chipTarget,
 
 void Progress::Show(bool instant) {
     GetObject().SetActive(true);
-    if (!instant) {
-        _slide.Kill();
-        _slide = MoveY(GetObject(), InPositionY, InTweenDuration);
+    _slide.Kill();
+    if (instant) {
+        // Shown where it stands in: an earlier slide out must not leave it out of view.
+        PlaceY(GetObject(), InPositionY);
+        return;
     }
+    _slide = MoveY(GetObject(), InPositionY, InTweenDuration);
 }
 
 void Progress::Hide(bool instant) {

@@ -3,7 +3,7 @@
 // features::minigames::PenthouseParty): the spins left ("penthouseparty.spins_to_go" with
 // "amount" = max - used), the chips won and the target ("penthouseparty.target_amount") in
 // plain digits, and the bar at percent / 100. It slides in to y -172 and out to y -276 in
-// 0.5 s each, and hides itself at once when it wakes.
+// 0.5 s each (shown at once, it stands at -172), and hides itself at once when it wakes.
 //
 // Rules: main thread only. The fields are set by the template.
 

@@ -39,9 +39,9 @@ namespace {
 namespace PenthouseParty = features::minigames::PenthouseParty;
 using eventworldtest::EventEntry;
 using eventworldtest::HeartbeatWith;
-using platform::engine::Object;
 using PenthouseParty::Event;
 using PenthouseParty::ModifiedBy;
+using platform::engine::Object;
 
 constexpr const char* kInit = "penthouse-party/userData";
 constexpr const char* kCollect = "penthouse-party/collect";
@@ -65,8 +65,8 @@ std::string Message(const std::string& payload) {
 }
 
 std::string Failed(int failedLevel, int level = 0) {
-    return R"({"status":"level-failed","level":)" + std::to_string(level) +
-           R"(,"failedLevel":)" + std::to_string(failedLevel) +
+    return R"({"status":"level-failed","level":)" + std::to_string(level) + R"(,"failedLevel":)" +
+           std::to_string(failedLevel) +
            R"(,"spinBase":10,"spinCurrent":0,"winTarget":1000,"rewardChips":250000,)"
            R"("nextRewardChips":500000,"winCurrent":0,"progress":0})";
 }
@@ -274,8 +274,8 @@ TEST(PenthouseInfoLayer, TheDemonstrationTableGivesChipsAndWholePercentsPerSpin)
         int spin;
         std::int64_t chips;
         int percent;
-    } cases[] = {{0, 0, 0},        {1, 0, 0},         {2, 600000, 6},    {5, 1900000, 19},
-                 {6, 2400000, 24}, {10, 2400000, 24}, {12, 2900000, 29}, {14, 3500000, 35},
+    } cases[] = {{0, 0, 0},         {1, 0, 0},         {2, 600000, 6},      {5, 1900000, 19},
+                 {6, 2400000, 24},  {10, 2400000, 24}, {12, 2900000, 29},   {14, 3500000, 35},
                  {21, 7500000, 75}, {27, 9400000, 94}, {28, 10000000, 100}, {29, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(PenthouseParty::InfoLayer::DemonstrationChips(c.spin), c.chips) << c.spin;
@@ -288,8 +288,8 @@ class GameTeaserTest : public PenthouseTest {
 protected:
     void SetUp() override {
         PenthouseTest::SetUp();
-        Object* object = platform::engine::Instantiate(
-            content::RegistryAddress(Event::GameTeaserPath), root);
+        Object* object =
+            platform::engine::Instantiate(content::RegistryAddress(Event::GameTeaserPath), root);
         ASSERT_NE(object, nullptr);
         view = object->GetComponent<PenthouseParty::GameTeaser>();
         ASSERT_NE(view, nullptr);
@@ -315,9 +315,7 @@ protected:
     }
     bool PanelShown() { return view->progress.Get()->GetObject().ActiveInHierarchy(); }
     bool ButtonsShown() { return view->levelCompleted.Get()->GetObject().ActiveInHierarchy(); }
-    bool NextRewardShown() {
-        return Car().nextRewardAmount.Get()->GetObject().ActiveInHierarchy();
-    }
+    bool NextRewardShown() { return Car().nextRewardAmount.Get()->GetObject().ActiveInHierarchy(); }
     bool Sounding(std::string_view track) { return view->jukebox.Get()->IsPlaying(track); }
     // Runs until the active car shows a label other than `from`; the label, or "" on time-out.
     std::string NextLabel(const std::string& from, double seconds) {
