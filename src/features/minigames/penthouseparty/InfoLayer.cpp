@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "core/l10n/CoreExtensionMethods.h"
-#include "core/l10n/TextReplacement.h"
 #include "features/minigames/penthouseparty/Progress.h"
 #include "foundation/assets/SkinableText.h"
+#include "platform/engine/Object.h"
 #include "platform/tween/Tweens.h"
 #include "ui/Jukebox.h"
+#include "ui/LocalizedText.h"
 
 namespace features::minigames::PenthouseParty {
 
@@ -48,16 +48,17 @@ std::int64_t InfoLayer::DemonstrationChips(int spin) {
 }
 
 int InfoLayer::DemonstrationPercent(int spin) {
-    return static_cast<int>(static_cast<double>(DemonstrationChips(spin)) /
-                            static_cast<double>(Target) * 100.0);
+    // In single precision, as the engine's float maths gives it: 2 900 000 is 29 %, not 28.
+    return static_cast<int>(static_cast<float>(DemonstrationChips(spin)) /
+                            static_cast<float>(Target) * 100.0f);
 }
 
 void InfoLayer::Initialize(const core::scenes::SceneParameter&) {
-    if (auto* text = attemptsMessage.Get()) {
-        core::l10n::CoreExtensionMethods::SetSlug(
-            text, std::string(AttemptsMessageLocaKey),
-            core::l10n::TextReplacement(std::string(AttemptsMessageLocaAmountParameter),
-                                        std::to_string(MaxAttempts)));
+    auto* text = attemptsMessage.Get();
+    if (auto* localized = text ? text->GetObject().GetComponent<ui::LocalizedText>() : nullptr) {
+        localized->SetTranslationSlug(std::string(AttemptsMessageLocaKey));
+        localized->SetReplacements(std::string(AttemptsMessageLocaAmountParameter),
+                                   std::to_string(MaxAttempts), "", "");
     }
 }
 

@@ -2,23 +2,24 @@
 
 #include <string>
 
-#include "core/l10n/CoreExtensionMethods.h"
-#include "core/l10n/TextReplacement.h"
 #include "features/minigames/penthouseparty/PenthousePartyEvent.h"
 #include "features/minigames/penthouseparty/PenthouseTweens.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
+#include "ui/LocalizedText.h"
 
 namespace features::minigames::PenthouseParty {
 
 namespace {
 
 void ShowSlug(foundation::SkinableText* text, std::string_view slug, const std::string& amount) {
-    if (text) {
-        core::l10n::CoreExtensionMethods::SetSlug(text, std::string(slug),
-                                                  core::l10n::TextReplacement("amount", amount));
+    auto* localized = text ? text->GetObject().GetComponent<ui::LocalizedText>() : nullptr;
+    if (!localized) {
+        return;
     }
+    localized->SetTranslationSlug(std::string(slug));
+    localized->SetReplacements("amount", amount, "", "");
 }
 
 }  // namespace
