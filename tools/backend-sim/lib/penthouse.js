@@ -4,7 +4,7 @@
 // player record (so /__sim/reset forgets it). The event entry "penthouse-party-spring" (type
 // "penthouse-party") runs for them. A new player stands on floor 0 of the tower.
 //
-// Floor f grants 10 spins to win 1 000 x 2^f chips and pays 250 000 x (f + 1) chips. Each slot
+// Floor f grants 10 spins to win 400 x 2^f chips and pays 250 000 x (f + 1) chips. Each slot
 // round of the player's open game (lib/rounds.js) on a floor in play counts one spin and its
 // win and pushes "progress"; the round that reaches the target pushes
 // "next-level-play-request" (the floor then waits for the player's decision and counts no
@@ -30,7 +30,7 @@ const EVENT_TYPE = 'penthouse-party';
 const SPINS = 10;
 const STATUSES = ['progress', 'next-level-play-request', 'level-failed'];
 
-const target = (floor) => 1000 * 2 ** Math.min(floor, 40);
+const target = (floor) => 400 * 2 ** Math.min(floor, 40);
 const reward = (floor) => 250000 * (floor + 1);
 
 function freshFloor(level) {

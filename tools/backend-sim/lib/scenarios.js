@@ -540,13 +540,15 @@ const SCENARIOS = {
         answers: { '/user-boosters-v2/getV2': { always: SERVER_FAILURE } },
     },
     penthouse: {
-        about: 'new players see the penthouse spin challenge "penthouse-party-spring" on floor 0 (10 spins to win 1 000 chips); slot rounds count the spins and wins, POST /__sim/penthouse pushes a status',
+        about: 'new players see the penthouse spin challenge "penthouse-party-spring" on floor 0 (10 spins to win 400 chips); slot rounds count the spins and wins, POST /__sim/penthouse pushes a status; the drop slot has ended, so that its popups do not cover the penthouse buttons',
         player: { penthouse: true },
+        endedEvents: ['drop-slot-spring'],
     },
     'penthouse-rounds': {
         about: 'as "penthouse", and every open game session plays a slot round every 1.5 s (unless --rounds-every-ms sets the pace)',
         player: { penthouse: true },
         roundsEveryMs: 1500,
+        endedEvents: ['drop-slot-spring'],
     },
 };
 
@@ -576,6 +578,7 @@ class ActiveScenario {
         this.pushOnConnect = spec.pushOnConnect ?? null;
         this.kalvo = spec.kalvo ?? null;
         this.roundsEveryMs = spec.roundsEveryMs ?? null;
+        this.endedEvents = spec.endedEvents ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {
             this.answers.set(p, {

@@ -327,6 +327,9 @@ class Sim {
         this.scenario = scenario;
         this.scenarioRounds?.stop();
         this.scenarioRounds = scenario.roundsEveryMs && !this.options.roundsEveryMs ? repeatRounds(this, scenario.roundsEveryMs) : null;
+        if (scenario.endedEvents) {
+            this.state.endedEvents = [...scenario.endedEvents];
+        }
         if (scenario.session === 'deleted' || scenario.session === 'banned') {
             this.state.accountRefusal = scenario.session;
         } else {

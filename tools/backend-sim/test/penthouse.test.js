@@ -30,7 +30,7 @@ test('the penthouse lists its entry and floor 0; the decisions wait for a comple
     assert.equal(entry.slug, 'penthouse-party-spring');
     const floor = await call('penthouse-party/userData');
     assert.deepEqual(floor.data, {
-        level: 0, spinBase: 10, spinCurrent: 0, winTarget: 1000, rewardChips: 250000,
+        level: 0, spinBase: 10, spinCurrent: 0, winTarget: 400, rewardChips: 250000,
         nextRewardChips: 500000, winCurrent: 0, progress: 0, status: 'progress',
     });
     for (const path of ['penthouse-party/playOn', 'penthouse-party/collect']) {
@@ -47,20 +47,20 @@ test('rounds climb to the target, play on opens the next floor and collect start
     const { socket, messages } = await connect(user.id);
     try {
         await call('play', { gameId: '5f1a0c02', minBet: 500, defaultBet: 500 });
-        await round(user.id, 400);
+        await round(user.id, 100);
         await waitFor(() => pushes(messages).length >= 1);
-        assert.deepEqual(pushes(messages)[0], { status: 'progress', spinCurrent: 1, winCurrent: 400, progress: 40 });
-        await round(user.id, 600);
+        assert.deepEqual(pushes(messages)[0], { status: 'progress', spinCurrent: 1, winCurrent: 100, progress: 25 });
+        await round(user.id, 300);
         await waitFor(() => pushes(messages).length >= 2);
         assert.deepEqual(pushes(messages)[1], {
-            status: 'next-level-play-request', spinCurrent: 2, nextRewardChips: 500000, winCurrent: 1000, progress: 100,
+            status: 'next-level-play-request', spinCurrent: 2, nextRewardChips: 500000, winCurrent: 400, progress: 100,
         });
         await round(user.id, 5000);
         assert.equal((await call('penthouse-party/userData')).data.status, 'next-level-play-request', 'a waiting floor counts no rounds');
         assert.equal(pushes(messages).length, 2);
 
         const next = (await call('penthouse-party/playOn')).data;
-        assert.deepEqual([next.level, next.spinCurrent, next.winTarget, next.rewardChips, next.winCurrent], [1, 0, 2000, 500000, 0]);
+        assert.deepEqual([next.level, next.spinCurrent, next.winTarget, next.rewardChips, next.winCurrent], [1, 0, 800, 500000, 0]);
         await post('__sim/penthouse', { userId: user.id, status: 'next-level-play-request' });
         const chips = (await call('heartbeat')).user.wallet.chips;
         const collected = await call('penthouse-party/collect');
@@ -87,7 +87,7 @@ test('the last spin without the target fails the floor and the control pushes ea
         await waitFor(() => pushes(messages).length >= 11);
         const failed = pushes(messages)[10];
         assert.deepEqual([failed.status, failed.failedLevel, failed.level, failed.spinBase, failed.spinCurrent, failed.winTarget],
-            ['level-failed', 3, 0, 10, 0, 1000]);
+            ['level-failed', 3, 0, 10, 0, 400]);
         assert.equal(pushes(messages)[9].spinCurrent, 9);
 
         for (const bad of [{ status: 'other' }, { status: 'progress', level: -1 }, { status: 'progress', level: 1.5 }]) {

@@ -35,15 +35,15 @@ TEST_F(PenthousePartyIntegrationTest, PushesAndBothDecisionsMoveTheFloorAsTheBac
     event->SendInitRequest();
     ASSERT_TRUE(RunUntil([] { return Record().MaxAttempts == 10; }, 15));
     EXPECT_EQ(Record().Status, ModifiedBy::Progress);
-    EXPECT_EQ(Record().Target, 1000);
+    EXPECT_EQ(Record().Target, 400);
 
     sim.Post("/__sim/penthouse", R"({"status": "next-level-play-request"})");
     ASSERT_TRUE(RunUntil([] { return Record().ModifiedBy == ModifiedBy::LevelSuccess; }, 15));
-    EXPECT_EQ(Record().AbsoluteChipsWonOverAllAttempts, 1000);
+    EXPECT_EQ(Record().AbsoluteChipsWonOverAllAttempts, 400);
     event->SendProceedRequest();
     ASSERT_TRUE(RunUntil([] { return Record().ModifiedBy == ModifiedBy::Proceed; }, 15));
     EXPECT_EQ(Record().Level, 1);
-    EXPECT_EQ(Record().Target, 2000);
+    EXPECT_EQ(Record().Target, 800);
 
     sim.Post("/__sim/penthouse", R"({"status": "level-failed", "level": 3})");
     ASSERT_TRUE(RunUntil([] { return Record().ModifiedBy == ModifiedBy::LevelFailed; }, 15));
