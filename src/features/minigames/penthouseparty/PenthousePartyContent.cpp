@@ -216,7 +216,9 @@ void BuildProgressTeaser(Object& root, const char* name, double width, double he
     root.AddComponent<ui::DefaultButton>();
     root.AddComponent<FeatureTeaser>();
     Object& content = content::AddBox(root, name, 0, 0, width, height, {0, 0, 0, 0});
-    AddText(content, "Title", height / 2 - 18, width - 10, 16, "penthouseparty.teaser_title");
+    // The small teasers' title keeps to one line.
+    AddText(content, "Title", height / 2 - 18, width - 10, width < 150 ? 12 : 16,
+            "penthouseparty.teaser_title");
     content::AddBox(content, "Tower", 0, -6, 36, height * 0.45, kGold);
 }
 

@@ -25,7 +25,11 @@ void ShowSlug(foundation::SkinableText* text, std::string_view slug, const std::
 }  // namespace
 
 void Progress::Awake() {
-    Hide(true);
+    _woken = true;
+    // A scene may show the panel before the panel's own part of the scene wakes.
+    if (!_shownBeforeWake) {
+        Hide(true);
+    }
 }
 
 void Progress::Refresh() {
@@ -53,6 +57,7 @@ void Progress::Refresh(int maxAttempts, int attempts, std::int64_t chipTarget,
 }
 
 void Progress::Show(bool instant) {
+    _shownBeforeWake = !_woken;
     GetObject().SetActive(true);
     _slide.Kill();
     if (instant) {
@@ -64,6 +69,7 @@ void Progress::Show(bool instant) {
 }
 
 void Progress::Hide(bool instant) {
+    _shownBeforeWake = false;
     _slide.Kill();
     if (instant) {
         GetObject().SetActive(false);

@@ -3,7 +3,8 @@
 // features::minigames::PenthouseParty): the spins left ("penthouseparty.spins_to_go" with
 // "amount" = max - used), the chips won and the target ("penthouseparty.target_amount") in
 // plain digits, and the bar at percent / 100. It slides in to y -172 and out to y -276 in
-// 0.5 s each (shown at once, it stands at -172), and hides itself at once when it wakes.
+// 0.5 s each (shown at once, it stands at -172), and hides itself at once when it wakes
+// (unless it was shown before: a scene's controller may start before the panel wakes).
 //
 // Rules: main thread only. The fields are set by the template.
 
@@ -50,6 +51,8 @@ protected:
 
 private:
     platform::tween::TweenHandle _slide;
+    bool _woken = false;
+    bool _shownBeforeWake = false;
 };
 
 }  // namespace features::minigames::PenthouseParty

@@ -253,6 +253,19 @@ TEST_F(PenthouseTest, ASecondPlayOnWhileTheFirstIsInFlightSendsNothing) {
     EXPECT_EQ(event->Data().Level, 5);
 }
 
+TEST_F(PenthouseTest, APanelHidesItselfWhenItWakesUnlessItWasShownBefore) {
+    Object& asleep = Object::Create("Asleep", root);
+    asleep.SetActive(false);
+    Object& early = Object::Create("ShownEarly", &asleep);
+    early.AddComponent<PenthouseParty::Progress>().Show(true);
+    Object& plain = Object::Create("Plain", root);
+    plain.AddComponent<PenthouseParty::Progress>();
+    asleep.SetActive(true);
+    loop.RunFrame();
+    EXPECT_TRUE(early.ActiveInHierarchy()) << "a scene started before the panel woke";
+    EXPECT_FALSE(plain.ActiveInHierarchy());
+}
+
 TEST(PenthouseLine, TheStateLineShowsFloorSpinsLeftAndChipsOnceAFloorIsKnown) {
     PenthouseParty::EventData data;
     EXPECT_EQ(PenthouseParty::PenthousePartyLine::StateText(data), "");
