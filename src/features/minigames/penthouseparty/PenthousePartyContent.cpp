@@ -116,6 +116,7 @@ Progress& BuildProgress(Object& parent, double y) {
     fill.autoSetNativeSize = false;
     fill.SetColor(kGold);
     fill.SetType(platform::ui::ImageType::Filled);
+    fill.SetFillMethod(platform::ui::FillMethod::Horizontal);
     fill.SetFillAmount(0);
     progress.fill = &fill;
     progress.wonOverAllAttempts = &content::AddLabel(panel, "WonOverAllAttempts", -20, 240, 20);
