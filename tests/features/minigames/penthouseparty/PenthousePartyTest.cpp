@@ -379,6 +379,13 @@ TEST_F(GameTeaserTest, ReachingTheTargetSlidesThePanelOutAndTheButtonsIn) {
     Push(R"({"status":"next-level-play-request","spinCurrent":6,"nextRewardChips":900,)"
          R"("winCurrent":5000,"progress":100})");
     EXPECT_TRUE(Sounding(PenthouseParty::GameTeaser::WinSfxPath));
+    std::vector<std::string> written;
+    PenthouseParty::PenthousePartyLine line(
+        [&written](const std::string& text) { written.push_back(text); });
+    line.Update();
+    line.Update();
+    EXPECT_EQ(written.back(), "Penthouse: level completed");
+    EXPECT_EQ(written.size(), 2u) << "each line once";
     EXPECT_TRUE(ButtonsShown());
     EXPECT_TRUE(NextRewardShown());
     EXPECT_LT(X(view->levelCompleted.Get()->proceedButton), -50) << "on its way in";
@@ -389,7 +396,12 @@ TEST_F(GameTeaserTest, ReachingTheTargetSlidesThePanelOutAndTheButtonsIn) {
 }
 
 TEST_F(GameTeaserTest, AFailureOnFloorThreeDescendsThreeStepsOfAThirdOfASecond) {
+    std::vector<std::string> written;
+    PenthouseParty::PenthousePartyLine line(
+        [&written](const std::string& text) { written.push_back(text); });
+    line.Update();
     Open(Floor(3));
+    line.Update();
     Pass(2.7);
     const int descents = PenthouseParty::Elevators::DescentCount();
     Push(Failed(3));
@@ -421,6 +433,12 @@ TEST_F(GameTeaserTest, AFailureOnFloorThreeDescendsThreeStepsOfAThirdOfASecond) 
     EXPECT_EQ(PenthouseParty::Elevators::DescentCount(), descents + 1);
     EXPECT_EQ(PenthouseParty::Elevators::LastDescentLabel(), "000");
     EXPECT_EQ(Text(Car().targetAmount), "1000 Chips") << "the car opens on the record";
+    line.Update();
+    line.Update();
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"Penthouse: floor 003 | 7 spins to go | 1 200 / 5 000",
+                                        "Penthouse: floor 000 | 10 spins to go | 0 / 1 000",
+                                        "Penthouse: down to 000"}));
     EXPECT_NEAR(Y(Car().GetObject()), 0, 1e-6);
 }
 
