@@ -21,7 +21,10 @@
 // "wall": true})
 // pushes a native offer, a bail-out, clubs events (bodies of POST /__sim/clubs) or the wall's
 // state (lib/wall.js) to each player
-// that long after its socket connected.
+// that long after its socket connected;
+// "roundsEveryMs" plays a slot round of every open game session at that pace while the scenario
+// is selected (unless --rounds-every-ms sets one); "endedEvents" ends those event slugs as
+// POST /__sim/events does.
 
 const { validateEntry } = require('./scripts');
 const { defaultWheel } = require('./rudevavWheel');
