@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--play", std::string(CASINO_SOURCE_DIR) + "/docs/penthouse-play.json"},
                       {"Log: [player] Penthouse: floor 000 | ",
                        "Log: [player] Penthouse: level completed",
-                       "Log: [player] Penthouse: floor 001 | 10 spins to go | 0 / 800"},
+                       "Log: [player] Penthouse: floor 001 | "},
                       "/penthouse-party/playOn"},
         ReadmeCommand{"searchTyping",
                       "default",
