@@ -637,6 +637,36 @@ async function bingoAnswers() {
     write('bingo', 'push', byte(BINGO_KIND.push), JSON.stringify({ s: '', target: 'user', type: 'bingo2', payload: { status: 'running', ballsCurrent: 3, progress: 30 } }));
 }
 
+// Kinds of PenthouseFuzzer: the penthouse scenario's three answers, then its three pushes in
+// the shapes the emulator pushes them.
+
+const PENTHOUSE_KIND = { init: 0, collect: 1, playOn: 2, push: 3 };
+
+async function penthouseAnswers() {
+    const { child, url } = await startEmulator('penthouse');
+    try {
+        const deviceId = 'fuzz-penthouse';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD ?? 'any', age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const call = (p) => post(`${url}/penthouse-party/${p}`, { deviceId, sessionId });
+        write('penthouse', 'init', byte(PENTHOUSE_KIND.init), (await call('userData')).text);
+        const userId = JSON.parse((await post(`${url}/heartbeat`, { deviceId, sessionId })).text).user.id;
+        await post(`${url}/__sim/penthouse`, { userId, status: 'next-level-play-request', level: 3 });
+        write('penthouse', 'init-completed', byte(PENTHOUSE_KIND.init), (await call('userData')).text);
+        write('penthouse', 'playOn', byte(PENTHOUSE_KIND.playOn), (await call('playOn')).text);
+        await post(`${url}/__sim/penthouse`, { userId, status: 'next-level-play-request' });
+        write('penthouse', 'collect', byte(PENTHOUSE_KIND.collect), (await call('collect')).text);
+    } finally {
+        child.kill('SIGTERM');
+    }
+    const push = (payload) => JSON.stringify({ s: 'suite', target: 'user', type: 'penthouse-party', payload });
+    write('penthouse', 'push-progress', byte(PENTHOUSE_KIND.push), push({ status: 'progress', spinCurrent: 3, winCurrent: 400, progress: 40 }));
+    write('penthouse', 'push-success', byte(PENTHOUSE_KIND.push), push({ status: 'next-level-play-request', spinCurrent: 6, nextRewardChips: 500000, winCurrent: 1200, progress: 100 }));
+    write('penthouse', 'push-failed', byte(PENTHOUSE_KIND.push), push({
+        status: 'level-failed', failedLevel: 3, level: 0, spinBase: 10, spinCurrent: 0, winTarget: 1000, rewardChips: 250000, nextRewardChips: 500000, winCurrent: 0, progress: 0,
+    }));
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -654,6 +684,7 @@ const EMULATOR_SEEDS = {
     diceboard: diceBoardAnswers,
     wall: wallAnswers,
     bingo: bingoAnswers,
+    penthouse: penthouseAnswers,
 };
 
 (async () => {

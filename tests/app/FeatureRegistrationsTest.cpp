@@ -48,6 +48,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"TreasureQuest", "board-game", 350},
         {"RamsesBug", "the-wall", 360},
         {"BlitzBingo", "bingo2", 380},
+        {"PenthouseParty", "penthouse-party", 390},
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"DailyBonusCalendar", "daily-bonus-calendar2", 415},

@@ -37,6 +37,7 @@ const { fishNChipsEvent } = require('../lib/fishNChips');
 const diceBoard = require('../lib/diceBoard');
 const wall = require('../lib/wall');
 const bingo = require('../lib/bingo');
+const penthouse = require('../lib/penthouse');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -110,6 +111,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         diceBoard.diceBoardEvent({ start, end }, player),
         wall.wallEvent({ start, end }, player),
         bingo.bingoEvent({ start, end }, player),
+        penthouse.penthouseEvent({ start, end }, player),
     ].filter(Boolean);
 }
 

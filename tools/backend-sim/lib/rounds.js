@@ -11,7 +11,8 @@
 // piggy bank fills and is pushed ("_user_piggy-bank", lib/piggyBank.js); once the player has
 // asked for the win-target ladder, it climbs or is pushed climb-down progress
 // (lib/biggestWinner.js); a player of the suitcase event collects one suitcase (lib/suitcase.js).
-// (lib/biggestWinner.js); a wall player's progress towards the next bug rises (lib/wall.js).
+// (lib/biggestWinner.js); a wall player's progress towards the next bug rises (lib/wall.js);
+// a penthouse player's floor counts the spin and its win (lib/penthouse.js).
 //
 //   POST /__sim/round {"userId"?, "token"?, "bet"?, "win"?}
 //
@@ -36,6 +37,7 @@ const suitcase = require('./suitcase');
 const diceBoard = require('./diceBoard');
 const wall = require('./wall');
 const bingo = require('./bingo');
+const penthouse = require('./penthouse');
 
 function isAmount(value) {
     return Number.isSafeInteger(value) && value >= 0;
@@ -122,6 +124,7 @@ async function playRound(state, sockets, request = {}) {
     await diceBoard.afterRound(sockets, player);
     await wall.afterRound(sockets, player);
     await bingo.afterRound(sockets, player);
+    await penthouse.afterRound(sockets, player, win);
     const dropped = await dropSlot.afterRound(state, sockets, session);
     return {
         delivered,

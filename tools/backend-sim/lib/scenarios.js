@@ -21,7 +21,10 @@
 // "wall": true})
 // pushes a native offer, a bail-out, clubs events (bodies of POST /__sim/clubs) or the wall's
 // state (lib/wall.js) to each player
-// that long after its socket connected.
+// that long after its socket connected;
+// "roundsEveryMs" plays a slot round of every open game session at that pace while the scenario
+// is selected (unless --rounds-every-ms sets one); "endedEvents" ends those event slugs as
+// POST /__sim/events does.
 
 const { validateEntry } = require('./scripts');
 const { defaultWheel } = require('./rudevavWheel');
@@ -555,6 +558,17 @@ const SCENARIOS = {
         about: 'as "bingo-playable", with 1 s between draws (BallDrawOffset 1): a whole round in a short run',
         player: { bingo: 'playable', bingoDrawOffset: 1 },
     },
+    penthouse: {
+        about: 'new players see the penthouse spin challenge "penthouse-party-spring" on floor 0 (10 spins to win 400 chips); slot rounds count the spins and wins, POST /__sim/penthouse pushes a status; the drop slot has ended, so that its popups do not cover the penthouse buttons',
+        player: { penthouse: true },
+        endedEvents: ['drop-slot-spring'],
+    },
+    'penthouse-rounds': {
+        about: 'as "penthouse", and every open game session plays a slot round every 1.5 s (unless --rounds-every-ms sets the pace)',
+        player: { penthouse: true },
+        roundsEveryMs: 1500,
+        endedEvents: ['drop-slot-spring'],
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);
@@ -582,6 +596,8 @@ class ActiveScenario {
         this.games = spec.games ?? null;
         this.pushOnConnect = spec.pushOnConnect ?? null;
         this.kalvo = spec.kalvo ?? null;
+        this.roundsEveryMs = spec.roundsEveryMs ?? null;
+        this.endedEvents = spec.endedEvents ?? null;
         this.answers = new Map();
         for (const [p, { first = [], always = null }] of Object.entries(spec.answers ?? {})) {
             this.answers.set(p, {

@@ -17,6 +17,7 @@ const fishNChips = require('./fishNChips');
 const diceBoard = require('./diceBoard');
 const wall = require('./wall');
 const bingo = require('./bingo');
+const penthouse = require('./penthouse');
 const { buildCdnContent } = require('./cdnContent');
 const { fillerGames } = require('./games');
 const { endedSlugs } = require('./remoteTeasers');
@@ -303,6 +304,7 @@ class Sim {
             'POST /__sim/dice-board': async (json) => envelope.ok(await diceBoard.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/wall': async (json) => envelope.ok(await wall.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/bingo': async (json) => envelope.ok(await bingo.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/penthouse': async (json) => envelope.ok(await penthouse.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/level-up': async (json) => envelope.ok(await roadmap.levelUp(this.state, this.sockets, json ?? {})),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
@@ -325,6 +327,11 @@ class Sim {
     selectScenario(name) {
         const scenario = new ActiveScenario(name);
         this.scenario = scenario;
+        this.scenarioRounds?.stop();
+        this.scenarioRounds = scenario.roundsEveryMs && !this.options.roundsEveryMs ? repeatRounds(this, scenario.roundsEveryMs) : null;
+        if (scenario.endedEvents) {
+            this.state.endedEvents = [...scenario.endedEvents];
+        }
         if (scenario.session === 'deleted' || scenario.session === 'banned') {
             this.state.accountRefusal = scenario.session;
         } else {
@@ -396,6 +403,7 @@ class Sim {
 
     async close() {
         this.rounds?.stop();
+        this.scenarioRounds?.stop();
         stopAllSpinBots();
         fishNChips.stopAll();
         const closing = [this.sockets.close(), this.competitions.close()];

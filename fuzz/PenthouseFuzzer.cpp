@@ -1,0 +1,126 @@
+// Feeds arbitrary answers and pushes to the penthouse challenge: its three calls, answered with
+// HTTP 200 and applied by a live event, and its "suite_user_penthouse-party" push through the
+// active event's parser. Besides crashes it checks what the views rely on: a record is changed
+// only with the ModifiedBy of the update that changed it, the init status stays a member of the
+// enumeration, and a descent from the record's floor (whatever number was sent) ends within its
+// second of frames.
+//
+// Input: [kind][body...]; kinds 0 to 2 are the calls (init, collect, play on), 3 the push (the
+// body is the message).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "FuzzBackend.h"
+#include "features/minigames/penthouseparty/Elevator.h"
+#include "features/minigames/penthouseparty/Elevators.h"
+#include "features/minigames/penthouseparty/PenthousePartyEvent.h"
+#include "features/minigames/penthouseparty/PenthousePartyLine.h"
+#include "features/minigames/penthouseparty/ProgressParser.h"
+#include "foundation/json/JsonValue.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/net/http/HttpResponse.h"
+
+namespace PenthouseParty = features::minigames::PenthouseParty;
+
+namespace {
+
+// The event as the heartbeat activates it, so that its push is heard.
+class FuzzedEvent : public PenthouseParty::Event {
+public:
+    using PenthouseParty::Event::Activate;
+};
+
+bool InEnumeration(PenthouseParty::ModifiedBy value) {
+    const auto n = static_cast<int>(value);
+    return n >= 0 && n <= static_cast<int>(PenthouseParty::ModifiedBy::Collect);
+}
+
+// A shaft of two bare cars descends from the floor; it must end within its second.
+void Descend(platform::engine::Loop& loop, platform::engine::Object& parent, int floor) {
+    auto& shaftObject = platform::engine::Object::Create("Shaft", &parent);
+    auto& shaft = shaftObject.AddComponent<PenthouseParty::Elevators>();
+    shaft.elevator01 = &platform::engine::Object::Create("Car1", &shaftObject)
+                            .AddComponent<PenthouseParty::Elevator>();
+    shaft.elevator02 = &platform::engine::Object::Create("Car2", &shaftObject)
+                            .AddComponent<PenthouseParty::Elevator>();
+    const int before = PenthouseParty::Elevators::DescentCount();
+    shaft.GetMoveDownTween(floor).Play();
+    loop.RunFrames(70);
+    if (PenthouseParty::Elevators::DescentCount() != before + 1) {
+        std::abort();  // a descent outlasted its second
+    }
+    platform::engine::Object::Destroy(shaftObject);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        fuzzsupport::QuietProcess();
+        return true;
+    }();
+    (void)quiet;
+    if (size < 1) {
+        return 0;
+    }
+    const auto answer = fuzzsupport::OkAnswer({reinterpret_cast<const char*>(data + 1), size - 1});
+
+    platform::engine::ManualClock clock;
+    platform::engine::Loop loop(clock);
+    auto& object = loop.Scenes().ActiveScene().CreateObject("PenthouseParty");
+    auto& event = object.AddComponent<FuzzedEvent>();
+    loop.RunFrame();
+    {
+        fuzzsupport::FuzzBackend backend(loop, clock);
+        event.Activate(false);
+        const auto kind = data[0] % 4;
+        switch (kind) {
+            case 0:
+                event.SendInitRequest();
+                break;
+            case 1:
+                event.SendCollectRequest();
+                break;
+            case 2:
+                event.SendProceedRequest();
+                break;
+            default:
+                try {
+                    event.UpdateParser()->ParseMessage(foundation::json::Value::Parse(answer.body));
+                } catch (const std::exception&) {
+                    // Not JSON: the socket never hands such a message on.
+                }
+                break;
+        }
+        if (kind < 3) {
+            backend.AnswerEveryExchange(answer, 6);
+        }
+        loop.RunFrames(2);
+        const auto& record = event.Data();
+        const auto expected = kind == 0   ? PenthouseParty::ModifiedBy::Init
+                              : kind == 1 ? PenthouseParty::ModifiedBy::Collect
+                              : kind == 2 ? PenthouseParty::ModifiedBy::Proceed
+                                          : record.ModifiedBy;
+        if (record.ModifiedBy != expected &&
+            record.ModifiedBy != PenthouseParty::ModifiedBy::Init) {
+            std::abort();  // changed by an update of another kind
+        }
+        if (!InEnumeration(record.Status) || !InEnumeration(record.ModifiedBy)) {
+            std::abort();
+        }
+        (void)PenthouseParty::PenthousePartyLine::StateText(record);
+        (void)PenthouseParty::Elevator::LevelText(record.Level);
+        Descend(loop, object, record.FailedAtLevel != 0 ? record.FailedAtLevel : record.Level);
+        backend.DropExchanges();
+    }
+    platform::engine::Object::Destroy(object);
+    loop.RunFrames(2);
+    return 0;
+}

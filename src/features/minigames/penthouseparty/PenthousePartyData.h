@@ -1,0 +1,199 @@
+#pragma once
+// The penthouse challenge's wire records (namespace features::minigames::PenthouseParty). Keys
+// match without regard to case. The three answers carry their record under "data" beside the
+// envelope's keys; the three pushes are the message's "payload" itself:
+//
+//   {"status":200,"data":{"level":1,"spinBase":10,"spinCurrent":3,"winTarget":5000000,
+//    "rewardChips":250000,"nextRewardChips":500000,"winCurrent":1200000,"progress":24,
+//    "status":"progress"}}
+//   {"status":"level-failed","level":0,"failedLevel":3,"spinBase":10,"spinCurrent":0,...}
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/network/transport/MapiResponse.h"
+#include "foundation/json/JsonMapping.h"
+
+namespace features::minigames::PenthouseParty {
+
+// Which update last changed the record; in EventData::Status the floor's state at init.
+enum class ModifiedBy : int {
+    Init = 0,
+    Progress = 1,
+    LevelSuccess = 2,
+    LevelFailed = 3,
+    Proceed = 4,
+    Collect = 5,
+};
+
+// The push statuses and what they select.
+inline constexpr std::string_view ProgressStatus = "progress";
+inline constexpr std::string_view LevelSuccessStatus = "next-level-play-request";
+inline constexpr std::string_view LevelFailedStatus = "level-failed";
+
+// The init answer's "data".
+struct InitData {
+    int Level = 0;
+    int MaxAttempts = 0;
+    int Attempts = 0;
+    std::int64_t Target = 0;
+    std::int64_t TargetReward = 0;
+    std::int64_t NextTargetReward = 0;
+    std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
+    int RelativeChipsWonOverAllAttempts = 0;
+    // Set after the mapping from "data"."status" (InitRequest).
+    ModifiedBy Status = ModifiedBy::Init;
+    static void Map(foundation::json::Mapper<InitData>& m) {
+        m.Field("Level", &InitData::Level);
+        m.Field("MaxAttempts", &InitData::MaxAttempts).Key("spinBase");
+        m.Field("Attempts", &InitData::Attempts).Key("spinCurrent");
+        m.Field("Target", &InitData::Target).Key("winTarget");
+        m.Field("TargetReward", &InitData::TargetReward).Key("rewardChips");
+        m.Field("NextTargetReward", &InitData::NextTargetReward).Key("nextRewardChips");
+        m.Field("AbsoluteChipsWonOverAllAttempts", &InitData::AbsoluteChipsWonOverAllAttempts)
+            .Key("winCurrent");
+        m.Field("RelativeChipsWonOverAllAttempts", &InitData::RelativeChipsWonOverAllAttempts)
+            .Key("progress");
+    }
+};
+
+// The collect answer's "data" (no next reward).
+struct CollectData {
+    int Level = 0;
+    int MaxAttempts = 0;
+    int Attempts = 0;
+    std::int64_t Target = 0;
+    std::int64_t TargetReward = 0;
+    std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
+    int RelativeChipsWonOverAllAttempts = 0;
+    static void Map(foundation::json::Mapper<CollectData>& m) {
+        m.Field("Level", &CollectData::Level);
+        m.Field("MaxAttempts", &CollectData::MaxAttempts).Key("spinBase");
+        m.Field("Attempts", &CollectData::Attempts).Key("spinCurrent");
+        m.Field("Target", &CollectData::Target).Key("winTarget");
+        m.Field("TargetReward", &CollectData::TargetReward).Key("rewardChips");
+        m.Field("AbsoluteChipsWonOverAllAttempts", &CollectData::AbsoluteChipsWonOverAllAttempts)
+            .Key("winCurrent");
+        m.Field("RelativeChipsWonOverAllAttempts", &CollectData::RelativeChipsWonOverAllAttempts)
+            .Key("progress");
+    }
+};
+
+// The playOn answer's "data".
+struct ProceedData {
+    int Level = 0;
+    int MaxAttempts = 0;
+    int Attempts = 0;
+    std::int64_t Target = 0;
+    std::int64_t TargetReward = 0;
+    std::int64_t NextTargetReward = 0;
+    std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
+    int RelativeChipsWonOverAllAttempts = 0;
+    static void Map(foundation::json::Mapper<ProceedData>& m) {
+        m.Field("Level", &ProceedData::Level);
+        m.Field("MaxAttempts", &ProceedData::MaxAttempts).Key("spinBase");
+        m.Field("Attempts", &ProceedData::Attempts).Key("spinCurrent");
+        m.Field("Target", &ProceedData::Target).Key("winTarget");
+        m.Field("TargetReward", &ProceedData::TargetReward).Key("rewardChips");
+        m.Field("NextTargetReward", &ProceedData::NextTargetReward).Key("nextRewardChips");
+        m.Field("AbsoluteChipsWonOverAllAttempts", &ProceedData::AbsoluteChipsWonOverAllAttempts)
+            .Key("winCurrent");
+        m.Field("RelativeChipsWonOverAllAttempts", &ProceedData::RelativeChipsWonOverAllAttempts)
+            .Key("progress");
+    }
+};
+
+struct InitResponse : core::network::BaseResponse {
+    using InternalData = InitData;
+    std::optional<InitData> Data;
+    static void Map(foundation::json::Mapper<InitResponse>& m) {
+        m.Field("Data", &InitResponse::Data);
+    }
+};
+
+struct CollectResponse : core::network::BaseResponse {
+    using InternalData = CollectData;
+    std::optional<CollectData> Data;
+    static void Map(foundation::json::Mapper<CollectResponse>& m) {
+        m.Field("Data", &CollectResponse::Data);
+    }
+};
+
+struct ProceedResponse : core::network::BaseResponse {
+    using InternalData = ProceedData;
+    std::optional<ProceedData> Data;
+    static void Map(foundation::json::Mapper<ProceedResponse>& m) {
+        m.Field("Data", &ProceedResponse::Data);
+    }
+};
+
+// The "progress" push.
+struct ProgressResponse {
+    std::string Status;
+    int Attempts = 0;
+    std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
+    int RelativeChipsWonOverAllAttempts = 0;
+    static void Map(foundation::json::Mapper<ProgressResponse>& m) {
+        m.Field("Status", &ProgressResponse::Status);
+        m.Field("Attempts", &ProgressResponse::Attempts).Key("spinCurrent");
+        m.Field("AbsoluteChipsWonOverAllAttempts",
+                &ProgressResponse::AbsoluteChipsWonOverAllAttempts)
+            .Key("winCurrent");
+        m.Field("RelativeChipsWonOverAllAttempts",
+                &ProgressResponse::RelativeChipsWonOverAllAttempts)
+            .Key("progress");
+    }
+};
+
+// The "next-level-play-request" push.
+struct LevelSuccessResponse {
+    std::string Status;
+    int Attempts = 0;
+    std::int64_t NextTargetReward = 0;
+    std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
+    int RelativeChipsWonOverAllAttempts = 0;
+    static void Map(foundation::json::Mapper<LevelSuccessResponse>& m) {
+        m.Field("Status", &LevelSuccessResponse::Status);
+        m.Field("Attempts", &LevelSuccessResponse::Attempts).Key("spinCurrent");
+        m.Field("NextTargetReward", &LevelSuccessResponse::NextTargetReward).Key("nextRewardChips");
+        m.Field("AbsoluteChipsWonOverAllAttempts",
+                &LevelSuccessResponse::AbsoluteChipsWonOverAllAttempts)
+            .Key("winCurrent");
+        m.Field("RelativeChipsWonOverAllAttempts",
+                &LevelSuccessResponse::RelativeChipsWonOverAllAttempts)
+            .Key("progress");
+    }
+};
+
+// The "level-failed" push.
+struct LevelFailedResponse {
+    std::string Status;
+    int Level = 0;
+    int FailedAtLevel = 0;
+    int MaxAttempts = 0;
+    int Attempts = 0;
+    std::int64_t Target = 0;
+    std::int64_t TargetReward = 0;
+    std::int64_t NextTargetReward = 0;
+    std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
+    int RelativeChipsWonOverAllAttempts = 0;
+    static void Map(foundation::json::Mapper<LevelFailedResponse>& m) {
+        m.Field("Status", &LevelFailedResponse::Status);
+        m.Field("Level", &LevelFailedResponse::Level);
+        m.Field("FailedAtLevel", &LevelFailedResponse::FailedAtLevel).Key("failedLevel");
+        m.Field("MaxAttempts", &LevelFailedResponse::MaxAttempts).Key("spinBase");
+        m.Field("Attempts", &LevelFailedResponse::Attempts).Key("spinCurrent");
+        m.Field("Target", &LevelFailedResponse::Target).Key("winTarget");
+        m.Field("TargetReward", &LevelFailedResponse::TargetReward).Key("rewardChips");
+        m.Field("NextTargetReward", &LevelFailedResponse::NextTargetReward).Key("nextRewardChips");
+        m.Field("AbsoluteChipsWonOverAllAttempts",
+                &LevelFailedResponse::AbsoluteChipsWonOverAllAttempts)
+            .Key("winCurrent");
+        m.Field("RelativeChipsWonOverAllAttempts",
+                &LevelFailedResponse::RelativeChipsWonOverAllAttempts)
+            .Key("progress");
+    }
+};
+
+}  // namespace features::minigames::PenthouseParty
