@@ -36,6 +36,7 @@ const suitcase = require('../lib/suitcase');
 const { fishNChipsEvent } = require('../lib/fishNChips');
 const diceBoard = require('../lib/diceBoard');
 const wall = require('../lib/wall');
+const { dinoDiggerEvent } = require('../lib/dinoDigger');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -108,6 +109,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         fishNChipsEvent({ start, end }),
         diceBoard.diceBoardEvent({ start, end }, player),
         wall.wallEvent({ start, end }, player),
+        dinoDiggerEvent({ start, end }, player),
     ].filter(Boolean);
 }
 
