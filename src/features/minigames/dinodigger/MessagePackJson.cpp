@@ -73,7 +73,7 @@ json::Value Decode(std::string_view bytes) {
     // Every element takes at least one byte: no header may announce more than the input holds,
     // so a forged size cannot make the unpacker allocate past it.
     const std::size_t n = bytes.size();
-    const msgpack::unpack_limit limit(n, n, n, n, n, MaxDepth + 1);
+    const msgpack::unpack_limit limit(n, n, n, n, n, MaxDepth + 2);
     std::size_t offset = 0;
     msgpack::object_handle handle;
     try {
