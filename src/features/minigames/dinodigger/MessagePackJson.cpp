@@ -12,6 +12,48 @@ namespace {
 
 namespace json = foundation::json;
 
+// Well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        std::uint32_t point = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xc2 && c <= 0xdf) {
+            extra = 1;
+            point = c & 0x1f;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            extra = 2;
+            point = c & 0x0f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            extra = 3;
+            point = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) {
+                return false;
+            }
+            point = (point << 6) | (next & 0x3f);
+        }
+        const std::uint32_t lowest[] = {0, 0x80, 0x800, 0x10000};
+        if (point < lowest[extra] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
 json::Value ToJson(const msgpack::object& object, int depth) {
     if (depth > MaxDepth) {
         throw Error("nesting deeper than " + std::to_string(MaxDepth));
@@ -35,8 +77,13 @@ json::Value ToJson(const msgpack::object& object, int depth) {
                 throw Error("float that is not finite");
             }
             return json::Value(object.via.f64);
-        case msgpack::type::STR:
-            return json::Value(std::string(object.via.str.ptr, object.via.str.size));
+        case msgpack::type::STR: {
+            const std::string_view text(object.via.str.ptr, object.via.str.size);
+            if (!IsUtf8(text)) {
+                throw Error("string that is not UTF-8");
+            }
+            return json::Value(std::string(text));
+        }
         case msgpack::type::ARRAY: {
             json::Value array = json::Value::Array();
             for (std::uint32_t i = 0; i < object.via.array.size; ++i) {
@@ -51,8 +98,11 @@ json::Value ToJson(const msgpack::object& object, int depth) {
                 if (entry.key.type != msgpack::type::STR) {
                     throw Error("map key that is not a string");
                 }
-                map.Set(std::string_view(entry.key.via.str.ptr, entry.key.via.str.size),
-                        ToJson(entry.val, depth + 1));
+                const std::string_view key(entry.key.via.str.ptr, entry.key.via.str.size);
+                if (!IsUtf8(key)) {
+                    throw Error("map key that is not UTF-8");
+                }
+                map.Set(key, ToJson(entry.val, depth + 1));
             }
             return map;
         }

@@ -40,6 +40,7 @@ TEST(MessagePackJsonTest, EncodedValuesBecomeTheirJson) {
         {"str8", "81a173d928" + Repeated("78", 40), nullptr},
         {"str16", "81a173da012c" + Repeated("79", 300), nullptr},
         {"empty map", "80", "{}"},
+        {"UTF-8 text", "81a173a5c3a4e282ac", "{\"s\":\"\u00e4\u20ac\"}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,6 +75,9 @@ TEST(MessagePackJsonTest, WhatJsonCannotHoldIsRefusedWithItsReason) {
         {"nesting past the bound", deep, "nesting deeper than 64"},
         {"no bytes", "", "no bytes"},
         {"NaN", "81a166cb7ff8000000000000", "not finite"},
+        {"string not UTF-8", "81a173a2c328", "string that is not UTF-8"},
+        {"overlong UTF-8", "81a173a2c0af", "string that is not UTF-8"},
+        {"key not UTF-8", "81a1ffc0", "map key that is not UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
