@@ -7,8 +7,8 @@
 // Maps become objects, arrays arrays, strings strings, integers and floats numbers, nil null.
 // What JSON cannot hold is refused: map keys that are not strings, binary and ext values,
 // unsigned integers past the signed 64-bit range, non-finite floats, text that is not UTF-8,
-// nesting deeper than MaxDepth, bytes left after the value. A refusal throws MessagePackJson::Error with the
-// reason; the msgpack headers stay inside the one source.
+// nesting deeper than MaxDepth, bytes left after the value. A refusal throws MessagePackJson::Error
+// with the reason; the msgpack headers stay inside the one source.
 //
 // Rules: pure; any thread.
 
