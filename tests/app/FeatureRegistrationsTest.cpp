@@ -47,6 +47,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"RichSpoils", "brastow", 340},
         {"TreasureQuest", "board-game", 350},
         {"RamsesBug", "the-wall", 360},
+        {"DinoDigger", "dino-digger", 370},
         {"ShopV2", "shopv2", 400},
         {"DailyLoginBonusV2", "daily-login-bonus-v2", 410},
         {"DailyBonusCalendar", "daily-bonus-calendar2", 415},
