@@ -33,6 +33,8 @@ void MapController::Initialize() {
     _menuUsable = true;
     if (auto* menu = selector.Get()) {
         menu->Initialize();
+        _menuAction = menu->OnGameAction.SubscribeScoped(
+            [this](std::string_view action, Tile& t) { SendGameAction(action, t); });
     }
     _currentStage = -1;
     _players =
@@ -66,10 +68,6 @@ void MapController::OnEnable() {
     _listening.push_back(Tile::OnDig().SubscribeScoped([this](Tile& t) { OnTileDig(t); }));
     _listening.push_back(
         Tile::OnUncovered().SubscribeScoped([this](Tile& t) { OnTileUncovered(t); }));
-    if (auto* menu = selector.Get()) {
-        _listening.push_back(menu->OnGameAction.SubscribeScoped(
-            [this](std::string_view action, Tile& t) { SendGameAction(action, t); }));
-    }
 }
 
 void MapController::OnDisable() {
@@ -79,6 +77,7 @@ void MapController::OnDisable() {
 
 void MapController::OnDestroy() {
     _listening.clear();
+    _menuAction.Reset();
     _table.clear();
     if (_players) {
         _players->Destroy();

@@ -14,7 +14,8 @@
 // player's avatar on the tile for 5 s. A bone shape whose pieces are all open shows one valid
 // mark, on its tile with the greatest Y, then the greatest X.
 //
-// Rules: main thread only. The map listens to the tiles and the selector while enabled.
+// Rules: main thread only. The map listens to the tiles while enabled, to its selector from
+// Initialize on.
 
 #include <map>
 #include <memory>
@@ -99,7 +100,9 @@ private:
     std::optional<platform::engine::Vector2> _lastDig;
     std::string _background;
     int _newRounds = 0;
+    // The tiles' events while enabled; the selector's choice from Initialize on.
     std::vector<platform::engine::Subscription> _listening;
+    platform::engine::Subscription _menuAction;
 };
 
 }  // namespace features::minigames::DinoDigger

@@ -112,8 +112,12 @@ TEST_F(MapControllerTest, AJoinedGameOpensSilentlyAndLaterOpeningsAreAnnounced) 
     map->UpdateView(Game(Record(1, 1, "open", "1-a", "1") + "," + Record(2, 1, "hidden")));
     EXPECT_TRUE(uncovered.empty());
     EXPECT_EQ(At(1, 1).ImageAddress(), "dinodigger/Images/shapes/1_a/shape_1_a_01");
+    map->UpdateView(Game(Record(1, 1, "open", "1-a", "1") + "," + Record(2, 1, "dig")));
+    EXPECT_TRUE(uncovered.empty());
     map->UpdateView(Game(Record(1, 1, "open", "1-a", "1") + "," + Record(2, 1, "open")));
     EXPECT_EQ(uncovered, (std::vector<std::string>{"Tile [2,1]"}));
+    map->UpdateView(Game(Record(1, 1, "open", "1-a", "1") + "," + Record(2, 1, "open")));
+    EXPECT_EQ(uncovered.size(), 1u) << "an open tile opens once";
     EXPECT_EQ(At(2, 1).ImageAddress(), At(2, 1).emptyTileAddress);
 }
 
@@ -128,9 +132,12 @@ TEST_F(MapControllerTest, ACompletedShapeShowsOneValidMarkOnItsLastTile) {
     map->UpdateView(Game(both + "," + Record(4, 2, "open", "1-b", "1")));
     EXPECT_FALSE(At(4, 2).ValidMarkShown()) << "a one-bone shape gets no mark";
 
-    map->UpdateView(Game(Record(3, 3, "hidden"), 2));
+    map->UpdateView(Game(Record(2, 6, "hidden") + "," + Record(3, 3, "hidden"), 2));
     EXPECT_EQ(map->NewRoundsShown(), 1);
     EXPECT_FALSE(At(2, 6).ValidMarkShown()) << "a new stage resets every tile it names";
+    EXPECT_FALSE(At(2, 6).ImageShown());
+    EXPECT_TRUE(At(2, 5).ValidMarkShown() == false && At(2, 5).ImageShown())
+        << "a tile the new stage does not name keeps what it shows";
     EXPECT_EQ(map->Background(), "dinodigger/Images/stage1") << "stage 2 has no background";
     map->UpdateView(Game(Record(3, 3, "hidden"), 3));
     EXPECT_EQ(map->Background(), "dinodigger/Images/stage3");
