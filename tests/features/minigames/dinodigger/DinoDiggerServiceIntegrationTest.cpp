@@ -153,9 +153,9 @@ TEST_F(DinoDiggerAgainstEmulator, TheEndBringsTheLastGameAndTheCollectTheNextGam
     calls.clear();
     service->SendCollectCommand();
     ASSERT_TRUE(WaitFor("shovel 2"));
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"status reward-collected", "status playing", "gameData 7",
-                                        "lastGame 3", "userData 1", "xRay", "shovel 2"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"status reward-collected", "status playing",
+                                               "gameData 7", "userData 1", "xRay", "shovel 2"}))
+        << "the next game carries no last game";
     EXPECT_EQ(Commands(), (std::vector<std::string>{"info", "collect"}));
     EXPECT_EQ(LinesWith(R"(Command send: {"type":"collect"})"), 1u);
 }
