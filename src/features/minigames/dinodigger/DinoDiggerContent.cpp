@@ -6,7 +6,9 @@
 #include "content/BoxButton.h"
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
+#include "core/scenes/SmallScenes.h"
 #include "features/minigames/dinodigger/DinoDiggerEvent.h"
+#include "features/minigames/dinodigger/FeatureTeaser.h"
 #include "features/minigames/dinodigger/RewardItem.h"
 #include "features/minigames/dinodigger/RewardLayer.h"
 #include "features/minigames/dinodigger/ShopItem.h"
@@ -16,9 +18,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/teasers/DefaultProgressTeaser.h"
 
 namespace features::minigames::DinoDigger {
 
@@ -42,6 +46,15 @@ auto Call(Controller& controller, Method method) {
             (shown->*method)();
         }
     };
+}
+
+ui::LocalizedText& AddText(Object& parent, std::string name, double y, double width, double size,
+                           std::string slug) {
+    auto& text = content::AddLabel(parent, std::move(name), y, width, size)
+                     .GetObject()
+                     .AddComponent<ui::LocalizedText>();
+    text.translationSlug = std::move(slug);
+    return text;
 }
 
 ui::DefaultButton& AddButton(Object& parent, std::string name, double x, double y, double width,
@@ -105,14 +118,50 @@ void BuildRewardLayer(Scene& scene) {
     };
 }
 
+void BuildInfoLayer(Scene& scene) {
+    auto skeleton = content::MakeSceneSkeleton(scene, "DinoDiggerInfo");
+    skeleton.root->AddComponent<core::scenes::DefaultSceneController>();
+    content::BuildPopup(
+        *skeleton.canvas, Look(800, 500, "dinodigger.info_title"), [&](Object& window) {
+            auto& text = AddText(window, "InfoText", 0, 720, 22, "dinodigger.info_text");
+            platform::ui::EnsureRect(text.GetObject()).SetSizeDelta({720, 300});
+        });
+}
+
+// The feature bar's and the lobby's face of the game; the bar's is the default teaser view.
+template <class View>
+void BuildTeaser(Object& root, const char* name, double width, double height) {
+    platform::ui::EnsureRect(root).SetSizeDelta({width, height});
+    root.AddComponent<platform::ui::Image>().SetColor({0.45, 0.3, 0.12, 1});
+    root.AddComponent<ui::DefaultButton>();
+    auto& view = root.AddComponent<View>();
+    // The named face of the teaser, so a player (and a play file) finds it.
+    content::AddBox(root, name, 0, 0, width, height, {0, 0, 0, 0});
+    AddText(root, "Title", 0, width - 10, 20, "dinodigger.teaser_title");
+    Object& badge =
+        content::AddBox(root, "Badge", width / 2 - 12, height / 2 - 12, 24, 24, {0.9, 0.1, 0.1, 1});
+    badge.SetActive(false);
+    view.badge = &badge;
+}
+
 }  // namespace
 
 void RegisterDinoDiggerContent(std::vector<std::string> skinLabels) {
     using platform::content::BuiltInContent;
     BuiltInContent::RegisterScene(content::RegistryAddress(Event::ShopLayerPath), skinLabels,
                                   &BuildShopLayer);
-    BuiltInContent::RegisterScene(content::RegistryAddress(Event::RewardLayerPath),
-                                  std::move(skinLabels), &BuildRewardLayer);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Event::RewardLayerPath), skinLabels,
+                                  &BuildRewardLayer);
+    BuiltInContent::RegisterScene(content::RegistryAddress(Event::InfoLayerPath), skinLabels,
+                                  &BuildInfoLayer);
+    BuiltInContent::RegisterTemplate(
+        content::RegistryAddress(Event::FeatureTeaserPath), skinLabels, [](Object& root) {
+            BuildTeaser<FeatureTeaser>(root, "DinoDiggerFeatureTeaser", 220, 160);
+        });
+    BuiltInContent::RegisterTemplate(
+        content::RegistryAddress(Event::BarTeaserPath), std::move(skinLabels), [](Object& root) {
+            BuildTeaser<ui::DefaultProgressTeaser>(root, "DinoDiggerBarTeaser", 120, 120);
+        });
 }
 
 }  // namespace features::minigames::DinoDigger

@@ -1,5 +1,6 @@
 #pragma once
-// The digging game's compiled-in scenes: the shop and the reward popup.
+// The digging game's compiled-in scenes and templates: the shop, the reward and the rules
+// popups, the feature and bar teasers.
 
 #include <string>
 #include <vector>

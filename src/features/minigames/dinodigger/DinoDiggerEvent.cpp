@@ -174,8 +174,10 @@ void Event::OpenInfoLayer() {
     ShowPopup(InfoLayerPath);
 }
 
+// The side view and the tab teaser have no content yet: offering them would show nothing but
+// an asset error in the play scene.
 std::optional<core::feature::TeaserList> Event::GetGameTeaser() {
-    return CreateTeaserList(TeaserType::Game, std::string(GameTeaserPath));
+    return std::nullopt;
 }
 
 std::optional<core::feature::TeaserList> Event::GetFeatureTeaser() {
@@ -187,7 +189,7 @@ std::optional<core::feature::TeaserList> Event::GetBarTeaser() {
 }
 
 std::optional<core::feature::TeaserList> Event::GetTabTeaser() {
-    return CreateTeaserList(TeaserType::Tab, std::string(TabTeaserPath));
+    return std::nullopt;
 }
 
 }  // namespace features::minigames::DinoDigger
