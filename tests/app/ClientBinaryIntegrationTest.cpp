@@ -352,7 +352,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--lobby", "v1", "--tap", "MenuButton", "--tap", "SearchButton", "--play",
                        std::string(CASINO_SOURCE_DIR) + "/docs/search-play.json"},
                       {"Log: [player] Search 'ST': "},
-                      ""}),
+                      ""},
+        // The digging game's own socket feeds its state; its feature teaser opens the rules.
+        ReadmeCommand{
+            "diggingPlay",
+            "dinodigger",
+            {"--lobby", "v1", "--play", std::string(CASINO_SOURCE_DIR) + "/docs/digging-play.json"},
+            {"Log: [player] Digging: playing | stage 1/3 | shovels 2+1 | detectors 1",
+             "Log: [player] Opened popup dinodigger/Scenes/InfoLayer"},
+            "/competitions3/initData"}),
     [](const auto& command) { return std::string(command.param.name); });
 
 TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThree) {
