@@ -3,7 +3,8 @@
 // its event, feature, inventory and wallet blocks, init, login, games, the shop bonus, account
 // deletion, the shop's data with its unescape, the coupon with its empty-list rewrite, the
 // shop's daily bonus, the profile's personal data, password and avatar answers, the rewarded
-// video's "video/bookable" and "video/rewardList"). Besides crashes it
+// video's "video/bookable" and "video/rewardList", the digging game's "competitions3/initData").
+// Besides crashes it
 // checks what the manager promises: every call ends in exactly one outcome, a success with a mapped
 // response or a failure with a RequestError (after the error popup's button where one shows), or
 // the session-expiry popup's reload. A mapped personal-data answer also goes through the personal
@@ -41,6 +42,7 @@
 #include "core/network/transport/BaseRequest.h"
 #include "core/network/transport/MapiResponse.h"
 #include "features/bonuses/videoads/RewardEntry.h"
+#include "features/minigames/dinodigger/DinoDiggerRequests.h"
 #include "features/profile/profile/Calendar.h"
 #include "features/profile/profile/CountryCodes.h"
 #include "features/profile/profile/PersonalView.h"
@@ -124,7 +126,7 @@ void Send(const std::shared_ptr<Request>& request, Outcomes& outcomes) {
 }
 
 void SendKind(std::uint8_t kind, Outcomes& outcomes) {
-    switch (kind % 16) {
+    switch (kind % 17) {
         case 0:
             Send(std::make_shared<HeartbeatRequest>(
                      std::nullopt, HeartbeatFacts{core::Configuration::Version{3, 70, 0, -1}, 4}),
@@ -189,8 +191,11 @@ void SendKind(std::uint8_t kind, Outcomes& outcomes) {
         case 14:
             Send(std::make_shared<VideoBookableRequest>(), outcomes);
             break;
-        default:
+        case 15:
             Send(std::make_shared<AdRewardRequest>(), outcomes);
+            break;
+        default:
+            Send(std::make_shared<features::minigames::DinoDigger::InitDataRequest>(), outcomes);
             break;
     }
 }

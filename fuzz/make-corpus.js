@@ -53,7 +53,7 @@ async function post(url, body) {
 const STATUS_BYTE = { 200: 0, 400: 3, 401: 4, 403: 5, 404: 6, 500: 7, 502: 8, 503: 9 };
 
 // Request kinds of ApiAnswerFuzzer.
-const KIND = { heartbeat: 0, init: 1, quickSignup: 2, login: 3, games: 4, clusters: 5, shopBonus: 6, deleteAccount: 7, shopData: 8, coupon: 9, shopBonusV2: 10, personal: 11, password: 12, avatars: 13, videoBookable: 14, videoRewards: 15 };
+const KIND = { heartbeat: 0, init: 1, quickSignup: 2, login: 3, games: 4, clusters: 5, shopBonus: 6, deleteAccount: 7, shopData: 8, coupon: 9, shopBonusV2: 10, personal: 11, password: 12, avatars: 13, videoBookable: 14, videoRewards: 15, dinoDiggerInit: 16 };
 
 async function apiAnswers() {
     const { child, url } = await startEmulator('default');
@@ -80,6 +80,7 @@ async function apiAnswers() {
             ['avatars', await post(`${url}/user/setAvatar`, { deviceId, sessionId, id: 'default' })],
             ['videoBookable', await post(`${url}/video/bookable`, { deviceId, sessionId })],
             ['videoRewards', await post(`${url}/video/rewardList`, { deviceId, sessionId })],
+            ['dinoDiggerInit', await post(`${url}/competitions3/initData`, { deviceId, sessionId })],
             ['deleteAccount', await post(`${url}/user/deleteAccount`, { deviceId, sessionId })],
             ['heartbeat-no-session', await post(`${url}/heartbeat`, { deviceId, sessionId: 'unknown' })],
         ];
@@ -667,6 +668,48 @@ async function penthouseAnswers() {
     }));
 }
 
+// The digging socket's binary events as msgpack_push reads them: each attachment behind its
+// two-byte length. Taken from the emulator's socket: info, a dig, an x-ray, the end, the collect.
+function lengthPrefixed(attachments) {
+    return Buffer.concat(attachments.flatMap((bytes) => {
+        const length = Buffer.alloc(2);
+        length.writeUInt16BE(bytes.length);
+        return [length, Buffer.from(bytes)];
+    }));
+}
+
+async function msgpackPushes() {
+    const { io } = require(path.join(sim, 'node_modules', 'socket.io-client'));
+    const { NOT_MSGPACK, INTEGER_KEY_MAP } = require(path.join(sim, 'lib', 'dinoDigger.js'));
+    const { child, url } = await startEmulator('dinodigger');
+    try {
+        const deviceId = 'fuzz-dinodigger';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD, age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const userId = JSON.parse((await post(`${url}/heartbeat`, { deviceId, sessionId })).text).user.id;
+        const events = [];
+        const socket = io(url, { path: '/dinodigger/', transports: ['websocket'], query: { userId }, reconnection: false });
+        socket.on('dinodigger', (...attachments) => events.push(attachments));
+        await new Promise((resolve) => socket.once('connect', resolve));
+        const settle = () => new Promise((resolve) => setTimeout(resolve, 800));
+        socket.emit('command', { type: 'info' });
+        await settle();
+        await post(`${url}/competitions3/triggerGameAction`, { deviceId, sessionId, type: 'dig-up', data: { x: 2, y: 5 } });
+        await post(`${url}/competitions3/triggerGameAction`, { deviceId, sessionId, type: 'x-ray', data: { x: 2, y: 2 } });
+        await settle();
+        await post(`${url}/__sim/dinodigger`, { userId, end: true });
+        await settle();
+        socket.emit('command', { type: 'collect' });
+        await settle();
+        socket.close();
+        events.forEach((attachments, i) => write('msgpack_push', `event-${i}`, lengthPrefixed(attachments)));
+        write('msgpack_push', 'garbage', lengthPrefixed([events[0][0], NOT_MSGPACK, events[0][1]]));
+        write('msgpack_push', 'integer-key', lengthPrefixed([INTEGER_KEY_MAP, events[0][0]]));
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -685,6 +728,7 @@ const EMULATOR_SEEDS = {
     wall: wallAnswers,
     bingo: bingoAnswers,
     penthouse: penthouseAnswers,
+    msgpack_push: msgpackPushes,
 };
 
 (async () => {

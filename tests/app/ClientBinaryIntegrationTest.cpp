@@ -370,7 +370,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"Log: [player] Opened overlay blitzbingo/Scenes/Bingo",
              "Log: [player] Bingo: ball 12 | hits 0 | missed 0",
              "Log: [player] Bingo: bingo row 2 | collect 12 500"},
-            "/bingo2/game/collect"}),
+            "/bingo2/game/collect"},
+        // The digging game's own socket feeds its state; its feature teaser opens the rules.
+        ReadmeCommand{
+            "diggingPlay",
+            "dinodigger",
+            {"--lobby", "v1", "--play", std::string(CASINO_SOURCE_DIR) + "/docs/digging-play.json"},
+            {"Log: [player] Digging: playing | stage 1/3 | shovels 2+1 | detectors 1",
+             "Log: [player] Opened popup dinodigger/Scenes/InfoLayer"},
+            "/competitions3/initData"}),
     [](const auto& command) { return std::string(command.param.name); });
 
 TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThree) {

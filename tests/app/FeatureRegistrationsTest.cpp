@@ -47,6 +47,7 @@ TEST(FeatureRegistrations, ComponentsComeInTheDocumentedStartOrder) {
         {"RichSpoils", "brastow", 340},
         {"TreasureQuest", "board-game", 350},
         {"RamsesBug", "the-wall", 360},
+        {"DinoDigger", "dino-digger", 370},
         {"BlitzBingo", "bingo2", 380},
         {"PenthouseParty", "penthouse-party", 390},
         {"ShopV2", "shopv2", 400},

@@ -38,6 +38,7 @@ const diceBoard = require('../lib/diceBoard');
 const wall = require('../lib/wall');
 const bingo = require('../lib/bingo');
 const penthouse = require('../lib/penthouse');
+const { dinoDiggerEvent } = require('../lib/dinoDigger');
 
 function socketAddress(ctx) {
     const host = ctx.headers.host || '127.0.0.1';
@@ -112,6 +113,7 @@ function allEvents({ start, end }, host, gemRaceSocket, player, duelWindowBroken
         wall.wallEvent({ start, end }, player),
         bingo.bingoEvent({ start, end }, player),
         penthouse.penthouseEvent({ start, end }, player),
+        dinoDiggerEvent({ start, end }, player),
     ].filter(Boolean);
 }
 

@@ -569,6 +569,19 @@ const SCENARIOS = {
         roundsEveryMs: 1500,
         endedEvents: ['drop-slot-spring'],
     },
+    dinodigger: {
+        about: 'new players see the digging game "dino-digger-spring" (type "competitions3"): its socket on /dinodigger/, a 4 x 7 map of stage 1 of 3, 2 spin shovels, 1 bought shovel, 1 detector (POST /__sim/dinodigger ends the game)',
+        player: { dinoDigger: true },
+    },
+    'dinodigger-init-fails': {
+        about: 'as "dinodigger", and every "competitions3/initData" answers HTTP 500',
+        player: { dinoDigger: true },
+        answers: { '/competitions3/initData': { always: SERVER_FAILURE } },
+    },
+    'dinodigger-garbage': {
+        about: 'as "dinodigger", and every digging message is followed by an attachment that is no MessagePack and a map with an integer key',
+        player: { dinoDigger: true },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);

@@ -31,6 +31,7 @@ const album = require('./album');
 const taskChest = require('./taskChest');
 const mailboxControl = require('./mailboxControl');
 const { Competitions } = require('./competitions');
+const { DinoDigger } = require('./dinoDigger');
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const dailyBonusCalendar = require('./dailyBonusCalendar');
@@ -235,6 +236,13 @@ class Sim {
             pingInterval: options.pingInterval,
             pingTimeout: options.pingTimeout,
         });
+        this.dinoDigger = new DinoDigger(this.server, {
+            sockets: this.sockets,
+            state: this.state,
+            garbage: () => this.scenario.name === 'dinodigger-garbage',
+            pingInterval: options.pingInterval,
+            pingTimeout: options.pingTimeout,
+        });
         this.garbageSocket = new GarbageSocket();
         this.control = {
             'GET /__sim/log': () => this.requestLog,
@@ -258,7 +266,7 @@ class Sim {
             'POST /__sim/push': async (json) => envelope.ok(await this.sockets.push(json ?? {})),
             'POST /__sim/disconnect': async (json) => {
                 const { disconnected } = await this.sockets.disconnect(json ?? {});
-                return envelope.ok({ disconnected: disconnected + this.competitions.disconnect(json ?? {}) });
+                return envelope.ok({ disconnected: disconnected + this.competitions.disconnect(json ?? {}) + this.dinoDigger.disconnect(json ?? {}) });
             },
             'POST /__sim/stream': async (json) => envelope.ok(await this.sockets.stream(json ?? {})),
             'POST /__sim/events': (json) => {
@@ -305,6 +313,7 @@ class Sim {
             'POST /__sim/wall': async (json) => envelope.ok(await wall.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/bingo': async (json) => envelope.ok(await bingo.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
             'POST /__sim/penthouse': async (json) => envelope.ok(await penthouse.control(this.sockets, playerFor(this.state, json ?? {}), json ?? {})),
+            'POST /__sim/dinodigger': (json) => envelope.ok(this.dinoDigger.control(json ?? {})),
             'POST /__sim/level-up': async (json) => envelope.ok(await roadmap.levelUp(this.state, this.sockets, json ?? {})),
         };
         this.sockets.onConnect = (userId) => this.pushOnConnect(userId);
@@ -317,6 +326,7 @@ class Sim {
         this.scripts.clear();
         this.sockets.clear();
         this.competitions.reset();
+        this.dinoDigger.reset();
         for (const key of Object.keys(this.state)) {
             delete this.state[key];
         }
@@ -406,7 +416,7 @@ class Sim {
         this.scenarioRounds?.stop();
         stopAllSpinBots();
         fishNChips.stopAll();
-        const closing = [this.sockets.close(), this.competitions.close()];
+        const closing = [this.sockets.close(), this.competitions.close(), this.dinoDigger.close()];
         this.server.closeAllConnections();
         await Promise.all([...closing, this.garbageSocket.close()]);
     }
@@ -600,6 +610,7 @@ class Sim {
             socketOverride: this.scenario.socket === 'garbage' ? this.garbageSocket.address() : null,
             gemRaceSocket: this.scenario.gemRace !== 'no-socket',
             duelWindowBroken: this.scenario.duelWindow === 'broken',
+            dinoDigger: this.dinoDigger,
         };
     }
 
