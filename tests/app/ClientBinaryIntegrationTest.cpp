@@ -30,6 +30,7 @@
 #include "support/BackendSim.h"
 #include "support/SourcePaths.h"
 #include "support/TempDir.h"
+#include "support/TimeScale.h"
 
 extern char** environ;
 
@@ -37,7 +38,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kRunLimit = std::chrono::seconds(60);
+// A run that outlives this is killed; the sanitizer build's clients get longer.
+Clock::duration RunLimit(double seconds = 60) {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(seconds * testsupport::TimeScale()));
+}
 
 struct ClientRun {
     int exitCode = -1;  // -1 when the process did not exit by itself
@@ -128,7 +133,7 @@ ClientRun RunClientBinary(const std::vector<std::string>& arguments) {
 
     int fds[2] = {outPipe[0], errPipe[0]};
     std::string* sinks[2] = {&run.out, &run.err};
-    const auto deadline = Clock::now() + kRunLimit;
+    const auto deadline = Clock::now() + RunLimit();
     int status = 0;
     bool reaped = false;
     while (!reaped) {
@@ -514,7 +519,7 @@ TEST(ClientBinaryIntegrationTest, ExitCodesOfMisbehavingHosts) {
         DataDir data;
         const auto start = Clock::now();
         const ClientRun run = RunClientBinary(StartUpArguments(sim, data));
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
+        EXPECT_LT(Clock::now() - start, RunLimit(30));
         EXPECT_EQ(run.exitCode, c.exitCode) << run.Summary();
         EXPECT_TRUE(run.HasLine(c.line)) << run.Summary();
         EXPECT_EQ(run.out.find("fire-and-forget"), std::string::npos) << run.Summary();

@@ -34,6 +34,7 @@
 #include "support/BackendSim.h"
 #include "support/SourcePaths.h"
 #include "support/TempDir.h"
+#include "support/TimeScale.h"
 
 namespace apptest {
 
@@ -52,7 +53,8 @@ private:
 
 class StartUpTest : public ::testing::Test {
 protected:
-    static constexpr double kDeadline = 30;
+    // Bounds a wait that never ends; the sanitizer build's client is given longer.
+    static double Deadline() { return 30 * testsupport::TimeScale(); }
 
     void SetUp() override {
         using core::Configuration::BuildSettings;
@@ -89,7 +91,7 @@ protected:
 
     void Boot() { app::Main::Boot(loop); }
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds = kDeadline) {
+    bool RunUntil(const std::function<bool()>& condition, double seconds = Deadline()) {
         return loop.RunUntil(condition, seconds);
     }
 

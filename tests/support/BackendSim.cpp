@@ -20,7 +20,9 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+
 #include "support/SourcePaths.h"
+#include "support/TimeScale.h"
 
 extern char** environ;
 
@@ -29,8 +31,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kStartTimeout = std::chrono::seconds(10);
+// Node starts in well under a second; beside a full suite it can take many.
+constexpr double kStartSeconds = 20;
 constexpr auto kStopGrace = std::chrono::seconds(3);
+
+double StartSeconds() {
+    return kStartSeconds * TimeScale();
+}
+
+Clock::duration StartTimeout() {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(StartSeconds()));
+}
 
 std::string SimDir() {
     return std::string(CASINO_SOURCE_DIR) + "/tools/backend-sim";
@@ -315,14 +327,16 @@ BackendSim::BackendSim(std::vector<std::string> extraArgs) {
     pid_ = pid;
 
     std::string line;
-    const bool gotLine = ReadLine(stdoutFd.get(), Clock::now() + kStartTimeout, line);
+    const bool gotLine = ReadLine(stdoutFd.get(), Clock::now() + StartTimeout(), line);
     port_ = gotLine ? ParsePort(line) : 0;
     if (port_ == 0) {
         int status = 0;
         const bool exited = WaitExit(pid_, Clock::now() + std::chrono::milliseconds(500), &status);
-        std::string why = !gotLine && !exited ? "no port line within 10 s"
-                          : exited            ? "node stopped (" + DescribeExit(status) + ")"
-                                              : "unexpected first line \"" + line + "\"";
+        std::string why =
+            !gotLine && !exited
+                ? "no port line within " + std::to_string(static_cast<int>(StartSeconds())) + " s"
+            : exited ? "node stopped (" + DescribeExit(status) + ")"
+                     : "unexpected first line \"" + line + "\"";
         if (exited) {
             pid_ = -1;
         }

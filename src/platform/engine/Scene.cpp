@@ -349,7 +349,16 @@ void SceneManager::DestroyScene(Scene& victim) {
 }
 
 void SceneManager::DestroyAll() {
+    const auto dropped = std::move(_pending);
     _pending.clear();
+    // The awaiting frame usually holds its operation, which holds the completion source, so
+    // that source would never go: a fresh one lets the old one go, and the awaiters with it.
+    for (const auto& pending : dropped) {
+        auto& operation = *pending.operation;
+        operation._status = AsyncStatus::Failed;
+        operation._error = "dropped before it ran";
+        operation._completion = TaskCompletionSource<Scene*>();
+    }
     while (!_scenes.empty()) {
         _scenes.back()->DestroyAll();
         _scenes.pop_back();

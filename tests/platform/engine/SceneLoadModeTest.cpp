@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Task.h"
 
 namespace enginetest {
 namespace {
@@ -123,6 +124,27 @@ TEST_F(SceneLoadModeTest, AHeldSceneUnloadedBeforeItsActivationNeverWakes) {
     EXPECT_EQ(loop.Scenes().Find("test/scenes/New"), nullptr);
     EXPECT_TRUE(loop.Scenes().IsLoaded("test/scenes/Old"));
     EXPECT_TRUE(TakeJournal().empty());
+}
+
+// Holds its operation across the wait, as a start-up awaiting its loading scene does.
+Task<void> AwaitLoad(SceneManager& scenes, bool* freed) {
+    struct FrameEnd {
+        bool* freed;
+        ~FrameEnd() { *freed = true; }
+    } end{freed};
+    const auto load = scenes.LoadAdditive("test/scenes/New");
+    co_await load->Completion();
+}
+
+TEST_F(SceneLoadModeTest, ALoadDroppedBeforeItRanFreesItsAwaiter) {
+    bool freed = false;
+    Task<void> waiting = AwaitLoad(loop.Scenes(), &freed);
+    loop.Scenes().DestroyAll();
+    loop.RunFrame();
+    EXPECT_TRUE(freed);
+    ASSERT_TRUE(waiting.IsCompleted());
+    EXPECT_THROW(waiting.Result(), BrokenPromise);
+    EXPECT_EQ(loop.Scenes().Find("test/scenes/New"), nullptr);
 }
 
 }  // namespace
