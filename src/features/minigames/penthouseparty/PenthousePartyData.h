@@ -32,6 +32,34 @@ inline constexpr std::string_view ProgressStatus = "progress";
 inline constexpr std::string_view LevelSuccessStatus = "next-level-play-request";
 inline constexpr std::string_view LevelFailedStatus = "level-failed";
 
+// The floor's fields under the keys every answer and push shares; each record maps the ones it
+// has.
+template <class T>
+void MapFloor(foundation::json::Mapper<T>& m) {
+    if constexpr (requires { &T::Level; }) {
+        m.Field("Level", &T::Level);
+    }
+    if constexpr (requires { &T::FailedAtLevel; }) {
+        m.Field("FailedAtLevel", &T::FailedAtLevel).Key("failedLevel");
+    }
+    if constexpr (requires { &T::MaxAttempts; }) {
+        m.Field("MaxAttempts", &T::MaxAttempts).Key("spinBase");
+    }
+    m.Field("Attempts", &T::Attempts).Key("spinCurrent");
+    if constexpr (requires { &T::Target; }) {
+        m.Field("Target", &T::Target).Key("winTarget");
+    }
+    if constexpr (requires { &T::TargetReward; }) {
+        m.Field("TargetReward", &T::TargetReward).Key("rewardChips");
+    }
+    if constexpr (requires { &T::NextTargetReward; }) {
+        m.Field("NextTargetReward", &T::NextTargetReward).Key("nextRewardChips");
+    }
+    m.Field("AbsoluteChipsWonOverAllAttempts", &T::AbsoluteChipsWonOverAllAttempts)
+        .Key("winCurrent");
+    m.Field("RelativeChipsWonOverAllAttempts", &T::RelativeChipsWonOverAllAttempts).Key("progress");
+}
+
 // The init answer's "data".
 struct InitData {
     int Level = 0;
@@ -44,18 +72,7 @@ struct InitData {
     int RelativeChipsWonOverAllAttempts = 0;
     // Set after the mapping from "data"."status" (InitRequest).
     ModifiedBy Status = ModifiedBy::Init;
-    static void Map(foundation::json::Mapper<InitData>& m) {
-        m.Field("Level", &InitData::Level);
-        m.Field("MaxAttempts", &InitData::MaxAttempts).Key("spinBase");
-        m.Field("Attempts", &InitData::Attempts).Key("spinCurrent");
-        m.Field("Target", &InitData::Target).Key("winTarget");
-        m.Field("TargetReward", &InitData::TargetReward).Key("rewardChips");
-        m.Field("NextTargetReward", &InitData::NextTargetReward).Key("nextRewardChips");
-        m.Field("AbsoluteChipsWonOverAllAttempts", &InitData::AbsoluteChipsWonOverAllAttempts)
-            .Key("winCurrent");
-        m.Field("RelativeChipsWonOverAllAttempts", &InitData::RelativeChipsWonOverAllAttempts)
-            .Key("progress");
-    }
+    static void Map(foundation::json::Mapper<InitData>& m) { MapFloor(m); }
 };
 
 // The collect answer's "data" (no next reward).
@@ -67,17 +84,7 @@ struct CollectData {
     std::int64_t TargetReward = 0;
     std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
     int RelativeChipsWonOverAllAttempts = 0;
-    static void Map(foundation::json::Mapper<CollectData>& m) {
-        m.Field("Level", &CollectData::Level);
-        m.Field("MaxAttempts", &CollectData::MaxAttempts).Key("spinBase");
-        m.Field("Attempts", &CollectData::Attempts).Key("spinCurrent");
-        m.Field("Target", &CollectData::Target).Key("winTarget");
-        m.Field("TargetReward", &CollectData::TargetReward).Key("rewardChips");
-        m.Field("AbsoluteChipsWonOverAllAttempts", &CollectData::AbsoluteChipsWonOverAllAttempts)
-            .Key("winCurrent");
-        m.Field("RelativeChipsWonOverAllAttempts", &CollectData::RelativeChipsWonOverAllAttempts)
-            .Key("progress");
-    }
+    static void Map(foundation::json::Mapper<CollectData>& m) { MapFloor(m); }
 };
 
 // The playOn answer's "data".
@@ -90,18 +97,7 @@ struct ProceedData {
     std::int64_t NextTargetReward = 0;
     std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
     int RelativeChipsWonOverAllAttempts = 0;
-    static void Map(foundation::json::Mapper<ProceedData>& m) {
-        m.Field("Level", &ProceedData::Level);
-        m.Field("MaxAttempts", &ProceedData::MaxAttempts).Key("spinBase");
-        m.Field("Attempts", &ProceedData::Attempts).Key("spinCurrent");
-        m.Field("Target", &ProceedData::Target).Key("winTarget");
-        m.Field("TargetReward", &ProceedData::TargetReward).Key("rewardChips");
-        m.Field("NextTargetReward", &ProceedData::NextTargetReward).Key("nextRewardChips");
-        m.Field("AbsoluteChipsWonOverAllAttempts", &ProceedData::AbsoluteChipsWonOverAllAttempts)
-            .Key("winCurrent");
-        m.Field("RelativeChipsWonOverAllAttempts", &ProceedData::RelativeChipsWonOverAllAttempts)
-            .Key("progress");
-    }
+    static void Map(foundation::json::Mapper<ProceedData>& m) { MapFloor(m); }
 };
 
 struct InitResponse : core::network::BaseResponse {
@@ -136,13 +132,7 @@ struct ProgressResponse {
     int RelativeChipsWonOverAllAttempts = 0;
     static void Map(foundation::json::Mapper<ProgressResponse>& m) {
         m.Field("Status", &ProgressResponse::Status);
-        m.Field("Attempts", &ProgressResponse::Attempts).Key("spinCurrent");
-        m.Field("AbsoluteChipsWonOverAllAttempts",
-                &ProgressResponse::AbsoluteChipsWonOverAllAttempts)
-            .Key("winCurrent");
-        m.Field("RelativeChipsWonOverAllAttempts",
-                &ProgressResponse::RelativeChipsWonOverAllAttempts)
-            .Key("progress");
+        MapFloor(m);
     }
 };
 
@@ -155,14 +145,7 @@ struct LevelSuccessResponse {
     int RelativeChipsWonOverAllAttempts = 0;
     static void Map(foundation::json::Mapper<LevelSuccessResponse>& m) {
         m.Field("Status", &LevelSuccessResponse::Status);
-        m.Field("Attempts", &LevelSuccessResponse::Attempts).Key("spinCurrent");
-        m.Field("NextTargetReward", &LevelSuccessResponse::NextTargetReward).Key("nextRewardChips");
-        m.Field("AbsoluteChipsWonOverAllAttempts",
-                &LevelSuccessResponse::AbsoluteChipsWonOverAllAttempts)
-            .Key("winCurrent");
-        m.Field("RelativeChipsWonOverAllAttempts",
-                &LevelSuccessResponse::RelativeChipsWonOverAllAttempts)
-            .Key("progress");
+        MapFloor(m);
     }
 };
 
@@ -180,19 +163,7 @@ struct LevelFailedResponse {
     int RelativeChipsWonOverAllAttempts = 0;
     static void Map(foundation::json::Mapper<LevelFailedResponse>& m) {
         m.Field("Status", &LevelFailedResponse::Status);
-        m.Field("Level", &LevelFailedResponse::Level);
-        m.Field("FailedAtLevel", &LevelFailedResponse::FailedAtLevel).Key("failedLevel");
-        m.Field("MaxAttempts", &LevelFailedResponse::MaxAttempts).Key("spinBase");
-        m.Field("Attempts", &LevelFailedResponse::Attempts).Key("spinCurrent");
-        m.Field("Target", &LevelFailedResponse::Target).Key("winTarget");
-        m.Field("TargetReward", &LevelFailedResponse::TargetReward).Key("rewardChips");
-        m.Field("NextTargetReward", &LevelFailedResponse::NextTargetReward).Key("nextRewardChips");
-        m.Field("AbsoluteChipsWonOverAllAttempts",
-                &LevelFailedResponse::AbsoluteChipsWonOverAllAttempts)
-            .Key("winCurrent");
-        m.Field("RelativeChipsWonOverAllAttempts",
-                &LevelFailedResponse::RelativeChipsWonOverAllAttempts)
-            .Key("progress");
+        MapFloor(m);
     }
 };
 
