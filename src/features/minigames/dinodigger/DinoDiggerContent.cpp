@@ -7,6 +7,7 @@
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "core/scenes/SmallScenes.h"
+#include "features/lobby/playteasers/PlayTeasersContent.h"
 #include "features/minigames/dinodigger/AutoClose.h"
 #include "features/minigames/dinodigger/CellSelector.h"
 #include "features/minigames/dinodigger/DigProgression.h"
@@ -59,7 +60,7 @@ constexpr int ShopSlots = 3;
 // The side view: one icon and one bar per spin-shovel slot, a tile's edge in the map.
 constexpr int ShovelSlots = 3;
 constexpr double TileSize = 56;
-constexpr double ViewWidth = 300;
+constexpr double ViewWidth = features::lobby::GameTeaserLoaderWidth;
 constexpr double ViewHeight = 640;
 
 template <class Controller, class Method>
@@ -205,10 +206,14 @@ void BuildHeader(Object& root, GameTeaser& view) {
                                       {0.9, 0.75, 0.15, 1});
         header.shovelsProgress.emplace_back(bar.AddComponent<ShovelProgressBar>());
     }
-    AddLabelAt(object, "ShovelsLabel", 30, 14, 90, 16).SetText("Shovels");
+    platform::ui::EnsureRect(
+        AddText(object, "ShovelsLabel", 14, 90, 16, "dinodigger.shovels").GetObject())
+        .SetAnchoredPosition({30, 14});
     header.shovelsAmount = &AddLabelAt(object, "ShovelsAmount", 30, -12, 90, 24);
-    AddLabelAt(object, "DetectorsLabel", 105, 14, 80, 16).SetText("X-rays");
-    header.detectorsAmount = &AddLabelAt(object, "DetectorsAmount", 105, -12, 80, 24);
+    platform::ui::EnsureRect(
+        AddText(object, "DetectorsLabel", 14, 80, 16, "dinodigger.detectors").GetObject())
+        .SetAnchoredPosition({115, 14});
+    header.detectorsAmount = &AddLabelAt(object, "DetectorsAmount", 115, -12, 80, 24);
     view.gameHeader = &header;
 }
 
@@ -287,13 +292,20 @@ void BuildRewardView(Object& views, GameTeaser& view) {
 }
 
 void BuildGameTeaser(Object& root) {
-    platform::ui::EnsureRect(root).SetSizeDelta({ViewWidth, ViewHeight});
-    root.AddComponent<platform::ui::Image>().SetColor({0.32, 0.22, 0.12, 0.95});
     // Built asleep: the view's wake-up needs every part in place.
     root.SetActive(false);
+    platform::ui::EnsureRect(root).StretchToParent();
+    Object& page = Object::Create("PageArea", &root);
+    auto& pageRect = platform::ui::EnsureRect(page);
+    pageRect.StretchToParent();
+    pageRect.SetOffsetMin({ViewWidth, 0});
     Object& parts = Object::Create("DinoDiggerView", &root);
-    platform::ui::EnsureRect(parts).StretchToParent();
+    auto& partsRect = platform::ui::EnsureRect(parts);
+    partsRect.SetPivot({0, 0.5});
+    partsRect.SetPlacement({0, 0}, {0, 1}, {0, 0}, {ViewWidth, 0});
+    content::AddPanel(parts, "Background", {0.32, 0.22, 0.12, 0.95});
     auto& view = root.AddComponent<GameTeaser>();
+    view.webViewViewport = &page;
     view.jukebox = &AddJukebox(parts);
     AddText(parts, "Title", 295, ViewWidth - 20, 22, "dinodigger.teaser_title");
     BuildHeader(parts, view);
