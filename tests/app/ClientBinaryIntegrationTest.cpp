@@ -353,14 +353,16 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string(CASINO_SOURCE_DIR) + "/docs/search-play.json"},
                       {"Log: [player] Search 'ST': "},
                       ""},
-        // The digging game's own socket feeds its state; its feature teaser opens the rules.
+        // The digging game's own socket feeds its state; its tab shows the map beside the game,
+        // where a tile and the shovel dig it up.
         ReadmeCommand{
             "diggingPlay",
             "dinodigger",
             {"--lobby", "v1", "--play", std::string(CASINO_SOURCE_DIR) + "/docs/digging-play.json"},
             {"Log: [player] Digging: playing | stage 1/3 | shovels 2+1 | detectors 1",
-             "Log: [player] Opened popup dinodigger/Scenes/InfoLayer"},
-            "/competitions3/initData"}),
+             "Log: [player] Digging: playing | stage 1/3 | shovels 1+1 | detectors 1",
+             "Log: [player] Digging: tile 2,5 dig", "Log: [player] Digging: tile 2,5 open"},
+            "/competitions3/triggerGameAction"}),
     [](const auto& command) { return std::string(command.param.name); });
 
 TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThree) {
