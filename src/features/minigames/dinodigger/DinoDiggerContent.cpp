@@ -25,6 +25,7 @@
 #include "features/minigames/dinodigger/SoundController.h"
 #include "features/minigames/dinodigger/TabTeaser.h"
 #include "features/minigames/dinodigger/Tile.h"
+#include "features/minigames/dinodigger/TileFace.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
 #include "platform/device/audio/AudioClip.h"
@@ -250,9 +251,14 @@ void BuildMap(Object& views, GameTeaser& view) {
         auto& tile = button.GetObject().AddComponent<Tile>();
         tile.position = {x, y};
         button.Clicked.Subscribe(Call(tile, &Tile::OnTapTile));
+        auto& face = button.GetObject().AddComponent<TileFace>();
+        face.tile = &tile;
+        face.image = button.GetObject().GetComponent<platform::ui::Image>();
+        face.label = &content::AddLabel(button.GetObject(), "Bone", 0, TileSize - 6, 12);
+        face.label->SetColor({0.2, 0.15, 0.1, 1});
         map.tiles.emplace_back(tile);
     }
-    Object& menu = content::AddBox(page, "TileMenu", 0, -225, 240, 60, {0.2, 0.14, 0.08, 1});
+    Object& menu = content::AddBox(page, "TileMenu", 0, -195, 240, 60, {0.2, 0.14, 0.08, 1});
     auto& selector = menu.AddComponent<CellSelector>();
     AddButton(menu, "ShovelButton", -60, 0, 110, "dinodigger.dig")
         .Clicked.Subscribe(Call(selector, &CellSelector::OnTapShovel));
