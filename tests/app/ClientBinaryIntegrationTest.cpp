@@ -376,14 +376,16 @@ INSTANTIATE_TEST_SUITE_P(
              "Log: [player] Bingo: ball 12 | hits 0 | missed 0",
              "Log: [player] Bingo: bingo row 2 | collect 12 500"},
             "/bingo2/game/collect"},
-        // The digging game's own socket feeds its state; its feature teaser opens the rules.
+        // The digging game's own socket feeds its state; its tab shows the map beside the game,
+        // where a tile and the shovel dig it up.
         ReadmeCommand{
             "diggingPlay",
             "dinodigger",
             {"--lobby", "v1", "--play", std::string(CASINO_SOURCE_DIR) + "/docs/digging-play.json"},
             {"Log: [player] Digging: playing | stage 1/3 | shovels 2+1 | detectors 1",
-             "Log: [player] Opened popup dinodigger/Scenes/InfoLayer"},
-            "/competitions3/initData"}),
+             "Log: [player] Digging: playing | stage 1/3 | shovels 1+1 | detectors 1",
+             "Log: [player] Digging: tile 2,5 dig", "Log: [player] Digging: tile 2,5 open"},
+            "/competitions3/triggerGameAction"}),
     [](const auto& command) { return std::string(command.param.name); });
 
 TEST(ClientBinaryIntegrationTest, MaintenanceStopsAtTheErrorPopupWithExitCodeThree) {

@@ -17,6 +17,8 @@
 //   "competitions3/buyGameItem" {"type": offer id, "price"}: the emulator's own offer at its
 //       price, paid in jokers from the wallet
 //   POST /__sim/dinodigger {"userId", "end": true}: "game-quit" with lastGame
+// The scenarios "dinodigger-idle", "dinodigger-waiting" and "dinodigger-ended" start the first game
+// "inactive", "pending" or "game-quit" (with its last game; collect starts a game).
 // With the scenario "dinodigger-garbage" every message is followed by a binary event whose
 // attachment is no MessagePack and one whose map has an integer key.
 
@@ -80,6 +82,10 @@ function newMap() {
     return map;
 }
 
+function lastGameOf(game) {
+    return { rank: 1, score: game.stats.digUpHits * 100, rewards: LAST_REWARDS, stats: { ...game.stats } };
+}
+
 function newGame(previous) {
     return {
         status: 'playing',
@@ -113,11 +119,13 @@ function checkTile(data) {
 }
 
 class DinoDigger {
-    // garbage(): whether the scenario in force garbles the messages.
-    constructor(httpServer, { sockets, state, garbage, pingInterval, pingTimeout }) {
+    // garbage(): whether the scenario in force garbles the messages; opening(): the status a
+    // player's first game starts in ("playing" unless told; "game-quit" with its last game).
+    constructor(httpServer, { sockets, state, garbage, opening = () => 'playing', pingInterval, pingTimeout }) {
         this.sockets = sockets;
         this.state = state;
         this.garbage = garbage;
+        this.opening = opening;
         this.clients = new Set();
         this.timers = new Set();
         httpServer.setMaxListeners(httpServer.getMaxListeners() + 1);
@@ -155,7 +163,13 @@ class DinoDigger {
     gameOf(userId) {
         this.state.dinoDigger ??= new Map();
         if (!this.state.dinoDigger.has(userId)) {
-            this.state.dinoDigger.set(userId, newGame(null));
+            const game = newGame(null);
+            game.status = this.opening();
+            if (game.status === 'game-quit') {
+                game.stats = { digUps: 5, digUpHits: 3, digUpFail: 2 };
+                game.lastGame = lastGameOf(game);
+            }
+            this.state.dinoDigger.set(userId, game);
         }
         return this.state.dinoDigger.get(userId);
     }
@@ -356,7 +370,7 @@ class DinoDigger {
         }
         const game = this.gameOf(body.userId);
         game.status = 'game-quit';
-        game.lastGame = { rank: 1, score: game.stats.digUpHits * 100, rewards: LAST_REWARDS, stats: { ...game.stats } };
+        game.lastGame = lastGameOf(game);
         return { delivered: this.send(body.userId, [{ status: 'game-quit', lastGame: game.lastGame }]) };
     }
 

@@ -582,6 +582,12 @@ const SCENARIOS = {
         about: 'as "dinodigger", and every digging message is followed by an attachment that is no MessagePack and a map with an integer key',
         player: { dinoDigger: true },
     },
+    'dinodigger-idle': { about: 'as "dinodigger", and no digging game runs yet (status "inactive")', player: { dinoDigger: true } },
+    'dinodigger-waiting': { about: 'as "dinodigger", and the game waits for players (status "pending")', player: { dinoDigger: true } },
+    'dinodigger-ended': {
+        about: 'as "dinodigger", and the first game is over ("game-quit" with its stats and rewards; collect starts a new game)',
+        player: { dinoDigger: true },
+    },
 };
 
 const NAMES = Object.keys(SCENARIOS);

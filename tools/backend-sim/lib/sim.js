@@ -32,6 +32,9 @@ const taskChest = require('./taskChest');
 const mailboxControl = require('./mailboxControl');
 const { Competitions } = require('./competitions');
 const { DinoDigger } = require('./dinoDigger');
+
+// The status a player's first digging game starts in, by scenario.
+const DINO_DIGGER_OPENINGS = { 'dinodigger-idle': 'inactive', 'dinodigger-waiting': 'pending', 'dinodigger-ended': 'game-quit' };
 const { Router } = require('./router');
 const { playRound, repeatRounds, dropNow } = require('./rounds');
 const dailyBonusCalendar = require('./dailyBonusCalendar');
@@ -240,6 +243,7 @@ class Sim {
             sockets: this.sockets,
             state: this.state,
             garbage: () => this.scenario.name === 'dinodigger-garbage',
+            opening: () => DINO_DIGGER_OPENINGS[this.scenario.name] ?? 'playing',
             pingInterval: options.pingInterval,
             pingTimeout: options.pingTimeout,
         });

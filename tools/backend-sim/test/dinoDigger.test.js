@@ -222,3 +222,25 @@ test('the failure scenarios: initData answers 500; garbage follows each message'
     assert.deepEqual(client.raw[2], [Buffer.from([0x81, 0x01, 0xa1, 0x78])], 'a map with an integer key');
     client.socket.close();
 });
+
+test('the opening scenarios start the first game idle, waiting or over with its last game', async () => {
+    const cases = [
+        ['dinodigger-idle', 'inactive', false],
+        ['dinodigger-waiting', 'pending', false],
+        ['dinodigger-ended', 'game-quit', true],
+        ['dinodigger', 'playing', false],
+    ];
+    for (const [name, status, lastGame] of cases) {
+        await scenario(name);
+        const { user } = await sim.player(`d-dino-open-${name}`);
+        const client = await dig(user.id);
+        const state = await infoState(client);
+        assert.equal(state.status, status, name);
+        assert.equal(Boolean(state.lastGame), lastGame, name);
+        if (lastGame) {
+            assert.deepEqual(state.lastGame.stats, { digUps: 5, digUpHits: 3, digUpFail: 2 });
+            assert.ok(state.lastGame.rewards.length > 0);
+        }
+        client.socket.close();
+    }
+});

@@ -174,10 +174,8 @@ void Event::OpenInfoLayer() {
     ShowPopup(InfoLayerPath);
 }
 
-// The side view and the tab teaser have no content yet: offering them would show nothing but
-// an asset error in the play scene.
 std::optional<core::feature::TeaserList> Event::GetGameTeaser() {
-    return std::nullopt;
+    return CreateTeaserList(TeaserType::Game, std::string(GameTeaserPath));
 }
 
 std::optional<core::feature::TeaserList> Event::GetFeatureTeaser() {
@@ -189,7 +187,7 @@ std::optional<core::feature::TeaserList> Event::GetBarTeaser() {
 }
 
 std::optional<core::feature::TeaserList> Event::GetTabTeaser() {
-    return std::nullopt;
+    return CreateTeaserList(TeaserType::Tab, std::string(TabTeaserPath));
 }
 
 }  // namespace features::minigames::DinoDigger

@@ -9,10 +9,10 @@
 //   event->Updated.Subscribe([](DinoDigger::Event& e) { Redraw(*e.Data()); });
 //   event->TriggerAction(GameActions::DigUp, tile);     // the answer comes on the socket
 //
-// Teasers: the feature and bar teasers; the side view (game teaser) and the tab teaser are not
-// offered yet. The socket address is Host + Path of the answer; the socket client adds the
-// protocol version, the WebSocket transport and "userId" itself. An answer without Host opens nothing
-// (one error line). An answer that arrives after the event went is dropped.
+// Teasers: the feature, bar and tab teasers and the side view (game teaser). The socket address is
+// Host + Path of the answer; the socket client adds the protocol version, the WebSocket transport
+// and "userId" itself. An answer without Host opens nothing (one error line). An answer that
+// arrives after the event went is dropped.
 //
 // Rules: main thread only.
 
