@@ -15,6 +15,9 @@
 // with a new finding is run once more and only what it shows again counts, so a picture taken
 // while a bar still slides in on a loaded machine does not fail the check; a real fault shows
 // both times.
+//
+// --shard K/N takes every N-th run from the K-th (1 to N), so that the suite can run the tour
+// as N tests side by side; a shard writes index-K.html and findings-K.txt.
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -25,6 +28,19 @@ const args = process.argv.slice(2);
 const check = args.includes('--check');
 const out = path.resolve(process.env.TOUR_OUT || path.join(root, 'build', 'tour'));
 const parallel = Number(process.env.TOUR_JOBS || 3);
+const shard = shardOf(args);
+
+function shardOf(list) {
+    const at = list.indexOf('--shard');
+    if (at < 0) return null;
+    const match = /^(\d+)\/(\d+)$/.exec(list[at + 1] || '');
+    const [index, count] = match ? [Number(match[1]), Number(match[2])] : [0, 0];
+    if (!(count >= 1 && index >= 1 && index <= count)) {
+        console.error(`tour: --shard wants K/N with 1 <= K <= N, not "${list[at + 1] || ''}"`);
+        process.exit(2);
+    }
+    return { index, count };
+}
 
 function readJson(file) {
     return JSON.parse(fs.readFileSync(path.join(root, file), 'utf8'));
@@ -35,7 +51,7 @@ function runs() {
     for (const run of readJson('docs/tour-scenarios.json')) {
         list.push({ scenario: 'default', args: [], ...run });
     }
-    return list;
+    return shard ? list.filter((_, i) => i % shard.count === shard.index - 1) : list;
 }
 
 // The play with each screenshot numbered into the run's folder.
@@ -138,10 +154,14 @@ async function runAll(list) {
 
 async function main() {
     fs.mkdirSync(out, { recursive: true });
-    const results = await runAll(runs());
-    fs.writeFileSync(path.join(out, 'index.html'), page(results));
+    const list = runs();
+    const results = await runAll(list);
+    const suffix = shard ? `-${shard.index}` : '';
+    fs.writeFileSync(path.join(out, `index${suffix}.html`), page(results));
+    // A shard answers only for the known findings of its own runs.
+    const ours = (key) => list.some((run) => key.startsWith(`${run.name}: `));
     const known = new Set(fs.readFileSync(path.join(root, 'docs', 'tour-known.txt'), 'utf8')
-        .split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#')));
+        .split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#') && ours(l)));
     const all = results.flatMap((r) => r.findings);
     let fresh = [...new Set(all.filter((f) => !known.has(f.key)).map((f) => f.key))];
     if (check && fresh.length) {
@@ -151,10 +171,10 @@ async function main() {
         fresh = fresh.filter((key) => confirmed.has(key));
     }
     const seen = new Set(all.map((f) => f.key));
-    fs.writeFileSync(path.join(out, 'findings.txt'), [...seen].sort().join('\n') + '\n');
+    fs.writeFileSync(path.join(out, `findings${suffix}.txt`), [...seen].sort().join('\n') + '\n');
     const mended = [...known].filter((k) => !seen.has(k));
     const pictures = results.reduce((n, r) => n + r.shots.length, 0);
-    console.log(`tour: ${results.length} runs, ${pictures} pictures, ${seen.size} findings (${fresh.length} new) -> ${path.join(out, 'index.html')}`);
+    console.log(`tour: ${results.length} runs, ${pictures} pictures, ${seen.size} findings (${fresh.length} new) -> ${path.join(out, `index${suffix}.html`)}`);
     for (const key of fresh) console.log(`tour: new finding: ${key}`);
     for (const key of mended) console.log(`tour: no longer seen (remove from docs/tour-known.txt): ${key}`);
     if (check && fresh.length) process.exit(1);
