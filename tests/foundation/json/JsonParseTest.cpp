@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/json/JsonValue.h"
+#include "foundation/json/internal/Document.h"
 #include "foundation/json/internal/Parser.h"
 
 namespace {
@@ -99,8 +100,7 @@ TEST_P(Numbers, KeepTheirTypeAndValue) {
     EXPECT_EQ(value.GetType(), c.type);
     EXPECT_EQ(value.Dump(), c.dumped);
     EXPECT_EQ(value, json::Value::Parse(c.text));
-    EXPECT_EQ(json::internal::ParseTree(c.text).dump(),
-              json::internal::ParseTreeSlow(c.text).dump());
+    EXPECT_EQ(json::Value::Parse(c.text).Dump(), json::internal::ParseTreeSlow(c.text).dump());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,7 +266,7 @@ TEST(JsonParse, TheFastPathBuildsWhatNlohmannBuilds) {
     }
     text.back() = ']';
     text += "}";
-    const auto fast = json::internal::ParseTree(text);
+    const auto fast = json::internal::ToJson(json::Value::Parse(text));
     const auto slow = json::internal::ParseTreeSlow(text);
     EXPECT_EQ(fast, slow);
     EXPECT_EQ(fast.dump(), slow.dump());
