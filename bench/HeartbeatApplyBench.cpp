@@ -11,7 +11,8 @@
 // of each measurement alternate, so a machine that speeds up or slows down affects all alike;
 // medians are printed.
 //
-//   heartbeat_apply_bench [--rounds N] [--answer FILE]
+//   heartbeat_apply_bench [--rounds N] [--answer FILE] [--only WORD]   # WORD: measure those
+//                                                                   # named so (profiling)
 
 #include <simdjson.h>
 #include <algorithm>
@@ -195,7 +196,8 @@ struct Figures {
 };
 
 // One answer size: every measurement's rounds alternate.
-Figures MeasureAnswer(const std::string& text, int rounds, AnswerPath& path, std::size_t& sink) {
+Figures MeasureAnswer(const std::string& text, int rounds, AnswerPath& path, std::size_t& sink,
+                      const std::string& only) {
     Figures figures;
     figures.bytes = text.size();
     std::shared_ptr<HeartbeatRequest> request;
@@ -226,6 +228,9 @@ Figures MeasureAnswer(const std::string& text, int rounds, AnswerPath& path, std
 
     for (int round = 0; round <= rounds; ++round) {
         for (auto& m : figures.measures) {
+            if (!only.empty() && std::string(m.name).find(only) == std::string::npos) {
+                continue;
+            }
             if (m.prepare) {
                 m.prepare();
             }
@@ -246,11 +251,14 @@ Figures MeasureAnswer(const std::string& text, int rounds, AnswerPath& path, std
 int main(int argc, char** argv) {
     int rounds = 41;
     std::string answerPath = HEARTBEAT_ANSWER;
+    std::string only;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0) {
             rounds = std::atoi(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--answer") == 0) {
             answerPath = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--only") == 0) {
+            only = argv[i + 1];
         }
     }
     if (rounds < 1) {
@@ -266,7 +274,7 @@ int main(int argc, char** argv) {
             const std::string text = Enlarged(base, factor);
             // Fewer rounds for the larger answers keep the run short; still medians.
             const int n = std::max(5, rounds / (factor == 1 ? 1 : factor / 2));
-            const Figures figures = MeasureAnswer(text, n, path, sink);
+            const Figures figures = MeasureAnswer(text, n, path, sink, only);
             const double reference = figures.measures.front().Median();
             auto ratio = [&](const Measure& m) {
                 return reference > 0 ? m.Median() / reference : 0;

@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 
@@ -56,6 +57,13 @@ private:
     int _depth = 0;
 };
 
+// Size and last character first: most keys of one object differ there, without a memcmp.
+bool SameKey(const Member& a, const Member& b) {
+    return a.keySize == b.keySize &&
+           (a.keySize == 0 || (a.key[a.keySize - 1] == b.key[b.keySize - 1] &&
+                               std::memcmp(a.key, b.key, a.keySize) == 0));
+}
+
 bool HasDuplicateKeys(const Member* members, std::uint32_t n) {
     if (n < 2) {
         return false;
@@ -63,7 +71,7 @@ bool HasDuplicateKeys(const Member* members, std::uint32_t n) {
     if (n <= 16) {
         for (std::uint32_t i = 1; i < n; ++i) {
             for (std::uint32_t j = 0; j < i; ++j) {
-                if (members[i].Key() == members[j].Key()) {
+                if (SameKey(members[i], members[j])) {
                     return true;
                 }
             }

@@ -2,17 +2,57 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace foundation::json::internal {
 namespace {
 
 constexpr std::size_t kLargestGrowth = 8 * 1024 * 1024;
+// The largest block kept for the next document when one is freed (a document of about half
+// that text): every minute's large answer reuses warm memory instead of faulting it in anew.
+constexpr std::size_t kLargestSpare = 16 * 1024 * 1024;
+
+// One freed block, shared by all threads.
+struct Spare {
+    std::mutex mutex;
+    void* block = nullptr;
+    std::size_t size = 0;
+};
+
+Spare& TheSpare() {
+    static auto* spare = new Spare();  // never destroyed: documents may outlive statics
+    return *spare;
+}
+
+void* TakeSpare(std::size_t atLeast, std::size_t& size) {
+    Spare& spare = TheSpare();
+    std::lock_guard lock(spare.mutex);
+    if (!spare.block || spare.size < atLeast) {
+        return nullptr;
+    }
+    size = spare.size;
+    return std::exchange(spare.block, nullptr);
+}
+
+void FreeBlock(void* block, std::size_t size) {
+    if (size >= 64 * 1024 && size <= kLargestSpare) {
+        Spare& spare = TheSpare();
+        std::lock_guard lock(spare.mutex);
+        if (size > spare.size || !spare.block) {
+            std::swap(block, spare.block);
+            spare.size = size;
+        }
+    }
+    std::free(block);
+}
 
 // nlohmann's text for a string that is no valid UTF-8: its own replacement of bad bytes.
 void WriteInvalidUtf8(std::string_view text, std::string& out) {
@@ -20,25 +60,43 @@ void WriteInvalidUtf8(std::string_view text, std::string& out) {
                .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// What a byte of a text needs when written: nothing, an escape, or a UTF-8 check.
+enum : std::uint8_t { kPlain, kEscape, kWide };
+
+constexpr auto kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        classes[c] = c < 0x20 || c == '"' || c == '\\' ? kEscape : c >= 0x80 ? kWide : kPlain;
+    }
+    return classes;
+}();
+
 // As nlohmann writes a string with ensure_ascii off: the two shorthand-less escapes, the
 // five shorthands, and \u00xx for the other control characters.
 void WriteString(std::string_view text, bool knownValid, std::string& out) {
-    bool ascii = true;
+    std::uint8_t seen = 0;
     for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
+        seen |= static_cast<std::uint8_t>(1u << kByteClasses[static_cast<unsigned char>(c)]);
     }
-    if (!ascii && !knownValid && !simdjson::validate_utf8(text.data(), text.size())) {
+    if ((seen & (1u << kWide)) && !knownValid &&
+        !simdjson::validate_utf8(text.data(), text.size())) {
         WriteInvalidUtf8(text, out);
+        return;
+    }
+    if (!(seen & (1u << kEscape))) {
+        const std::size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* to = out.data() + at;
+        *to = '"';
+        std::memcpy(to + 1, text.data(), text.size());
+        to[text.size() + 1] = '"';
         return;
     }
     out += '"';
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') {
+        if (kByteClasses[c] != kEscape) {
             continue;
         }
         out.append(text.data() + plain, i - plain);
@@ -141,14 +199,18 @@ bool IsNumber(Kind kind) {
 Arena::~Arena() {
     while (_blocks) {
         Block* next = _blocks->next;
-        std::free(_blocks);
+        FreeBlock(_blocks, _blocks->size);
         _blocks = next;
     }
 }
 
 void Arena::Grow(std::size_t bytes) {
-    const std::size_t size = std::max(bytes + sizeof(Block), _nextBlock);
-    auto* block = static_cast<Block*>(std::malloc(size));
+    std::size_t size = std::max(bytes + sizeof(Block), _nextBlock);
+    void* memory = size >= 64 * 1024 ? TakeSpare(size, size) : nullptr;
+    if (!memory) {
+        memory = std::malloc(size);
+    }
+    auto* block = static_cast<Block*>(memory);
     if (!block) {
         throw std::bad_alloc();
     }
