@@ -200,9 +200,9 @@ simdjson::dom::parser& Parser() {
     return parser;
 }
 
-// Nodes, members and texts of a document take about twice its text.
+// Nodes, members and texts of a document take about four times its text.
 std::size_t FirstBlockFor(std::size_t textSize) {
-    return std::clamp<std::size_t>(textSize * 2, 512, std::size_t{64} * 1024 * 1024);
+    return std::clamp<std::size_t>(textSize * 4, 512, std::size_t{64} * 1024 * 1024);
 }
 
 }  // namespace

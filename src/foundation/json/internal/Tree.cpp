@@ -11,44 +11,58 @@
 #include <new>
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <vector>
 
 namespace foundation::json::internal {
 namespace {
 
 constexpr std::size_t kLargestGrowth = 8 * 1024 * 1024;
-// The largest block kept for the next document when one is freed (a document of about half
-// that text): every minute's large answer reuses warm memory instead of faulting it in anew.
-constexpr std::size_t kLargestSpare = 16 * 1024 * 1024;
+// Freed blocks kept for the next documents, up to this many bytes in all: every minute's
+// large answer reuses warm memory instead of faulting it in anew, and one huge document does
+// not keep its memory for the run.
+constexpr std::size_t kSpareBytes = 16 * 1024 * 1024;
+constexpr std::size_t kSmallestSpare = 64 * 1024;
 
-// One freed block, shared by all threads.
-struct Spare {
+// The kept blocks, shared by all threads.
+struct Spares {
     std::mutex mutex;
-    void* block = nullptr;
-    std::size_t size = 0;
+    std::vector<std::pair<void*, std::size_t>> blocks;
+    std::size_t bytes = 0;
 };
 
-Spare& TheSpare() {
-    static auto* spare = new Spare();  // never destroyed: documents may outlive statics
-    return *spare;
+Spares& TheSpares() {
+    static auto* spares = new Spares();  // never destroyed: documents may outlive statics
+    return *spares;
 }
 
+// The smallest kept block of at least `atLeast` bytes, its size in `size`.
 void* TakeSpare(std::size_t atLeast, std::size_t& size) {
-    Spare& spare = TheSpare();
-    std::lock_guard lock(spare.mutex);
-    if (!spare.block || spare.size < atLeast) {
+    Spares& spares = TheSpares();
+    std::lock_guard lock(spares.mutex);
+    auto best = spares.blocks.end();
+    for (auto it = spares.blocks.begin(); it != spares.blocks.end(); ++it) {
+        if (it->second >= atLeast && (best == spares.blocks.end() || it->second < best->second)) {
+            best = it;
+        }
+    }
+    if (best == spares.blocks.end()) {
         return nullptr;
     }
-    size = spare.size;
-    return std::exchange(spare.block, nullptr);
+    void* block = best->first;
+    size = best->second;
+    spares.bytes -= size;
+    spares.blocks.erase(best);
+    return block;
 }
 
 void FreeBlock(void* block, std::size_t size) {
-    if (size >= 64 * 1024 && size <= kLargestSpare) {
-        Spare& spare = TheSpare();
-        std::lock_guard lock(spare.mutex);
-        if (size > spare.size || !spare.block) {
-            std::swap(block, spare.block);
-            spare.size = size;
+    if (size >= kSmallestSpare) {
+        Spares& spares = TheSpares();
+        std::lock_guard lock(spares.mutex);
+        if (spares.bytes + size <= kSpareBytes) {
+            spares.blocks.emplace_back(block, size);
+            spares.bytes += size;
+            return;
         }
     }
     std::free(block);
@@ -206,7 +220,7 @@ Arena::~Arena() {
 
 void Arena::Grow(std::size_t bytes) {
     std::size_t size = std::max(bytes + sizeof(Block), _nextBlock);
-    void* memory = size >= 64 * 1024 ? TakeSpare(size, size) : nullptr;
+    void* memory = size >= kSmallestSpare ? TakeSpare(size, size) : nullptr;
     if (!memory) {
         memory = std::malloc(size);
     }
