@@ -275,14 +275,17 @@ TEST(JsonParse, TheFastPathBuildsWhatNlohmannBuilds) {
 TEST(JsonParse, ALargeDocumentDoesNotBreakTheNextParse) {
     // Larger than the parser keeps between calls: it lets its buffers go afterwards.
     const std::string piece(100000, 'x');
+    const std::size_t pieces = json::internal::RetainedParserCapacity() / piece.size() + 2;
     std::string text = "[";
-    for (int i = 0; i < 50; ++i) {
+    for (std::size_t i = 0; i < pieces; ++i) {
         text += "\"" + piece + "\",";
     }
     text.back() = ']';
-    EXPECT_EQ(json::Value::Parse(text).Size(), 50u);
+    ASSERT_GT(text.size(), json::internal::RetainedParserCapacity());
+    EXPECT_EQ(json::Value::Parse(text).Size(), pieces);
     EXPECT_EQ(json::Value::Parse(R"({"after":[1,2]})")["after"].Size(), 2u);
     EXPECT_THROW(json::Value::Parse(Nested(kLimit + 1, "[", "", "]")), json::ParseError);
+    EXPECT_EQ(json::Value::Parse(text).At(pieces - 1).AsString(), piece);
 }
 
 // --- Set and Push take a value's tree without a copy only when nothing else holds it.

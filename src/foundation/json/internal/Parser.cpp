@@ -15,10 +15,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The parser keeps its buffers (about 14 bytes for each byte of text) for answers up to this
-// size, so every minute's large answer does not allocate and fault them in again; past it they
-// are given back after the parse, so one huge file does not hold its memory for the run.
-constexpr std::size_t kRetainedCapacity = 16 * 1024 * 1024;
+// The parser keeps its buffers (about 14 bytes of address space for each byte of text, the
+// touched part resident) for texts up to this size, so every minute's large answer does not
+// allocate and fault them in again; past it they are given back after the parse, so one huge
+// file does not hold its memory for the run.
+constexpr std::size_t kRetainedCapacity = 8 * 1024 * 1024;
 
 [[noreturn]] void ThrowTooDeep() {
     throw ParseError("JSON nesting exceeds " + std::to_string(kMaxDepth) + " levels");
