@@ -38,7 +38,7 @@ void RemoteConfig::ParseRemoteSettings(const foundation::json::Value& remoteSett
     if (remoteSettings.IsNull()) {
         return;
     }
-    const Json& settings = foundation::json::internal::Document::Node(remoteSettings);
+    const Json settings = foundation::json::internal::ToJson(remoteSettings);
     if (!settings.is_object()) {
         Log::Warning(std::string("Remote settings are a JSON ") + settings.type_name() +
                      ", not an object; no remote settings in this run");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/json/JsonValue.h"
+#include "foundation/json/internal/Document.h"
 #include "foundation/json/internal/Parser.h"
 
 namespace {
@@ -99,8 +100,7 @@ TEST_P(Numbers, KeepTheirTypeAndValue) {
     EXPECT_EQ(value.GetType(), c.type);
     EXPECT_EQ(value.Dump(), c.dumped);
     EXPECT_EQ(value, json::Value::Parse(c.text));
-    EXPECT_EQ(json::internal::ParseTree(c.text).dump(),
-              json::internal::ParseTreeSlow(c.text).dump());
+    EXPECT_EQ(json::Value::Parse(c.text).Dump(), json::internal::ParseTreeSlow(c.text).dump());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,7 +266,7 @@ TEST(JsonParse, TheFastPathBuildsWhatNlohmannBuilds) {
     }
     text.back() = ']';
     text += "}";
-    const auto fast = json::internal::ParseTree(text);
+    const auto fast = json::internal::ToJson(json::Value::Parse(text));
     const auto slow = json::internal::ParseTreeSlow(text);
     EXPECT_EQ(fast, slow);
     EXPECT_EQ(fast.dump(), slow.dump());
@@ -275,14 +275,17 @@ TEST(JsonParse, TheFastPathBuildsWhatNlohmannBuilds) {
 TEST(JsonParse, ALargeDocumentDoesNotBreakTheNextParse) {
     // Larger than the parser keeps between calls: it lets its buffers go afterwards.
     const std::string piece(100000, 'x');
+    const std::size_t pieces = json::internal::RetainedParserCapacity() / piece.size() + 2;
     std::string text = "[";
-    for (int i = 0; i < 50; ++i) {
+    for (std::size_t i = 0; i < pieces; ++i) {
         text += "\"" + piece + "\",";
     }
     text.back() = ']';
-    EXPECT_EQ(json::Value::Parse(text).Size(), 50u);
+    ASSERT_GT(text.size(), json::internal::RetainedParserCapacity());
+    EXPECT_EQ(json::Value::Parse(text).Size(), pieces);
     EXPECT_EQ(json::Value::Parse(R"({"after":[1,2]})")["after"].Size(), 2u);
     EXPECT_THROW(json::Value::Parse(Nested(kLimit + 1, "[", "", "]")), json::ParseError);
+    EXPECT_EQ(json::Value::Parse(text).At(pieces - 1).AsString(), piece);
 }
 
 // --- Set and Push take a value's tree without a copy only when nothing else holds it.

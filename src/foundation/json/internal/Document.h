@@ -1,5 +1,6 @@
 #pragma once
-// The document behind json::Value. For the few sources that work on the JSON library directly.
+// The bridge between json::Value and nlohmann's tree. For the few sources that work on the
+// JSON library directly (and for the slow parse path).
 
 #include <nlohmann/json.hpp>
 
@@ -7,13 +8,9 @@
 
 namespace foundation::json::internal {
 
-struct Document {
-    nlohmann::ordered_json root;
-
-    static Value Wrap(nlohmann::ordered_json json);
-    static const nlohmann::ordered_json& Node(const Value& value);
-    // The value's tree: moved out when the value alone holds its document, else copied.
-    static nlohmann::ordered_json Take(Value value);
-};
+// A copy of the value as nlohmann's ordered tree.
+nlohmann::ordered_json ToJson(const Value& value);
+// A value holding a copy of the tree.
+Value FromJson(const nlohmann::ordered_json& json);
 
 }  // namespace foundation::json::internal

@@ -3,21 +3,23 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_set>
-#include <vector>
 
-#include "foundation/json/JsonValue.h"
+#include "foundation/json/internal/Document.h"
+#include "foundation/json/internal/Tree.h"
 
 namespace foundation::json::internal {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Members = std::vector<std::pair<const std::string, Json>>;
 
-// Past this the parser's buffers are given back after a parse, so one large file does not
-// keep its memory for the rest of the run.
-constexpr std::size_t kRetainedCapacity = 4 * 1024 * 1024;
+// The parser keeps its buffers (about 14 bytes of address space for each byte of text, the
+// touched part resident) for texts up to this size, so every minute's large answer does not
+// allocate and fault them in again; past it they are given back after the parse, so one huge
+// file does not hold its memory for the run.
+constexpr std::size_t kRetainedCapacity = 8 * 1024 * 1024;
 
 [[noreturn]] void ThrowTooDeep() {
     throw ParseError("JSON nesting exceeds " + std::to_string(kMaxDepth) + " levels");
@@ -56,32 +58,21 @@ private:
     int _depth = 0;
 };
 
-// A repeated key keeps the first one's place and takes the last one's value, as nlohmann's
-// parser does.
-void MergeDuplicateKeys(Members& members) {
-    Members merged;
-    merged.reserve(members.size());
-    for (auto& [key, value] : members) {
-        auto same = std::find_if(merged.begin(), merged.end(),
-                                 [&key = key](const auto& member) { return member.first == key; });
-        if (same == merged.end()) {
-            merged.emplace_back(key, std::move(value));
-        } else {
-            same->second = std::move(value);
-        }
-    }
-    members.swap(merged);
+// Size and last character first: most keys of one object differ there, without a memcmp.
+bool SameKey(const Member& a, const Member& b) {
+    return a.keySize == b.keySize &&
+           (a.keySize == 0 || (a.key[a.keySize - 1] == b.key[b.keySize - 1] &&
+                               std::memcmp(a.key, b.key, a.keySize) == 0));
 }
 
-bool HasDuplicateKeys(const Members& members) {
-    const std::size_t n = members.size();
+bool HasDuplicateKeys(const Member* members, std::uint32_t n) {
     if (n < 2) {
         return false;
     }
     if (n <= 16) {
-        for (std::size_t i = 1; i < n; ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                if (members[i].first == members[j].first) {
+        for (std::uint32_t i = 1; i < n; ++i) {
+            for (std::uint32_t j = 0; j < i; ++j) {
+                if (SameKey(members[i], members[j])) {
                     return true;
                 }
             }
@@ -90,95 +81,152 @@ bool HasDuplicateKeys(const Members& members) {
     }
     std::unordered_set<std::string_view> seen;
     seen.reserve(n);
-    for (const auto& member : members) {
-        if (!seen.insert(member.first).second) {
+    for (std::uint32_t i = 0; i < n; ++i) {
+        if (!seen.insert(members[i].Key()).second) {
             return true;
         }
     }
     return false;
 }
 
-Json Build(simdjson::dom::element element, int depth);
-
-Json BuildObject(simdjson::dom::object object, int depth) {
-    Json json(Json::value_t::object);
-    // ordered_map is a vector of pairs: appending skips its linear search per key.
-    auto& members = static_cast<Members&>(json.get_ref<Json::object_t&>());
-    members.reserve(object.size());
-    for (auto [key, value] : object) {
-        members.emplace_back(std::string(key), Build(value, depth));
+// A repeated key keeps the first one's place and takes the last one's value, as nlohmann's
+// parser does.
+std::uint32_t MergeDuplicateKeys(Member* members, std::uint32_t n) {
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        std::uint32_t same = 0;
+        while (same < kept && members[same].Key() != members[i].Key()) {
+            ++same;
+        }
+        if (same < kept) {
+            members[same].value = members[i].value;
+        } else {
+            members[kept++] = members[i];
+        }
     }
-    if (HasDuplicateKeys(members)) {
-        MergeDuplicateKeys(members);
-    }
-    return json;
+    return kept;
 }
 
-Json Build(simdjson::dom::element element, int depth) {
-    using Kind = simdjson::dom::element_type;
-    switch (element.type()) {
-        case Kind::OBJECT:
-            if (depth + 1 > kMaxDepth) {
-                ThrowTooDeep();
+// One walk of simdjson's tree into the arena.
+class Builder {
+public:
+    explicit Builder(Arena& arena) : _arena(arena) {}
+
+    void Build(simdjson::dom::element element, int depth, Node& out) {
+        using Type = simdjson::dom::element_type;
+        switch (element.type()) {
+            case Type::OBJECT:
+                if (depth + 1 > kMaxDepth) {
+                    ThrowTooDeep();
+                }
+                BuildObject(element.get_object().value_unsafe(), depth + 1, out);
+                return;
+            case Type::ARRAY: {
+                if (depth + 1 > kMaxDepth) {
+                    ThrowTooDeep();
+                }
+                const auto array = element.get_array().value_unsafe();
+                const std::size_t n = array.size();
+                out.kind = Kind::Array;
+                out.count = static_cast<std::uint32_t>(n);
+                out.items = _arena.AllocateArray<Node>(n);
+                Node* item = out.items;
+                for (auto child : array) {
+                    new (item) Node();
+                    Build(child, depth + 1, *item++);
+                }
+                return;
             }
-            return BuildObject(element.get_object().value_unsafe(), depth + 1);
-        case Kind::ARRAY: {
-            if (depth + 1 > kMaxDepth) {
-                ThrowTooDeep();
+            case Type::STRING:
+                out.kind = Kind::String;
+                out.string = _arena.CopyString(element.get_string().value_unsafe(), true);
+                return;
+            case Type::INT64: {
+                // nlohmann keeps a non-negative integer as unsigned.
+                const std::int64_t value = element.get_int64().value_unsafe();
+                if (value >= 0) {
+                    out.kind = Kind::Uint;
+                    out.unsignedInteger = static_cast<std::uint64_t>(value);
+                } else {
+                    out.kind = Kind::Int;
+                    out.integer = value;
+                }
+                return;
             }
-            const auto array = element.get_array().value_unsafe();
-            Json json(Json::value_t::array);
-            auto& items = json.get_ref<Json::array_t&>();
-            items.reserve(array.size());
-            for (auto item : array) {
-                items.push_back(Build(item, depth + 1));
-            }
-            return json;
+            case Type::UINT64:
+                out.kind = Kind::Uint;
+                out.unsignedInteger = element.get_uint64().value_unsafe();
+                return;
+            case Type::DOUBLE:
+                out.kind = Kind::Float;
+                out.number = element.get_double().value_unsafe();
+                return;
+            case Type::BOOL:
+                out.kind = Kind::Bool;
+                out.boolean = element.get_bool().value_unsafe();
+                return;
+            case Type::NULL_VALUE:
+                out.kind = Kind::Null;
+                return;
         }
-        case Kind::STRING:
-            return Json(std::string(element.get_string().value_unsafe()));
-        case Kind::INT64: {
-            // nlohmann keeps a non-negative integer as unsigned.
-            const std::int64_t value = element.get_int64().value_unsafe();
-            return value >= 0 ? Json(static_cast<std::uint64_t>(value)) : Json(value);
-        }
-        case Kind::UINT64:
-            return Json(element.get_uint64().value_unsafe());
-        case Kind::DOUBLE:
-            return Json(element.get_double().value_unsafe());
-        case Kind::BOOL:
-            return Json(element.get_bool().value_unsafe());
-        case Kind::NULL_VALUE:
-            break;
     }
-    return Json(nullptr);
-}
+
+private:
+    void BuildObject(simdjson::dom::object object, int depth, Node& out) {
+        const std::size_t n = object.size();
+        auto* members = _arena.AllocateArray<Member>(n);
+        Member* member = members;
+        for (auto [key, value] : object) {
+            member->key = _arena.CopyChars(key);
+            member->keySize = static_cast<std::uint32_t>(key.size());
+            new (&member->value) Node();
+            Build(value, depth, member->value);
+            ++member;
+        }
+        auto count = static_cast<std::uint32_t>(n);
+        if (HasDuplicateKeys(members, count)) {
+            count = MergeDuplicateKeys(members, count);
+        }
+        out.kind = Kind::Object;
+        out.count = count;
+        out.members = members;
+    }
+
+    Arena& _arena;
+};
 
 simdjson::dom::parser& Parser() {
-    // Its depth bound only keeps the walk's recursion short; Build counts the exact depth.
+    // Its depth bound only keeps the walk's recursion short; Builder counts the exact depth.
     thread_local simdjson::dom::parser parser(simdjson::SIMDJSON_MAXSIZE_BYTES);
     return parser;
 }
 
+// Nodes, members and texts of a document take about four times its text.
+std::size_t FirstBlockFor(std::size_t textSize) {
+    return std::clamp<std::size_t>(textSize * 4, 512, std::size_t{64} * 1024 * 1024);
+}
+
 }  // namespace
 
-Json ParseTree(std::string_view text) {
+Value ParseValue(std::string_view text) {
     auto& parser = Parser();
     if (parser.max_depth() != static_cast<std::size_t>(kMaxDepth) + 2) {
         if (parser.allocate(std::max<std::size_t>(text.size(), 1024), kMaxDepth + 2) !=
             simdjson::SUCCESS) {
-            return ParseTreeSlow(text);
+            return FromJson(ParseTreeSlow(text));
         }
     }
     auto parsed = parser.parse(text.data(), text.size());
     if (parsed.error() != simdjson::SUCCESS) {
-        return ParseTreeSlow(text);
+        return FromJson(ParseTreeSlow(text));
     }
-    Json tree = Build(parsed.value_unsafe(), 0);
+    auto document = std::make_shared<Document>(FirstBlockFor(text.size()));
+    Builder(document->arena).Build(parsed.value_unsafe(), 0, document->root);
     if (parser.capacity() > kRetainedCapacity) {
         parser = simdjson::dom::parser(simdjson::SIMDJSON_MAXSIZE_BYTES);
     }
-    return tree;
+    const Node* root = &document->root;
+    return Document::Make(std::move(document), root);
 }
 
 Json ParseTreeSlow(std::string_view text) {
@@ -190,6 +238,10 @@ Json ParseTreeSlow(std::string_view text) {
         throw ParseError(e.what());
     }
     return tree;
+}
+
+std::size_t RetainedParserCapacity() {
+    return kRetainedCapacity;
 }
 
 }  // namespace foundation::json::internal

@@ -7,6 +7,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
+#include "foundation/json/JsonText.h"
 
 namespace core::network {
 namespace {
@@ -57,28 +58,10 @@ std::int32_t TimeOf(const json::Value& event, std::string_view key) {
     return parsed;
 }
 
-// The JSON text of a block with every empty array written as an empty object. The compact
-// text writes an empty array as "[]"; the same two characters inside a string stay as they are.
+// The JSON text of a block with every empty array written as an empty object; a "[]" inside
+// a text stays as it is.
 std::string BlockText(const json::Value& block) {
-    std::string text = block.Dump();
-    bool inString = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (inString) {
-            if (c == '\\') {
-                ++at;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' && at + 1 < text.size() && text[at + 1] == ']') {
-            text[at] = '{';
-            text[at + 1] = '}';
-            ++at;
-        }
-    }
-    return text;
+    return json::DumpEmptyArraysAsObjects(block);
 }
 
 // The version bound under `key` of a non-empty "outputData"; none when it names none.
