@@ -26,6 +26,8 @@ public:
     template <class... Args>
     explicit ReadAheadStream(Args&&... args) : Base(std::forward<Args>(args)...) {
         this->capacity(kReadAhead);
+        // Each read asks for what the buffer has room for, so the room is made up front.
+        this->buffer().reserve(kReadAhead);
     }
 };
 
