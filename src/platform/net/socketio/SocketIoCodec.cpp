@@ -98,13 +98,18 @@ public:
 
     bool Expect(char c) {
         if (!Peek(c)) {
-            return Fail(std::string("expected '") + c + "'");
+            return FailExpected(c);
         }
         ++_p;
         return true;
     }
 
-    bool Fail(std::string what) {
+    // Out of line: the scan's hot paths stay small enough to inline.
+    [[gnu::cold, gnu::noinline]] bool FailExpected(char c) {
+        return Fail(std::string("expected '") + c + "'");
+    }
+
+    [[gnu::cold, gnu::noinline]] bool Fail(std::string what) {
         if (_error.empty()) {
             _error = std::move(what) + " at offset " + std::to_string(_p - _begin);
         }
