@@ -87,7 +87,7 @@ void WaitForNet(double seconds) {
                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                            std::chrono::duration<double>(seconds));
     while (std::chrono::steady_clock::now() < until) {
-        if (RunOneReady(reads) != 0) {
+        if (RunReady(reads) != 0) {
             continue;  // the sockets wait until no read completion is ready
         }
         if (io.stopped()) {
