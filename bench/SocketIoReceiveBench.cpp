@@ -347,7 +347,7 @@ bool RunReplay(const PayloadCase& size, long count) {
                 ours.seconds > 0 ? 100.0 * parse.MicrosPerEvent() / ours.MicrosPerEvent() : 0);
     const double goal = size.payload.size() <= kWalletPush.size() ? 3.0 : 2.0;
     std::printf(
-        "ratio Socket.IO receive, ours / npm with parsing, replayed stream, %s payload: %.2f "
+        "ratio Socket.IO receive / npm, both parsing, replayed, %s payload: %.2f "
         "(goal: at least %.1f)\n",
         size.label, Ratio(ours, node), goal);
     return ours.count == events && bare.count == events && node.count == events;

@@ -170,5 +170,27 @@ INSTANTIATE_TEST_SUITE_P(Writes, WebSocketBurstTest,
                                            BurstCase{"InPiecesOf7Bytes", 7}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// What arrived together is handed on together: a buffered burst waits for no later frame,
+// however low the frame rate (one frame per read block would take some fifty here).
+TEST(WebSocketBurstPacing, ABurstTakesFewFrames) {
+    const Burst burst = LargeBurst();
+    BurstServer server(burst.wire, 0);
+    engine::SteadyClock clock;
+    engine::Loop loop(clock);
+    loop.SetTargetFrameRate(4);
+    int frames = 0;
+    loop.AddPoller([&] { ++frames; });
+    std::size_t received = 0;
+    bool closed = false;
+    WebSocket::Handlers handlers;
+    handlers.onMessage = [&](std::string_view, bool) { ++received; };
+    handlers.onClose = [&](const WebSocketCloseInfo&) { closed = true; };
+    WebSocket socket(std::move(handlers));
+    ASSERT_TRUE(socket.Open(server.Url()));
+    ASSERT_TRUE(loop.RunUntil([&] { return closed; }, 120.0));
+    EXPECT_EQ(received, burst.messages.size());
+    EXPECT_LT(frames, 25);
+}
+
 }  // namespace
 }  // namespace platform::net
