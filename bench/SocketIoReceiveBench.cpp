@@ -1,12 +1,14 @@
 // Receive throughput of our Socket.IO client and of the npm socket.io-client in Node, in two
 // set-ups, each printed with both rates and their ratio:
 //
-// 1. Replay (the headline): a local server thread answers the handshakes and then writes the
-//    events, framed in advance, as fast as the socket takes them; the time from "connect" to
-//    the last event is taken. This is the clients' own receive cost.
-// 2. Emulator: the backend emulator streams the events (POST /__sim/stream). The whole stream
-//    is queued at the server while the client does not read, then the time to drain it is
-//    taken. The emulator's own sending limits this number for both clients.
+// 1. Replay (the headline), once per payload size (10 B, 120 B, 1 KB, 100 KB): a local server
+//    thread answers the handshakes and then writes the events, framed in advance, as fast as
+//    the socket takes them; the time from "connect" to the last event is taken. This is the
+//    clients' own receive cost. Beside it: our client with a handler that parses nothing, and
+//    json::Value::Parse of the same arguments alone, so that what the parse costs shows.
+// 2. Emulator (120 B payload): the backend emulator streams the events (POST /__sim/stream).
+//    The whole stream is queued at the server while the client does not read, then the time
+//    to drain it is taken. The emulator's own sending limits this number for both clients.
 //
 // Both do the same work per event: the npm client JSON-parses every argument before its
 // handler, and our handler parses each argument into a json::Value as the main socket
@@ -14,14 +16,19 @@
 // stream before the measured ones. Our client runs at the frame rate of the real client
 // (60 frames a second), so what one frame's poll takes is what counts.
 //
-//   socketio_receive_bench [--count N] [--only emulator|replay]
+//   socketio_receive_bench [--count N] [--only emulator|replay] [--size 10|120|1k|100k]
+//
+// --count is the number of events of the small payloads; larger payloads send fewer events,
+// about the same number of bytes in all.
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +36,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -55,14 +63,53 @@ long ParseArguments(const net::SocketIoEvent& e) {
     return static_cast<long>(args.size());
 }
 
-const char* const kPayload =
+// A wallet push: the main socket's most common message, 120 bytes.
+const std::string kWalletPush =
     R"({"s":"suite","target":"user","type":"wallet","payload":{"coins":1234567,"gems":42,)"
     R"("level":{"value":17,"progress":0.42}}})";
+
+// An inventory push of at least size bytes: a list of items of strings, numbers and flags.
+std::string InventoryPush(std::size_t size) {
+    std::string text = R"({"s":"suite","target":"user","type":"inventory","payload":{"items":[)";
+    for (int i = 0; text.size() + 2 < size; ++i) {
+        if (i > 0) {
+            text += ",";
+        }
+        text += R"({"id":"item-)" + std::to_string(1000 + i) +
+                R"(","name":"Golden chip \u00e9","count":)" + std::to_string(i * 7 % 100) +
+                R"(,"value":)" + std::to_string(i % 10) + R"(.25,"active":)" +
+                (i % 3 == 0 ? "true" : "false") + "}";
+    }
+    return text + "]}}";
+}
+
+struct PayloadCase {
+    const char* label;  // as the goal names it
+    const char* key;    // --size
+    std::string payload;
+};
+
+std::vector<PayloadCase> PayloadCases() {
+    return {
+        {"10 B", "10", R"({"n":1234})"},
+        {"120 B", "120", kWalletPush},
+        {"1 KB", "1k", InventoryPush(1000)},
+        {"100 KB", "100k", InventoryPush(100000)},
+    };
+}
+
+// Events per run: count for the small payloads, about the same bytes as 120 B events for the
+// large ones (at least 300 events).
+long EventsFor(const std::string& payload, long count) {
+    const long bytes = count * static_cast<long>(kWalletPush.size());
+    return std::clamp(bytes / static_cast<long>(payload.size()), std::min(count, 300L), count);
+}
 
 struct Result {
     long count = 0;
     double seconds = 0;
     double Rate() const { return seconds > 0 ? static_cast<double>(count) / seconds : 0; }
+    double MicrosPerEvent() const { return count > 0 ? seconds * 1e6 / count : 0; }
 };
 
 // Each client runs kRounds measured times, alternating with the other, after one warm-up
@@ -101,16 +148,24 @@ void AppendTextFrame(std::string& out, const std::string& payload) {
 }
 
 // One connection at a time: WebSocket and Engine.IO handshakes, the namespace answer, then the
-// whole stream, framed in advance, in one write. Runs on its own thread and io context.
+// whole stream, framed in advance (a block of events written again and again). Runs on its
+// own thread and io context.
 class ReplayServer {
 public:
-    explicit ReplayServer(long count)
+    ReplayServer(const std::string& payload, long count)
         : _acceptor(_io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-        const std::string event = std::string(R"(42["tick",)") + kPayload + "]";
-        for (long i = 0; i < count; ++i) {
-            AppendTextFrame(_stream, event);
+        std::string frame;
+        AppendTextFrame(frame, R"(42["tick",)" + payload + "]");
+        const long perBlock =
+            std::min(count, std::max<long>(1, (1 << 20) / static_cast<long>(frame.size())));
+        for (long i = 0; i < perBlock; ++i) {
+            _block += frame;
         }
-        AppendTextFrame(_stream, R"(42["stream_end",{"count":)" + std::to_string(count) + "}]");
+        _blocks = count / perBlock;
+        for (long i = 0; i < count % perBlock; ++i) {
+            _tail += frame;
+        }
+        AppendTextFrame(_tail, R"(42["stream_end",{"count":)" + std::to_string(count) + "}]");
         _thread = std::thread([this] { Serve(); });
     }
     ReplayServer(const ReplayServer&) = delete;
@@ -148,7 +203,10 @@ private:
             ws.read(buffer, ec);  // the namespace join
             const std::string joined = R"(40{"sid":"replay-nsp"})";
             ws.write(asio::buffer(joined), ec);
-            asio::write(ws.next_layer(), asio::buffer(_stream), ec);
+            for (long i = 0; i < _blocks && !ec; ++i) {
+                asio::write(ws.next_layer(), asio::buffer(_block), ec);
+            }
+            asio::write(ws.next_layer(), asio::buffer(_tail), ec);
             while (!ec) {  // until the client leaves
                 buffer.clear();
                 ws.read(buffer, ec);
@@ -158,13 +216,16 @@ private:
 
     asio::io_context _io;
     tcp::acceptor _acceptor;
-    std::string _stream;
+    std::string _block;
+    long _blocks = 0;
+    std::string _tail;
     std::thread _thread;
     std::atomic<bool> _stop{false};
 };
 
-// From "connect" to the last event, against the replay server.
-Result MeasureOursReplay(const std::string& baseUrl) {
+// From "connect" to the last event, against the replay server. Without parse the handler
+// only counts the arguments: what the client itself costs.
+Result MeasureOursReplay(const std::string& baseUrl, bool parse) {
     engine::SteadyClock clock;
     engine::Loop loop(clock);
     loop.SetTargetFrameRate(kClientFrameRate);
@@ -175,7 +236,7 @@ Result MeasureOursReplay(const std::string& baseUrl) {
     socket.On("connect",
               [&](net::SocketIoClient&, const net::SocketIoEvent&) { start = clock.Now(); });
     socket.On("tick", [&](net::SocketIoClient&, const net::SocketIoEvent& e) {
-        received += ParseArguments(e);
+        received += parse ? ParseArguments(e) : static_cast<long>(e.args.size());
     });
     socket.On("stream_end",
               [&](net::SocketIoClient&, const net::SocketIoEvent&) { end = clock.Now(); });
@@ -183,6 +244,20 @@ Result MeasureOursReplay(const std::string& baseUrl) {
         throw std::runtime_error("our client did not receive the replayed stream");
     }
     return {received, end - start};
+}
+
+// json::Value::Parse of count arguments alone, as ParseArguments does them.
+Result MeasureParseAlone(const std::string& payload, long count) {
+    const std::string_view args[1] = {payload};
+    net::SocketIoEvent event;
+    event.args = args;
+    long parsed = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < count; ++i) {
+        parsed += ParseArguments(event);
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    return {parsed, seconds.count()};
 }
 
 Result MeasureOurs(testsupport::BackendSim& sim, long count) {
@@ -207,7 +282,7 @@ Result MeasureOurs(testsupport::BackendSim& sim, long count) {
     }
     // Blocking: the loop does not run, so the client reads nothing meanwhile.
     sim.Stream(R"({"userId":"bench-cpp","event":"tick","count":)" + std::to_string(count) +
-               R"(,"payload":)" + kPayload + "}");
+               R"(,"payload":)" + kWalletPush + "}");
     const double start = clock.Now();
     if (!loop.RunUntil([&] { return end >= 0; }, 120.0)) {
         throw std::runtime_error("our client did not receive the whole stream");
@@ -215,10 +290,11 @@ Result MeasureOurs(testsupport::BackendSim& sim, long count) {
     return {received, end - start};
 }
 
+// The emulator's stream needs the payload; the replay server's does not.
 Result MeasureNode(const std::string& baseUrl, long count, bool replay) {
     const std::string script = std::string(CASINO_SOURCE_DIR) + "/bench/node/receive.js";
     const std::string command = "node '" + script + "' '" + baseUrl + "' " + std::to_string(count) +
-                                " '" + kPayload + "'" + (replay ? " --replay" : "");
+                                (replay ? " --replay" : " '" + kWalletPush + "'");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         throw std::runtime_error("cannot start node");
@@ -236,56 +312,86 @@ Result MeasureNode(const std::string& baseUrl, long count, bool replay) {
     return {result["count"].get<long>(), result["seconds"].get<double>()};
 }
 
+void PrintRate(const char* who, const Result& result) {
+    std::printf("  %-34s %8ld events in %.3f s = %10.0f events/s, %8.2f us each\n", who,
+                result.count, result.seconds, result.Rate(), result.MicrosPerEvent());
+}
+
+double Ratio(const Result& ours, const Result& node) {
+    return node.Rate() > 0 ? ours.Rate() / node.Rate() : 0;
+}
+
+// One payload size against the replay server: true when every run received every event.
+bool RunReplay(const PayloadCase& size, long count) {
+    const long events = EventsFor(size.payload, count);
+    ReplayServer replay(size.payload, events);
+    Result ours;
+    Result bare;
+    Result node;
+    MeasureOursReplay(replay.BaseUrl(), true);
+    for (int round = 0; round < kRounds; ++round) {
+        Best(ours, [&] { return MeasureOursReplay(replay.BaseUrl(), true); });
+        Best(bare, [&] { return MeasureOursReplay(replay.BaseUrl(), false); });
+        Best(node, [&] { return MeasureNode(replay.BaseUrl(), events, true); });
+    }
+    Result parse;
+    for (int round = 0; round < kRounds; ++round) {
+        Best(parse, [&] { return MeasureParseAlone(size.payload, events); });
+    }
+    std::printf("replayed stream, %s payload (%zu bytes):\n", size.label, size.payload.size());
+    PrintRate("ours (C++ SocketIoClient):", ours);
+    PrintRate("ours, the handler parsing nothing:", bare);
+    PrintRate("json::Value::Parse alone:", parse);
+    PrintRate("npm socket.io-client (Node):", node);
+    std::printf("  the parse is %.0f %% of our time per event\n",
+                ours.seconds > 0 ? 100.0 * parse.MicrosPerEvent() / ours.MicrosPerEvent() : 0);
+    const double goal = size.payload.size() <= kWalletPush.size() ? 3.0 : 2.0;
+    std::printf(
+        "ratio Socket.IO receive / npm, both parsing, replayed, %s payload: %.2f "
+        "(goal: at least %.1f)\n",
+        size.label, Ratio(ours, node), goal);
+    return ours.count == events && bare.count == events && node.count == events;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     long count = 100000;
     std::string only;
+    std::string onlySize;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--count") == 0) {
             count = std::strtol(argv[i + 1], nullptr, 10);
         } else if (std::strcmp(argv[i], "--only") == 0) {
             only = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--size") == 0) {
+            onlySize = argv[i + 1];
         }
     }
-    if (count < 1) {
+    const auto sizes = PayloadCases();
+    const bool knownSize =
+        onlySize.empty() || std::any_of(sizes.begin(), sizes.end(),
+                                        [&](const PayloadCase& c) { return onlySize == c.key; });
+    if (count < 1 || !knownSize) {
         std::fprintf(stderr,
-                     "usage: socketio_receive_bench [--count N] [--only emulator|replay]\n");
+                     "usage: socketio_receive_bench [--count N] [--only emulator|replay] "
+                     "[--size 10|120|1k|100k]\n");
         return 2;
     }
     try {
-        auto report = [&](const char* title, const Result& ours, const Result& node) {
-            std::printf("%s\n", title);
-            std::printf("  ours (C++ SocketIoClient):    %8ld events in %.3f s = %10.0f events/s\n",
-                        ours.count, ours.seconds, ours.Rate());
-            std::printf("  npm socket.io-client (Node):  %8ld events in %.3f s = %10.0f events/s\n",
-                        node.count, node.seconds, node.Rate());
-            std::printf("  ratio ours / node: %.2f\n",
-                        node.Rate() > 0 ? ours.Rate() / node.Rate() : 0);
-            return ours.count == count && node.count == count;
-        };
         std::printf(
-            "%ld events per run, payload %zu bytes, our client at %d frames/s, "
-            "best of %d rounds each after a warm-up\n",
-            count, std::strlen(kPayload), kClientFrameRate, kRounds);
+            "%ld events per run of the small payloads (fewer of the large ones), our client at "
+            "%d frames/s, best of %d rounds each after a warm-up\n",
+            count, kClientFrameRate, kRounds);
         bool complete = true;
         if (only != "emulator") {
-            ReplayServer replay(count);
-            Result ours;
-            Result node;
-            MeasureOursReplay(replay.BaseUrl());
-            for (int round = 0; round < kRounds; ++round) {
-                Best(ours, [&] { return MeasureOursReplay(replay.BaseUrl()); });
-                Best(node, [&] { return MeasureNode(replay.BaseUrl(), count, true); });
+            for (const auto& size : sizes) {
+                if (onlySize.empty() || onlySize == size.key) {
+                    complete &= RunReplay(size, count);
+                }
             }
-            complete &=
-                report("replayed stream (the clients' receive cost, the headline):", ours, node);
-            std::printf(
-                "ratio Socket.IO receive, ours / npm with parsing, replayed stream: %.2f "
-                "(goal: at least 3.0)\n",
-                node.Rate() > 0 ? ours.Rate() / node.Rate() : 0);
         }
-        if (only != "replay") {
+        if (only != "replay" && (onlySize.empty() || onlySize == "120")) {
             testsupport::BackendSim sim;
             Result ours;
             Result node;
@@ -294,13 +400,16 @@ int main(int argc, char** argv) {
                 Best(ours, [&] { return MeasureOurs(sim, count); });
                 Best(node, [&] { return MeasureNode(sim.BaseUrl(), count, false); });
             }
-            complete &= report(
-                "emulator stream (limited by the emulator's sending, not by the clients):", ours,
-                node);
+            std::printf(
+                "emulator stream, 120 B payload (limited by the emulator's sending, not by the "
+                "clients):\n");
+            PrintRate("ours (C++ SocketIoClient):", ours);
+            PrintRate("npm socket.io-client (Node):", node);
             std::printf(
                 "ratio Socket.IO receive, emulator stream (limited by the server): %.2f "
                 "(no goal)\n",
-                node.Rate() > 0 ? ours.Rate() / node.Rate() : 0);
+                Ratio(ours, node));
+            complete &= ours.count == count && node.count == count;
         }
         std::fflush(stdout);
         return complete ? 0 : 1;

@@ -626,10 +626,19 @@ void SocketIoClientImpl::OnBinaryFrame(std::uint64_t connection, std::string_vie
 void SocketIoClientImpl::DeliverEvent(std::uint64_t connection, std::string_view data,
                                       std::span<const std::string_view> elements,
                                       std::span<const std::string> attachments, bool binary) {
-    std::string name;
-    if (elements.empty() || !DecodeJsonString(elements.front(), name)) {
+    if (elements.empty() || elements.front().size() < 2 || elements.front().front() != '"') {
         ProtocolError("event without a name");
         return;
+    }
+    // The packet was validated: a name without escapes is its literal's inside, no copy.
+    std::string_view name = elements.front().substr(1, elements.front().size() - 2);
+    std::string decoded;
+    if (name.find('\\') != std::string_view::npos) {
+        if (!DecodeJsonString(elements.front(), decoded)) {
+            ProtocolError("event without a name");
+            return;
+        }
+        name = decoded;
     }
     SocketIoEvent event;
     event.name = name;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace platform::net {
 namespace {
@@ -97,13 +98,18 @@ public:
 
     bool Expect(char c) {
         if (!Peek(c)) {
-            return Fail(std::string("expected '") + c + "'");
+            return FailExpected(c);
         }
         ++_p;
         return true;
     }
 
-    bool Fail(std::string what) {
+    // Out of line: the scan's hot paths stay small enough to inline.
+    [[gnu::cold, gnu::noinline]] bool FailExpected(char c) {
+        return Fail(std::string("expected '") + c + "'");
+    }
+
+    [[gnu::cold, gnu::noinline]] bool Fail(std::string what) {
         if (_error.empty()) {
             _error = std::move(what) + " at offset " + std::to_string(_p - _begin);
         }
@@ -199,9 +205,10 @@ public:
                 return false;
             }
             std::string_view value(valueStart, static_cast<std::size_t>(_p - valueStart));
-            if (rawKey == "\"_placeholder\"") {
+            // Only binary packets look for placeholders.
+            if (_info && rawKey == "\"_placeholder\"") {
                 placeholder = value == "true";
-            } else if (rawKey == "\"num\"") {
+            } else if (_info && rawKey == "\"num\"") {
                 num = value;
                 hasNum = true;
             }
@@ -285,9 +292,7 @@ private:
     bool String() {
         ++_p;  // opening quote
         while (_p < _end) {
-            while (_p < _end && !kSpecialInString[static_cast<unsigned char>(*_p)]) {
-                ++_p;  // plain ASCII, the common case
-            }
+            SkipPlainStringBytes();
             if (_p == _end) {
                 break;
             }
@@ -332,6 +337,29 @@ private:
             ++_p;
         }
         return Fail("unterminated string");
+    }
+
+    // Plain ASCII, the common case: eight bytes at a time while none of them needs a look.
+    void SkipPlainStringBytes() {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+        while (_end - _p >= 8) {
+            std::uint64_t x;
+            std::memcpy(&x, _p, sizeof x);
+            const std::uint64_t quote = x ^ (kOnes * '"');
+            const std::uint64_t backslash = x ^ (kOnes * '\\');
+            // High bit set in a lane that is a quote, a backslash, below 0x20 or non-ASCII.
+            const std::uint64_t special = ((quote - kOnes) & ~quote) |
+                                          ((backslash - kOnes) & ~backslash) |
+                                          ((x - kOnes * 0x20) & ~x) | x;
+            if ((special & kHigh) != 0) {
+                break;
+            }
+            _p += 8;
+        }
+        while (_p < _end && !kSpecialInString[static_cast<unsigned char>(*_p)]) {
+            ++_p;
+        }
     }
 
     const char* _begin;

@@ -16,6 +16,7 @@ constexpr auto kPollBudget = std::chrono::milliseconds(8);
 
 struct NetState {
     boost::asio::io_context io{1};
+    boost::asio::io_context reads{1};
     engine::Loop* polledBy = nullptr;
     bool ending = false;
     std::vector<std::weak_ptr<Ticker>> tickers;
@@ -25,6 +26,22 @@ struct NetState {
 NetState& State() {
     static NetState* state = new NetState();  // never destroyed: outlives every static user
     return *state;
+}
+
+// A context stops when it runs out of work, and a completion of the other one may give it
+// work again: each run starts it anew.
+std::size_t RunReady(boost::asio::io_context& io) {
+    if (io.stopped()) {
+        io.restart();
+    }
+    return io.poll();
+}
+
+std::size_t RunOneReady(boost::asio::io_context& io) {
+    if (io.stopped()) {
+        io.restart();
+    }
+    return io.poll_one();
 }
 
 // Lives inside the poller: when the loop drops its hooks, polling is known to have ended.
@@ -40,10 +57,8 @@ struct Registration {
             }
         }
         // Runs what the dropped sockets aborted, which releases the connections.
-        if (state.io.stopped()) {
-            state.io.restart();
+        while (RunReady(state.io) + RunReady(state.reads) != 0) {
         }
-        state.io.poll();
         state.polledBy = nullptr;
         state.ending = false;
     }
@@ -67,18 +82,26 @@ void RunTickers(double now) {
 // socket is not held to one budgeted poll per frame.
 void WaitForNet(double seconds) {
     auto& io = State().io;
+    auto& reads = State().reads;
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                            std::chrono::duration<double>(seconds));
-    if (io.stopped()) {
-        io.restart();
-    }
     while (std::chrono::steady_clock::now() < until) {
+        if (RunReady(reads) != 0) {
+            continue;  // the sockets wait until no read completion is ready
+        }
+        if (io.stopped()) {
+            io.restart();
+        }
         if (io.run_one_until(until) == 0) {
-            if (io.stopped()) {
-                io.restart();  // out of work: nothing can arrive before the deadline
-                std::this_thread::sleep_until(until);
+            if (!io.stopped()) {
+                return;  // the deadline
             }
+            if (RunReady(reads) != 0) {
+                continue;  // out of work, but the read completions may give it more
+            }
+            io.restart();  // out of work: nothing can arrive before the deadline
+            std::this_thread::sleep_until(until);
             return;
         }
     }
@@ -88,6 +111,10 @@ void WaitForNet(double seconds) {
 
 boost::asio::io_context& IoContext() {
     return State().io;
+}
+
+boost::asio::io_context& ReadCompletions() {
+    return State().reads;
 }
 
 bool EnsurePolling() {
@@ -129,11 +156,13 @@ void AddLoopEndListener(std::weak_ptr<LoopEndListener> listener) {
 
 void PollNet() {
     auto& io = State().io;
-    if (io.stopped()) {
-        io.restart();
-    }
+    auto& reads = State().reads;
     const auto start = std::chrono::steady_clock::now();
-    for (std::size_t n = 1; io.poll_one() != 0; ++n) {
+    for (std::size_t n = 1;; ++n) {
+        // Read completions first: the sockets are polled only once none is ready.
+        if (RunOneReady(reads) == 0 && RunOneReady(io) == 0 && RunOneReady(reads) == 0) {
+            break;
+        }
         if (n % 32 == 0 && std::chrono::steady_clock::now() - start > kPollBudget) {
             break;
         }

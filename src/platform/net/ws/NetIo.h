@@ -13,6 +13,11 @@
 // The poller also drives the network layer's timers (Ticker): after the I/O, each live ticker
 // gets the loop clock's reading, so a ManualClock steps heartbeat and back-off timers exactly.
 //
+// A second context, without sockets or timers, runs the completions of WebSocket reads
+// (ReadCompletions): a read that finds its message already buffered completes at once, and on
+// the first context each such completion would cost a poll of the sockets (a system call) on
+// the way; on this one it costs none.
+//
 // One poll runs the completions that are ready, within a time budget, so a peer that floods
 // the socket cannot stall the frame: what is left waits for the next frame. On a real clock
 // the time between frames is spent running completions as they arrive (the loop's idle
@@ -30,6 +35,10 @@ class io_context;
 namespace platform::net::internal {
 
 boost::asio::io_context& IoContext();
+
+// Where read completions run: bind a read's handler to its executor. Never give it a socket
+// or a timer.
+boost::asio::io_context& ReadCompletions();
 
 // Makes sure the current loop polls the context. False when no loop runs.
 bool EnsurePolling();

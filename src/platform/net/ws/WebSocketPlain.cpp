@@ -1,12 +1,13 @@
 // ws:// connections.
 
+#include "platform/net/ws/ReadAheadStream.h"
 #include "platform/net/ws/WebSocketSessionImpl.h"
 
 namespace platform::net::internal {
 namespace {
 
 struct PlainTraits {
-    using Stream = websocket::stream<WsTcpStream>;
+    using Stream = websocket::stream<ReadAheadStream<WsTcpStream>>;
 
     struct Holder {
         Stream stream{IoContext()};

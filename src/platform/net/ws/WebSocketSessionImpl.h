@@ -11,6 +11,7 @@
 // Lifetime: every pending operation holds the session (shared_ptr), so the owner may go at
 // any time, inside a callback too; completions after that find the session closed and end.
 
+#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -221,10 +222,11 @@ void BasicWebSocketSession<Traits>::OnOpened() {
 
 template <class Traits>
 void BasicWebSocketSession<Traits>::StartRead() {
-    Ws().async_read(_readBuffer,
-                    [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
-                        self->OnRead(ec);
-                    });
+    Ws().async_read(_readBuffer, asio::bind_executor(ReadCompletions().get_executor(),
+                                                     [self = this->shared_from_this()](
+                                                         const beast::error_code& ec, std::size_t) {
+                                                         self->OnRead(ec);
+                                                     }));
 }
 
 template <class Traits>

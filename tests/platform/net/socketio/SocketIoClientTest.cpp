@@ -433,6 +433,33 @@ TEST_F(SocketIoClientTest, DeliversTextEventsWithRawArguments) {
     EXPECT_EQ(data, (std::vector<std::string>{R"(["news",{"z":1,"a":[2,3]},"x",null])"}));
 }
 
+// A name without escapes is handed on as it stands in the packet; one with escapes decoded.
+TEST_F(SocketIoClientTest, EventNamesReachTheHandlersOfTheirDecodedName) {
+    struct Case {
+        const char* packet;
+        const char* name;
+    };
+    const std::vector<Case> cases{
+        {R"(42["news",1])", "news"},     {R"(42["n\u0065ws",2])", "news"},
+        {R"(42["ne\"ws",3])", "ne\"ws"}, {R"(42["caf\u00e9",4])", "caf\xc3\xa9"},
+        {R"(42["a\\b",5])", "a\\b"},
+    };
+    auto& socket = Make();
+    std::vector<std::string> received;
+    for (const char* name : {"news", "ne\"ws", "caf\xc3\xa9", "a\\b"}) {
+        socket.On(name, [&received](SocketIoClient&, const SocketIoEvent& e) {
+            received.push_back(std::string(e.name) + " " + std::string(e.args[0]));
+        });
+    }
+    Last().Connect();
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Last().Text(cases[i].packet);
+        expected.push_back(std::string(cases[i].name) + " " + std::to_string(i + 1));
+    }
+    EXPECT_EQ(received, expected);
+}
+
 TEST_F(SocketIoClientTest, AssemblesBinaryEventsAndDeliversThemToTheCatchAllHandler) {
     auto& socket = Make();
     std::vector<std::string> binary;

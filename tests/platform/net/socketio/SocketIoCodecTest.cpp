@@ -66,6 +66,47 @@ TEST(JsonScan, SplitsArrayElementsAsRawTrimmedText) {
     EXPECT_FALSE(SplitJsonArray(R"({"a":1})", elements));
 }
 
+// Strings are scanned several bytes at a time: a byte that needs a look must be seen at every
+// position of a block, and a quote inside a block must end the string exactly there.
+TEST(JsonScan, SeesEveryByteOfAStringWhereverItFalls) {
+    struct Case {
+        std::string inner;
+        bool valid;
+    };
+    const std::vector<Case> cases{
+        {"\\n", true},
+        {"\\u00e9", true},
+        {"\xc3\xa9", true},
+        {"\xf0\x9f\x98\x80", true},
+        {"\\\"", true},
+        {"\x01", false},
+        {"\x1f", false},
+        {"\x7f", true},
+        {"\xff", false},
+        {"\xc3", false},
+        {"\xed\xa0\x80", false},
+        {"\\x", false},
+        {"\"\"", false},
+        {"\"", false},
+        {" ", true},
+        {"\x80", false},
+    };
+    for (std::size_t before = 0; before < 18; ++before) {
+        for (const auto& c : cases) {
+            const std::string text = "[\"" + std::string(before, 'a') + c.inner +
+                                     std::string(17 - before, 'b') + "\",1]";
+            std::vector<std::string_view> elements;
+            std::string error;
+            EXPECT_EQ(SplitJsonArray(text, elements, &error), c.valid) << text << " " << error;
+            if (c.valid) {
+                ASSERT_EQ(elements.size(), 2u) << text;
+                EXPECT_EQ(elements[0].size(), text.size() - 4) << text;
+                EXPECT_EQ(elements[1], "1") << text;
+            }
+        }
+    }
+}
+
 TEST(JsonScan, FindsPlaceholdersInDocumentOrder) {
     JsonScanInfo info;
     ASSERT_TRUE(ValidateJson(
