@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/network/socket/MessageParser.h"
 #include "features/profile/achievements/AchievementsDataController.h"
 #include "features/profile/achievements/AchievementsFeature.h"
@@ -130,10 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     answer.status = status;
     answer.body = body;
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     {
-        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& backend = input.Backend();
         auto& feature = loop.Scenes()
                             .ActiveScene()
                             .CreateObject("Achievements")

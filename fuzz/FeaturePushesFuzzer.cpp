@@ -37,7 +37,7 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/network/requests/session/EventConfigResponseData.h"
 #include "features/competitions/highroller/HighrollerData.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
@@ -324,10 +324,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
     // The requests the readers send (avatars, collects, refreshes) stay unanswered.
-    fuzzsupport::FuzzBackend backend(loop, clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
+    auto& clock = input.Clock();
     auto& scene = loop.Scenes().ActiveScene();
     auto& rudevav = scene.CreateObject("MyRudevav").AddComponent<MyRudevav::Feature>();
     auto& league = scene.CreateObject("MyRudevavLeague").AddComponent<MyRudevavLeague::Event>();
