@@ -12,6 +12,7 @@
 // AnswerEveryExchange: the back-off's seconds are not what the targets test, and waiting them
 // out cost most of each input.
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -70,6 +71,14 @@ public:
         : _loop(loop), _clock(clock), _api(Services(_pending, _retries, std::move(hooks))) {}
 
     core::network::ApiManager& Api() { return _api; }
+    // The paths asked by the exchanges in flight, in the order they were sent.
+    std::vector<std::string> PendingPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& exchange : _pending) {
+            paths.push_back(exchange.path);
+        }
+        return paths;
+    }
     // Forgets the exchanges in flight and the retries due: they are never answered.
     void DropExchanges() {
         _pending.clear();
@@ -99,7 +108,7 @@ public:
                 idle = 0;
             }
             while (!_pending.empty()) {
-                auto exchange = std::move(_pending.front());
+                auto exchange = std::move(_pending.front().done);
                 _pending.pop_front();
                 _loop.GetDispatcher().Post(
                     [exchange, answer]() mutable { exchange(std::move(answer)); });
@@ -113,11 +122,16 @@ public:
     }
 
 private:
-    static core::network::ApiManager::Services Services(std::deque<Done>& pending,
+    struct Exchange {
+        std::string path;
+        Done done;
+    };
+
+    static core::network::ApiManager::Services Services(std::deque<Exchange>& pending,
                                                         std::vector<std::function<void()>>& retries,
                                                         BackendHooks hooks) {
         core::network::ApiManager::Services services;
-        services.apiServiceUrl = [] { return std::string("https://api.test.invalid"); };
+        services.apiServiceUrl = [] { return std::string(kApiUrl); };
         services.showError = [popup = std::move(hooks.errorPopup)](const std::string&,
                                                                    std::function<void()> onContinue,
                                                                    const std::string&) {
@@ -137,15 +151,22 @@ private:
         services.delay = [&retries](double, std::function<void()> action) {
             retries.push_back(std::move(action));
         };
-        services.transport = [&pending](platform::net::HttpRequest, Done done) {
-            pending.push_back(std::move(done));
+        services.transport = [&pending](platform::net::HttpRequest request, Done done) {
+            std::string_view path(request.url);
+            path.remove_prefix(std::min(path.size(), kApiUrl.size()));
+            while (path.starts_with('/')) {
+                path.remove_prefix(1);
+            }
+            pending.push_back({std::string(path), std::move(done)});
         };
         return services;
     }
 
     platform::engine::Loop& _loop;
     platform::engine::ManualClock& _clock;
-    std::deque<Done> _pending;
+    static constexpr std::string_view kApiUrl = "https://api.test.invalid";
+
+    std::deque<Exchange> _pending;
     std::vector<std::function<void()>> _retries;
     core::network::ApiManager _api;
 };
