@@ -213,7 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto& backend = input.Backend();
         auto& clubs = platform::engine::Object::Create("Clubs").AddComponent<Clubs::Feature>();
         loop.RunFrame();
-        clubs.SetUserClub(json::Parse<Clubs::ClubGetResponse::Root>(kMemberState, "fuzz"));
+        static const auto member = json::Parse<Clubs::ClubGetResponse::Root>(kMemberState, "fuzz");
+        clubs.SetUserClub(member);
         auto& mailbox =
             platform::engine::Object::Create("Mailbox").AddComponent<Mailbox::Feature>();
         mailbox.featureName = "mailbox";
