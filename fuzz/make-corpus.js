@@ -715,6 +715,10 @@ async function msgpackPushes() {
 // build folder, default "dev").
 function registeredKeys() {
     const binary = path.join(root, 'build', process.env.FUZZ_BUILD ?? 'dev', 'fuzz', 'feature_answers_replay');
+    if (!fs.existsSync(binary)) {
+        console.error(`no ${binary}: the registered features' seeds are left as they are (build it first)`);
+        return null;
+    }
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'registered-'));
     try {
         fs.writeFileSync(path.join(folder, 'none'), '');
@@ -735,6 +739,9 @@ function registeredKeys() {
 // rounds, drops and the features' own triggers).
 async function registeredSeeds() {
     const keys = registeredKeys();
+    if (!keys) {
+        return;
+    }
     const { io } = require(path.join(sim, 'node_modules', 'socket.io-client'));
     const { child, url } = await startEmulator('default');
     try {
