@@ -22,8 +22,10 @@ endif()
 # fuzzer driving a manager sees inside every layer it reaches; only fuzzers link libFuzzer.
 # Clang 14 cannot emit the function-type check of coroutine frames ("Cannot represent a
 # difference across sections"), so that one check of the undefined-behaviour set is off.
+# -O1 (after the debug type's -O0, asserts kept): unoptimised code under the sanitizers ran
+# each input several times slower, most of it in the JSON and mapping layers.
 if(CASINO_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
         -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
 endif()

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/config/Version.h"
 #include "core/data/RewardHelper.h"
 #include "core/network/requests/games/GamesRequest.h"
@@ -224,17 +224,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     answer.status = statusCode;
     answer.body.assign(reinterpret_cast<const char*>(data + 2), size - 2);
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
     Outcomes outcomes;
+    fuzzsupport::FuzzInput input({.errorPopup =
+                                      [&outcomes](std::function<void()> onContinue) {
+                                          outcomes.popupButtons.push_back(std::move(onContinue));
+                                      },
+                                  .reload = [&outcomes] { ++outcomes.reloads; }});
+    auto& loop = input.Loop();
     {
-        fuzzsupport::FuzzBackend backend(
-            loop, clock,
-            {.errorPopup =
-                 [&outcomes](std::function<void()> onContinue) {
-                     outcomes.popupButtons.push_back(std::move(onContinue));
-                 },
-             .reload = [&outcomes] { ++outcomes.reloads; }});
+        auto& backend = input.Backend();
         SendKind(kind, outcomes);
         // Every exchange gets the same answer; bad connections give up after three.
         backend.AnswerEveryExchange(

@@ -14,14 +14,13 @@
 #include <set>
 #include <string>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "features/minigames/blitzbingo/Ball.h"
 #include "features/minigames/blitzbingo/BingoScene.h"
 #include "features/minigames/blitzbingo/BlitzBingoEvent.h"
 #include "features/minigames/blitzbingo/NumberField.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -92,46 +91,33 @@ void CheckState(const BlitzBingo::BlitzBingoEvent& event) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        fuzzsupport::QuietProcess();
-        return true;
-    }();
-    (void)quiet;
     if (size < 1) {
         return 0;
     }
     const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
-    auto& object = loop.Scenes().ActiveScene().CreateObject("BlitzBingo");
-    auto& event = object.AddComponent<BlitzBingo::BlitzBingoEvent>();
-    loop.RunFrame();
-    {
-        fuzzsupport::FuzzBackend backend(loop, clock);
-        if (data[0] % 2 == 0) {
-            int settled = 0;
-            event.DrawBall([&settled] { ++settled; });
-            backend.AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20,
-                                        [&settled] { return settled != 0; });
-            loop.RunFrames(2);
-            if (settled != 1) {
-                std::abort();  // a draw that never settles stalls the round
-            }
-        } else {
-            event.UpdateData(
-                foundation::json::Parse<BlitzBingo::Bingo2GameGetResponse>(kRecord, "seed"));
-            try {
-                event.ParseMessage(foundation::json::Value::Parse(body));
-            } catch (const std::exception&) {
-            }
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
+    auto& event = input.Add<BlitzBingo::BlitzBingoEvent>("BlitzBingo");
+    if (data[0] % 2 == 0) {
+        int settled = 0;
+        event.DrawBall([&settled] { ++settled; });
+        input.Backend().AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20,
+                                            [&settled] { return settled != 0; });
+        loop.RunFrames(2);
+        if (settled != 1) {
+            std::abort();  // a draw that never settles stalls the round
         }
-        CheckState(event);
-        if (event.Data()) {
-            LayOut(loop, object, event);
+    } else {
+        event.UpdateData(
+            foundation::json::Parse<BlitzBingo::Bingo2GameGetResponse>(kRecord, "seed"));
+        try {
+            event.ParseMessage(foundation::json::Value::Parse(body));
+        } catch (const std::exception&) {
         }
-        backend.DropExchanges();
     }
-    platform::engine::Object::Destroy(object);
-    loop.RunFrames(2);
+    CheckState(event);
+    if (event.Data()) {
+        LayOut(loop, event.GetObject(), event);
+    }
     return 0;
 }

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/network/transport/BaseRequest.h"
 #include "features/bonuses/magicbonuswheel/MagicBonusWheelRequests.h"
 #include "features/bonuses/magicbonuswheel/WheelFields.h"
@@ -148,11 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadWheel(answer.body);
     CheckFormMask(answer.body, data[0]);
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     Outcomes outcomes;
     {
-        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& backend = input.Backend();
         SendKind(data[0], outcomes);
         backend.AnswerEveryExchange(
             answer, 20, [&outcomes] { return outcomes.successes + outcomes.failures != 0; });

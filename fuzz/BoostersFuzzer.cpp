@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "features/progression/boosterinventory/BoosterRequests.h"
 #include "foundation/json/JsonValue.h"
@@ -81,11 +81,11 @@ void Send(Outcomes& outcomes) {
 }
 
 void Answer(std::uint8_t kind, const platform::net::HttpResponse& answer) {
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     Outcomes outcomes;
     {
-        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& backend = input.Backend();
         if (kind == 0) {
             Send<Boosters::UserBoosterGetRequest>(outcomes);
         } else {
@@ -119,10 +119,10 @@ void Push(std::string_view body) {
     } catch (const std::exception&) {
         return;
     }
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     {
-        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& backend = input.Backend();
         auto& feature =
             loop.Scenes().ActiveScene().CreateObject("Boosters").AddComponent<Boosters::Feature>();
         loop.RunFrame();

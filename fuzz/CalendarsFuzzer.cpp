@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarRequests.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryHelper.h"
@@ -153,9 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
-    fuzzsupport::FuzzBackend backend(loop, clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
+    auto& backend = input.Backend();
     auto& event = loop.Scenes().ActiveScene().CreateObject("Calendar").AddComponent<DBC::Event>();
     loop.RunFrame();
     switch (data[0] % 5) {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/network/socket/PushEnvelope.h"
 #include "features/collection/symbols/AlbumLists.h"
 #include "features/collection/symbols/RaceOverview.h"
@@ -229,9 +229,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
-    fuzzsupport::FuzzBackend backend(loop, clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
+    auto& backend = input.Backend();
     auto& album =
         loop.Scenes().ActiveScene().CreateObject("Symbols").AddComponent<Symbols::Feature>();
     loop.RunFrame();

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/network/requests/session/HeartbeatResponse.h"
 #include "features/calendars/communityevent/CommunityEventEvent.h"
 #include "features/calendars/communityevent/CommunityEventLine.h"
@@ -105,9 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
-    fuzzsupport::FuzzBackend backend(loop, clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
+    auto& backend = input.Backend();
     auto& event =
         loop.Scenes().ActiveScene().CreateObject("CommunityEvent").AddComponent<CE::Event>();
     loop.RunFrame();

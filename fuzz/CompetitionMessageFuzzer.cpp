@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/data/AvatarDataCache.h"
 #include "features/competitions/highrollerduel/DuelMessages_generated.h"
 #include "features/competitions/highrollerduel/HighrollerDuelService.h"
@@ -93,11 +93,11 @@ int DuelRaises(const std::vector<std::string>& attachments) {
     return raised;
 }
 
-void InitialData(const std::string& body, platform::engine::Loop& loop,
-                 platform::engine::ManualClock& clock) {
+void InitialData(const std::string& body, fuzzsupport::FuzzInput& input) {
     const auto answer = fuzzsupport::OkAnswer(body);
     int outcomes = 0;
-    fuzzsupport::FuzzBackend backend(loop, clock);
+    auto& backend = input.Backend();
+    auto& loop = input.Loop();
     std::make_shared<features::competitions::Endpoints::InitDataRequest>()->Request(
         [&outcomes](const auto& response) {
             if (!response) {
@@ -132,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     core::data::AvatarDataCache::ResetForTesting();
     switch (data[0] % 3) {
         case 0:
@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 1: {
             // The avatar loads the duel starts are answered with no player known.
-            fuzzsupport::FuzzBackend backend(loop, clock);
+            auto& backend = input.Backend();
             if (DuelRaises({bytes}) != 0 && !VerifiesAsDuel(bytes)) {
                 std::abort();
             }
@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         default:
-            InitialData(bytes, loop, clock);
+            InitialData(bytes, input);
             break;
     }
     if (SharedRaises({}) != 0 || DuelRaises({}) != 0) {

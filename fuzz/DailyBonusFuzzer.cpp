@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/network/transport/BaseRequest.h"
 #include "features/bonuses/dailyloginbonus/DailyLoginBonusRequests.h"
 #include "features/bonuses/dailyloginbonusv2/DailyLoginBonusV2Requests.h"
@@ -116,11 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto answer = fuzzsupport::OkAnswer({reinterpret_cast<const char*>(data + 1), size - 1});
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     Outcomes outcomes;
     {
-        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& backend = input.Backend();
         SendKind(data[0], outcomes);
         backend.AnswerEveryExchange(
             answer, 20, [&outcomes] { return outcomes.successes + outcomes.failures != 0; });

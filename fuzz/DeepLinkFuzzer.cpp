@@ -11,11 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzFixture.h"
 #include "core/app/DeepLinkManager.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/PlatformLog.h"
 #include "platform/engine/Scene.h"
 #include "screens/deeplinks/AppCmdActions.h"
 
@@ -43,9 +42,9 @@ AppCmdActions::Services StubbedReach() {
 }
 
 void RunThroughTheTable(const std::string& link, const DeepLinkManager::Parameters& parameters) {
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
-    auto& object = loop.Scenes().ActiveScene().CreateObject("AppCmdActions");
+    auto& fixture = fuzzsupport::FuzzFixture::Process();
+    auto& loop = fixture.Loop();
+    auto& object = fixture.Scene().CreateObject("AppCmdActions");
     auto& feature = object.AddComponent<AppCmdActions::Feature>();
     feature.featureName = "appcmd";
     feature.InitializeOnStartUpAsync().Forget();
@@ -64,16 +63,19 @@ void RunThroughTheTable(const std::string& link, const DeepLinkManager::Paramete
     }
     DeepLinkManager::Activate();
     DeepLinkManager::OnDeepLinkActivated(link);
-    loop.RunFor(2);
+    // The actions' delays (the favourites' scroll) pass in one step, not in 120 frames.
+    loop.RunFrames(2);
+    fixture.Clock().Advance(2);
+    loop.RunFrames(2);
     DeepLinkManager::ResetForTesting();
-    loop.Scenes().DestroyAll();
+    fixture.Clear();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        platform::engine::PlatformLog::SetSink([](platform::engine::LogLevel, std::string_view) {});
+        fuzzsupport::FuzzFixture::Process();
         AppCmdActions::Feature::SetServices(StubbedReach());
         return true;
     }();

@@ -259,11 +259,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::engine::PlatformLog::SetSink(
             [](platform::engine::LogLevel, std::string_view line) {
                 LogLines().emplace_back(line);
-                if (LogLines().size() > 1000) {
-                    LogLines().erase(LogLines().begin(), LogLines().begin() + 500);
-                }
             });
         S();
+        LogLines().reserve(4096);
         return true;
     }();
     (void)quiet;
@@ -294,5 +292,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadCommandLine(bytes);
             break;
     }
+    // An input that ends with more blocks than it began with costs a whole leak scan of the
+    // process: the lines go with their input.
+    LogLines().clear();
     return 0;
 }

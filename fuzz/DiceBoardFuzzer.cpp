@@ -13,13 +13,12 @@
 #include <exception>
 #include <string>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "features/minigames/treasurequest/DiceBoardLine.h"
 #include "features/minigames/treasurequest/FieldsController.h"
 #include "features/minigames/treasurequest/GameScene.h"
 #include "features/minigames/treasurequest/TreasureQuestEvent.h"
 #include "foundation/json/JsonValue.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -91,43 +90,26 @@ void CheckState(const TreasureQuest::Event& event) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        fuzzsupport::QuietProcess();
-        return true;
-    }();
-    (void)quiet;
     if (size < 1) {
         return 0;
     }
     const auto answer = fuzzsupport::OkAnswer({reinterpret_cast<const char*>(data + 1), size - 1});
-
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
-    auto& object = loop.Scenes().ActiveScene().CreateObject("TreasureQuest");
-    auto& event = object.AddComponent<FuzzedEvent>();
-    loop.RunFrame();
-    {
-        fuzzsupport::FuzzBackend backend(loop, clock);
-        event.Activate(false);
-        backend.AnswerEveryExchange(answer, 6);
-        if (data[0] % 8 == 7) {
-            try {
-                event.ParseMessage(foundation::json::Value::Parse(answer.body));
-            } catch (const std::exception&) {
-                backend.DropExchanges();
-                platform::engine::Object::Destroy(object);
-                loop.RunFrames(2);
-                return 0;
-            }
-        } else {
-            SendKind(data[0], event);
-            backend.AnswerEveryExchange(answer, 6);
+    fuzzsupport::FuzzInput input;
+    auto& backend = input.Backend();
+    auto& event = input.Add<FuzzedEvent>("TreasureQuest");
+    event.Activate(false);
+    backend.AnswerEveryExchange(answer, 6);
+    if (data[0] % 8 == 7) {
+        try {
+            event.ParseMessage(foundation::json::Value::Parse(answer.body));
+        } catch (const std::exception&) {
+            return 0;
         }
-        loop.RunFrames(2);
-        CheckState(event);
-        backend.DropExchanges();
+    } else {
+        SendKind(data[0], event);
+        backend.AnswerEveryExchange(answer, 6);
     }
-    platform::engine::Object::Destroy(object);
-    loop.RunFrames(2);
+    input.Loop().RunFrames(2);
+    CheckState(event);
     return 0;
 }

@@ -6,6 +6,11 @@
 //
 // Input: [kind][HTTP status][body...]; kinds 0 to 6 are the answers (overview, category,
 // search, summary, collect, shop offer, purchase), 7 the push (the body is the message).
+//
+// An input "<path>\0[HTTP status][body...]" whose path a registered feature asks at its
+// start-up answers that feature instead, started on its own (RegisteredFeatures.h): every
+// exchange it has in flight gets the answer. So every feature of the registration is fuzzed,
+// those added later included, with no request named here.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
+#include "RegisteredFeatures.h"
 #include "core/network/socket/MessageParser.h"
 #include "features/profile/achievements/AchievementsDataController.h"
 #include "features/profile/achievements/AchievementsFeature.h"
@@ -100,11 +106,32 @@ void CheckRecords(const AchievementsDataController& controller) {
     }
 }
 
+HttpResponse AnswerOf(std::uint8_t statusByte, std::string_view body) {
+    HttpResponse answer;
+    const int status = kStatuses[statusByte % std::size(kStatuses)];
+    answer.result = status != 0 ? HttpResult::Finished : HttpResult::TransportError;
+    answer.status = status;
+    answer.body.assign(body);
+    return answer;
+}
+
+void AnswerRegistered(const std::string& path, std::string_view rest) {
+    if (rest.empty()) {
+        return;
+    }
+    auto& features = fuzzsupport::RegisteredFeatures::Process();
+    fuzzsupport::FuzzInput input;
+    features.StartAskerOf(path, input);
+    input.Backend().AnswerEveryExchange(
+        AnswerOf(static_cast<std::uint8_t>(rest.front()), rest.substr(1)), 10);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        fuzzsupport::QuietProcess();
+        // The registration's hooks first: the achievements get the target's own services.
+        fuzzsupport::RegisteredFeatures::Process();
         Achievements::Feature::Services services;
         services.level = [] { return 0; };
         services.showOverlayScene = [](const std::string&, foundation::SceneParameter) {};
@@ -122,18 +149,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
+    if (const auto keyed = fuzzsupport::RegisteredFeatures::Keyed(
+            {reinterpret_cast<const char*>(data), size},
+            fuzzsupport::RegisteredFeatures::Process().AnswerPaths())) {
+        AnswerRegistered(keyed->first, keyed->second);
+        return 0;
+    }
     const std::uint8_t kind = data[0];
     const std::string body(reinterpret_cast<const char*>(data + 2), size - 2);
-    HttpResponse answer;
-    const int status = kStatuses[data[1] % std::size(kStatuses)];
-    answer.result = status != 0 ? HttpResult::Finished : HttpResult::TransportError;
-    answer.status = status;
-    answer.body = body;
+    const HttpResponse answer = AnswerOf(data[1], body);
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     {
-        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& backend = input.Backend();
         auto& feature = loop.Scenes()
                             .ActiveScene()
                             .CreateObject("Achievements")

@@ -25,6 +25,10 @@
 //   20 a map pack's "map_prefab" layout (BuildMapLayout, laid out with the journey's nodes)
 // A reader may refuse a malformed text by throwing a runtime error (the socket or the request
 // layer logs it); a logic error escapes and counts as a fault.
+//
+// An input "<key>\0<message>" whose key a registered feature listens to on the main socket goes
+// to that feature instead, started on its own (RegisteredFeatures.h): every feature of the
+// registration, those added later included, with no reader named here.
 
 #include <stdlib.h>
 
@@ -37,8 +41,10 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
+#include "RegisteredFeatures.h"
 #include "core/network/requests/session/EventConfigResponseData.h"
+#include "core/network/socket/MessageParser.h"
 #include "features/competitions/highroller/HighrollerData.h"
 #include "features/competitions/highroller/HighrollerFeature.h"
 #include "features/competitions/highroller/OfferSelectScene.h"
@@ -270,11 +276,24 @@ void Read(std::uint8_t kind, std::string_view text, MyRudevav::Feature& rudevav,
     }
 }
 
+void PushToRegistered(const std::string& key, std::string_view text) {
+    auto& features = fuzzsupport::RegisteredFeatures::Process();
+    fuzzsupport::FuzzInput input;
+    features.StartListenerOf(key, input);
+    try {
+        features.Push(key, core::network::MessageParser::ParseObject(text));
+    } catch (const std::runtime_error&) {
+        // no JSON object, or refused by its handler: the socket logs either
+    }
+    input.Loop().RunFrames(2);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        fuzzsupport::QuietProcess();
+        // The registration's hooks first: the readers below get the target's own services.
+        fuzzsupport::RegisteredFeatures::Process();
         MyRudevav::Feature::Services rudevav;
         rudevav.showNotification = [](auto) {};
         rudevav.showOverlayScene = [](const std::string&) {};
@@ -322,12 +341,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
+    if (const auto keyed = fuzzsupport::RegisteredFeatures::Keyed(
+            {reinterpret_cast<const char*>(data), size},
+            fuzzsupport::RegisteredFeatures::Process().PushKeys())) {
+        PushToRegistered(keyed->first, keyed->second);
+        return 0;
+    }
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
     // The requests the readers send (avatars, collects, refreshes) stay unanswered.
-    fuzzsupport::FuzzBackend backend(loop, clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
+    auto& clock = input.Clock();
     auto& scene = loop.Scenes().ActiveScene();
     auto& rudevav = scene.CreateObject("MyRudevav").AddComponent<MyRudevav::Feature>();
     auto& league = scene.CreateObject("MyRudevavLeague").AddComponent<MyRudevavLeague::Event>();

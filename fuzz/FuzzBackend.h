@@ -5,25 +5,29 @@
 //   fuzzsupport::QuietProcess();                  // once per process: no log output, fixed ids
 //   fuzzsupport::FuzzBackend backend(loop, clock);
 //   SendTheRequests();
-//   backend.AnswerEveryExchange(answer, 20);      // 20 frames, a second each
+//   backend.AnswerEveryExchange(answer, 20);      // up to 20 frames, a second each
 //
 // The manager's hooks do nothing unless the target gives them (the error popup's button, the
-// reload of an expired session).
+// reload of an expired session). Its retry delays pass at the next frame of
+// AnswerEveryExchange: the back-off's seconds are not what the targets test, and waiting them
+// out cost most of each input.
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/network/transport/ApiManager.h"
 #include "core/network/transport/BaseRequest.h"
+#include "foundation/Log.h"
 #include "foundation/json/JsonMapping.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/PlatformLog.h"
-#include "platform/engine/Task.h"
 #include "platform/net/http/HttpRequest.h"
 #include "platform/net/http/HttpResponse.h"
 
@@ -31,6 +35,11 @@ namespace fuzzsupport {
 
 inline void QuietProcess() {
     platform::engine::PlatformLog::SetSink([](platform::engine::LogLevel, std::string_view) {});
+    // Prints are dropped before they are built (the masked copy of every answer among them);
+    // warnings and errors are still built and written to the sink.
+    foundation::LogSettings settings;
+    settings.logTypeMode = foundation::LogSettings::LogMode::WarningsErrors;
+    foundation::Log::SetLogSettings(settings);
     foundation::json::SetMemberErrorReporter(
         [](const std::string&, const std::string&, const std::string&) {});
     core::network::RequestContext::SetDeviceIdProvider(
@@ -59,20 +68,47 @@ public:
 
     FuzzBackend(platform::engine::Loop& loop, platform::engine::ManualClock& clock,
                 BackendHooks hooks = {})
-        : _loop(loop), _clock(clock), _api(Services(_pending, std::move(hooks))) {}
+        : _loop(loop), _clock(clock), _api(Services(_pending, _retries, std::move(hooks))) {}
 
     core::network::ApiManager& Api() { return _api; }
-    // Forgets the exchanges in flight: they are never answered.
-    void DropExchanges() { _pending.clear(); }
+    // The paths asked by the exchanges in flight, in the order they were sent.
+    std::vector<std::string> PendingPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& exchange : _pending) {
+            paths.push_back(exchange.path);
+        }
+        return paths;
+    }
+    // Forgets the exchanges in flight and the retries due: they are never answered.
+    void DropExchanges() {
+        _pending.clear();
+        _retries.clear();
+    }
 
-    // Gives `answer` to every exchange in flight, runs a frame and moves the clock a second;
-    // `frames` times, or until `done` holds. `afterFrame` runs after each frame.
+    // Gives `answer` to every exchange in flight (a due retry sends its exchange first), runs a
+    // frame and moves the clock a second; up to `frames` times, until `done` holds. Without
+    // `done` it also ends once a few frames in a row had nothing to answer. `afterFrame` runs
+    // after each frame.
     void AnswerEveryExchange(const platform::net::HttpResponse& answer, int frames,
                              const std::function<bool()>& done = {},
                              const std::function<void()>& afterFrame = {}) {
+        constexpr int kIdleFrames = 3;
+        int idle = 0;
         for (int frame = 0; frame < frames && !(done && done()); ++frame) {
+            auto retries = std::move(_retries);
+            _retries.clear();
+            for (auto& retry : retries) {
+                retry();
+            }
+            if (_pending.empty() && _retries.empty()) {
+                if (!done && ++idle > kIdleFrames) {
+                    return;
+                }
+            } else {
+                idle = 0;
+            }
             while (!_pending.empty()) {
-                auto exchange = std::move(_pending.front());
+                auto exchange = std::move(_pending.front().done);
                 _pending.pop_front();
                 _loop.GetDispatcher().Post(
                     [exchange, answer]() mutable { exchange(std::move(answer)); });
@@ -86,10 +122,16 @@ public:
     }
 
 private:
-    static core::network::ApiManager::Services Services(std::deque<Done>& pending,
+    struct Exchange {
+        std::string path;
+        Done done;
+    };
+
+    static core::network::ApiManager::Services Services(std::deque<Exchange>& pending,
+                                                        std::vector<std::function<void()>>& retries,
                                                         BackendHooks hooks) {
         core::network::ApiManager::Services services;
-        services.apiServiceUrl = [] { return std::string("https://api.test.invalid"); };
+        services.apiServiceUrl = [] { return std::string(kApiUrl); };
         services.showError = [popup = std::move(hooks.errorPopup)](const std::string&,
                                                                    std::function<void()> onContinue,
                                                                    const std::string&) {
@@ -106,18 +148,26 @@ private:
                 reload();
             }
         };
-        services.delay = [](double seconds, std::function<void()> action) {
-            platform::engine::Delay(seconds).OnCompleted(std::move(action));
+        services.delay = [&retries](double, std::function<void()> action) {
+            retries.push_back(std::move(action));
         };
-        services.transport = [&pending](platform::net::HttpRequest, Done done) {
-            pending.push_back(std::move(done));
+        services.transport = [&pending](platform::net::HttpRequest request, Done done) {
+            std::string_view path(request.url);
+            path.remove_prefix(std::min(path.size(), kApiUrl.size()));
+            while (path.starts_with('/')) {
+                path.remove_prefix(1);
+            }
+            pending.push_back({std::string(path), std::move(done)});
         };
         return services;
     }
 
     platform::engine::Loop& _loop;
     platform::engine::ManualClock& _clock;
-    std::deque<Done> _pending;
+    static constexpr std::string_view kApiUrl = "https://api.test.invalid";
+
+    std::deque<Exchange> _pending;
+    std::vector<std::function<void()>> _retries;
     core::network::ApiManager _api;
 };
 

@@ -14,14 +14,13 @@
 #include <exception>
 #include <string>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "features/minigames/penthouseparty/Elevator.h"
 #include "features/minigames/penthouseparty/Elevators.h"
 #include "features/minigames/penthouseparty/PenthousePartyEvent.h"
 #include "features/minigames/penthouseparty/PenthousePartyLine.h"
 #include "features/minigames/penthouseparty/ProgressParser.h"
 #include "foundation/json/JsonValue.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -62,65 +61,51 @@ void Descend(platform::engine::Loop& loop, platform::engine::Object& parent, int
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        fuzzsupport::QuietProcess();
-        return true;
-    }();
-    (void)quiet;
     if (size < 1) {
         return 0;
     }
     const auto answer = fuzzsupport::OkAnswer({reinterpret_cast<const char*>(data + 1), size - 1});
-
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
-    auto& object = loop.Scenes().ActiveScene().CreateObject("PenthouseParty");
-    auto& event = object.AddComponent<FuzzedEvent>();
-    loop.RunFrame();
-    {
-        fuzzsupport::FuzzBackend backend(loop, clock);
-        event.Activate(false);
-        const auto kind = data[0] % 4;
-        switch (kind) {
-            case 0:
-                event.SendInitRequest();
-                break;
-            case 1:
-                event.SendCollectRequest();
-                break;
-            case 2:
-                event.SendProceedRequest();
-                break;
-            default:
-                try {
-                    event.UpdateParser()->ParseMessage(foundation::json::Value::Parse(answer.body));
-                } catch (const std::exception&) {
-                    // Not JSON: the socket never hands such a message on.
-                }
-                break;
-        }
-        if (kind < 3) {
-            backend.AnswerEveryExchange(answer, 6);
-        }
-        loop.RunFrames(2);
-        const auto& record = event.Data();
-        const auto expected = kind == 0   ? PenthouseParty::ModifiedBy::Init
-                              : kind == 1 ? PenthouseParty::ModifiedBy::Collect
-                              : kind == 2 ? PenthouseParty::ModifiedBy::Proceed
-                                          : record.ModifiedBy;
-        if (record.ModifiedBy != expected &&
-            record.ModifiedBy != PenthouseParty::ModifiedBy::Init) {
-            std::abort();  // changed by an update of another kind
-        }
-        if (!InEnumeration(record.Status) || !InEnumeration(record.ModifiedBy)) {
-            std::abort();
-        }
-        (void)PenthouseParty::PenthousePartyLine::StateText(record);
-        (void)PenthouseParty::Elevator::LevelText(record.Level);
-        Descend(loop, object, record.FailedAtLevel != 0 ? record.FailedAtLevel : record.Level);
-        backend.DropExchanges();
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
+    auto& event = input.Add<FuzzedEvent>("PenthouseParty");
+    event.Activate(false);
+    const auto kind = data[0] % 4;
+    switch (kind) {
+        case 0:
+            event.SendInitRequest();
+            break;
+        case 1:
+            event.SendCollectRequest();
+            break;
+        case 2:
+            event.SendProceedRequest();
+            break;
+        default:
+            try {
+                event.UpdateParser()->ParseMessage(foundation::json::Value::Parse(answer.body));
+            } catch (const std::exception&) {
+                // Not JSON: the socket never hands such a message on.
+            }
+            break;
     }
-    platform::engine::Object::Destroy(object);
+    if (kind < 3) {
+        input.Backend().AnswerEveryExchange(answer, 6);
+    }
     loop.RunFrames(2);
+    const auto& record = event.Data();
+    const auto expected = kind == 0   ? PenthouseParty::ModifiedBy::Init
+                          : kind == 1 ? PenthouseParty::ModifiedBy::Collect
+                          : kind == 2 ? PenthouseParty::ModifiedBy::Proceed
+                                      : record.ModifiedBy;
+    if (record.ModifiedBy != expected && record.ModifiedBy != PenthouseParty::ModifiedBy::Init) {
+        std::abort();  // changed by an update of another kind
+    }
+    if (!InEnumeration(record.Status) || !InEnumeration(record.ModifiedBy)) {
+        std::abort();
+    }
+    (void)PenthouseParty::PenthousePartyLine::StateText(record);
+    (void)PenthouseParty::Elevator::LevelText(record.Level);
+    Descend(loop, event.GetObject(),
+            record.FailedAtLevel != 0 ? record.FailedAtLevel : record.Level);
     return 0;
 }

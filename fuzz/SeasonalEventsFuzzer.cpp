@@ -17,7 +17,7 @@
 #include <set>
 #include <string>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/network/transport/BaseRequest.h"
 #include "features/bonuses/useractions/UserActionsRequests.h"
 #include "features/minigames/worldcup/MatchSides.h"
@@ -131,14 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto answer = fuzzsupport::OkAnswer({reinterpret_cast<const char*>(data + 1), size - 1});
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     auto& object = loop.Scenes().ActiveScene().CreateObject("Worldcup");
     auto& event = object.AddComponent<Worldcup::Event>();
     loop.RunFrame();
     Outcomes outcomes;
     {
-        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& backend = input.Backend();
         if (data[0] % 8 == 7) {
             try {
                 event.ParseMessage(foundation::json::Value::Parse(answer.body));

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "features/shop/bailout/BailoutFeature.h"
 #include "features/shop/nativeoffers/NativeOffersFeature.h"
 #include "features/shop/nativeoffers/OfferBaseScene.h"
@@ -145,10 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pigs.popupAutoStart = [] { return true; };
     Piggybank::Feature::SetServices(std::move(pigs));
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     {
-        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& backend = input.Backend();
         auto& root = platform::engine::Object::Create("Shop");
         auto& nativeOffers = root.AddComponent<NativeOffers::Feature>();
         auto& bailout = root.AddComponent<Bailout::Feature>();

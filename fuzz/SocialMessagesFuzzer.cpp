@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/data/AvatarDataCache.h"
 #include "features/social/clubs/ClubDataCache.h"
 #include "features/social/clubs/ClubsFeature.h"
@@ -207,13 +207,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     core::data::AvatarDataCache::ResetForTesting();
     Clubs::ClubDataCache::ResetForTesting();
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
     {
-        fuzzsupport::FuzzBackend backend(loop, clock);
+        auto& backend = input.Backend();
         auto& clubs = platform::engine::Object::Create("Clubs").AddComponent<Clubs::Feature>();
         loop.RunFrame();
-        clubs.SetUserClub(json::Parse<Clubs::ClubGetResponse::Root>(kMemberState, "fuzz"));
+        static const auto member = json::Parse<Clubs::ClubGetResponse::Root>(kMemberState, "fuzz");
+        clubs.SetUserClub(member);
         auto& mailbox =
             platform::engine::Object::Create("Mailbox").AddComponent<Mailbox::Feature>();
         mailbox.featureName = "mailbox";

@@ -55,9 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             channel->events = std::move(events);
             return std::make_unique<ScriptedTransport>(channel);
         });
+    // One loop per process: a loop per input cost more than the packets.
+    static engine::ManualClock clock;
+    static engine::Loop loop(clock);
     {
-        engine::ManualClock clock;
-        engine::Loop loop(clock);
         auto client = std::make_unique<SocketIoClient>("ws://127.0.0.1:9/socket.io/");
         client->On("message", [](SocketIoClient& s, const SocketIoEvent& e) {
             if (!e.args.empty() && e.args[0] == "\"close\"") {
@@ -77,7 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string_view payload(reinterpret_cast<const char*>(data + at + 3), length);
             at += 3 + length;
             if (op == 2) {
-                loop.RunFrames(static_cast<int>(std::min<std::size_t>(length, 600)));
+                // Up to ten seconds pass, in at most eight frames: the timers see the time,
+                // not the number of frames.
+                const auto frames = static_cast<int>(std::min<std::size_t>(length, 600));
+                const int steps = std::min(frames, 8);
+                for (int step = 0; step < steps; ++step) {
+                    clock.Advance(frames / 60.0 / steps);
+                    loop.RunFrame();
+                }
             } else if (op == 3) {
                 client->Emit("fuzz", {std::string(payload)});
             } else if (channel && !channel->closed) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzFixture.h"
 #include "core/base/InventoryResponseData.h"
 #include "core/network/requests/games/IGamesSink.h"
 #include "core/network/requests/user/IUserDataSink.h"
@@ -18,7 +19,6 @@
 #include "core/network/transport/DateTimeCodec.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
+    auto& fixture = fuzzsupport::FuzzFixture::Process();
+    auto& loop = fixture.Loop();
     Sinks sinks;
     {
         auto& root = platform::engine::Object::Create("App").AddComponent<RootHost>();
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const std::invalid_argument&) {
         } catch (const std::out_of_range&) {
         }
-        clock.Advance(3);  // past the delayed wallet update
+        fixture.Clock().Advance(3);  // past the delayed wallet update
         loop.RunFrames(2);
         platform::engine::Object::Destroy(root.GetObject());
         loop.RunFrames(1);

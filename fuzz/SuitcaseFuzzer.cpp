@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "features/minigames/richspoils/CollectableManager.h"
 #include "features/minigames/richspoils/RichSpoilsContent.h"
 #include "features/minigames/richspoils/RichSpoilsEvent.h"
@@ -22,7 +22,6 @@
 #include "features/minigames/richspoils/RichSpoilsProgress.h"
 #include "features/minigames/richspoils/RichSpoilsRequests.h"
 #include "foundation/json/JsonValue.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -103,48 +102,34 @@ void CheckRecord(const RichSpoils::DataResponse& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        fuzzsupport::QuietProcess();
-        return true;
-    }();
-    (void)quiet;
     if (size < 1) {
         return 0;
     }
     const auto answer = fuzzsupport::OkAnswer({reinterpret_cast<const char*>(data + 1), size - 1});
-
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
-    auto& object = loop.Scenes().ActiveScene().CreateObject("RichSpoils");
-    auto& event = object.AddComponent<RichSpoils::Event>();
-    loop.RunFrame();
+    fuzzsupport::FuzzInput input;
+    auto& backend = input.Backend();
+    auto& event = input.Add<RichSpoils::Event>("RichSpoils");
     Outcomes outcomes;
-    {
-        fuzzsupport::FuzzBackend backend(loop, clock);
-        if (data[0] % 7 == 6) {
-            try {
-                const auto message = foundation::json::Value::Parse(answer.body);
-                event.UpdateEventData(RichSpoils::RichSpoilsParser::Parse(message),
-                                      RichSpoils::ModifiedBy::Socket);
-            } catch (const std::exception&) {
-                return 0;
-            }
-            backend.AnswerEveryExchange(answer, 2);
-        } else {
-            SendKind(data[0], outcomes, event);
-            backend.AnswerEveryExchange(
-                answer, 20, [&outcomes] { return outcomes.successes + outcomes.failures != 0; });
-            loop.RunFrames(2);
-            if (outcomes.successes + outcomes.failures != 1) {
-                std::abort();  // not exactly one outcome
-            }
+    if (data[0] % 7 == 6) {
+        try {
+            const auto message = foundation::json::Value::Parse(answer.body);
+            event.UpdateEventData(RichSpoils::RichSpoilsParser::Parse(message),
+                                  RichSpoils::ModifiedBy::Socket);
+        } catch (const std::exception&) {
+            return 0;
         }
-        if (const auto& record = event.Data()) {
-            CheckRecord(*record);
+        backend.AnswerEveryExchange(answer, 2);
+    } else {
+        SendKind(data[0], outcomes, event);
+        backend.AnswerEveryExchange(
+            answer, 20, [&outcomes] { return outcomes.successes + outcomes.failures != 0; });
+        input.Loop().RunFrames(2);
+        if (outcomes.successes + outcomes.failures != 1) {
+            std::abort();  // not exactly one outcome
         }
-        backend.DropExchanges();
     }
-    platform::engine::Object::Destroy(object);
-    loop.RunFrames(2);
+    if (const auto& record = event.Data()) {
+        CheckRecord(*record);
+    }
     return 0;
 }

@@ -14,14 +14,13 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzBackend.h"
+#include "FuzzFixture.h"
 #include "core/network/transport/BaseRequest.h"
 #include "features/minigames/ramsesbug/FieldAnimator.h"
 #include "features/minigames/ramsesbug/RamsesBugEvent.h"
 #include "features/minigames/ramsesbug/RamsesBugRequests.h"
 #include "features/minigames/ramsesbug/WallPaths.h"
 #include "foundation/json/JsonValue.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -75,66 +74,55 @@ void Replay(platform::engine::Loop& loop, platform::engine::Object& parent,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        fuzzsupport::QuietProcess();
-        return true;
-    }();
-    (void)quiet;
     if (size < 1) {
         return 0;
     }
     const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-    platform::engine::ManualClock clock;
-    platform::engine::Loop loop(clock);
-    auto& object = loop.Scenes().ActiveScene().CreateObject("RamsesBug");
-    auto& event = object.AddComponent<RamsesBug::Event>();
-    loop.RunFrame();
-    {
-        fuzzsupport::FuzzBackend backend(loop, clock);
-        const auto answer = fuzzsupport::OkAnswer(body);
-        int outcomes = 0;
-        const auto count = [&outcomes](const auto&) { ++outcomes; };
-        switch (data[0] % 5) {
-            case 0:
-                std::make_shared<RamsesBug::DataRequest>()->Request(count, count);
-                backend.AnswerEveryExchange(answer, 20, [&outcomes] { return outcomes != 0; });
-                loop.RunFrames(2);
-                if (outcomes != 1) {
-                    std::abort();  // not exactly one outcome
-                }
-                break;
-            case 1:
-                std::make_shared<RamsesBug::SetRiskBetRequest>(10, 100000)->Request(count, count);
-                backend.AnswerEveryExchange(answer, 20, [&outcomes] { return outcomes != 0; });
-                break;
-            case 2: {
-                std::shared_ptr<RamsesBug::PlayResponse> played;
-                std::make_shared<RamsesBug::PlayNormalRequest>(std::vector<int>{3, 1, 5})
-                    ->Request([&played](const auto& response) { played = response; });
-                backend.AnswerEveryExchange(answer, 20, [&played] { return played != nullptr; });
-                if (played && played->BallData) {
-                    Replay(loop, object, played->BallData->Paths, played->BallData->Collisions);
-                }
-                break;
+    fuzzsupport::FuzzInput input;
+    auto& loop = input.Loop();
+    auto& backend = input.Backend();
+    auto& event = input.Add<RamsesBug::Event>("RamsesBug");
+    auto& object = event.GetObject();
+    const auto answer = fuzzsupport::OkAnswer(body);
+    int outcomes = 0;
+    const auto count = [&outcomes](const auto&) { ++outcomes; };
+    switch (data[0] % 5) {
+        case 0:
+            std::make_shared<RamsesBug::DataRequest>()->Request(count, count);
+            backend.AnswerEveryExchange(answer, 20, [&outcomes] { return outcomes != 0; });
+            loop.RunFrames(2);
+            if (outcomes != 1) {
+                std::abort();  // not exactly one outcome
             }
-            case 3:
-                try {
-                    event.ParseMessage(foundation::json::Value::Parse(body));
-                } catch (const std::exception&) {
-                    break;
-                }
-                break;
-            default: {
-                const auto split = body.find('\0');
-                Replay(loop, object, body.substr(0, split),
-                       split == std::string::npos ? std::string("[]") : body.substr(split + 1));
-                break;
+            break;
+        case 1:
+            std::make_shared<RamsesBug::SetRiskBetRequest>(10, 100000)->Request(count, count);
+            backend.AnswerEveryExchange(answer, 20, [&outcomes] { return outcomes != 0; });
+            break;
+        case 2: {
+            std::shared_ptr<RamsesBug::PlayResponse> played;
+            std::make_shared<RamsesBug::PlayNormalRequest>(std::vector<int>{3, 1, 5})
+                ->Request([&played](const auto& response) { played = response; });
+            backend.AnswerEveryExchange(answer, 20, [&played] { return played != nullptr; });
+            if (played && played->BallData) {
+                Replay(loop, object, played->BallData->Paths, played->BallData->Collisions);
             }
+            break;
         }
-        CheckState(event);
-        backend.DropExchanges();
+        case 3:
+            try {
+                event.ParseMessage(foundation::json::Value::Parse(body));
+            } catch (const std::exception&) {
+                break;
+            }
+            break;
+        default: {
+            const auto split = body.find('\0');
+            Replay(loop, object, body.substr(0, split),
+                   split == std::string::npos ? std::string("[]") : body.substr(split + 1));
+            break;
+        }
     }
-    platform::engine::Object::Destroy(object);
-    loop.RunFrames(2);
+    CheckState(event);
     return 0;
 }

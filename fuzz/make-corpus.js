@@ -710,6 +710,82 @@ async function msgpackPushes() {
     }
 }
 
+// The push keys and answer paths of the features of the registration, as the fuzz targets'
+// survey finds them: a built replay binary of feature_answers lists them (FUZZ_BUILD names the
+// build folder, default "dev").
+function registeredKeys() {
+    const binary = path.join(root, 'build', process.env.FUZZ_BUILD ?? 'dev', 'fuzz', 'feature_answers_replay');
+    if (!fs.existsSync(binary)) {
+        console.error(`no ${binary}: the registered features' seeds are left as they are (build it first)`);
+        return null;
+    }
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'registered-'));
+    try {
+        fs.writeFileSync(path.join(folder, 'none'), '');
+        const listing = execFileSync(binary, [folder], { env: { ...process.env, FUZZ_LIST_REGISTERED: '1' }, encoding: 'utf8' });
+        const keys = { push: [], answer: [] };
+        for (const line of listing.split('\n')) {
+            const [kind, key] = line.split(' ');
+            keys[kind]?.push(key);
+        }
+        return keys;
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+// "<path>\0[status][answer]" for every registered start-up path the emulator answers, and
+// "<key>\0<message>" for every push of a registered key the emulator sends meanwhile (its
+// rounds, drops and the features' own triggers).
+async function registeredSeeds() {
+    const keys = registeredKeys();
+    if (!keys) {
+        return;
+    }
+    const { io } = require(path.join(sim, 'node_modules', 'socket.io-client'));
+    const { child, url } = await startEmulator('default');
+    try {
+        const deviceId = 'fuzz-registered';
+        const signup = await post(`${url}/quickSignup`, { deviceId, password: QUICK_PLAY_PASSWORD, age: true });
+        const sessionId = JSON.parse(signup.text).session.id;
+        const userId = JSON.parse((await post(`${url}/heartbeat`, { deviceId, sessionId })).text).user.id;
+        const pushes = [];
+        const socket = io(url, { path: '/socket.io/', transports: ['websocket'], query: { userId }, reconnection: false });
+        socket.on('message', (message) => pushes.push(message));
+        await new Promise((resolve, reject) => {
+            socket.once('connect', resolve);
+            socket.once('connect_error', reject);
+        });
+        const name = (key) => key.replace(/[^A-Za-z0-9-]+/g, '-');
+        for (const p of keys.answer) {
+            const answer = await post(`${url}/${p}`, { deviceId, sessionId });
+            const status = { 200: 0, 403: 3, 404: 4, 500: 5 }[answer.status] ?? 5;
+            write('feature_answers', `registered-${name(p)}`, p, byte(0), byte(status), answer.text);
+        }
+        for (const [control, body] of [['round', {}], ['drop', {}], ['achievement', {}], ['album', { event: 'card-update' }],
+            ['album', { event: 'quickwin-alternative' }], ['clubs', { event: 'message-new' }]]) {
+            await post(`${url}/__sim/${control}`, { userId, ...body });
+        }
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        socket.close();
+        const seen = new Set();
+        for (const message of pushes) {
+            const object = typeof message === 'string' ? JSON.parse(message) : message;
+            const key = ['s', 'target', 'type'].map((part) => object?.[part] ?? '').join('_');
+            if (keys.push.includes(key) && !seen.has(key)) {
+                seen.add(key);
+                write('feature_pushes', `registered-${name(key)}`, key, byte(0), JSON.stringify(object));
+            }
+        }
+        // A key the emulator did not push here still gets a seed of its own: an empty message.
+        for (const key of keys.push.filter((k) => !seen.has(k))) {
+            write('feature_pushes', `registered-${name(key)}-empty`, key, byte(0), '{}');
+        }
+    } finally {
+        child.kill('SIGTERM');
+    }
+}
+
 // The seeds made from a running emulator, by the target they are for (api_answer's also feed
 // secret_mask and net_wire).
 const EMULATOR_SEEDS = {
@@ -729,6 +805,7 @@ const EMULATOR_SEEDS = {
     bingo: bingoAnswers,
     penthouse: penthouseAnswers,
     msgpack_push: msgpackPushes,
+    registered: registeredSeeds,
 };
 
 (async () => {

@@ -52,6 +52,8 @@ public:
     void AddParser(const std::string& key, std::shared_ptr<IMessageParser> parser);
     void RemoveParser(const std::string& key);
     const MessageParser& Parser() const { return _parser; }
+    // Routing a message without a connection (the fuzz targets' pushes).
+    MessageParser& Parser() { return _parser; }
     // Every routed message, after its handler.
     platform::engine::Event<const foundation::json::Value&> MessageReceived;
 

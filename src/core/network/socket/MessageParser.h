@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/network/socket/IMessageParser.h"
 #include "core/network/socket/PushServices.h"
@@ -35,6 +36,14 @@ public:
     // Removes the key's handler if there is one; always logs "removed.".
     void RemoveParser(const std::string& key);
     bool HasParser(std::string_view key) const { return _parsers.find(key) != _parsers.end(); }
+    // The keys that have a handler, in order.
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const auto& [key, parser] : _parsers) {
+            keys.push_back(key);
+        }
+        return keys;
+    }
 
     // The message of a text: json::ParseError for no JSON, json::TypeError for no object.
     static foundation::json::Value ParseObject(std::string_view text);
