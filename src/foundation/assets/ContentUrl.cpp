@@ -92,12 +92,13 @@ bool HasContentVersion(std::string_view url) {
 std::string AddContentVersion(std::string_view url, std::string_view version) {
     const auto hash = url.find('#');
     const std::string_view beforeFragment = url.substr(0, hash);
-    const bool hasQuery = beforeFragment.find('?') != std::string_view::npos;
+    const auto question = beforeFragment.find('?');
     std::string tagged(beforeFragment);
-    if (hasQuery && !tagged.ends_with('?') && !tagged.ends_with('&')) {
-        tagged += '&';
-    } else if (!hasQuery) {
+    if (question == std::string_view::npos) {
         tagged += '?';
+    } else if (question + 1 < beforeFragment.size() && !tagged.ends_with('&')) {
+        // The query starts at the first "?": a later one is a character of a value.
+        tagged += '&';
     }
     tagged += "__cv=";
     tagged += version;

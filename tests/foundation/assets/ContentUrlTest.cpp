@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"https://cdn.test/x?my__cv=1", "cdn.test", "/x", false,
                 "https://cdn.test/x?my__cv=1&__cv=7"},
         UrlCase{"https://cdn.test/x?", "cdn.test", "/x", false, "https://cdn.test/x?__cv=7"},
+        UrlCase{"https://cdn.test/x?next=/y?", "cdn.test", "/x", false,
+                "https://cdn.test/x?next=/y?&__cv=7"},
         UrlCase{"https://cdn.test", "cdn.test", "/", false, "https://cdn.test?__cv=7"},
         UrlCase{"images/a.png", "", "", false, "images/a.png?__cv=7"}));
 
