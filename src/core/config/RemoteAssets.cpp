@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/config/Config.h"
+#include "core/config/ContentVersionList.h"
 #include "foundation/Encryption.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/Log.h"
@@ -314,45 +312,28 @@ Task<void> LoadContentVersions(Weak weak) {
         throw std::runtime_error("cv.json could not be downloaded from " + url + ": HTTP " +
                                  std::to_string(response.status));
     }
-    // The list has a member per file (thousands with a big lobby): it is read into a sorted
-    // map, whose inserts stay fast where an insertion-ordered object searches linearly. The
-    // keys' document order is kept beside it, for the warnings.
-    nlohmann::json list;
-    std::vector<std::string> paths;
+    ContentVersionList list;
     try {
-        list = nlohmann::json::parse(
-            response.Text(),
-            [&paths](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
-                if (depth == 1 && event == nlohmann::json::parse_event_t::key) {
-                    paths.push_back(parsed.get<std::string>());
-                }
-                return true;
-            });
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("cv.json from " + url + " is no JSON: " + e.what());
-    }
-    if (!list.is_object()) {
-        throw std::runtime_error("cv.json from " + url + " is no JSON object but " +
-                                 std::string(list.type_name()));
+        list = ReadContentVersionList(response.Text());
+    } catch (const ContentVersionListError& e) {
+        throw std::runtime_error("cv.json from " + url +
+                                 (e.NotJson() ? " is no JSON: " : " is no JSON object but ") +
+                                 e.what());
     }
     auto state = weak.lock();
     if (!state) {
         co_return;
     }
-    std::unordered_set<std::string_view> seen;
-    for (const std::string& path : paths) {
-        if (!seen.insert(path).second) {
-            continue;
-        }
-        const nlohmann::json& value = list.at(path);
-        if (value.is_string()) {
-            state->cdnContentVersions[path] = value.get<std::string>();
-        } else if (value.is_number()) {
-            state->cdnContentVersions[path] = value.dump();
-        } else {
-            Log::Warning("cv.json: the version of '" + path + "' is a " + value.type_name() +
-                             ", not a text or number; the file gets no version",
-                         foundation::LogChannel::RemoteAsset);
+    for (const auto& [path, type] : list.untyped) {
+        Log::Warning("cv.json: the version of '" + path + "' is a " + type +
+                         ", not a text or number; the file gets no version",
+                     foundation::LogChannel::RemoteAsset);
+    }
+    if (state->cdnContentVersions.empty()) {
+        state->cdnContentVersions = std::move(list.versions);
+    } else {
+        for (auto& [path, version] : list.versions) {
+            state->cdnContentVersions.insert_or_assign(path, std::move(version));
         }
     }
     state->cachedFileVersions = StoredTable();

@@ -148,11 +148,29 @@ void GameIcon::Fit() {
     content->GetTransform().SetLocalScale({scale, scale, scale});
 }
 
-Object* GameIcon::SlotFor(OverlayPosition order, int position) const {
-    const auto& slots = order == OverlayPosition::Background ? backgroundSlots : foregroundSlots;
+Object* GameIcon::SlotFor(OverlayPosition order, int position) {
+    const bool background = order == OverlayPosition::Background;
+    auto& slots = background ? backgroundSlots : foregroundSlots;
+    Object* layer = background ? backgroundLayer : foregroundLayer;
     const std::size_t index =
         position >= 0 && position <= 8 ? static_cast<std::size_t>(position) : 4;
-    return slots[index];
+    if (slots[index] || !layer) {
+        return slots[index];
+    }
+    static constexpr platform::engine::Vector2 Anchors[] = {
+        {0, 1}, {0.5, 1}, {1, 1}, {0, 0.5}, {0.5, 0.5}, {1, 0.5}, {0, 0}, {0.5, 0}, {1, 0}};
+    Object& slot = Object::Create("Slot" + std::to_string(index), layer);
+    auto& rect = platform::ui::EnsureRect(slot);
+    rect.SetAnchors(Anchors[index], Anchors[index]);
+    rect.SetSizeDelta({0, 0});
+    // Drawn in position order, as a template with all nine would draw them.
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        before += slots[i] && slots[i]->Parent() == layer ? 1 : 0;
+    }
+    slot.SetSiblingIndex(before);
+    slots[index] = &slot;
+    return &slot;
 }
 
 platform::engine::Task<void> GameIcon::LoadContent() {

@@ -69,6 +69,11 @@ public:
     // The anchor slots by position: upper left, centre, right; middle ...; lower ...
     std::array<platform::engine::Object*, 9> foregroundSlots{};
     std::array<platform::engine::Object*, 9> backgroundSlots{};
+    // The objects that hold each layer's slots. A slot the template leaves out is made in its
+    // layer ("Slot" + position, a point at its anchor, among the others in position order)
+    // when an overlay first needs it: a lobby of thousands of tiles shows few overlays.
+    platform::engine::Object* foregroundLayer = nullptr;
+    platform::engine::Object* backgroundLayer = nullptr;
 
     // --- Binding
     void Setup(GamePtr game, bool visible) { Setup(std::move(game), nullptr, visible); }
@@ -91,8 +96,9 @@ public:
     // The play rule (MayPlay), then the game with the tile's category.
     void DefaultClickBehaviour();
 
-    // The slot of an overlay's order and position (middle centre for a position outside 0..8).
-    platform::engine::Object* SlotFor(OverlayPosition order, int position) const;
+    // The slot of an overlay's order and position (middle centre for a position outside 0..8),
+    // made now when the template left it to its layer; nullptr without slot or layer.
+    platform::engine::Object* SlotFor(OverlayPosition order, int position);
 
 protected:
     // The artwork URL of this tile's shape.

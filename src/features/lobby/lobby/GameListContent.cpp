@@ -45,7 +45,8 @@ Object& Stretched(const char* name, Object& parent) {
 }
 
 // What every tile needs: touch area and button on the root, a loader, the content with the
-// artwork and the eighteen overlay slots (background below the content, foreground above).
+// artwork and the two layers of overlay slots (background below the content, foreground
+// above); the tile makes a slot when an overlay first needs it.
 template <class Tile>
 Tile& BuildTile(Object& root, Vector2 size) {
     EnsureRect(root).SetSizeDelta(size);
@@ -62,18 +63,8 @@ Tile& BuildTile(Object& root, Vector2 size) {
     loader.AddComponent<platform::ui::Image>().SetColor({0.25, 0.25, 0.3, 1});
     tile.loader = &loader;
     Object& foreground = Stretched("Foreground", root);
-    const Vector2 anchors[] = {{0, 1},   {0.5, 1}, {1, 1},   {0, 0.5}, {0.5, 0.5},
-                               {1, 0.5}, {0, 0},   {0.5, 0}, {1, 0}};
-    for (std::size_t i = 0; i < 9; ++i) {
-        for (auto [layer, slots] : {std::pair{&background, &tile.backgroundSlots},
-                                    std::pair{&foreground, &tile.foregroundSlots}}) {
-            Object& slot = Object::Create("Slot" + std::to_string(i), layer);
-            auto& rect = EnsureRect(slot);
-            rect.SetAnchors(anchors[i], anchors[i]);
-            rect.SetSizeDelta({0, 0});
-            (*slots)[i] = &slot;
-        }
-    }
+    tile.backgroundLayer = &background;
+    tile.foregroundLayer = &foreground;
     return tile;
 }
 

@@ -1,6 +1,8 @@
 #include "features/lobby/lobby/OriginalGameList.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
@@ -338,6 +340,9 @@ OriginalGameList::Object* OriginalGameList::Make(const std::string& address, Obj
 // --- Building
 
 void OriginalGameList::FirstBuild(std::vector<GamesCategory> categories) {
+    // The build's own cost, for the lobby's scaling runs (the process's CPU: the build runs
+    // on the main thread while the others wait on the network).
+    const std::clock_t started = std::clock();
     if (auto* content =
             _contentRectTransform ? platform::ui::AsRect(*_contentRectTransform) : nullptr) {
         content->SetAnchoredPosition({0, 0});
@@ -364,6 +369,13 @@ void OriginalGameList::FirstBuild(std::vector<GamesCategory> categories) {
         BuildCategory(category, Append);
     }
     UpdateLayout();
+    const double milliseconds =
+        1000.0 * static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.1f", milliseconds);
+    foundation::Log::Print("Game list built: " + std::to_string(_gameIcons.size()) + " tiles in " +
+                               figure + " ms of CPU",
+                           LogTag);
 }
 
 void OriginalGameList::SmartRebuild(const std::vector<GamesCategory>& categories) {

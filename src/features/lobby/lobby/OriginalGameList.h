@@ -21,7 +21,8 @@
 // "Removed Category " on "lobby"). A custom header (GamesCategory::CustomPrefabAddress)
 // loads into a placeholder without waiting; a load that ends after its placeholder is gone
 // is destroyed and changes nothing, a failed one puts the default header in its place. A
-// category whose name an earlier one has is left out, with a warning.
+// category whose name an earlier one has is left out, with a warning. The first build ends
+// with "Game list built: N tiles in T ms of CPU" on "lobby".
 //
 // Layout and visibility. No layout group: every shown element gets its x from the widths
 // before it and waits, detached, under offscreenContainer. A visibility pass attaches the

@@ -162,5 +162,16 @@ TEST(GamesCategoryTest, ContentsEqualNeedsTheSameNameAndOrder) {
     EXPECT_FALSE(top.ContentsEqual(GamesCategory("top", {"a"})));
 }
 
+TEST(GamesCategoryTest, CopiesShareTheSlugsAndCompareLikeTheOriginal) {
+    const GamesCategory all("all", {"a", "b", "c"}, "lobby/prefabs/all");
+    const GamesCategory copy = all;  // NOLINT(performance-unnecessary-copy-initialization)
+    EXPECT_EQ(&copy.Games(), &all.Games()) << "a tile's copy must not duplicate the list";
+    EXPECT_EQ(copy.Games(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(copy.Name(), "all");
+    EXPECT_EQ(copy.CustomPrefabAddress(), std::optional<std::string>("lobby/prefabs/all"));
+    EXPECT_TRUE(copy.ContentsEqual(all));
+    EXPECT_FALSE(copy.ContentsEqual(GamesCategory("all", {"a", "b"})));
+}
+
 }  // namespace
 }  // namespace gamestest

@@ -157,8 +157,8 @@ protected:
     }
 
     // A tile as a list would build it: button, touch area, content with the artwork, loader and
-    // the eighteen slots.
-    TestTile& MakeTile(std::vector<std::string> overlays = {}) {
+    // the eighteen slots, or only the two layers that make them on demand.
+    TestTile& MakeTile(std::vector<std::string> overlays = {}, bool slotLayers = false) {
         Object& object = loop.Scenes().ActiveScene().CreateObject("Tile");
         EnsureRect(object).SetSizeDelta({200, 100});
         object.AddComponent<ui::RayCastTarget>();
@@ -172,9 +172,14 @@ protected:
         EnsureRect(*tile.content).SetSizeDelta({400, 100});
         tile.remoteImage = &tile.content->AddComponent<ui::RemoteImage>();
         tile.scaleToSpace = true;
-        for (std::size_t i = 0; i < 9; ++i) {
-            tile.foregroundSlots[i] = &Object::Create(std::string("f") + Slots[i], &object);
-            tile.backgroundSlots[i] = &Object::Create(std::string("r") + Slots[i], &object);
+        if (slotLayers) {
+            tile.backgroundLayer = &Object::Create("Background", &object);
+            tile.foregroundLayer = &Object::Create("Foreground", &object);
+        } else {
+            for (std::size_t i = 0; i < 9; ++i) {
+                tile.foregroundSlots[i] = &Object::Create(std::string("f") + Slots[i], &object);
+                tile.backgroundSlots[i] = &Object::Create(std::string("r") + Slots[i], &object);
+            }
         }
         loop.RunFrame();
         return tile;
@@ -294,6 +299,56 @@ TEST_F(GameIconTest, OverlaysLandInTheSlotOfTheirLayerAndPosition) {
                            }),
               errors.end())
         << ::testing::PrintToString(errors);
+}
+
+// A tile with slot layers only: an overlay's slot is made in its layer at its anchor, once,
+// and the made slots stand in position order whatever order they are made in.
+TEST_F(GameIconTest, SlotsLeftToTheLayersAreMadeWhenAnOverlayNeedsThem) {
+    auto& tile = MakeTile({"tests/overlays/badge", "tests/overlays/frame"}, true);
+    EXPECT_EQ(tile.foregroundLayer->ChildCount(), 0u);
+    EXPECT_EQ(tile.backgroundLayer->ChildCount(), 0u);
+    tile.Setup(games->GetGame("gold"), true);
+    ASSERT_TRUE(UntilLoaded(tile));
+    ASSERT_EQ(tile.Overlays().size(), 2u);
+    Object* badgeSlot = tile.Overlays()[0]->GetObject().Parent();
+    ASSERT_NE(badgeSlot, nullptr);
+    EXPECT_EQ(badgeSlot, tile.foregroundSlots[2]);
+    EXPECT_EQ(badgeSlot->Name(), "Slot2");
+    EXPECT_EQ(badgeSlot->Parent(), tile.foregroundLayer);
+    const auto& rect = EnsureRect(*badgeSlot);
+    EXPECT_EQ(rect.AnchorMin(), (platform::engine::Vector2{1, 1}));
+    EXPECT_EQ(rect.AnchorMax(), (platform::engine::Vector2{1, 1}));
+    EXPECT_EQ(tile.Overlays()[1]->GetObject().Parent(), tile.backgroundSlots[4]);
+    EXPECT_EQ(tile.foregroundLayer->ChildCount(), 1u) << "only the slots overlays use";
+    EXPECT_EQ(tile.backgroundLayer->ChildCount(), 1u);
+
+    struct Case {
+        int position;
+        std::vector<std::string> children;
+    };
+    const Case cases[] = {{7, {"Slot2", "Slot7"}},
+                          {0, {"Slot0", "Slot2", "Slot7"}},
+                          {5, {"Slot0", "Slot2", "Slot5", "Slot7"}},
+                          {2, {"Slot0", "Slot2", "Slot5", "Slot7"}},
+                          {-1, {"Slot0", "Slot2", "Slot4", "Slot5", "Slot7"}}};
+    for (const auto& c : cases) {
+        Object* slot = tile.SlotFor(OverlayPosition::Foreground, c.position);
+        ASSERT_NE(slot, nullptr) << c.position;
+        EXPECT_EQ(slot, tile.SlotFor(OverlayPosition::Foreground, c.position)) << "made once";
+        std::vector<std::string> children;
+        for (std::size_t i = 0; i < tile.foregroundLayer->ChildCount(); ++i) {
+            children.push_back(tile.foregroundLayer->Child(i).Name());
+        }
+        EXPECT_EQ(children, c.children) << c.position;
+    }
+    EXPECT_EQ(tile.SlotFor(OverlayPosition::Foreground, 2), badgeSlot);
+}
+
+TEST_F(GameIconTest, ATileWithoutSlotsOrLayersHasNoSlot) {
+    auto& tile = MakeTile();
+    tile.foregroundSlots = {};
+    EXPECT_EQ(tile.SlotFor(OverlayPosition::Foreground, 3), nullptr);
+    EXPECT_NE(tile.SlotFor(OverlayPosition::Background, 3), nullptr);
 }
 
 TEST_F(GameIconTest, ATapPlaysOnlyWhenLevelAndTierReachTheGames) {

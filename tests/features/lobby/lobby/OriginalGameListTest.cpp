@@ -4,6 +4,7 @@
 // back to the header, scrolling to a category or a game, releasing pictures, custom headers
 // (placed, failed, and finished after their placeholder went) and an inactive list.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -208,6 +209,34 @@ TEST_F(OriginalGameListTest, TheIndexIsCheckedInTwoHalvesOnFramesOfTwelveAndFour
     EXPECT_EQ(count(20, 40), 20);
     RunToFrame(98);
     EXPECT_EQ(count(20, 40), 0);
+}
+
+// The build's cost line counts the tiles made (an empty slug makes none) and
+// comes with the first build only.
+TEST_F(OriginalGameListTest, TheFirstBuildAloneTellsItsTilesAndItsCost) {
+    auto builtLines = [this] {
+        std::vector<std::string> found;
+        for (const auto& line : log.lines) {
+            if (line.text.find("Game list built: ") != std::string::npos) {
+                found.push_back(line.text);
+            }
+        }
+        return found;
+    };
+    MakeList(20000);
+    auto top = Slugs("g", 3);
+    top.push_back("");
+    Build({GamesCategory("top", top), GamesCategory("all", Slugs("g", 5))});
+    const auto first = builtLines();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(testing::Matches(testing::ContainsRegex(
+        "Game list built: 8 tiles in [0-9]+\\.[0-9] ms of CPU$"))(first.front()))
+        << first.front();
+
+    log.Take();
+    Build({GamesCategory("top", Slugs("g", 4)), GamesCategory("all", Slugs("g", 5))});
+    EXPECT_EQ(LobbyLines(), (Strings{"Removed Category top", "Replace Category top"}));
+    EXPECT_EQ(builtLines(), Strings{});
 }
 
 TEST_F(OriginalGameListTest, ARebuildKeepsUnchangedCategoriesAndReplacesChangedOnes) {
