@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/FramePacing.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/PlatformLog.h"
 #include "platform/engine/Time.h"
@@ -45,6 +46,12 @@ TweenManager* TweenManager::Current() {
     std::shared_ptr<TweenManager> manager(new TweenManager(*loop));
     Slot() = manager;
     loop->AddHook(engine::FramePhase::AfterUpdate, [manager] { manager->Update(); });
+    // A playing tween animates every frame: no idle pacing while one runs.
+    std::weak_ptr<TweenManager> weak = manager;
+    engine::FramePacing::AddBusyCheck(*loop, [weak] {
+        const auto current = weak.lock();
+        return current && current->PlayingCount() > 0;
+    });
     return manager.get();
 }
 

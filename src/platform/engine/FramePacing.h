@@ -1,0 +1,34 @@
+#pragma once
+// FramePacing: a real-clock loop that slows down while it has nothing to do (namespace
+// platform::engine). After half a second of quiet frames (no posted work ran, no routine or
+// timer fired, nothing started or was destroyed) and while nothing is pending (posted work,
+// a routine waiting for frames, a busy check), frames run at the idle rate instead of the
+// target rate; a timer or timed wait that falls due earlier brings the next frame forward, and
+// work posted during the wait ends it at the next target-rate tick.
+//
+//   FramePacing::SetIdleFrameRate(loop, 10);
+//   HookToken busy = FramePacing::AddBusyCheck(loop, [&] { return transfers > 0; });
+//   loop.RemoveHook(busy);
+//
+// A loop on a manual clock, or with an unlimited target rate, is never slowed: tests that step
+// frames see every frame as before.
+//
+// Rules: main thread only.
+
+#include <functional>
+
+#include "platform/engine/Loop.h"
+
+namespace platform::engine::FramePacing {
+
+// Frames per second while idle; 0 (the default) keeps the target rate. A rate at or above the
+// target rate changes nothing.
+void SetIdleFrameRate(Loop& loop, int framesPerSecond);
+int IdleFrameRate(Loop& loop);
+// Work the loop cannot see for itself (transfers in flight, running tweens): while a check
+// answers true, frames run at the target rate. Removed with Loop::RemoveHook.
+HookToken AddBusyCheck(Loop& loop, std::function<bool()> busy);
+// True when the next frame waits at the idle rate.
+bool Idle(Loop& loop);
+
+}  // namespace platform::engine::FramePacing
