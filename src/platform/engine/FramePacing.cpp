@@ -22,4 +22,12 @@ bool Idle(Loop& loop) {
     return loop.State().IdleInterval() > 0;
 }
 
+std::uint64_t ActivitySerial(Loop& loop) {
+    return loop.State().activitySerial;
+}
+
+void NoteActivity(Loop& loop) {
+    ++loop.State().activitySerial;
+}
+
 }  // namespace platform::engine::FramePacing

@@ -15,6 +15,7 @@
 //
 // Rules: main thread only.
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/engine/Loop.h"
@@ -30,5 +31,11 @@ int IdleFrameRate(Loop& loop);
 HookToken AddBusyCheck(Loop& loop, std::function<bool()> busy);
 // True when the next frame waits at the idle rate.
 bool Idle(Loop& loop);
+
+// Grows as soon as a frame does something: posted work runs, a routine steps, a timer fires,
+// a component starts, something is destroyed, or NoteActivity is called (a playing tween). A
+// follower of the program's state looks again only when it moved.
+std::uint64_t ActivitySerial(Loop& loop);
+void NoteActivity(Loop& loop);
 
 }  // namespace platform::engine::FramePacing

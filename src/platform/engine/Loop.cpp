@@ -83,7 +83,9 @@ void Loop::RunFrame() {
     s.phase = FramePhase::Poll;
     s.RunHooks(FramePhase::Poll);
     s.phase = FramePhase::Dispatch;
-    s.frameWork += s.dispatcher.Drain();
+    const std::size_t posted = s.dispatcher.Drain();
+    s.frameWork += posted;
+    s.activitySerial += posted;
     s.AdvanceTime();
     s.phase = FramePhase::SceneLoading;
     s.scenes->ProcessPending();

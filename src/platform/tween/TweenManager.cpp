@@ -100,6 +100,7 @@ void TweenManager::Update() {
     ++_updating;
     // Tweens added by handlers land past `count` and wait for the next frame.
     const std::size_t count = _tweens.size();
+    bool advanced = false;
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<internal::TweenCore> tween = _tweens[i];
         if (!tween->IsActive() || tween->IsNested() || tween->HoldFrame() >= frame) {
@@ -109,6 +110,7 @@ void TweenManager::Update() {
             tween->MarkKilled(true);
             continue;
         }
+        advanced = true;
         try {
             tween->Advance((tween->ignoreTimeScale ? unscaled : scaled) * tween->timeScale);
         } catch (const std::exception& e) {
@@ -124,6 +126,10 @@ void TweenManager::Update() {
     }
     if (--_updating == 0) {
         Compact();
+    }
+    // What a tween moves (a count, a fade) is the program's state changing.
+    if (advanced && _loop) {
+        engine::FramePacing::NoteActivity(*_loop);
     }
 }
 

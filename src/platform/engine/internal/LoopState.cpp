@@ -252,6 +252,7 @@ void LoopState::RunRoutines(FramePhase when) {
         std::vector<Timer> fire(std::make_move_iterator(due),
                                 std::make_move_iterator(_timers.end()));
         _timers.erase(due, _timers.end());
+        activitySerial += fire.size();
         for (auto& timer : fire) {
             timer.action();
         }
@@ -271,6 +272,7 @@ void LoopState::RunRoutines(FramePhase when) {
             routine->DestroyFrames();
         }
         if (ready) {
+            ++activitySerial;
             StepRoutine(routine);
         }
     }
@@ -281,6 +283,7 @@ void LoopState::RunStarts() {
     auto batch = std::move(_pendingStarts);
     _pendingStarts.clear();
     frameWork += batch.size();
+    activitySerial += batch.size();
     for (auto& ref : batch) {
         Component* c = ref.Get();
         if (c && !c->_started && c->_onEnableCalled && !c->_destroying) {
@@ -304,6 +307,7 @@ void LoopState::RunEndOfFrame() {
     auto components = std::move(_destroyComponents);
     _destroyComponents.clear();
     frameWork += components.size() + _destroyObjects.size();
+    activitySerial += components.size() + _destroyObjects.size();
     for (auto& ref : components) {
         if (Component* c = ref.Get()) {
             Lifecycle::DestroyComponent(*c);

@@ -49,6 +49,8 @@ public:
     // What the current frame ran that may go on in the next: posted work, starts, destroys.
     // (Routines and timers schedule their own next frame.)
     std::size_t frameWork = 0;
+    // Grows with anything a frame does, routines and timers too (FramePacing::ActivitySerial).
+    std::uint64_t activitySerial = 0;
     FramePhase phase = FramePhase::Idle;
     bool inFixedStep = false;
     bool hasFocus = true;
