@@ -200,6 +200,57 @@ TEST_F(FramePacingTest, ATimerDueSoonerBringsTheFrameForward) {
     EXPECT_NEAR(clock.now - before, 0.04, kNear);
 }
 
+Routine OneWait() {
+    co_await WaitForSeconds{0.05};
+}
+
+class Starter : public Component {};
+
+struct ActivityCase {
+    const char* name;
+    // Done before the frame that shows whether the serial moved.
+    std::function<void(Loop&, Host&)> act;
+    bool moves;
+};
+
+class FrameActivity : public ::testing::TestWithParam<ActivityCase> {};
+
+TEST_P(FrameActivity, TheSerialMovesOnlyWhenAFrameDoesSomething) {
+    ManualClock clock;
+    Loop loop(clock);
+    auto& host = Object::Create("Host").AddComponent<Host>();
+    loop.RunFrames(2);
+    GetParam().act(loop, host);
+    const auto before = FramePacing::ActivitySerial(loop);
+    loop.RunFrame();
+    EXPECT_EQ(FramePacing::ActivitySerial(loop) != before, GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, FrameActivity,
+    ::testing::Values(
+        ActivityCase{"AQuietFrame", [](Loop&, Host&) {}, false},
+        ActivityCase{"PostedWork", [](Loop& l, Host&) { l.GetDispatcher().Post([] {}); }, true},
+        ActivityCase{"ANewComponentStarts",
+                     [](Loop&, Host&) { Object::Create("New").AddComponent<Starter>(); }, true},
+        ActivityCase{"ADestroy", [](Loop&, Host& h) { Object::Destroy(h.GetObject()); }, true},
+        ActivityCase{"ATimerFires", [](Loop&, Host&) { (void)Delay(0); }, true},
+        ActivityCase{"ARoutineWaitingStill", [](Loop&, Host& h) { h.StartRoutine(OneWait()); },
+                     false},
+        ActivityCase{"ARoutineWaitEnds",
+                     [](Loop& l, Host& h) {
+                         h.StartRoutine(OneWait());
+                         l.RunFrames(2);  // 0.05 s falls due in the third frame
+                     },
+                     true},
+        // As the tweens' hook does while one plays.
+        ActivityCase{"NoteActivityInAHook",
+                     [](Loop& l, Host&) {
+                         l.AddHook(FramePhase::AfterUpdate, [&l] { FramePacing::NoteActivity(l); });
+                     },
+                     true}),
+    [](const auto& c) { return std::string(c.param.name); });
+
 TEST(FramePacingManualClock, AManualClockAdvancesOneTargetIntervalAFrame) {
     ManualClock clock;
     Loop loop(clock);
