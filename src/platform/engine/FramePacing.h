@@ -1,10 +1,10 @@
 #pragma once
 // FramePacing: a real-clock loop that slows down while it has nothing to do (namespace
-// platform::engine). After half a second of quiet frames (no posted work ran, no routine or
-// timer fired, nothing started or was destroyed) and while nothing is pending (posted work,
-// a routine waiting for frames, a busy check), frames run at the idle rate instead of the
-// target rate; a timer or timed wait that falls due earlier brings the next frame forward, and
-// work posted during the wait ends it at the next target-rate tick.
+// platform::engine). After half a second of quiet frames (no posted work ran, nothing started
+// or was destroyed) and while nothing is pending (posted work, a routine waiting for frames, a
+// busy check), frames run at the idle rate instead of the target rate. Timed waits and timers
+// then fall due at the first idle frame after their time, as at any low frame rate; work posted
+// during the wait ends it within kIdleSlice (50 ms).
 //
 //   FramePacing::SetIdleFrameRate(loop, 10);
 //   HookToken busy = FramePacing::AddBusyCheck(loop, [&] { return transfers > 0; });

@@ -18,6 +18,8 @@ Loop*& CurrentLoop() {
 }
 
 constexpr double kUnlimitedManualStep = 1.0 / 60.0;
+// How soon work posted during an idle wait is taken up.
+constexpr double kIdleSlice = 0.05;
 
 void WaitFor(internal::LoopState& s, double seconds) {
     if (s.idleWaiter) {
@@ -30,7 +32,7 @@ void WaitFor(internal::LoopState& s, double seconds) {
 }
 
 // Waits for the next frame of a real-clock loop. While idle the wait lasts up to the idle
-// interval, a target interval at a time, and ends early once work arrives.
+// interval, in slices of kIdleSlice at most, and ends early once work arrives.
 void WaitForNextFrame(internal::LoopState& s, double interval) {
     const double idle = s.IdleInterval();
     if (idle <= 0) {
@@ -42,7 +44,7 @@ void WaitForNextFrame(internal::LoopState& s, double interval) {
     }
     const double deadline = s.lastClock + idle;
     for (double now = s.clock.Now(); now < deadline; now = s.clock.Now()) {
-        WaitFor(s, std::min(interval, deadline - now));
+        WaitFor(s, std::min(std::max(interval, kIdleSlice), deadline - now));
         if (s.WorkArrived()) {
             return;
         }

@@ -73,6 +73,8 @@ protected:
 
 constexpr double kTick = 1.0 / 60;
 constexpr double kIdle = 0.1;
+// An idle wait looks for posted work this often.
+constexpr double kSlice = 0.05;
 constexpr double kNear = 1e-9;
 
 // The first 29 frames wait one target interval (with the first frame, 30 quiet frames), the
@@ -133,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                            WaitFramesForever());
                    },
                    kTick},
-        PacingCase{"ATimedWaitDueSoonerBringsTheFrameForward", 60, 10,
+        PacingCase{"ATimedWaitDueSoonerWaitsForTheIdleFrame", 60, 10,
                    [](Loop&) {
                        Object::Create("Host").AddComponent<Host>().StartRoutine(
                            WaitSecondsForever(0.05));
                    },
-                   0.05},
+                   kIdle},
         PacingCase{"ATimedWaitDueLaterLeavesTheIdleInterval", 60, 10,
                    [](Loop&) {
                        Object::Create("Host").AddComponent<Host>().StartRoutine(
@@ -147,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                    kIdle}),
     [](const auto& c) { return std::string(c.param.name); });
 
-TEST_F(FramePacingTest, AnIdleWaitGoesByTargetIntervals) {
+TEST_F(FramePacingTest, AnIdleWaitGoesBySlices) {
     FramePacing::SetIdleFrameRate(loop, 10);
     FrameIntervals(31);
     waits.clear();
     FrameIntervals(1);
-    ASSERT_EQ(waits.size(), 6u);
+    ASSERT_EQ(waits.size(), 2u);
     for (const double wait : waits) {
-        EXPECT_NEAR(wait, kTick, kNear);
+        EXPECT_NEAR(wait, kSlice, kNear);
     }
 }
 
@@ -169,9 +171,9 @@ TEST_F(FramePacingTest, WorkPostedDuringAnIdleWaitEndsItAndTheQuietStartsAgain) 
     };
     const auto intervals = FrameIntervals(31);
     EXPECT_EQ(ran, 1);
-    // One tick into the wait, then 30 quiet frames at the target rate again.
-    for (const double interval : intervals) {
-        EXPECT_NEAR(interval, kTick, kNear);
+    // One slice into the wait, then 30 quiet frames at the target rate again.
+    for (std::size_t i = 0; i < intervals.size(); ++i) {
+        EXPECT_NEAR(intervals[i], i == 0 ? kSlice : kTick, kNear) << "frame " << i;
     }
     EXPECT_TRUE(FramePacing::Idle(loop));
 }
@@ -182,7 +184,7 @@ TEST_F(FramePacingTest, ABusyCheckTurningTrueEndsAnIdleWait) {
     const HookToken token = FramePacing::AddBusyCheck(loop, [&] { return busy; });
     FrameIntervals(31);
     onWait = [&] { busy = true; };
-    EXPECT_NEAR(FrameIntervals(1).front(), kTick, kNear);
+    EXPECT_NEAR(FrameIntervals(1).front(), kSlice, kNear);
     EXPECT_FALSE(FramePacing::Idle(loop));
     // Removed, the check no longer holds the loop at the target rate.
     loop.RemoveHook(token);
@@ -190,14 +192,15 @@ TEST_F(FramePacingTest, ABusyCheckTurningTrueEndsAnIdleWait) {
     EXPECT_TRUE(FramePacing::Idle(loop));
 }
 
-TEST_F(FramePacingTest, ATimerDueSoonerBringsTheFrameForward) {
+TEST_F(FramePacingTest, ATimerFallsDueAtTheIdleFrameAfterItsTime) {
     FramePacing::SetIdleFrameRate(loop, 10);
     FrameIntervals(31);
     const Task<void> delay = Delay(0.04);
     const double before = clock.now;
     loop.RunFrame();
     EXPECT_TRUE(delay.IsCompleted());
-    EXPECT_NEAR(clock.now - before, 0.04, kNear);
+    EXPECT_NEAR(clock.now - before, kIdle, kNear);
+    EXPECT_TRUE(FramePacing::Idle(loop));
 }
 
 Routine OneWait() {

@@ -332,42 +332,12 @@ bool LoopState::AnyBusy() {
     return false;
 }
 
-double LoopState::NextDue(double limit) const {
-    double next = limit;
-    const auto until = [&](double due, bool unscaled) {
-        if (unscaled) {
-            next = std::min(next, due - unscaledTime);
-        } else if (timeScale > 0) {
-            next = std::min(next, (due - time) / timeScale);
-        }
-    };
-    for (const auto& timer : _timers) {
-        until(timer.due, timer.unscaled);
-    }
-    for (const auto& routine : _routines) {
-        if (routine->finished || routine->stopped) {
-            continue;
-        }
-        switch (routine->wait) {
-            case WaitKind::Seconds:
-                until(routine->waitStart + routine->waitSeconds, false);
-                break;
-            case WaitKind::RealSeconds:
-                until(routine->waitStart + routine->waitSeconds, true);
-                break;
-            case WaitKind::Frames:
-            case WaitKind::EndOfFrame:
-            case WaitKind::FixedStep:
-                return -1;
-            // A condition is checked at each frame, idle or not.
-            case WaitKind::Until:
-            case WaitKind::While:
-            case WaitKind::None:
-            case WaitKind::Child:
-                break;
-        }
-    }
-    return next;
+bool LoopState::WaitsForFrames() const {
+    return std::any_of(_routines.begin(), _routines.end(), [](const auto& routine) {
+        return !routine->finished && !routine->stopped &&
+               (routine->wait == WaitKind::Frames || routine->wait == WaitKind::EndOfFrame ||
+                routine->wait == WaitKind::FixedStep);
+    });
 }
 
 double LoopState::IdleInterval() {
@@ -378,8 +348,9 @@ double LoopState::IdleInterval() {
     if (dispatcher.Pending() > 0 || !_pendingStarts.empty() || AnyBusy()) {
         return 0;
     }
-    const double interval = NextDue(1.0 / idleFrameRate);
-    return interval > 1.0 / targetFrameRate ? interval : 0;
+    // Timed waits and timers fall due at the first idle frame after their time, as they would
+    // at a frame rate this low; waits for the next frame keep the target rate.
+    return WaitsForFrames() ? 0 : 1.0 / idleFrameRate;
 }
 
 bool LoopState::WorkArrived() {

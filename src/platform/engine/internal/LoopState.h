@@ -86,7 +86,7 @@ public:
 
     // --- Pacing
     // How long after the last frame the next one may wait at the idle rate; 0 when the target
-    // rate applies (not idle, or something falls due sooner).
+    // rate applies.
     double IdleInterval();
     // Work that ends an idle wait: something posted, or a busy check answering true.
     bool WorkArrived();
@@ -122,9 +122,8 @@ private:
 
     bool RoutineReady(const RoutineState& routine, FramePhase when) const;
     bool AnyBusy();
-    // Seconds until the earliest timer or timed routine wait falls due; negative when a
-    // routine waits for frames.
-    double NextDue(double limit) const;
+    // A routine waits for a number of frames, the end of the frame or a fixed step.
+    bool WaitsForFrames() const;
     template <typename Visit>
     void ForEachStarted(Visit&& visit);
     void CompactRegistry();
