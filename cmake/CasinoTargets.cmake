@@ -7,6 +7,14 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_link_options($<$<CONFIG:Debug>:-gz>)
 endif()
 
+# Release: each function and object in a section of its own, so that a program's link can drop
+# what nothing reaches (the clients link with --gc-sections).
+option(CASINO_SECTIONS "Compile release builds with a section per function and object" ON)
+if(CASINO_SECTIONS)
+    add_compile_options($<$<CONFIG:Release>:-ffunction-sections>
+        $<$<CONFIG:Release>:-fdata-sections>)
+endif()
+
 # A sanitizer's report needs only file and line: line tables instead of full debug info keep
 # the sanitized builds as small as a dev build (full info took 50 GB and filled a CI disk).
 if(CASINO_SANITIZE OR CASINO_FUZZ)

@@ -1,5 +1,6 @@
 #include "app/ClientOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,12 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 
 }  // namespace
+
+bool ClientOptions::NeedsDisplay() const {
+    return window || screenshot || std::any_of(play.begin(), play.end(), [](const PlayStep& step) {
+               return step.kind == PlayStep::Kind::Screenshot;
+           });
+}
 
 std::filesystem::path ClientOptions::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {

@@ -77,6 +77,9 @@ struct ClientOptions {
     std::optional<std::string> pickImage;
     bool help = false;
 
+    // A window, a screenshot or a play step that takes one: the run needs the renderer.
+    bool NeedsDisplay() const;
+
     struct Parsed;
     static Parsed Parse(const std::vector<std::string>& arguments);
     static std::string Usage();

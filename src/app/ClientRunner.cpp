@@ -28,6 +28,7 @@
 #include "platform/device/services/ads/AdMediationStandIn.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/FramePacing.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlatformLog.h"
@@ -51,6 +52,9 @@ constexpr int kBadFlags = 2;
 constexpr int kStoppedAtPopup = 3;
 constexpr int kRunEndedBeforeStart = 5;
 constexpr double kStartUpLimitSeconds = 120;
+// Frames per second of a headless run while nothing happens: fast enough that the fixed steps
+// of an idle frame (0.1 s, five of 0.02 s) stay under the loop's cap of eight a frame.
+constexpr int kIdleFrameRate = 10;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
@@ -222,6 +226,11 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
         auto& view = PlayerView::Create(
             [](const std::string& line) { PlatformLog::Write(LogLevel::Log, line); });
         EnsureEventSystem(loop);
+        // Nobody watches a headless run: it slows down while it waits. A window, a picture or
+        // a scripted player keeps every frame.
+        if (!options.NeedsDisplay() && !options.scripted) {
+            platform::engine::FramePacing::SetIdleFrameRate(loop, kIdleFrameRate);
+        }
 
         std::unique_ptr<WindowHooks> window;
         if (options.window) {

@@ -9,9 +9,18 @@
 #include "app/player/SceneLines.h"
 #include "app/player/ToastLine.h"
 #include "app/player/TopBarLine.h"
+#include "platform/engine/FramePacing.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 
 namespace app {
+namespace {
+
+// A line that follows the clock alone still shows within this.
+constexpr double kLookAgainSeconds = 1.0;
+
+}  // namespace
 
 // In the order they run each frame.
 struct PlayerView::Followers {
@@ -46,7 +55,26 @@ void PlayerView::Write(const std::string& text) const {
     }
 }
 
+bool PlayerView::LookNow() {
+    auto* loop = platform::engine::Loop::Current();
+    if (!loop || platform::engine::FramePacing::IdleFrameRate(*loop) == 0) {
+        return true;
+    }
+    const std::uint64_t activity = platform::engine::FramePacing::ActivitySerial(*loop);
+    const double now = platform::engine::Time::UnscaledNow();
+    if (_looked && activity == _seenActivity && now - _lastLook < kLookAgainSeconds) {
+        return false;
+    }
+    _looked = true;
+    _seenActivity = activity;
+    _lastLook = now;
+    return true;
+}
+
 void PlayerView::LateUpdate() {
+    if (!LookNow()) {
+        return;
+    }
     auto& followers = *_followers;
     if (auto* app = App::Instance(); app && app != _app.Get()) {
         _app = app;

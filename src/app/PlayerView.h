@@ -6,10 +6,13 @@
 //
 //   auto& view = PlayerView::Create([](const std::string& line) { std::puts(line.c_str()); });
 //
-// It lives in the survivor scene and follows each new App after a reload by itself.
+// It lives in the survivor scene and follows each new App after a reload by itself. While the
+// run paces its frames (a headless run, FramePacing) the followers look only in frames that did
+// something (FramePacing::ActivitySerial) and at least once a second; otherwise every frame.
 //
 // Rules: main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,10 +44,15 @@ private:
     struct Followers;
 
     void Write(const std::string& text) const;
+    // Whether the followers look in this frame.
+    bool LookNow();
 
     Writer _writer;
     platform::engine::Ref<App> _app;
     std::unique_ptr<Followers> _followers;
+    std::uint64_t _seenActivity = 0;
+    double _lastLook = 0;
+    bool _looked = false;
 };
 
 }  // namespace app

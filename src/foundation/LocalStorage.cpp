@@ -244,8 +244,11 @@ void LocalStorage::SaveTexture(std::span<const std::uint8_t> textureData,
     Log::Print(
         "Save Texture to cache: " + CachedImagesPath() + "/" + std::string(fileName) + ".bin",
         foundation::LogChannel::RemoteAsset);
-    Guard("Saving", fileName,
-          [&] { Data().WriteBytes(InFolder(kImagesFolder, fileName, ".bin"), textureData); });
+    // Not flushed to the disk: an image that does not read back is removed from the cache
+    // table and downloaded again.
+    Guard("Saving", fileName, [&] {
+        Data().WriteBytesUnflushed(InFolder(kImagesFolder, fileName, ".bin"), textureData);
+    });
 }
 
 void LocalStorage::LoadTextureAsync(platform::engine::Component& host, std::string_view fileName,

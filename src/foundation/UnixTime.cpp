@@ -3,7 +3,9 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace foundation {
 namespace {
@@ -20,6 +22,23 @@ int Clamp32(std::int64_t value) {
                                                      std::numeric_limits<int>::max()));
 }
 
+// Reads the time zone again when TZ changed or a second has passed: tzset() looks at the zone
+// file on every call, and readings are taken many times a frame.
+void RefreshTimeZone() {
+    static std::string lastZone;
+    static steady_clock::time_point lastRead;
+    static bool read = false;
+    const char* zone = std::getenv("TZ");
+    const std::string current = zone ? std::string("=") + zone : std::string();
+    const auto now = steady_clock::now();
+    if (!read || current != lastZone || now - lastRead >= seconds(1)) {
+        tzset();
+        read = true;
+        lastZone = current;
+        lastRead = now;
+    }
+}
+
 // Seconds since the epoch of the instant that a local wall-clock reading shows.
 std::int64_t LocalReadingToUnix(local_seconds reading) {
     const auto day = floor<days>(reading);
@@ -33,7 +52,7 @@ std::int64_t LocalReadingToUnix(local_seconds reading) {
     parts.tm_min = static_cast<int>(time.minutes().count());
     parts.tm_sec = static_cast<int>(time.seconds().count());
     parts.tm_isdst = -1;
-    tzset();
+    RefreshTimeZone();
     return static_cast<std::int64_t>(mktime(&parts));
 }
 
@@ -41,7 +60,7 @@ std::int64_t LocalReadingToUnix(local_seconds reading) {
 local_seconds UnixToLocalReading(std::int64_t unixSeconds) {
     const auto t = static_cast<time_t>(unixSeconds);
     tm parts{};
-    tzset();
+    RefreshTimeZone();
     localtime_r(&t, &parts);
     const year_month_day date{year(parts.tm_year + 1900),
                               month(static_cast<unsigned>(parts.tm_mon + 1)),

@@ -19,8 +19,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,9 +97,12 @@ void Drain(int& fd, std::string& into) {
     }
 }
 
+// Looks at a running client after each read of its output; true ends the run (SIGTERM).
+using Watch = std::function<bool(pid_t pid, const ClientRun& sofar)>;
+
 // Starts casino-client with the arguments, stdin on /dev/null, and reads its stdout and
 // stderr until both close; kills it when it outlives the limit.
-ClientRun RunClientBinary(const std::vector<std::string>& arguments) {
+ClientRun RunClientBinary(const std::vector<std::string>& arguments, const Watch& watch = {}) {
     ClientRun run;
     int outPipe[2];
     int errPipe[2];
@@ -136,6 +142,7 @@ ClientRun RunClientBinary(const std::vector<std::string>& arguments) {
     const auto deadline = Clock::now() + RunLimit();
     int status = 0;
     bool reaped = false;
+    bool ended = false;
     while (!reaped) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -167,6 +174,10 @@ ClientRun RunClientBinary(const std::vector<std::string>& arguments) {
                     Drain(fds[k], *sinks[k]);
                 }
             }
+        }
+        if (watch && !ended && watch(pid, run)) {
+            ended = true;
+            kill(pid, SIGTERM);
         }
         if (fds[0] < 0 && fds[1] < 0) {
             reaped = waitpid(pid, &status, WNOHANG) == pid;
@@ -353,13 +364,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "Log: [player] Dice board: stage 2 | field 0 | 2 throws | 0%"},
                       "/board-game2/game/run"},
         // The penthouse beside a game: the floor loads, rounds reach the target, play on.
-        ReadmeCommand{"penthousePlay",
-                      "penthouse-rounds",
-                      {"--play", std::string(CASINO_SOURCE_DIR) + "/docs/penthouse-play.json"},
-                      {"Log: [player] Penthouse: floor 000 | ",
-                       "Log: [player] Penthouse: level completed",
-                       "Log: [player] Penthouse: floor 001 | "},
-                      "/penthouse-party/playOn"},
+        ReadmeCommand{
+            "penthousePlay",
+            "penthouse-rounds",
+            {"--play", std::string(CASINO_SOURCE_DIR) + "/docs/penthouse-play.json"},
+            {"Log: [player] Penthouse: floor 000 | ", "Log: [player] Penthouse: level completed",
+             "Log: [player] Penthouse: floor 001 | "},
+            "/penthouse-party/playOn"},
         ReadmeCommand{"searchTyping",
                       "default",
                       {"--lobby", "v1", "--tap", "MenuButton", "--tap", "SearchButton", "--play",
@@ -497,6 +508,64 @@ TEST(ClientBinaryIntegrationTest, WindowWithoutADisplayEndsWithExitCodeOne) {
     EXPECT_EQ(run.exitCode, 1) << run.Summary();
     EXPECT_TRUE(run.HasLineStarting("Error: casino-client: no display for --window: "))
         << run.Summary();
+}
+
+// The shared libraries a process has mapped.
+std::set<std::string> MappedLibraries(pid_t pid) {
+    std::set<std::string> libraries;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');
+        if (slash != std::string::npos && line.find(".so", slash) != std::string::npos) {
+            libraries.insert(line.substr(slash));
+        }
+    }
+    return libraries;
+}
+
+// The headless client loads none of the window, audio and GUI libraries once it stands in the
+// lobby; a screenshot run continues in the display client, which maps SDL2.
+TEST(ClientBinaryIntegrationTest, OnlyAWindowOrAPictureLoadsTheDisplayLibraries) {
+    const std::regex display(
+        R"(/lib(SDL2|X11|xcb|wayland|pulse|asound|GL|EGL|vulkan|drm|gbm)[^/]*$)");
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        bool display;
+    };
+    testsupport::BackendSim sim;
+    DataDir data;
+    const auto shot = (data.path / "later.png").string();
+    const Case cases[] = {
+        {"headless", {"--run-seconds", "120"}, false},
+        {"screenshot",
+         {"--screenshot", shot, "--screenshot-after", "120", "--run-seconds", "120"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto arguments = StartUpArguments(sim, data);
+        arguments.pop_back();  // --exit-after-startup: the run lasts until the watch ends it
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::set<std::string> libraries;
+        const ClientRun run = RunClientBinary(arguments, [&](pid_t pid, const ClientRun& sofar) {
+            if (!sofar.HasLineStarting("Log: [player] Loading bar 100% | ")) {
+                return false;
+            }
+            libraries = MappedLibraries(pid);
+            return true;
+        });
+        ASSERT_FALSE(libraries.empty()) << run.Summary();
+        std::vector<std::string> shown;
+        std::copy_if(libraries.begin(), libraries.end(), std::back_inserter(shown),
+                     [&](const std::string& path) { return std::regex_search(path, display); });
+        if (c.display) {
+            EXPECT_FALSE(shown.empty()) << "no display library mapped";
+        } else {
+            EXPECT_TRUE(shown.empty()) << "mapped: " << shown.front();
+        }
+        EXPECT_FALSE(run.timedOut) << run.Summary();
+    }
 }
 
 // A start-up that cannot go on without the player exits 3 and names the popup; one that goes

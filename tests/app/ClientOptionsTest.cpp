@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -218,6 +219,41 @@ TEST(ClientOptionsTest, CommandLines) {
         if (c.error.empty()) {
             EXPECT_EQ(Describe(parsed.options), c.options);
         }
+    }
+}
+
+// Only a window, a screenshot or a play that takes one needs the renderer (the headless client
+// then continues in the display client).
+TEST(ClientOptionsTest, NeedsDisplayForAWindowOrAPicture) {
+    const auto folder = std::filesystem::path(::testing::TempDir());
+    const auto shot = (folder / "needs-display-shot-play.json").string();
+    const auto noShot = (folder / "needs-display-plain-play.json").string();
+    std::ofstream(shot) << R"([{"wait": 1}, {"screenshot": "lobby.png"}])";
+    std::ofstream(noShot) << R"([{"wait": 1}, {"tap": "Ok"}, {"list": {}}])";
+    struct Case {
+        std::vector<std::string> arguments;
+        bool needsDisplay;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"--exit-after-startup", "--run-seconds", "5"}, false},
+        {{"--window"}, true},
+        {{"--window", "--headless"}, false},
+        {{"--screenshot", "a.png"}, true},
+        {{"--tap", "Ok"}, false},
+        {{"--play", noShot}, false},
+        {{"--play", shot}, true},
+        {{"--play", noShot, "--play", shot}, true},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& argument : c.arguments) {
+            line += " " + argument;
+        }
+        SCOPED_TRACE("command line:" + line);
+        const auto parsed = ClientOptions::Parse(c.arguments);
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.NeedsDisplay(), c.needsDisplay);
     }
 }
 

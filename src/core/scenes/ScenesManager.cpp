@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 
 #include "core/scenes/SceneLoader.h"
 #include "foundation/Log.h"
@@ -65,6 +66,18 @@ std::string DescribeException(std::exception_ptr error) {
 
 // --- SceneHandle
 
+namespace {
+
+std::unordered_map<const platform::engine::Scene*, platform::engine::Ref<SceneController>>&
+KnownControllers() {
+    static std::unordered_map<const platform::engine::Scene*,
+                              platform::engine::Ref<SceneController>>
+        known;
+    return known;
+}
+
+}  // namespace
+
 platform::engine::Scene* SceneHandle::Scene() const {
     if (!OperationHandle.IsValid() || OperationHandle.Status() != OperationStatus::Succeeded) {
         return nullptr;
@@ -78,8 +91,23 @@ SceneController* SceneHandle::Controller() const {
     if (!scene) {
         return nullptr;
     }
+    // The scene's controller is searched for once while it lives in that scene, not at every
+    // call (the player view asks in every frame it looks).
+    auto& known = KnownControllers();
+    if (const auto found = known.find(scene); found != known.end()) {
+        if (auto* controller = found->second.Get();
+            controller && controller->GetObject().GetScene() == scene) {
+            return controller;
+        }
+        known.erase(found);
+    }
     auto controllers = scene->FindComponents<SceneController>(true);
-    return controllers.empty() ? nullptr : controllers.front();
+    if (controllers.empty()) {
+        return nullptr;
+    }
+    std::erase_if(known, [](const auto& entry) { return !entry.second.Get(); });
+    known[scene] = controllers.front();
+    return controllers.front();
 }
 
 SceneLoader* SceneHandle::Loader() const {

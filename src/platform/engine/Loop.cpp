@@ -1,5 +1,6 @@
 #include "platform/engine/Loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,38 @@ Loop*& CurrentLoop() {
 }
 
 constexpr double kUnlimitedManualStep = 1.0 / 60.0;
+// How soon work posted during an idle wait is taken up.
+constexpr double kIdleSlice = 0.05;
+
+void WaitFor(internal::LoopState& s, double seconds) {
+    if (s.idleWaiter) {
+        s.phase = FramePhase::Poll;  // what runs now belongs to the next frame's poll
+        s.idleWaiter(seconds);
+        s.phase = FramePhase::Idle;
+    } else {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+}
+
+// Waits for the next frame of a real-clock loop. While idle the wait lasts up to the idle
+// interval, in slices of kIdleSlice at most, and ends early once work arrives.
+void WaitForNextFrame(internal::LoopState& s, double interval) {
+    const double idle = s.IdleInterval();
+    if (idle <= 0) {
+        const double wait = s.lastClock + interval - s.clock.Now();
+        if (wait > 0) {
+            WaitFor(s, wait);
+        }
+        return;
+    }
+    const double deadline = s.lastClock + idle;
+    for (double now = s.clock.Now(); now < deadline; now = s.clock.Now()) {
+        WaitFor(s, std::min(std::max(interval, kIdleSlice), deadline - now));
+        if (s.WorkArrived()) {
+            return;
+        }
+    }
+}
 
 }  // namespace
 
@@ -45,21 +78,16 @@ void Loop::RunFrame() {
     if (s.clock.IsManual()) {
         static_cast<ManualClock&>(s.clock).Advance(interval > 0 ? interval : kUnlimitedManualStep);
     } else if (interval > 0) {
-        const double wait = s.lastClock + interval - s.clock.Now();
-        if (wait > 0 && s.idleWaiter) {
-            s.phase = FramePhase::Poll;  // what runs now belongs to the next frame's poll
-            s.idleWaiter(wait);
-            s.phase = FramePhase::Idle;
-        } else if (wait > 0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        }
+        WaitForNextFrame(s, interval);
     }
 
     ++s.frameCount;
     s.phase = FramePhase::Poll;
     s.RunHooks(FramePhase::Poll);
     s.phase = FramePhase::Dispatch;
-    s.dispatcher.Drain();
+    const std::size_t posted = s.dispatcher.Drain();
+    s.frameWork += posted;
+    s.activitySerial += posted;
     s.AdvanceTime();
     s.phase = FramePhase::SceneLoading;
     s.scenes->ProcessPending();
@@ -76,6 +104,7 @@ void Loop::RunFrame() {
     s.RunUpdates(FramePhase::LateUpdate);
     s.phase = FramePhase::EndOfFrame;
     s.RunEndOfFrame();
+    s.EndFramePacing();
     s.phase = FramePhase::Idle;
 }
 

@@ -132,13 +132,15 @@ std::vector<std::byte> ReadFile(const fs::path& path) {
     }
 }
 
-void WriteFile(const Folder& folder, const fs::path& path, std::span<const std::byte> bytes) {
+void WriteFile(const Folder& folder, const fs::path& path, std::span<const std::byte> bytes,
+               internal::Durability durability = internal::Durability::Flushed) {
     const bool ownerOnly = folder.GetAccess() == Folder::Access::OwnerOnly;
     EnsureFolder(path.parent_path(), folder.GetAccess(), folder.Path());
     try {
         internal::ReplaceFile(
             path, bytes,
-            ownerOnly ? internal::FileAccess::OwnerOnly : internal::FileAccess::Default);
+            ownerOnly ? internal::FileAccess::OwnerOnly : internal::FileAccess::Default,
+            durability);
     } catch (const std::system_error& e) {
         throw FileError(FileError::Kind::Io, e.what());
     }
@@ -233,6 +235,11 @@ void Folder::WriteText(std::string_view relativePath, std::string_view text) con
 
 void Folder::WriteBytes(std::string_view relativePath, std::span<const std::uint8_t> bytes) const {
     WriteFile(*this, Resolve(relativePath), std::as_bytes(bytes));
+}
+
+void Folder::WriteBytesUnflushed(std::string_view relativePath,
+                                 std::span<const std::uint8_t> bytes) const {
+    WriteFile(*this, Resolve(relativePath), std::as_bytes(bytes), internal::Durability::Unflushed);
 }
 
 bool Folder::DeleteFile(std::string_view relativePath) const {

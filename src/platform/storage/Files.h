@@ -87,6 +87,11 @@ public:
     // Creates or replaces the file with exactly this content (see "Writes" above).
     void WriteText(std::string_view relativePath, std::string_view text) const;
     void WriteBytes(std::string_view relativePath, std::span<const std::uint8_t> bytes) const;
+    // As WriteBytes, without waiting for the disk: a running program still never sees a
+    // partial file, but after a power loss the file may be missing or empty. For copies that
+    // are fetched again when they do not read back (the downloaded images).
+    void WriteBytesUnflushed(std::string_view relativePath,
+                             std::span<const std::uint8_t> bytes) const;
 
     // Deletes one file. Returns false when it did not exist; a folder is not a file (Io).
     bool DeleteFile(std::string_view relativePath) const;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/FramePacing.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/PlatformLog.h"
 #include "platform/engine/Time.h"
@@ -45,6 +46,12 @@ TweenManager* TweenManager::Current() {
     std::shared_ptr<TweenManager> manager(new TweenManager(*loop));
     Slot() = manager;
     loop->AddHook(engine::FramePhase::AfterUpdate, [manager] { manager->Update(); });
+    // A playing tween animates every frame: no idle pacing while one runs.
+    std::weak_ptr<TweenManager> weak = manager;
+    engine::FramePacing::AddBusyCheck(*loop, [weak] {
+        const auto current = weak.lock();
+        return current && current->PlayingCount() > 0;
+    });
     return manager.get();
 }
 
@@ -93,6 +100,7 @@ void TweenManager::Update() {
     ++_updating;
     // Tweens added by handlers land past `count` and wait for the next frame.
     const std::size_t count = _tweens.size();
+    bool advanced = false;
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<internal::TweenCore> tween = _tweens[i];
         if (!tween->IsActive() || tween->IsNested() || tween->HoldFrame() >= frame) {
@@ -102,6 +110,7 @@ void TweenManager::Update() {
             tween->MarkKilled(true);
             continue;
         }
+        advanced = true;
         try {
             tween->Advance((tween->ignoreTimeScale ? unscaled : scaled) * tween->timeScale);
         } catch (const std::exception& e) {
@@ -117,6 +126,10 @@ void TweenManager::Update() {
     }
     if (--_updating == 0) {
         Compact();
+    }
+    // What a tween moves (a count, a fade) is the program's state changing.
+    if (advanced && _loop) {
+        engine::FramePacing::NoteActivity(*_loop);
     }
 }
 

@@ -83,6 +83,9 @@ TEST_F(FilesAccessTest, TheDataFolderIsTheOwnersAloneTheCacheIsNot) {
         {"a file that was open to all is replaced as the owner's",
          [&] { files.Data().WriteText("old.json", "{\"a\":1}"); }, files.DataPath() / "old.json",
          0600},
+        {"an unflushed picture in the data folder is the owner's",
+         [&] { files.Data().WriteBytesUnflushed("Images/unflushed.bin", {}); },
+         files.DataPath() / "Images" / "unflushed.bin", 0600},
         {"a cached picture keeps the defaults",
          [&] { files.Cache().WriteText("Images/pic.bin", "x"); },
          files.CachePath() / "Images" / "pic.bin", 0666},
@@ -106,9 +109,16 @@ TEST_F(FilesTest, WritesReplaceTheWholeContentAndLeaveNoTemporaryFile) {
     EXPECT_EQ(data.ReadBytes("Saves/image.bin"), bytes);
     data.WriteBytes("Saves/image.bin", {});
     EXPECT_TRUE(data.ReadBytes("Saves/image.bin").empty());
+    // Unflushed writes replace in the same way, folders made as needed.
+    data.WriteBytesUnflushed("Images/pic.bin", bytes);
+    EXPECT_EQ(data.ReadBytes("Images/pic.bin"), bytes);
+    const std::vector<std::uint8_t> shorter = {0x01};
+    data.WriteBytesUnflushed("Images/pic.bin", shorter);
+    EXPECT_EQ(data.ReadBytes("Images/pic.bin"), shorter);
 
     EXPECT_EQ(NamesIn(files.DataPath() / "Saves"),
               (std::vector<std::string>{"image.bin", "profile.json"}));
+    EXPECT_EQ(NamesIn(files.DataPath() / "Images"), std::vector<std::string>{"pic.bin"});
 }
 
 TEST_F(FilesTest, FailedWriteLeavesNoTemporaryFile) {
@@ -183,6 +193,7 @@ TEST_F(FilesTest, NamesThatCouldLeaveTheFolderAreRefused) {
         {"ReadBytes", [&](const std::string& n) { data.ReadBytes(n); }},
         {"WriteText", [&](const std::string& n) { data.WriteText(n, "x"); }},
         {"WriteBytes", [&](const std::string& n) { data.WriteBytes(n, {}); }},
+        {"WriteBytesUnflushed", [&](const std::string& n) { data.WriteBytesUnflushed(n, {}); }},
         {"DeleteFile", [&](const std::string& n) { data.DeleteFile(n); }},
         {"CreateFolder", [&](const std::string& n) { data.CreateFolder(n); }},
         {"DeleteFolder", [&](const std::string& n) { data.DeleteFolder(n); }},

@@ -16,20 +16,34 @@ namespace {
 // Guards against float error when adding frame intervals up to a wait's length.
 constexpr double kTimeEpsilon = 1e-9;
 constexpr int kMaxFixedStepsPerFrame = 8;
+// Quiet frames (half a second at 60 per second) before the loop slows to its idle rate.
+constexpr int kQuietFramesBeforeIdle = 30;
+
+void LogException(const char* what, Component& component, const char* message) {
+    std::string line =
+        std::string("Exception in ") + what + " of '" + component.GetObject().Name() + "'";
+    if (message) {
+        line += std::string(": ") + message;
+    }
+    PlatformLog::Write(LogLevel::Exception, line);
+}
+
+// Guard without a std::function per call: the frame steps run it for every component.
+template <typename Call>
+void GuardCall(const char* what, Component& component, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        LogException(what, component, e.what());
+    } catch (...) {
+        LogException(what, component, nullptr);
+    }
+}
 
 }  // namespace
 
 void Guard(const char* what, Component& component, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        PlatformLog::Write(LogLevel::Exception, std::string("Exception in ") + what + " of '" +
-                                                    component.GetObject().Name() +
-                                                    "': " + e.what());
-    } catch (...) {
-        PlatformLog::Write(LogLevel::Exception, std::string("Exception in ") + what + " of '" +
-                                                    component.GetObject().Name() + "'");
-    }
+    GuardCall(what, component, call);
 }
 
 LoopState::LoopState(Clock& c) : clock(c), startClock(c.Now()), lastClock(startClock) {}
@@ -46,6 +60,7 @@ void LoopState::Shutdown() {
     _routines.clear();
     _timers.clear();
     _hooks.clear();
+    _busyChecks.clear();
     dispatcher.DestroyPending();
     scenes.reset();
 }
@@ -84,6 +99,17 @@ void LoopState::CompactRegistry() {
 
 void LoopState::QueueStart(Component& component) {
     _pendingStarts.emplace_back(component);
+}
+
+template <typename Visit>
+void LoopState::ForEachStarted(Visit&& visit) {
+    const std::size_t count = _registry.size();
+    for (std::size_t i = 0; i < count && i < _registry.size(); ++i) {
+        Component* c = _registry[i];
+        if (c && c->_onEnableCalled && !c->_destroying && c->_started) {
+            visit(*c);
+        }
+    }
 }
 
 void LoopState::ForEachLive(const std::function<void(Component&)>& visit) {
@@ -131,7 +157,14 @@ HookToken LoopState::AddHook(FramePhase hookPhase, std::function<void()> hook) {
     return entry->token;
 }
 
+HookToken LoopState::AddBusyCheck(std::function<bool()> busy) {
+    const HookToken token = _nextHook++;
+    _busyChecks.push_back(BusyCheck{token, std::move(busy)});
+    return token;
+}
+
 void LoopState::RemoveHook(HookToken token) {
+    std::erase_if(_busyChecks, [token](const BusyCheck& check) { return check.token == token; });
     for (auto it = _hooks.begin(); it != _hooks.end(); ++it) {
         if ((*it)->token == token) {
             (*it)->live = false;
@@ -171,11 +204,7 @@ void LoopState::RunFixedSteps() {
         fixedAccumulator -= fixedDeltaTime;
         ++steps;
         inFixedStep = true;
-        ForEachLive([](Component& c) {
-            if (c._started) {
-                Guard("FixedUpdate", c, [&] { c.FixedUpdate(); });
-            }
-        });
+        ForEachStarted([](Component& c) { GuardCall("FixedUpdate", c, [&] { c.FixedUpdate(); }); });
         ++fixedStepCount;
         RunRoutines(FramePhase::FixedStep);
         inFixedStep = false;
@@ -223,6 +252,7 @@ void LoopState::RunRoutines(FramePhase when) {
         std::vector<Timer> fire(std::make_move_iterator(due),
                                 std::make_move_iterator(_timers.end()));
         _timers.erase(due, _timers.end());
+        activitySerial += fire.size();
         for (auto& timer : fire) {
             timer.action();
         }
@@ -242,6 +272,7 @@ void LoopState::RunRoutines(FramePhase when) {
             routine->DestroyFrames();
         }
         if (ready) {
+            ++activitySerial;
             StepRoutine(routine);
         }
     }
@@ -251,6 +282,8 @@ void LoopState::RunRoutines(FramePhase when) {
 void LoopState::RunStarts() {
     auto batch = std::move(_pendingStarts);
     _pendingStarts.clear();
+    frameWork += batch.size();
+    activitySerial += batch.size();
     for (auto& ref : batch) {
         Component* c = ref.Get();
         if (c && !c->_started && c->_onEnableCalled && !c->_destroying) {
@@ -261,16 +294,11 @@ void LoopState::RunStarts() {
 }
 
 void LoopState::RunUpdates(FramePhase updatePhase) {
-    ForEachLive([&](Component& c) {
-        if (!c._started) {
-            return;
-        }
-        if (updatePhase == FramePhase::Update) {
-            Guard("Update", c, [&] { c.Update(); });
-        } else {
-            Guard("LateUpdate", c, [&] { c.LateUpdate(); });
-        }
-    });
+    if (updatePhase == FramePhase::Update) {
+        ForEachStarted([](Component& c) { GuardCall("Update", c, [&] { c.Update(); }); });
+    } else {
+        ForEachStarted([](Component& c) { GuardCall("LateUpdate", c, [&] { c.LateUpdate(); }); });
+    }
 }
 
 void LoopState::RunEndOfFrame() {
@@ -278,6 +306,8 @@ void LoopState::RunEndOfFrame() {
     RunHooks(FramePhase::EndOfFrame);
     auto components = std::move(_destroyComponents);
     _destroyComponents.clear();
+    frameWork += components.size() + _destroyObjects.size();
+    activitySerial += components.size() + _destroyObjects.size();
     for (auto& ref : components) {
         if (Component* c = ref.Get()) {
             Lifecycle::DestroyComponent(*c);
@@ -291,6 +321,45 @@ void LoopState::RunEndOfFrame() {
         }
     }
     CompactRegistry();
+}
+
+bool LoopState::AnyBusy() {
+    for (std::size_t i = 0; i < _busyChecks.size(); ++i) {
+        if (_busyChecks[i].busy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LoopState::WaitsForFrames() const {
+    return std::any_of(_routines.begin(), _routines.end(), [](const auto& routine) {
+        return !routine->finished && !routine->stopped &&
+               (routine->wait == WaitKind::Frames || routine->wait == WaitKind::EndOfFrame ||
+                routine->wait == WaitKind::FixedStep);
+    });
+}
+
+double LoopState::IdleInterval() {
+    if (idleFrameRate <= 0 || targetFrameRate <= 0 || idleFrameRate >= targetFrameRate ||
+        clock.IsManual() || quietFrames < kQuietFramesBeforeIdle) {
+        return 0;
+    }
+    if (dispatcher.Pending() > 0 || !_pendingStarts.empty() || AnyBusy()) {
+        return 0;
+    }
+    // Timed waits and timers fall due at the first idle frame after their time, as they would
+    // at a frame rate this low; waits for the next frame keep the target rate.
+    return WaitsForFrames() ? 0 : 1.0 / idleFrameRate;
+}
+
+bool LoopState::WorkArrived() {
+    return dispatcher.Pending() > 0 || AnyBusy();
+}
+
+void LoopState::EndFramePacing() {
+    quietFrames = frameWork == 0 ? quietFrames + 1 : 0;
+    frameWork = 0;
 }
 
 }  // namespace platform::engine::internal

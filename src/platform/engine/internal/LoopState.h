@@ -1,6 +1,7 @@
 #pragma once
 // The loop's inner state. Engine sources only; not part of the public surface.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,14 @@ public:
     std::int64_t frameCount = 0;
     int targetFrameRate = 60;
     std::function<void(double)> idleWaiter;
+    // Frame pacing while nothing happens (FramePacing).
+    int idleFrameRate = 0;
+    int quietFrames = 0;
+    // What the current frame ran that may go on in the next: posted work, starts, destroys.
+    // (Routines and timers schedule their own next frame.)
+    std::size_t frameWork = 0;
+    // Grows with anything a frame does, routines and timers too (FramePacing::ActivitySerial).
+    std::uint64_t activitySerial = 0;
     FramePhase phase = FramePhase::Idle;
     bool inFixedStep = false;
     bool hasFocus = true;
@@ -73,6 +82,16 @@ public:
     HookToken AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(HookToken token);
     void RunHooks(FramePhase phase);
+    HookToken AddBusyCheck(std::function<bool()> busy);
+
+    // --- Pacing
+    // How long after the last frame the next one may wait at the idle rate; 0 when the target
+    // rate applies.
+    double IdleInterval();
+    // Work that ends an idle wait: something posted, or a busy check answering true.
+    bool WorkArrived();
+    // Counts the frame towards the quiet frames, or starts them again if it did work.
+    void EndFramePacing();
 
     // --- Frame steps
     void AdvanceTime();
@@ -96,7 +115,17 @@ private:
         std::function<void()> action;
     };
 
+    struct BusyCheck {
+        HookToken token;
+        std::function<bool()> busy;
+    };
+
     bool RoutineReady(const RoutineState& routine, FramePhase when) const;
+    bool AnyBusy();
+    // A routine waits for a number of frames, the end of the frame or a fixed step.
+    bool WaitsForFrames() const;
+    template <typename Visit>
+    void ForEachStarted(Visit&& visit);
     void CompactRegistry();
 
     std::vector<Component*> _registry;
@@ -107,6 +136,7 @@ private:
     std::vector<std::shared_ptr<RoutineState>> _routines;
     std::vector<Timer> _timers;
     std::vector<std::shared_ptr<Hook>> _hooks;
+    std::vector<BusyCheck> _busyChecks;
     HookToken _nextHook = 1;
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/Dispatcher.h"
+#include "platform/engine/FramePacing.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/PlatformLog.h"
 
@@ -328,6 +329,8 @@ public:
 
     engine::Loop* GetLoop() const { return _loop; }
     engine::HookToken Poller() const { return _poller; }
+    engine::HookToken BusyCheck() const { return _busyCheck; }
+    void SetBusyCheck(engine::HookToken token) { _busyCheck = token; }
     std::size_t ActiveCount() const { return _active.size(); }
     bool IsActive(std::uint64_t id) const { return !_closed && _active.contains(id); }
 
@@ -596,6 +599,7 @@ private:
     engine::Loop* _loop;
     CURLM* _multi;
     engine::HookToken _poller = 0;
+    engine::HookToken _busyCheck = 0;
     std::weak_ptr<HttpClientState> _self;
     bool _closed = false;
     std::uint64_t _nextId = 0;
@@ -638,12 +642,19 @@ HttpClient::HttpClient(engine::Loop& loop) {
         }
     });
     _state->Start(weak, poller);
+    // Transfers in flight keep the loop at its target rate: their answers arrive through the
+    // poller, not through posted work.
+    _state->SetBusyCheck(engine::FramePacing::AddBusyCheck(loop, [weak] {
+        const auto state = weak.lock();
+        return state && state->ActiveCount() > 0;
+    }));
 }
 
 HttpClient::~HttpClient() {
     // A loop that is already gone took its pollers with it.
     if (engine::Loop::Current() == _state->GetLoop()) {
         _state->GetLoop()->RemoveHook(_state->Poller());
+        _state->GetLoop()->RemoveHook(_state->BusyCheck());
     }
     _state->Close();
 }

@@ -86,7 +86,8 @@ fs::path FolderOf(const fs::path& target) {
 }
 
 // Creates a new temporary file next to `target` holding `bytes`, flushed and closed.
-fs::path WriteTemp(const fs::path& target, std::span<const std::byte> bytes, FileAccess access) {
+fs::path WriteTemp(const fs::path& target, std::span<const std::byte> bytes, FileAccess access,
+                   Durability durability = Durability::Flushed) {
     const fs::path folder = FolderOf(target);
     const std::string name = target.filename().string().substr(0, kTempNameKeep);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
@@ -111,7 +112,7 @@ fs::path WriteTemp(const fs::path& target, std::span<const std::byte> bytes, Fil
             ThrowErrno(errno, "cannot set the mode of", temp);
         }
         WriteAll(fd.Get(), bytes, temp);
-        if (::fsync(fd.Get()) != 0) {
+        if (durability == Durability::Flushed && ::fsync(fd.Get()) != 0) {
             ThrowErrno(errno, "cannot flush", temp);
         }
         if (fd.Close() != 0) {
@@ -126,14 +127,17 @@ fs::path WriteTemp(const fs::path& target, std::span<const std::byte> bytes, Fil
 
 }  // namespace
 
-void ReplaceFile(const fs::path& target, std::span<const std::byte> bytes, FileAccess access) {
-    const fs::path temp = WriteTemp(target, bytes, access);
+void ReplaceFile(const fs::path& target, std::span<const std::byte> bytes, FileAccess access,
+                 Durability durability) {
+    const fs::path temp = WriteTemp(target, bytes, access, durability);
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         ThrowErrno(error, "cannot replace", target);
     }
-    SyncFolder(FolderOf(target));
+    if (durability == Durability::Flushed) {
+        SyncFolder(FolderOf(target));
+    }
 }
 
 bool CreateNewFile(const fs::path& target, std::span<const std::byte> bytes, FileAccess access) {

@@ -19,11 +19,17 @@ enum class FileAccess {
     OwnerOnly,  // exactly 0600
 };
 
+enum class Durability {
+    Flushed,    // on the disk when the call returns
+    Unflushed,  // left to the system's write-back: a power loss may lose or empty the file
+};
+
 // Writes `bytes` to a new temporary file next to `target`, flushes it to the disk and renames
 // it over `target`, then flushes the folder. A crash at any point leaves either the old or
-// the new content, never a mix. The temporary file is removed when a step fails.
+// the new content, never a mix. The temporary file is removed when a step fails. Unflushed
+// skips both flushes: only a crash of the program, not of the system, keeps that promise.
 void ReplaceFile(const std::filesystem::path& target, std::span<const std::byte> bytes,
-                 FileAccess access);
+                 FileAccess access, Durability durability = Durability::Flushed);
 
 // Makes `target` with this content only when no file of that name exists: the content is
 // written and flushed under a temporary name first and then linked in place, so nobody ever
