@@ -44,6 +44,7 @@
 #include "platform/net/socketio/SocketIoClient.h"
 #include "support/BackendSim.h"
 #include "support/SourcePaths.h"
+#include "support/WebSocketFrames.h"
 
 namespace {
 
@@ -128,25 +129,6 @@ namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 using tcp = asio::ip::tcp;
 
-// An unmasked server text frame.
-void AppendTextFrame(std::string& out, const std::string& payload) {
-    out.push_back('\x81');
-    const std::size_t n = payload.size();
-    if (n < 126) {
-        out.push_back(static_cast<char>(n));
-    } else if (n < 65536) {
-        out.push_back(static_cast<char>(126));
-        out.push_back(static_cast<char>(n >> 8));
-        out.push_back(static_cast<char>(n & 0xFF));
-    } else {
-        out.push_back(static_cast<char>(127));
-        for (int shift = 56; shift >= 0; shift -= 8) {
-            out.push_back(static_cast<char>((n >> shift) & 0xFF));
-        }
-    }
-    out += payload;
-}
-
 // One connection at a time: WebSocket and Engine.IO handshakes, the namespace answer, then the
 // whole stream, framed in advance (a block of events written again and again). Runs on its
 // own thread and io context.
@@ -155,7 +137,7 @@ public:
     ReplayServer(const std::string& payload, long count)
         : _acceptor(_io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
         std::string frame;
-        AppendTextFrame(frame, R"(42["tick",)" + payload + "]");
+        testsupport::AppendServerFrame(frame, 0x1, R"(42["tick",)" + payload + "]");
         const long perBlock =
             std::min(count, std::max<long>(1, (1 << 20) / static_cast<long>(frame.size())));
         for (long i = 0; i < perBlock; ++i) {
@@ -165,7 +147,8 @@ public:
         for (long i = 0; i < count % perBlock; ++i) {
             _tail += frame;
         }
-        AppendTextFrame(_tail, R"(42["stream_end",{"count":)" + std::to_string(count) + "}]");
+        testsupport::AppendServerFrame(
+            _tail, 0x1, R"(42["stream_end",{"count":)" + std::to_string(count) + "}]");
         _thread = std::thread([this] { Serve(); });
     }
     ReplayServer(const ReplayServer&) = delete;

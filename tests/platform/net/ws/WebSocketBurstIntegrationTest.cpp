@@ -16,6 +16,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/net/ws/WebSocket.h"
+#include "support/WebSocketFrames.h"
 
 namespace platform::net {
 namespace {
@@ -23,26 +24,6 @@ namespace {
 namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 using tcp = asio::ip::tcp;
-
-// One unmasked server frame.
-void AppendFrame(std::string& out, unsigned char opcode, std::string_view payload,
-                 bool fin = true) {
-    out.push_back(static_cast<char>((fin ? 0x80 : 0x00) | opcode));
-    const std::size_t n = payload.size();
-    if (n < 126) {
-        out.push_back(static_cast<char>(n));
-    } else if (n < 65536) {
-        out.push_back(static_cast<char>(126));
-        out.push_back(static_cast<char>(n >> 8));
-        out.push_back(static_cast<char>(n & 0xFF));
-    } else {
-        out.push_back(static_cast<char>(127));
-        for (int shift = 56; shift >= 0; shift -= 8) {
-            out.push_back(static_cast<char>((n >> shift) & 0xFF));
-        }
-    }
-    out += payload;
-}
 
 // Accepts one connection, writes the burst in pieces of chunk bytes (0: all at once), then
 // ends the connection.
@@ -109,23 +90,24 @@ Burst LargeBurst() {
     for (int i = 0; burst.wire.size() < 300 * 1024; ++i) {
         std::string text =
             "m" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), 'x');
-        AppendFrame(burst.wire, 0x1, text);
+        testsupport::AppendServerFrame(burst.wire, 0x1, text);
         burst.messages.push_back(text);
     }
     std::string big(200 * 1024, 'b');
     for (std::size_t i = 0; i < big.size(); i += 1000) {
         big[i] = static_cast<char>('a' + (i / 1000) % 26);
     }
-    AppendFrame(burst.wire, 0x1, big);
+    testsupport::AppendServerFrame(burst.wire, 0x1, big);
     burst.messages.push_back(big);
     const std::string binary("\x00\x01\xff\x7f", 4);
-    AppendFrame(burst.wire, 0x2, binary);
+    testsupport::AppendServerFrame(burst.wire, 0x2, binary);
     burst.messages.push_back("bin:" + binary);
-    AppendFrame(burst.wire, 0x1, "one ", false);
-    AppendFrame(burst.wire, 0x0, "two ", false);
-    AppendFrame(burst.wire, 0x0, "three");
+    testsupport::AppendServerFrame(burst.wire, 0x1, "one ", false);
+    testsupport::AppendServerFrame(burst.wire, 0x0, "two ", false);
+    testsupport::AppendServerFrame(burst.wire, 0x0, "three");
     burst.messages.push_back("one two three");
-    AppendFrame(burst.wire, 0x8, std::string("\x0f\xa1", 2) + "done");  // code 4001
+    testsupport::AppendServerFrame(burst.wire, 0x8,
+                                   std::string("\x0f\xa1", 2) + "done");  // code 4001
     return burst;
 }
 
