@@ -131,7 +131,7 @@ TEST_F(CommunityEventTest, AFinishedMilestoneZeroesPaidInAtOnceAndReadsAgainAfte
          std::vector<std::pair<std::uint64_t, int>>{{0, 5}, {9, 14}, {13, 8}}) {
         Loaded();
         const auto gets = backend->Sent(std::string(Get));
-        platform::engine::Random::SetSource([source] { return source; });
+        platform::engine::Random::SetSource([value = source] { return value; });
         Broadcast(R"({"event": "milestone-finished"})");
         platform::engine::Random::SetSource({});
         EXPECT_EQ(Controller().GetPaidIn(), 0) << source;
