@@ -50,7 +50,7 @@ protected:
     void Configure(const std::string& outcome) {
         const auto answer = sim.Post("/__sim/competition/config",
                                      R"({"server": "duel", "matchMs": 100, "prepareMs": 1000, )"
-                                     R"("tickMs": 300, "runTicks": 4, "outcome": ")" +
+                                     R"("tickMs": 300, "runTicks": 10, "outcome": ")" +
                                          outcome + R"("})");
         ASSERT_EQ(answer.status, 200) << answer.body;
     }
