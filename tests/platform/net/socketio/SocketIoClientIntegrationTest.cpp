@@ -17,6 +17,7 @@
 #include "platform/net/socketio/SocketIoCodec.h"
 #include "platform/net/ws/NetIo.h"
 #include "support/BackendSim.h"
+#include "support/TimeScale.h"
 
 namespace platform::net {
 namespace {
@@ -306,7 +307,8 @@ TEST_F(SocketIoClientIntegrationTest, TenThousandMessagesEachWayInOrder) {
             }
             return order.size() == kCount;
         },
-        30.0));
+        30.0 * testsupport::TimeScale()))
+        << order.size() << " of " << kCount << " reached the server";
     for (int i = 0; i < kCount; ++i) {
         ASSERT_EQ(order[i], i);
     }
