@@ -18,6 +18,9 @@
 //
 // --shard K/N takes every N-th run from the K-th (1 to N), so that the suite can run the tour
 // as N tests side by side; a shard writes index-K.html and findings-K.txt.
+//
+// A run ends when its play does. Give a run "--run-seconds" only where the client would end
+// it sooner: a "--buy" run otherwise ends with its purchase, before the play's later steps.
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -143,8 +146,9 @@ async function runAll(list) {
     const workers = Array.from({ length: Math.min(parallel, queue.length) }, async () => {
         while (queue.length) {
             const run = queue.shift();
+            const started = Date.now();
             results.push(read(await start(run)));
-            process.stdout.write(`tour: ${run.name} done\n`);
+            process.stdout.write(`tour: ${run.name} done in ${((Date.now() - started) / 1000).toFixed(1)} s\n`);
         }
     });
     await Promise.all(workers);
