@@ -40,7 +40,7 @@ protected:
                        .CreateObject("TutorialStory")
                        .AddComponent<TutorialStory::Feature>();
         ui::ObjectTutorial::SetServices(
-            {.available = [this] { return TutorialStory::Feature::Instance() != nullptr; },
+            {.available = [] { return TutorialStory::Feature::Instance() != nullptr; },
              .show = [this](ui::TutorialData data) { feature->ShowTutorial(std::move(data)); }});
         manager->ShowOverlayScene(Address("host"));
         ASSERT_TRUE(UntilActive("host"));

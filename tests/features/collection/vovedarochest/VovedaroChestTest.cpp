@@ -140,7 +140,8 @@ TEST(VovedaroChestTaskFactoryTest, TheTypeAndOptionsChooseKindAmountKeyAndReplac
         SCOPED_TRACE(c.record);
         const auto task = Chest::TaskFactory::Create(TaskRecord(c.record));
         ASSERT_NE(task, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*task)), c.kind);
+        const auto& made = *task;
+        EXPECT_EQ(std::type_index(typeid(made)), c.kind);
         EXPECT_EQ(task->Amount, c.amount);
         const auto text = task->Text();
         EXPECT_EQ(text.key, c.key);

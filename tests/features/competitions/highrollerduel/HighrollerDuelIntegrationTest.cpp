@@ -47,7 +47,7 @@ protected:
         return static_cast<std::size_t>(
             std::count(player.begin(), player.end(), "[player] Duel: " + line));
     }
-    void Configure(const std::string& outcome) {
+    void ConfigureDuel(const std::string& outcome) {
         const auto answer = sim.Post("/__sim/competition/config",
                                      R"({"server": "duel", "matchMs": 100, "prepareMs": 1000, )"
                                      R"("tickMs": 300, "runTicks": 10, "outcome": ")" +
@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(HighrollerDuelIntegrationTest, ADuelWonPaysAtTheCollectAndOneLostShowsTheBetsAgain) {
-    Configure("win");
+    ConfigureDuel("win");
     StartDuel();
     const std::int64_t chips = App()->Data()->User().WalletChips();
     Teaser()->betView->OnTapHigh();
@@ -97,7 +97,7 @@ TEST_F(HighrollerDuelIntegrationTest, ADuelWonPaysAtTheCollectAndOneLostShowsThe
     }
     EXPECT_EQ(collects, 1u) << "the button goes at the first tap";
 
-    Configure("lose");
+    ConfigureDuel("lose");
     Teaser()->betView->OnTapMid();
     ASSERT_TRUE(RunUntil([this] { return Saw("Lost") == 1; }, 20))
         << ::testing::PrintToString(player);

@@ -334,14 +334,14 @@ protected:
 
 TEST_F(SlotRaceEventTest, AnAnswerWithoutLadderKeepsTheLadderWithOneWarning) {
     InitDataResponse answer;
-    answer.Config.emplace();
+    answer.Config = InitDataResponse::Configuration{};
     answer.Config->Rewards = {Level(1, 5, "reward-collectable"), Level(2, 10, "reward-locked")};
     event->TakeLadder(answer);
     EXPECT_EQ(updates, (std::vector<std::size_t>{2}));
 
     InitDataResponse withoutConfig;
     InitDataResponse withoutRewards;
-    withoutRewards.Config.emplace();
+    withoutRewards.Config = InitDataResponse::Configuration{};
     event->TakeLadder(withoutConfig);
     event->TakeLadder(withoutRewards);
     EXPECT_EQ(updates, (std::vector<std::size_t>{2}));
@@ -357,7 +357,7 @@ TEST_F(SlotRaceEventTest, AnAnswerWithoutLadderKeepsTheLadderWithOneWarning) {
 
 TEST_F(SlotRaceEventTest, ALadderRequestCompletesWithTheLadderHeldAndNotAfterTheEventWent) {
     InitDataResponse answer;
-    answer.Config.emplace();
+    answer.Config = InitDataResponse::Configuration{};
     answer.Config->Rewards = {Level(1, 5, "reward-collectable")};
     event->TakeLadder(answer);
     std::vector<std::size_t> completed;

@@ -96,7 +96,7 @@ TEST_F(BetSelectIntegrationTest, ATileOpensThePopupOfItsRudevavAndABetStartsTheG
     const auto bets = ShownIn<features::lobby::BetOption>(MegaPopup);
     ASSERT_EQ(bets.size(), 5u);
     ASSERT_TRUE(Tap(bets[2]->GetObject()));
-    ASSERT_TRUE(RunUntil([this] {
+    ASSERT_TRUE(RunUntil([] {
         auto* play = App()->Scenes()->PlayScene();
         return play && play->IsActive() && !App()->Scenes()->IsSceneOpen(MegaPopup);
     })) << ::testing::PrintToString(player);

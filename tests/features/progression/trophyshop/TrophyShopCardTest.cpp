@@ -47,7 +47,7 @@ class TrophyShopCardTest : public apitest::ApiTest {
 protected:
     TrophyShopItem& Card(const std::string& name) {
         Object& root = loop.Scenes().ActiveScene().CreateObject(name);
-        const auto child = [&root](Object& parent, const char* childName) -> Object& {
+        const auto child = [](Object& parent, const char* childName) -> Object& {
             return Object::Create(childName, &parent);
         };
         auto& card = root.AddComponent<TrophyShopItem>();

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Feature::Instance() && Feature::Instance()->HasData(); }));
         ASSERT_TRUE(RunUntil([] { return core::payment::PaymentManager::IsInitialized(); }));
         Feature::Instance()->OpenMainScene("");
-        ASSERT_TRUE(RunUntil([this] { return Scene() && Shown(); }));
+        ASSERT_TRUE(RunUntil([] { return Scene() && Shown(); }));
     }
     static PiggybankScene* Scene() {
         auto* scenes = core::scenes::ScenesManager::Running();
