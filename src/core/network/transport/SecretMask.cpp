@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 
 #include "core/network/transport/BaseRequest.h"
@@ -91,11 +92,38 @@ json::Value MaskTree(const json::Value& node) {
 
 enum class KeyKind { None, Secret, Session, Email };
 
+// ASCII letters, digits and "_" (the C locale's isalnum), by table: the loose masking looks at
+// every byte of every answer that is no JSON.
+constexpr std::array<bool, 256> kWordChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    return table;
+}();
+
 bool IsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    return kWordChars[static_cast<unsigned char>(c)];
 }
 
+// The lengths of the words KindOf knows, as bits: most words of a text are told apart by
+// their length alone.
+constexpr std::uint64_t kKeyLengths = [] {
+    std::uint64_t lengths = 0;
+    for (const auto key : kSecretKeys) {
+        lengths |= std::uint64_t{1} << key.size();
+    }
+    for (const std::string_view key : {"sessionId", "session", "id", "email"}) {
+        lengths |= std::uint64_t{1} << key.size();
+    }
+    return lengths;
+}();
+
 KeyKind KindOf(std::string_view word) {
+    if (word.size() >= 64 || ((kKeyLengths >> word.size()) & 1) == 0) {
+        return KeyKind::None;
+    }
     if (IsSessionKey(word) || EqualsIgnoreCase(word, "session") || EqualsIgnoreCase(word, "id")) {
         return KeyKind::Session;
     }
@@ -285,9 +313,16 @@ std::string MaskLooseText(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!IsWordChar(text[i]) || (i > 0 && IsWordChar(text[i - 1]))) {
-            out.push_back(text[i++]);
-            continue;
+        // Up to the start of the next word, as it stands.
+        std::size_t start = i;
+        while (start < text.size() &&
+               (!IsWordChar(text[start]) || (start > 0 && IsWordChar(text[start - 1])))) {
+            ++start;
+        }
+        out.append(text.substr(i, start - i));
+        i = start;
+        if (i == text.size()) {
+            break;
         }
         std::size_t end = i;
         while (end < text.size() && IsWordChar(text[end])) {
