@@ -5,7 +5,8 @@
 // list at most as long as its category answer, and a push that stores nothing fires nothing.
 //
 // Input: [kind][HTTP status][body...]; kinds 0 to 6 are the answers (overview, category,
-// search, summary, collect, shop offer, purchase), 7 the push (the body is the message).
+// search, summary, collect, shop offer, purchase), 7 the push (the body is the message). The
+// start-up's overview is answered only for kind 0.
 //
 // An input "<path>\0[HTTP status][body...]" whose path a registered feature asks at its
 // start-up answers that feature instead, started on its own (RegisteredFeatures.h): every
@@ -188,6 +189,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();  // a stored record always fires, nothing stored fires nothing
             }
         } else {
+            if (kind % 7 != 0) {
+                // The start-up's overview gets the answer only when it is the kind's request:
+                // the body fed to both cost half of each input.
+                backend.DropExchanges();
+            }
             Send(kind, controller);
             // Every exchange gets the same answer; bad connections give up after three.
             backend.AnswerEveryExchange(answer, 20);
