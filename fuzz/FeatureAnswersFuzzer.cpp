@@ -202,9 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             controller.HasValidShopData();
         }
         CheckRecords(controller);
-        platform::engine::Object::Destroy(feature.GetObject());
-        loop.RunFrames(2);
     }
-    loop.RunFrames(2);
+    // The input's end destroys the feature and runs the frames that finish it.
     return 0;
 }
