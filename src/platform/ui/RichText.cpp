@@ -1,6 +1,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/text/Hex.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -236,6 +237,11 @@ bool ApplyTag(std::string_view tag, Style& s, std::vector<TextGlyph>& glyphs) {
 
 std::vector<TextGlyph> RichText::Parse(std::string_view text, bool richText) {
     std::vector<TextGlyph> glyphs;
+    // A glyph per character at most (tags make fewer): one allocation, not one per doubling with
+    // every glyph moved each time.
+    glyphs.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    })));
     Style style;
     std::size_t i = 0;
     while (i < text.size()) {
