@@ -1,7 +1,6 @@
 #include "platform/ui/RichText.h"
 #include "platform/text/Hex.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -148,8 +147,7 @@ void Pop(std::vector<T>& stack) {
     }
 }
 
-TextGlyph Styled(const Style& s) {
-    TextGlyph g;
+void SetStyle(const Style& s, TextGlyph& g) {
     g.bold = s.bold > 0;
     g.italic = s.italic > 0;
     g.strikethrough = s.strike > 0;
@@ -163,6 +161,11 @@ TextGlyph Styled(const Style& s) {
     if (!s.offsets.empty()) {
         g.verticalOffset = s.offsets.back();
     }
+}
+
+TextGlyph Styled(const Style& s) {
+    TextGlyph g;
+    SetStyle(s, g);
     return g;
 }
 
@@ -237,11 +240,9 @@ bool ApplyTag(std::string_view tag, Style& s, std::vector<TextGlyph>& glyphs) {
 
 std::vector<TextGlyph> RichText::Parse(std::string_view text, bool richText) {
     std::vector<TextGlyph> glyphs;
-    // A glyph per character at most (tags make fewer): one allocation, not one per doubling with
-    // every glyph moved each time.
-    glyphs.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    })));
+    // A glyph per byte at most (tags and longer characters make fewer): one allocation, and each
+    // glyph is made in place.
+    glyphs.reserve(text.size());
     Style style;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -258,16 +259,16 @@ std::vector<TextGlyph> RichText::Parse(std::string_view text, bool richText) {
             ++i;
             continue;
         }
-        TextGlyph g = Styled(style);
+        auto& g = glyphs.emplace_back();
+        SetStyle(style, g);
         if (c == '\n') {
             g.kind = TextGlyph::Kind::LineBreak;
             ++i;
         } else {
             const std::size_t length = internal::SequenceLength(text, i);
-            g.text = std::string(text.substr(i, length));
+            g.text.assign(text.substr(i, length));
             i += length;
         }
-        glyphs.push_back(std::move(g));
     }
     return glyphs;
 }
