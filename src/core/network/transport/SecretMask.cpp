@@ -107,21 +107,27 @@ bool IsWordChar(char c) {
     return kWordChars[static_cast<unsigned char>(c)];
 }
 
-// The lengths of the words KindOf knows, as bits: most words of a text are told apart by
-// their length alone.
-constexpr std::uint64_t kKeyLengths = [] {
-    std::uint64_t lengths = 0;
+// The first letters of the words KindOf knows, as bits by word length: most words of a text
+// are told apart by their length and first letter alone.
+constexpr std::size_t kLongestKey = 32;
+constexpr std::array<std::uint32_t, kLongestKey + 1> kKeyStarts = [] {
+    std::array<std::uint32_t, kLongestKey + 1> starts{};
+    const auto add = [&](std::string_view key) {
+        starts[key.size()] |= std::uint32_t{1} << ((key[0] | 0x20) - 'a');
+    };
     for (const auto key : kSecretKeys) {
-        lengths |= std::uint64_t{1} << key.size();
+        add(key);
     }
     for (const std::string_view key : {"sessionId", "session", "id", "email"}) {
-        lengths |= std::uint64_t{1} << key.size();
+        add(key);
     }
-    return lengths;
+    return starts;
 }();
 
 KeyKind KindOf(std::string_view word) {
-    if (word.size() >= 64 || ((kKeyLengths >> word.size()) & 1) == 0) {
+    const char first = static_cast<char>(word.empty() ? 0 : word[0] | 0x20);
+    if (word.size() > kLongestKey || first < 'a' || first > 'z' ||
+        ((kKeyStarts[word.size()] >> (first - 'a')) & 1) == 0) {
         return KeyKind::None;
     }
     if (IsSessionKey(word) || EqualsIgnoreCase(word, "session") || EqualsIgnoreCase(word, "id")) {
@@ -315,11 +321,14 @@ std::string MaskLooseText(std::string_view text) {
     while (i < text.size()) {
         // Up to the start of the next word, as it stands.
         std::size_t start = i;
-        while (start < text.size() &&
-               (!IsWordChar(text[start]) || (start > 0 && IsWordChar(text[start - 1])))) {
-            ++start;
+        for (bool inWord = i > 0 && IsWordChar(text[i - 1]); start < text.size(); ++start) {
+            const bool word = IsWordChar(text[start]);
+            if (word && !inWord) {
+                break;
+            }
+            inWord = word;
         }
-        out.append(text.substr(i, start - i));
+        out.append(text.data() + i, start - i);
         i = start;
         if (i == text.size()) {
             break;
