@@ -50,13 +50,11 @@ constexpr int kStatuses[] = {200, 200, 200, 403, 404, 500, 0};
 using Filter = AchievementsDataController::UiFilterTypes;
 using Sort = AchievementsDataController::UiSortTypes;
 
+// The request of kinds 1 to 6; kind 0's, the overview, is the start-up's own.
 void Send(std::uint8_t kind, AchievementsDataController& controller) {
     Achievements::Achievement achievement;
     achievement.AchievementSlug = "a";
     switch (kind % 7) {
-        case 0:
-            controller.RequestUserOverview({});
-            break;
         case 1:
             controller.RequestUserCategory("features");
             break;
@@ -189,12 +187,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();  // a stored record always fires, nothing stored fires nothing
             }
         } else {
+            // The start-up's overview is kind 0's request; the other kinds' answers go to their
+            // request alone (the body fed to both cost half of each input).
             if (kind % 7 != 0) {
-                // The start-up's overview gets the answer only when it is the kind's request:
-                // the body fed to both cost half of each input.
                 backend.DropExchanges();
+                Send(kind, controller);
             }
-            Send(kind, controller);
             // Every exchange gets the same answer; bad connections give up after three.
             backend.AnswerEveryExchange(answer, 20);
             Lists(controller, "features");
