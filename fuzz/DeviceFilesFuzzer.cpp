@@ -187,7 +187,8 @@ void CollectSecrets(const json::Value& value, std::vector<std::string>& secrets)
     });
 }
 
-void ImportPreviousApp(std::string_view bytes) {
+// The lines the importer logs for the previous app's files `texts`.
+std::vector<std::string> Import(const std::vector<std::string>& texts) {
     // Two folders in turn: the importer reads a folder once until another one is asked for.
     static int turn = 0;
     const fs::path folder = S().root / (++turn % 2 ? "legacy-a" : "legacy-b");
@@ -195,14 +196,8 @@ void ImportPreviousApp(std::string_view bytes) {
     fs::create_directories(folder);
     const char* names[] = {"session.cfg", "autologin.cfg", "localConfig.json",
                            "______deviceId.cfg"};
-    std::vector<std::string> secrets;
-    const auto texts = Split(bytes);
     for (std::size_t i = 0; i < texts.size() && i < std::size(names); ++i) {
         Write(folder / names[i], texts[i]);
-        try {
-            CollectSecrets(json::Value::Parse(texts[i]), secrets);
-        } catch (const json::ParseError&) {
-        }
     }
     core::app::LegacyUserImporter::Services services;
     services.internalDataPath = [folder] { return folder.string(); };
@@ -213,10 +208,51 @@ void ImportPreviousApp(std::string_view bytes) {
     core::app::LegacyUserImporter::Process();
     core::app::LegacyUserImporter::ProcessDeviceId();
     core::app::LegacyUserImporter::RestoreLocalSlotFavorites();
-    for (const auto& line : LogLines()) {
-        for (const auto& secret : secrets) {
-            Check(line.find(secret) == std::string::npos);
+    return LogLines();
+}
+
+bool Logs(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
+}
+
+// `secret` with each of its bytes changed to another letter: the same length and JSON shape.
+std::string Other(const std::string& secret) {
+    std::string other = secret;
+    for (char& c : other) {
+        c = c == 'q' ? 'z' : 'q';
+    }
+    return other;
+}
+
+void ImportPreviousApp(std::string_view bytes) {
+    auto texts = Split(bytes);
+    texts.resize(std::min<std::size_t>(texts.size(), 4));
+    std::vector<std::string> secrets;
+    for (const auto& text : texts) {
+        try {
+            CollectSecrets(json::Value::Parse(text), secrets);
+        } catch (const json::ParseError&) {
         }
+    }
+    const auto lines = Import(texts);
+    for (const auto& secret : secrets) {
+        if (!Logs(lines, secret)) {
+            continue;
+        }
+        // A secret that is part of a fixed line ("... not able to deserialize") is no leak: the
+        // same files with that value changed still log it; a leaked one is gone with it.
+        auto changed = texts;
+        bool found = false;
+        for (auto& text : changed) {
+            for (auto at = text.find(secret); at != std::string::npos;
+                 at = text.find(secret, at + secret.size())) {
+                text.replace(at, secret.size(), Other(secret));
+                found = true;
+            }
+        }
+        Check(found && Logs(Import(changed), secret));
     }
 }
 

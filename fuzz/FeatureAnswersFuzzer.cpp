@@ -5,7 +5,8 @@
 // list at most as long as its category answer, and a push that stores nothing fires nothing.
 //
 // Input: [kind][HTTP status][body...]; kinds 0 to 6 are the answers (overview, category,
-// search, summary, collect, shop offer, purchase), 7 the push (the body is the message).
+// search, summary, collect, shop offer, purchase), 7 the push (the body is the message). The
+// start-up's overview is answered only for kind 0.
 //
 // An input "<path>\0[HTTP status][body...]" whose path a registered feature asks at its
 // start-up answers that feature instead, started on its own (RegisteredFeatures.h): every
@@ -49,13 +50,11 @@ constexpr int kStatuses[] = {200, 200, 200, 403, 404, 500, 0};
 using Filter = AchievementsDataController::UiFilterTypes;
 using Sort = AchievementsDataController::UiSortTypes;
 
+// The request of kinds 1 to 6; kind 0's, the overview, is the start-up's own.
 void Send(std::uint8_t kind, AchievementsDataController& controller) {
     Achievements::Achievement achievement;
     achievement.AchievementSlug = "a";
     switch (kind % 7) {
-        case 0:
-            controller.RequestUserOverview({});
-            break;
         case 1:
             controller.RequestUserCategory("features");
             break;
@@ -188,7 +187,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();  // a stored record always fires, nothing stored fires nothing
             }
         } else {
-            Send(kind, controller);
+            // The start-up's overview is kind 0's request; the other kinds' answers go to their
+            // request alone (the body fed to both cost half of each input).
+            if (kind % 7 != 0) {
+                backend.DropExchanges();
+                Send(kind, controller);
+            }
             // Every exchange gets the same answer; bad connections give up after three.
             backend.AnswerEveryExchange(answer, 20);
             Lists(controller, "features");
@@ -196,9 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             controller.HasValidShopData();
         }
         CheckRecords(controller);
-        platform::engine::Object::Destroy(feature.GetObject());
-        loop.RunFrames(2);
     }
-    loop.RunFrames(2);
+    // The input's end destroys the feature and runs the frames that finish it.
     return 0;
 }

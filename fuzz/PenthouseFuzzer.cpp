@@ -3,7 +3,7 @@
 // active event's parser. Besides crashes it checks what the views rely on: a record is changed
 // only with the ModifiedBy of the update that changed it, the init status stays a member of the
 // enumeration, and a descent from the record's floor (whatever number was sent) ends within its
-// second of frames.
+// second.
 //
 // Input: [kind][body...]; kinds 0 to 2 are the calls (init, collect, play on), 3 the push (the
 // body is the message).
@@ -41,8 +41,12 @@ bool InEnumeration(PenthouseParty::ModifiedBy value) {
     return n >= 0 && n <= static_cast<int>(PenthouseParty::ModifiedBy::Collect);
 }
 
-// A shaft of two bare cars descends from the floor; it must end within its second.
+// A shaft of two bare cars descends from the floor; it must end within its second. The frames
+// are of 1/12 s: what is checked is the time the descent takes, not how finely it is drawn,
+// and 70 frames of 1/60 s cost most of each input.
 void Descend(platform::engine::Loop& loop, platform::engine::Object& parent, int floor) {
+    constexpr int kFramesPerSecond = 12;
+    constexpr int kFrames = 14;  // 1 s and a little
     auto& shaftObject = platform::engine::Object::Create("Shaft", &parent);
     auto& shaft = shaftObject.AddComponent<PenthouseParty::Elevators>();
     shaft.elevator01 = &platform::engine::Object::Create("Car1", &shaftObject)
@@ -51,7 +55,10 @@ void Descend(platform::engine::Loop& loop, platform::engine::Object& parent, int
                             .AddComponent<PenthouseParty::Elevator>();
     const int before = PenthouseParty::Elevators::DescentCount();
     shaft.GetMoveDownTween(floor).Play();
-    loop.RunFrames(70);
+    const int frameRate = loop.TargetFrameRate();
+    loop.SetTargetFrameRate(kFramesPerSecond);
+    loop.RunFrames(kFrames);
+    loop.SetTargetFrameRate(frameRate);
     if (PenthouseParty::Elevators::DescentCount() != before + 1) {
         std::abort();  // a descent outlasted its second
     }

@@ -8,11 +8,17 @@
 //
 // Input: [kind][message or answer body...]; kind 0 is a push, the others pick a request; the
 // kinds 143 to 221 in steps of 13 are the mailbox's and the hall of fame's.
+//
+// Only the feature the kind feeds is started, and it answers its start-up requests with the
+// input's body as well (the mailbox's "mailbox/get", the hall of fame's status). The member
+// state's players are known to the avatar cache from the start: their avatar answers are
+// fuzzed with the other answers of the backend, and a request per input cost a third of it.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,9 +36,9 @@
 #include "features/social/mailbox/MailboxSocket.h"
 #include "foundation/json/JsonMapping.h"
 #include "foundation/json/JsonValue.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
 #include "platform/net/http/HttpResponse.h"
 
 namespace Clubs = features::social::Clubs;
@@ -102,37 +108,73 @@ void CheckWhole(const Mailbox::Feature& mailbox) {
     (void)mailbox.Data().GetMessageThatTriggeredAction();
 }
 
-// The mailbox's and hall of fame's inputs; false for a kind of the clubs.
-bool FeedSocial(std::uint8_t kind, const std::optional<json::Value>& message,
-                Mailbox::Feature& mailbox, HallOfFameFeature& hall) {
-    using Mailbox::Network::MailboxSocket;
+enum class Owner { Clubs, Mailbox, HallOfFame };
+
+Owner OwnerOf(std::uint8_t kind) {
     switch (kind) {
         case 143:
         case 156:
-            if (message) {
-                mailbox.Networking()->Socket().ParseMessage(
-                    kind == 143 ? MailboxSocket::UserMailboxParserKey
-                                : MailboxSocket::BroadcastMailboxParserKey,
-                    *message);
-            }
-            return true;
         case 169:
-            mailbox.RequestInitData({});
-            return true;
+            return Owner::Mailbox;
+        case 182:
+        case 195:
+        case 208:
+        case 221:
+            return Owner::HallOfFame;
+        default:
+            return Owner::Clubs;
+    }
+}
+
+bool IsClubsPush(std::uint8_t kind) {
+    return kind % 13 == 0 && (kind & 0x80) == 0;
+}
+
+std::optional<json::Value> MessageOf(const std::string& body) {
+    try {
+        return json::Value::Parse(body);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// An object with the feature T on the active scene, its start-up run.
+template <class T>
+T& Started(fuzzsupport::FuzzInput& input, const char* name) {
+    auto& feature = input.Scene().CreateObject(name).template AddComponent<T>();
+    feature.featureName = name;
+    input.Loop().RunFrame();
+    feature.InitializeOnStartUpAsync().Forget();
+    input.Loop().RunFrame();
+    return feature;
+}
+
+void FeedMailbox(std::uint8_t kind, const std::string& body, Mailbox::Feature& mailbox) {
+    using Mailbox::Network::MailboxSocket;
+    if (kind == 169) {
+        mailbox.RequestInitData({});
+    } else if (const auto message = MessageOf(body)) {
+        mailbox.Networking()->Socket().ParseMessage(kind == 143
+                                                        ? MailboxSocket::UserMailboxParserKey
+                                                        : MailboxSocket::BroadcastMailboxParserKey,
+                                                    *message);
+    }
+}
+
+void AskHallOfFame(std::uint8_t kind, HallOfFameFeature& hall) {
+    switch (kind) {
         case 182:
             hall.RequestOverview("winnings", {});
-            return true;
+            break;
         case 195:
             hall.RequestDetails("clubs", "week", {});
-            return true;
+            break;
         case 208:
             hall.RequestMoreRankingItems("winnings", "week", 10, {});
-            return true;
-        case 221:
-            hall.Collect("clubs");
-            return true;
+            break;
         default:
-            return false;
+            hall.Collect("clubs");
+            break;
     }
 }
 
@@ -205,47 +247,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t kind = data[0];
     const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
     core::data::AvatarDataCache::ResetForTesting();
+    for (const auto* player : {"u-me", "u-2", "u-3"}) {
+        core::data::AvatarDataCache::AddOrReplace(player, nullptr);
+    }
     Clubs::ClubDataCache::ResetForTesting();
 
     fuzzsupport::FuzzInput input;
-    auto& loop = input.Loop();
-    {
-        auto& backend = input.Backend();
-        auto& clubs = platform::engine::Object::Create("Clubs").AddComponent<Clubs::Feature>();
-        loop.RunFrame();
-        static const auto member = json::Parse<Clubs::ClubGetResponse::Root>(kMemberState, "fuzz");
-        clubs.SetUserClub(member);
-        auto& mailbox =
-            platform::engine::Object::Create("Mailbox").AddComponent<Mailbox::Feature>();
-        mailbox.featureName = "mailbox";
-        auto& hall =
-            platform::engine::Object::Create("HallOfFame").AddComponent<HallOfFameFeature>();
-        hall.featureName = "halloffame";
-        loop.RunFrame();
-        mailbox.InitializeOnStartUpAsync().Forget();
-        hall.InitializeOnStartUpAsync().Forget();
-        loop.RunFrame();
-
-        std::optional<json::Value> message;
-        try {
-            message = json::Value::Parse(body);
-        } catch (const std::exception&) {
-            message.reset();
+    auto& backend = input.Backend();
+    const auto answer = fuzzsupport::OkAnswer(body);
+    switch (OwnerOf(kind)) {
+        case Owner::Mailbox: {
+            auto& mailbox = Started<Mailbox::Feature>(input, "mailbox");
+            FeedMailbox(kind, body, mailbox);
+            backend.AnswerEveryExchange(answer, 20);
+            CheckWhole(mailbox);
+            break;
         }
-        const bool social = FeedSocial(kind, message, mailbox, hall);
-        if (!social && kind % 13 == 0 && (kind & 0x80) == 0) {
-            if (message) {
+        case Owner::HallOfFame: {
+            auto& hall = Started<HallOfFameFeature>(input, "halloffame");
+            AskHallOfFame(kind, hall);
+            backend.AnswerEveryExchange(answer, 20);
+            (void)hall.HasUserNotification();
+            break;
+        }
+        case Owner::Clubs: {
+            auto& clubs = input.Add<Clubs::Feature>("Clubs");
+            static const auto member =
+                json::Parse<Clubs::ClubGetResponse::Root>(kMemberState, "fuzz");
+            clubs.SetUserClub(member);
+            if (!IsClubsPush(kind)) {
+                SendRequest(kind);
+            } else if (const auto message = MessageOf(body)) {
                 Clubs::ClubsParser(platform::engine::Ref<Clubs::Feature>(&clubs))
                     .ParseMessage(*message);
             }
-        } else if (!social) {
-            SendRequest(kind);
+            backend.AnswerEveryExchange(answer, 20);
+            CheckReadable(clubs);
+            break;
         }
-        backend.AnswerEveryExchange(fuzzsupport::OkAnswer(body), 20);
-        CheckReadable(clubs);
-        CheckWhole(mailbox);
-        (void)hall.HasUserNotification();
     }
-    loop.RunFrames(2);
+    input.Loop().RunFrames(2);
     return 0;
 }

@@ -147,8 +147,7 @@ void Pop(std::vector<T>& stack) {
     }
 }
 
-TextGlyph Styled(const Style& s) {
-    TextGlyph g;
+void SetStyle(const Style& s, TextGlyph& g) {
     g.bold = s.bold > 0;
     g.italic = s.italic > 0;
     g.strikethrough = s.strike > 0;
@@ -162,6 +161,11 @@ TextGlyph Styled(const Style& s) {
     if (!s.offsets.empty()) {
         g.verticalOffset = s.offsets.back();
     }
+}
+
+TextGlyph Styled(const Style& s) {
+    TextGlyph g;
+    SetStyle(s, g);
     return g;
 }
 
@@ -232,16 +236,24 @@ bool ApplyTag(std::string_view tag, Style& s, std::vector<TextGlyph>& glyphs) {
     return true;
 }
 
-}  // namespace
-
-std::vector<TextGlyph> RichText::Parse(std::string_view text, bool richText) {
-    std::vector<TextGlyph> glyphs;
+// Walks the text: each character or line break goes to `character(style, lineBreak, bytes)`,
+// the glyphs of tags (<br>, sprites) into `glyphs` as the tags come.
+template <class Character>
+void Walk(std::string_view text, bool richText, std::vector<TextGlyph>& glyphs,
+          Character&& character) {
     Style style;
+    // The first ">" after the last "<" looked at: each "<" of a text without tags does not
+    // search the rest of the text again.
+    auto close = std::string_view::npos;
+    bool closeKnown = false;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (richText && c == '<') {
-            const auto close = text.find('>', i + 1);
+            if (!closeKnown || (close != std::string_view::npos && close <= i)) {
+                close = text.find('>', i + 1);
+                closeKnown = true;
+            }
             if (close != std::string_view::npos &&
                 ApplyTag(text.substr(i + 1, close - i - 1), style, glyphs)) {
                 i = close + 1;
@@ -252,34 +264,72 @@ std::vector<TextGlyph> RichText::Parse(std::string_view text, bool richText) {
             ++i;
             continue;
         }
-        TextGlyph g = Styled(style);
         if (c == '\n') {
-            g.kind = TextGlyph::Kind::LineBreak;
+            character(style, true, std::string_view());
             ++i;
         } else {
             const std::size_t length = internal::SequenceLength(text, i);
-            g.text = std::string(text.substr(i, length));
+            character(style, false, text.substr(i, length));
             i += length;
         }
-        glyphs.push_back(std::move(g));
     }
+}
+
+void AppendPlain(const TextGlyph& g, std::string& plain) {
+    if (g.kind == TextGlyph::Kind::Character) {
+        plain += g.text;
+    } else if (g.kind == TextGlyph::Kind::LineBreak) {
+        plain += '\n';
+    }
+}
+
+}  // namespace
+
+std::vector<TextGlyph> RichText::Parse(std::string_view text, bool richText) {
+    std::vector<TextGlyph> glyphs;
+    // A glyph per byte at most (tags and longer characters make fewer): one allocation, and each
+    // glyph is made in place.
+    glyphs.reserve(text.size());
+    Walk(text, richText, glyphs, [&](const Style& style, bool lineBreak, std::string_view bytes) {
+        auto& g = glyphs.emplace_back();
+        SetStyle(style, g);
+        if (lineBreak) {
+            g.kind = TextGlyph::Kind::LineBreak;
+        } else {
+            g.text.assign(bytes);
+        }
+    });
     return glyphs;
 }
 
 std::string RichText::PlainOf(const std::vector<TextGlyph>& glyphs) {
     std::string plain;
     for (const auto& g : glyphs) {
-        if (g.kind == TextGlyph::Kind::Character) {
-            plain += g.text;
-        } else if (g.kind == TextGlyph::Kind::LineBreak) {
-            plain += '\n';
-        }
+        AppendPlain(g, plain);
     }
     return plain;
 }
 
+// As PlainOf(Parse(text)), without a glyph per character.
 std::string RichText::Strip(std::string_view text) {
-    return PlainOf(Parse(text, true));
+    std::string plain;
+    std::vector<TextGlyph> tagGlyphs;
+    const auto flush = [&] {
+        for (const auto& g : tagGlyphs) {
+            AppendPlain(g, plain);
+        }
+        tagGlyphs.clear();
+    };
+    Walk(text, true, tagGlyphs, [&](const Style&, bool lineBreak, std::string_view bytes) {
+        flush();
+        if (lineBreak) {
+            plain += '\n';
+        } else {
+            plain += bytes;
+        }
+    });
+    flush();
+    return plain;
 }
 
 }  // namespace platform::ui

@@ -28,9 +28,16 @@ TEST(RichTextTest, StripRemovesKnownTagsAndKeepsTheRest) {
         {"<color=#GG0000>bad colour</color>", "<color=#GG0000>bad colour"},
         {"<B>caps</B>", "caps"},
         {"Grüße 😀", "Grüße 😀"},
+        {"<<b>>bold</b>", "<>bold"},
+        {"a<b<c>d", "a<b<c>d"},
+        {"tail<br", "tail<br"},
+        {"a\r\nb<br><sprite name=\"s\">", "a\nb\n"},
+        {"<size=50%><<color=red>x</color>", "<x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RichText::Strip(c.input), c.plain) << c.input;
+        // The plain text is read without glyphs; it must be the glyphs' text.
+        EXPECT_EQ(RichText::PlainOf(RichText::Parse(c.input)), c.plain) << c.input;
     }
 }
 

@@ -298,8 +298,14 @@ void ApiManager::Evaluate(const std::shared_ptr<Call>& call, const HttpResponse&
     std::optional<std::string> maskedBody;
     const auto logged = [&]() -> const std::string& {
         if (!maskedBody) {
-            const auto bodyParse = request.JsonResponse() == body ? parsed : TryParse(body);
-            maskedBody = SecretMask::ForLog(body, bodyParse ? &*bodyParse : nullptr);
+            // The parse above is read where it is, not copied.
+            std::optional<json::Value> reparsed;
+            const json::Value* bodyParse = parsed ? &*parsed : nullptr;
+            if (request.JsonResponse() != body) {
+                reparsed = TryParse(body);
+                bodyParse = reparsed ? &*reparsed : nullptr;
+            }
+            maskedBody = SecretMask::ForLog(body, bodyParse);
         }
         return *maskedBody;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 
 #include "core/network/transport/BaseRequest.h"
@@ -91,11 +92,44 @@ json::Value MaskTree(const json::Value& node) {
 
 enum class KeyKind { None, Secret, Session, Email };
 
+// ASCII letters, digits and "_" (the C locale's isalnum), by table: the loose masking looks at
+// every byte of every answer that is no JSON.
+constexpr std::array<bool, 256> kWordChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    return table;
+}();
+
 bool IsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    return kWordChars[static_cast<unsigned char>(c)];
 }
 
+// The first letters of the words KindOf knows, as bits by word length: most words of a text
+// are told apart by their length and first letter alone.
+constexpr std::size_t kLongestKey = 32;
+constexpr std::array<std::uint32_t, kLongestKey + 1> kKeyStarts = [] {
+    std::array<std::uint32_t, kLongestKey + 1> starts{};
+    const auto add = [&](std::string_view key) {
+        starts[key.size()] |= std::uint32_t{1} << ((key[0] | 0x20) - 'a');
+    };
+    for (const auto key : kSecretKeys) {
+        add(key);
+    }
+    for (const std::string_view key : {"sessionId", "session", "id", "email"}) {
+        add(key);
+    }
+    return starts;
+}();
+
 KeyKind KindOf(std::string_view word) {
+    const char first = static_cast<char>(word.empty() ? 0 : word[0] | 0x20);
+    if (word.size() > kLongestKey || first < 'a' || first > 'z' ||
+        ((kKeyStarts[word.size()] >> (first - 'a')) & 1) == 0) {
+        return KeyKind::None;
+    }
     if (IsSessionKey(word) || EqualsIgnoreCase(word, "session") || EqualsIgnoreCase(word, "id")) {
         return KeyKind::Session;
     }
@@ -285,9 +319,19 @@ std::string MaskLooseText(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!IsWordChar(text[i]) || (i > 0 && IsWordChar(text[i - 1]))) {
-            out.push_back(text[i++]);
-            continue;
+        // Up to the start of the next word, as it stands.
+        std::size_t start = i;
+        for (bool inWord = i > 0 && IsWordChar(text[i - 1]); start < text.size(); ++start) {
+            const bool word = IsWordChar(text[start]);
+            if (word && !inWord) {
+                break;
+            }
+            inWord = word;
+        }
+        out.append(text.data() + i, start - i);
+        i = start;
+        if (i == text.size()) {
+            break;
         }
         std::size_t end = i;
         while (end < text.size() && IsWordChar(text[end])) {
