@@ -18,24 +18,24 @@ endif()
 # A sanitizer's report needs only file and line: line tables instead of full debug info keep
 # the sanitized builds as small as a dev build (full info took 50 GB and filled a CI disk).
 if(CASINO_SANITIZE OR CASINO_FUZZ)
-    add_compile_options(-g1)
-endif()
-
-if(CASINO_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_compile_options(-g1 -fsanitize=address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # Clang 14 cannot emit the function-type check of coroutine frames ("Cannot represent a
+    # difference across sections"), so that one check of the undefined-behaviour set is off.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        add_compile_options(-fno-sanitize=function)
+        add_link_options(-fno-sanitize=function)
+    endif()
 endif()
 
-# The fuzz preset instruments every library for coverage (and the sanitizers), so that a
-# fuzzer driving a manager sees inside every layer it reaches; only fuzzers link libFuzzer.
-# Clang 14 cannot emit the function-type check of coroutine frames ("Cannot represent a
-# difference across sections"), so that one check of the undefined-behaviour set is off.
-# -O1 (after the debug type's -O0, asserts kept): unoptimised code under the sanitizers ran
-# each input several times slower, most of it in the JSON and mapping layers.
+# The fuzz targets see inside every layer a fuzzer drives: every library is instrumented for
+# coverage, and only the fuzzers link libFuzzer. The asan preset builds them beside the tests,
+# so one compile of the tree serves both (clang's sanitized tests also ran on less CPU and a
+# quarter of the memory of GCC's). -O1 (after the debug type's -O0, asserts kept):
+# unoptimised code under the sanitizers ran each input several times slower.
 if(CASINO_FUZZ)
-    add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
-        -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
 endif()
 
 function(casino_warnings target)
@@ -66,7 +66,11 @@ function(casino_layer name dir)
     if(CASINO_SHARED_LAYERS)
         add_library(${name} SHARED ${sources})
         # As with static layers, a call upwards that slipped past the layer check fails the link.
-        target_link_options(${name} PRIVATE "LINKER:-z,defs")
+        # Clang's sanitizer runtime is linked into the programs only: there the layers leave its
+        # symbols open (the dev preset's link still checks every layer).
+        if(NOT (CASINO_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+            target_link_options(${name} PRIVATE "LINKER:-z,defs")
+        endif()
     else()
         add_library(${name} STATIC ${sources})
     endif()
