@@ -135,9 +135,11 @@ TEST_F(ReloadSoakTest, AHundredReloadsLeaveNothingBehind) {
     EXPECT_LE(hundredth.subscriptions, tenth.subscriptions) << hundredth << "\nafter 10: " << tenth;
     EXPECT_LE(hundredth.queued, tenth.queued) << hundredth << "\nafter 10: " << tenth;
     EXPECT_LE(hundredth.calls, tenth.calls) << hundredth << "\nafter 10: " << tenth;
-    // Connection pools may settle a few connections above their size at the tenth reload; a
+    // Connection pools may settle a few connections above their size at the tenth reload, and
+    // beside many other tests closing ones linger past the quiet wait (up to 11 more seen); a
     // leak grows with every reload (ninety more here).
-    EXPECT_LE(hundredth.descriptors, tenth.descriptors + 5) << hundredth << "\nafter 10: " << tenth;
+    EXPECT_LE(hundredth.descriptors, tenth.descriptors + 15)
+        << hundredth << "\nafter 10: " << tenth;
     EXPECT_EQ(CountRequests("/init"), 101u);
 }
 
