@@ -22,7 +22,11 @@ WheelFields ReadWheelFields(const foundation::json::Value& answer) {
             ++fields.missing;
             continue;
         }
-        fields.amounts[i] = value->AsInt64();
+        try {
+            fields.amounts[i] = value->AsInt64();
+        } catch (const foundation::json::TypeError&) {
+            ++fields.missing;  // a fraction or a number past 64 bits is no amount either
+        }
     }
     fields.leftOff = all->Size() - present;
     return fields;

@@ -1,8 +1,9 @@
 #pragma once
 // ReadWheelFields: the 20 field amounts of a heartbeat's wheel block, read by hand from the
 // answer's "magicwheelBonus"."allFields" (namespace features::bonuses::MagicBonusWheel). Only
-// the keys "1".."20" are read, each into its place; a missing or non-number one leaves 0 and
-// counts as missing; every entry under another key counts as left off.
+// the keys "1".."20" are read, each into its place; a missing or non-number one, or a number
+// that is no whole 64-bit one, leaves 0 and counts as missing; every entry under another key
+// counts as left off.
 //
 //   const auto fields = ReadWheelFields(heartbeat.ObjectResponse());
 //   if (!fields.found) Log::Warning("no allFields");
