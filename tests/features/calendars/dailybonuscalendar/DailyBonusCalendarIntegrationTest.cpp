@@ -13,7 +13,6 @@
 #include "core/data/UserData.h"
 #include "core/feature/TeaserType.h"
 #include "core/network/socket/CasinoSocket.h"
-#include "core/network/transport/ApiManager.h"
 #include "features/calendars/dailybonuscalendar/BuyDayRewardView.h"
 #include "features/calendars/dailybonuscalendar/BuyDayScene.h"
 #include "features/calendars/dailybonuscalendar/CollectPlusScene.h"
@@ -64,18 +63,11 @@ protected:
         Boot();
         ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);
         ASSERT_TRUE(RunUntil([&] { return Active() && Event::Instance()->Data().has_value(); }));
-        readsBeforeOpen = CountRequests("/daily-bonus-calendar2/user/initial");
         Event::Instance()->ShowCalendar();
         ASSERT_TRUE(RunUntil([&] {
             return PlayerWrote("Calendar: today door 5 | bought 1-4 | locked 6-24 | currency 120");
         })) << ::testing::PrintToString(player);
         EXPECT_TRUE(PlayerWrote("Opened overlay dailybonuscalendardefault/scenes/MainScene"));
-    }
-    // The calendar reads its data again a second after it opens: true once that answer is in.
-    bool ReadAgainAfterOpening() const {
-        const auto* api = core::network::ApiManager::Instance();
-        return CountRequests("/daily-bonus-calendar2/user/initial") > readsBeforeOpen && api &&
-               api->InFlightCount() == 0;
     }
     void ShortenCurrencyTo(int amount) {
         const int now = Event::Instance()->Data()->Collectables.Amount;
@@ -92,8 +84,6 @@ protected:
                app->Socket()->SocketState() == platform::net::SocketIoState::Open &&
                Event::Instance() && Event::Instance()->IsActive();
     }
-
-    std::size_t readsBeforeOpen = 0;
 };
 
 TEST_F(DailyBonusCalendarIntegrationTest, ActivatesBuysADoorAndFollowsTheBalancePush) {
@@ -185,8 +175,6 @@ TEST_F(DailyBonusCalendarIntegrationTest, TheMainSceneBuysTodaysDoorAndClosingAs
 TEST_F(DailyBonusCalendarIntegrationTest, ShortCurrencyLeadsToTheShopWhoseEmptyBoosterIsHidden) {
     OpenCalendar();
     ShortenCurrencyTo(20);
-    // The read after opening would bring the boosters back.
-    ASSERT_TRUE(RunUntil([&] { return ReadAgainAfterOpening(); }));
     auto* event = Event::Instance();
     event->MutableData()->Boosters.clear();
     event->ShowBuyDayConfirm(event->Data()->Calendar.Rewards[4], false);
