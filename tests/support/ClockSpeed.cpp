@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/TimeScale.h"
+
 namespace testsupport {
 namespace {
 
@@ -10,17 +12,21 @@ constexpr double kMaxSpeed = 64;
 
 }  // namespace
 
+double DefaultClockSpeed() {
+    return TimeScale() > 1 ? 1 : 4;
+}
+
 double ClockSpeedFrom(const char* text) {
     if (text == nullptr || *text == '\0') {
-        return kDefaultClockSpeed;
+        return DefaultClockSpeed();
     }
     char* end = nullptr;
     const double speed = std::strtod(text, &end);
     if (end == text || *end != '\0' || !(speed >= 1 && speed <= kMaxSpeed)) {
         std::fprintf(stderr,
                      "CASINO_TEST_CLOCK_SPEED=\"%s\" is not a number from 1 to %g; using %g\n",
-                     text, kMaxSpeed, kDefaultClockSpeed);
-        return kDefaultClockSpeed;
+                     text, kMaxSpeed, DefaultClockSpeed());
+        return DefaultClockSpeed();
     }
     return speed;
 }

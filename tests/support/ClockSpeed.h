@@ -7,12 +7,15 @@
 
 namespace testsupport {
 
-// The speed from CASINO_TEST_CLOCK_SPEED (a number from 1 to 64), else kDefaultClockSpeed.
+// The speed from CASINO_TEST_CLOCK_SPEED (a number from 1 to 64), else DefaultClockSpeed().
 double ClockSpeed();
 // The speed a value of CASINO_TEST_CLOCK_SPEED gives (null or empty: the default); a bad
 // value is reported on stderr and gives the default.
 double ClockSpeedFrom(const char* text);
 
-inline constexpr double kDefaultClockSpeed = 4;
+// 4; 1 in the sanitizer builds, whose client runs several times slower: there a faster clock
+// would shrink the client's own margins (its retry delays, an emulator's hold) past what a
+// loaded machine keeps.
+double DefaultClockSpeed();
 
 }  // namespace testsupport

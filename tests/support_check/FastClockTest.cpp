@@ -20,20 +20,20 @@ struct SpeedCase {
 
 TEST(ClockSpeed, ReadsAWholeOrFractionalSpeedAndFallsBackOnABadOne) {
     const SpeedCase cases[] = {
-        {nullptr, testsupport::kDefaultClockSpeed},
-        {"", testsupport::kDefaultClockSpeed},
+        {nullptr, testsupport::DefaultClockSpeed()},
+        {"", testsupport::DefaultClockSpeed()},
         {"1", 1},
         {"8", 8},
         {"2.5", 2.5},
         {"64", 64},
-        {"0", testsupport::kDefaultClockSpeed},
-        {"0.5", testsupport::kDefaultClockSpeed},
-        {"65", testsupport::kDefaultClockSpeed},
-        {"-4", testsupport::kDefaultClockSpeed},
-        {"fast", testsupport::kDefaultClockSpeed},
-        {"4x", testsupport::kDefaultClockSpeed},
-        {"nan", testsupport::kDefaultClockSpeed},
-        {"inf", testsupport::kDefaultClockSpeed},
+        {"0", testsupport::DefaultClockSpeed()},
+        {"0.5", testsupport::DefaultClockSpeed()},
+        {"65", testsupport::DefaultClockSpeed()},
+        {"-4", testsupport::DefaultClockSpeed()},
+        {"fast", testsupport::DefaultClockSpeed()},
+        {"4x", testsupport::DefaultClockSpeed()},
+        {"nan", testsupport::DefaultClockSpeed()},
+        {"inf", testsupport::DefaultClockSpeed()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(testsupport::ClockSpeedFrom(c.text), c.speed) << (c.text ? c.text : "(none)");
