@@ -112,9 +112,12 @@ int UnixTime::CurrentTime() {
     return Clamp32(CurrentTime64());
 }
 
+system_clock::time_point UnixTime::Now() {
+    return CurrentClock() ? CurrentClock()() : system_clock::now();
+}
+
 std::int64_t UnixTime::CurrentTime64() {
-    const auto now = CurrentClock() ? CurrentClock()() : system_clock::now();
-    return duration_cast<seconds>(now.time_since_epoch()).count();
+    return duration_cast<seconds>(Now().time_since_epoch()).count();
 }
 
 int UnixTime::ToTimestamp(const DateTime& date) {

@@ -46,6 +46,8 @@ class UnixTime {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
+    // The current instant: the system clock's, or the one SetClock installed.
+    static std::chrono::system_clock::time_point Now();
     // ToTimestamp of the current UTC time.
     static int CurrentTime();
     // The current time in whole seconds, not clamped (for values stored as 64 bits).

@@ -2,7 +2,8 @@
 // The whole client against the backend emulator, in this process: a data folder of its own,
 // the build settings pointed at the emulator, the platform, the boot scene, and records of
 // what the player saw (PlayerView lines) and of every log line. Real sockets, so the loop runs
-// on the steady clock and every wait has a deadline.
+// on the steady clock, sped up with the emulator's (testsupport::ClockSpeed()), and every wait
+// has a deadline.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -24,6 +25,7 @@
 #include "core/l10n/LocalizationManager.h"
 #include "core/scenes/ErrorScene.h"
 #include "core/scenes/ScenesManager.h"
+#include "foundation/UnixTime.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/json/JsonValue.h"
 #include "platform/engine/Clock.h"
@@ -32,6 +34,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Text.h"
 #include "support/BackendSim.h"
+#include "support/ClockSpeed.h"
+#include "support/FastClock.h"
 #include "support/SourcePaths.h"
 #include "support/TempDir.h"
 #include "support/TimeScale.h"
@@ -40,23 +44,21 @@ namespace apptest {
 
 using TempDir = testsupport::TempDir;
 
-// The steady clock, and a jump forward on request (a long stay in the background).
-class JumpingClock final : public platform::engine::Clock {
-public:
-    double Now() const override { return _steady.Now() + _offset; }
-    void Jump(double seconds) { _offset += seconds; }
-
-private:
-    platform::engine::SteadyClock _steady;
-    double _offset = 0;
-};
-
 class StartUpTest : public ::testing::Test {
 protected:
-    // Bounds a wait that never ends; the sanitizer build's client is given longer.
+    // The client and the emulator run at this clock speed; a fixture that measures real-time
+    // limits (the HTTP client's time-outs) passes 1.
+    explicit StartUpTest(double speed = testsupport::ClockSpeed())
+        : clockSpeed(speed), sim({}, speed), clock(speed) {}
+
+    // Bounds a wait that never ends, in real seconds; the sanitizer build's client is given
+    // longer.
     static double Deadline() { return 30 * testsupport::TimeScale(); }
 
     void SetUp() override {
+        if (clockSpeed != 1) {
+            foundation::UnixTime::SetClock([this] { return clock.WallNow(); });
+        }
         using core::Configuration::BuildSettings;
         BuildSettings::Load(std::filesystem::path(CASINO_SOURCE_DIR) / "content" / "build" /
                             "settings.json");
@@ -87,12 +89,14 @@ protected:
         app::SetAppSceneOptions({});
         platform::engine::PlatformLog::SetSink(previousSink);
         core::Configuration::BuildSettings::SetCurrent({});
+        foundation::UnixTime::SetClock({});
     }
 
     void Boot() { app::Main::Boot(loop); }
 
+    // seconds are real time: the loop's clock runs clockSpeed times as far meanwhile.
     bool RunUntil(const std::function<bool()>& condition, double seconds = Deadline()) {
-        return loop.RunUntil(condition, seconds);
+        return loop.RunUntil(condition, seconds * clockSpeed);
     }
 
     static app::App* App() { return app::App::Instance(); }
@@ -214,9 +218,11 @@ protected:
 
     // Off: the client follows the CDN that "init" names.
     bool overrideCdn = true;
+    const double clockSpeed;
     TempDir dir;
     testsupport::BackendSim sim;
-    JumpingClock clock;
+    // Jump moves it forward (a long stay in the background).
+    testsupport::FastClock clock;
     platform::engine::Loop loop{clock};
     std::unique_ptr<app::AppPlatform> platform;
     platform::engine::PlatformLog::Sink previousSink;

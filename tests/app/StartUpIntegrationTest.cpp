@@ -292,8 +292,22 @@ struct Misbehaviour {
     friend void PrintTo(const Misbehaviour& m, std::ostream* os) { *os << m.scenario; }
 };
 
+// Silent and trickling answers measure the HTTP client's real-time limits: speed 1.
+bool MeasuresTimeOuts(const std::string& scenario) {
+    for (const char* name :
+         {"catalog-slow", "pack-stalls", "static-silent", "init-silent", "signup-silent"}) {
+        if (scenario == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class MisbehaviourTest : public StartUpTest, public ::testing::WithParamInterface<Misbehaviour> {
 protected:
+    MisbehaviourTest()
+        : StartUpTest(MeasuresTimeOuts(GetParam().scenario) ? 1 : testsupport::ClockSpeed()) {}
+
     void SetUp() override {
         overrideCdn = GetParam().overrideCdn;
         StartUpTest::SetUp();

@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/FastClock.h"
 #include "support/SourcePaths.h"
 #include "support/TimeScale.h"
 
@@ -272,12 +273,22 @@ std::string JsonQuote(const std::string& text) {
     return out + "\"";
 }
 
-BackendSim::BackendSim(std::vector<std::string> extraArgs) {
+BackendSim::BackendSim(std::vector<std::string> extraArgs, double clockSpeed) {
     for (const auto& arg : extraArgs) {
         if (arg == "--port" || arg == "--host") {
             throw std::invalid_argument("BackendSim: " + arg +
                                         " is fixed by the launcher (free loopback port)");
         }
+        if (arg == "--clock-speed" || arg == "--clock-origin-ms") {
+            throw std::invalid_argument("BackendSim: " + arg +
+                                        " is fixed by the launcher (the clockSpeed argument)");
+        }
+    }
+    if (clockSpeed != 1) {
+        char speed[32];
+        std::snprintf(speed, sizeof speed, "%g", clockSpeed);
+        extraArgs.insert(extraArgs.end(), {"--clock-speed", speed, "--clock-origin-ms",
+                                           std::to_string(ClockOriginUnixMs())});
     }
     const std::string dir = SimDir();
     if (!std::filesystem::exists(dir + "/node_modules/socket.io/package.json")) {

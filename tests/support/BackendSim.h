@@ -43,7 +43,9 @@ class BackendSim {
 public:
     // extraArgs go to server.js after "--port 0" (for example "--ping-interval", "200").
     // "--port" and "--host" are refused: the emulator always takes a free loopback port.
-    explicit BackendSim(std::vector<std::string> extraArgs = {});
+    // clockSpeed above 1 runs the emulator's time and timers that much faster, from the origin
+    // of the process's FastClocks ("--clock-speed", "--clock-origin-ms", refused in extraArgs).
+    explicit BackendSim(std::vector<std::string> extraArgs = {}, double clockSpeed = 1);
     ~BackendSim();
 
     BackendSim(const BackendSim&) = delete;

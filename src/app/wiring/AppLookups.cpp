@@ -10,6 +10,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
+#include "foundation/UnixTime.h"
 #include "services/tracking/KpiManager.h"
 #include "services/tracking/TrackingData.h"
 
@@ -49,7 +50,7 @@ std::vector<core::feature::IFeature*> Features() {
 
 std::chrono::system_clock::time_point ServerNow() {
     auto* data = Data();
-    return data ? data->ServerTimePoint() : std::chrono::system_clock::now();
+    return data ? data->ServerTimePoint() : foundation::UnixTime::Now();
 }
 
 void ShowError(const std::string& text, std::function<void()> onContinue, const std::string& code) {

@@ -20,6 +20,7 @@
 #include "core/scenes/ScenesManager.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
+#include "foundation/UnixTime.h"
 #include "platform/device/services/store/StoreStandIn.h"
 #include "platform/engine/EnumTraits.h"
 #include "services/tracking/KpiManager.h"
@@ -70,7 +71,7 @@ core::payment::PaymentManager::Services PaymentServices(App& app) {
         auto* platform = AppPlatform::Current();
         return platform ? &platform->Settings() : nullptr;
     };
-    payment.now = [] { return std::chrono::system_clock::now(); };
+    payment.now = [] { return foundation::UnixTime::Now(); };
     platform::engine::Ref<App> self(&app);
     payment.reconnectSocket = [self](int timeoutSeconds) -> platform::engine::Task<void> {
         if (auto* running = self.Get(); running && running->Socket()) {

@@ -69,14 +69,14 @@ void MoveAside(const std::string& reason) {
 // --- Creation and the stored login
 
 Session::Session(SessionServices services)
-    : _services(std::move(services)), _sessionStartedAt(std::chrono::system_clock::now()) {
+    : _services(std::move(services)), _sessionStartedAt(foundation::UnixTime::Now()) {
     if (!_services.settings || !_services.credentials) {
         throw std::invalid_argument("Session needs the settings store and the credential store");
     }
     Live() = this;
     LoadStoredLogin();
     MoveMigrationTokenOutOfSettings();
-    _sessionStartedAt = std::chrono::system_clock::now();
+    _sessionStartedAt = foundation::UnixTime::Now();
 }
 
 Session::~Session() {
@@ -201,7 +201,7 @@ bool Session::HasUserData() const {
 }
 
 std::chrono::duration<double> Session::SessionLength() const {
-    return std::chrono::system_clock::now() - (_sessionStartedAt + std::chrono::milliseconds(500));
+    return foundation::UnixTime::Now() - (_sessionStartedAt + std::chrono::milliseconds(500));
 }
 
 // --- Validation
@@ -407,8 +407,7 @@ void Session::StartSessionReloadInterval() {
 }
 
 void Session::Reload(bool force) {
-    const auto now =
-        _services.serverTime ? _services.serverTime() : std::chrono::system_clock::now();
+    const auto now = _services.serverTime ? _services.serverTime() : foundation::UnixTime::Now();
     if (!force && _lastReloadTime && now - *_lastReloadTime < kReloadGuard) {
         Log::Warning("Reload session was called to fast.");
         return;

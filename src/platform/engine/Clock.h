@@ -13,6 +13,9 @@ public:
     // A manual clock is advanced by the loop one frame interval per frame instead of
     // being waited on.
     virtual bool IsManual() const { return false; }
+    // Clock seconds per second of real time. The loop's waits between frames last real time,
+    // so a faster clock (a test running the client's timers sooner) has them shortened.
+    virtual double Speed() const { return 1; }
 };
 
 class SteadyClock final : public Clock {

@@ -21,7 +21,9 @@ constexpr double kUnlimitedManualStep = 1.0 / 60.0;
 // How soon work posted during an idle wait is taken up.
 constexpr double kIdleSlice = 0.05;
 
-void WaitFor(internal::LoopState& s, double seconds) {
+void WaitFor(internal::LoopState& s, double clockSeconds) {
+    const double speed = s.clock.Speed();
+    const double seconds = speed > 0 ? clockSeconds / speed : clockSeconds;
     if (s.idleWaiter) {
         s.phase = FramePhase::Poll;  // what runs now belongs to the next frame's poll
         s.idleWaiter(seconds);

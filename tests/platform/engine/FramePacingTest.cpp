@@ -21,11 +21,14 @@ namespace {
 using namespace platform::engine;
 
 // A real (not manual) clock whose time only the loop's waits move: the idle waiter records each
-// wait and advances the clock by it, so pacing is seen without sleeping.
+// wait (in real seconds) and advances the clock by it times the speed, so pacing is seen
+// without sleeping.
 class WaitedClock final : public Clock {
 public:
     double Now() const override { return now; }
+    double Speed() const override { return speed; }
     double now = 100;
+    double speed = 1;
 };
 
 class Host : public Component {};
@@ -47,7 +50,7 @@ protected:
     FramePacingTest() {
         loop.SetIdleWaiter([this](double seconds) {
             waits.push_back(seconds);
-            clock.now += seconds;
+            clock.now += seconds * clock.speed;
             if (onWait) {
                 onWait();
             }
@@ -148,6 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    kIdle}),
     [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(FramePacingTest, AFasterClockRunsTheSameFramesInLessRealTime) {
+    clock.speed = 4;
+    loop.SetTargetFrameRate(60);
+    FramePacing::SetIdleFrameRate(loop, 10);
+    loop.RunFrame();
+    ExpectIntervals(FrameIntervals(60), kTick, kIdle);
+    // The waits are real time: a quarter of the clock's, at the target rate and idle alike.
+    ASSERT_FALSE(waits.empty());
+    EXPECT_NEAR(waits.front(), kTick / 4, kNear);
+    EXPECT_NEAR(waits.back(), kSlice / 4, kNear);
+}
 
 TEST_F(FramePacingTest, AnIdleWaitGoesBySlices) {
     FramePacing::SetIdleFrameRate(loop, 10);

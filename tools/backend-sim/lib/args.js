@@ -7,6 +7,7 @@ const path = require('node:path');
 
 const { LISTED_GAMES } = require('./games');
 const { NAMES: SCENARIO_NAMES, checkName } = require('./scenarios');
+const { MAX_SPEED } = require('./clock');
 
 const DEFAULTS = {
     port: 0,
@@ -20,13 +21,16 @@ const DEFAULTS = {
     verbose: false,
     roundsEveryMs: 0,
     clockOffsetSeconds: 0,
+    clockSpeed: 1,
+    clockOriginMs: null,
     games: 0,
 };
 
 const USAGE = `usage: node server.js [--port N] [--host ADDR] [--scenario NAME] [--script FILE]
                       [--static-root DIR] [--ping-interval MS] [--ping-timeout MS]
                       [--example-broadcast-ms MS] [--verbose] [--rounds-every-ms MS]
-                      [--clock-offset-seconds N] [--games N]
+                      [--clock-offset-seconds N] [--clock-speed N] [--clock-origin-ms MS]
+                      [--games N]
 scenarios: ${SCENARIO_NAMES.join(', ')}`;
 
 function isLoopback(host) {
@@ -94,6 +98,23 @@ function parseArgs(argv) {
                     throw new Error(`${flag} needs a whole number of seconds, got "${text ?? ''}"`);
                 }
                 options.clockOffsetSeconds = Number(text);
+                break;
+            }
+            case '--clock-speed': {
+                const text = next();
+                const speed = Number(text);
+                if (!/^\d+(\.\d+)?$/.test(text ?? '') || speed < 1 || speed > MAX_SPEED) {
+                    throw new Error(`${flag} needs a number from 1 to ${MAX_SPEED}, got "${text ?? ''}"`);
+                }
+                options.clockSpeed = speed;
+                break;
+            }
+            case '--clock-origin-ms': {
+                const text = next();
+                if (!/^\d+$/.test(text ?? '') || !Number.isSafeInteger(Number(text))) {
+                    throw new Error(`${flag} needs whole Unix milliseconds, got "${text ?? ''}"`);
+                }
+                options.clockOriginMs = Number(text);
                 break;
             }
             case '--games':

@@ -215,6 +215,7 @@ class Sim {
     constructor(options) {
         this.options = options;
         clock.install();
+        clock.setSpeed(options.clockSpeed ?? 1, options.clockOriginMs ?? Date.now());
         clock.setOffsetSeconds(options.clockOffsetSeconds ?? 0);
         this.requestLog = [];
         this.scripts = new ScriptQueues();

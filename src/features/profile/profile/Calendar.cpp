@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "foundation/UnixTime.h"
+
 namespace features::profile::ProfileV2::Calendar {
 
 int DaysInMonth(int year, int month) {
@@ -21,7 +23,7 @@ bool IsValid(const BirthDate& date) {
 
 BirthDate Today() {
     const std::chrono::year_month_day today(
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+        std::chrono::floor<std::chrono::days>(foundation::UnixTime::Now()));
     return {.day = static_cast<int>(static_cast<unsigned>(today.day())),
             .month = static_cast<int>(static_cast<unsigned>(today.month())),
             .year = static_cast<int>(today.year())};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/App.h"
 #include "app/StartUpFixture.h"
@@ -32,6 +33,7 @@
 #include "features/calendars/dailybonuscalendar/UpcomingRaffleDetailsView.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/engine/Object.h"
+#include "support/ClockSpeed.h"
 #include "ui/BuyButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RewardSpawner.h"
@@ -46,8 +48,20 @@ namespace DailyBonusCalendar = features::calendars::DailyBonusCalendar;
 
 constexpr std::string_view Scenes = "dailybonuscalendardefault/scenes/";
 
+// The shop test empties the boosters on the client alone: the calendar's read a second after it
+// opens brings them back, and at a faster clock that second is a quarter of one of a loaded
+// machine. It runs in real time.
+double SpeedFor(const ::testing::TestInfo* test) {
+    const bool racesTheRead = test && std::string_view(test->name()) ==
+                                          "ShortCurrencyLeadsToTheShopWhoseEmptyBoosterIsHidden";
+    return racesTheRead ? 1 : testsupport::ClockSpeed();
+}
+
 class DailyBonusCalendarIntegrationTest : public apptest::StartUpTest {
 protected:
+    DailyBonusCalendarIntegrationTest()
+        : StartUpTest(SpeedFor(::testing::UnitTest::GetInstance()->current_test_info())) {}
+
     bool PlayerWrote(const std::string& text) const {
         return std::find(player.begin(), player.end(), "[player] " + text) != player.end();
     }

@@ -22,6 +22,7 @@
 #include "features/leagues/myrudevav/Wheel.h"
 #include "features/leagues/myrudevav/WheelScene.h"
 #include "platform/engine/Scene.h"
+#include "support/ClockSpeed.h"
 #include "ui/DefaultButton.h"
 
 namespace myrudevavintegration {
@@ -32,8 +33,20 @@ using features::leagues::MyRudevav::RudevavStatus;
 using features::leagues::MyRudevav::WarningScene;
 using features::leagues::MyRudevav::WheelScene;
 
+// The first line's countdown is read to the second: at a faster clock a quarter second of a
+// loaded machine already shows a second less, so that test runs in real time.
+double SpeedFor(const ::testing::TestInfo* test) {
+    const bool readsTheCountdown =
+        test && std::string_view(test->name()) ==
+                    "AWarnedDrawEndsInAPrizeWhoseCollectPaysAndSpendsTheNumbers";
+    return readsTheCountdown ? 1 : testsupport::ClockSpeed();
+}
+
 class MyRudevavIntegrationTest : public apptest::StartUpTest {
 protected:
+    MyRudevavIntegrationTest()
+        : StartUpTest(SpeedFor(::testing::UnitTest::GetInstance()->current_test_info())) {}
+
     void StartAndConnect() {
         Boot();
         ASSERT_TRUE(RunUntil(&Started)) << ::testing::PrintToString(player);

@@ -183,8 +183,8 @@ TEST_F(LegacyProfileIntegrationTest, ASecondCosmeticRewardWhileTheFirstLoadsLeav
     EXPECT_EQ(extension.CosmeticInstance(), nullptr) << "the pack loads first";
     extension.SetReward(reward("hat-cowboy"));
     ASSERT_TRUE(RunUntil([&] { return extension.CosmeticInstance() != nullptr; }));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    ASSERT_TRUE(RunUntil([&] { return std::chrono::steady_clock::now() > deadline; }));
+    const double later = clock.Now() + 2;
+    ASSERT_TRUE(RunUntil([&] { return clock.Now() > later; }));
     EXPECT_EQ(place.ChildCount(), 1u);
     EXPECT_EQ(&place.Child(0), extension.CosmeticInstance());
 }

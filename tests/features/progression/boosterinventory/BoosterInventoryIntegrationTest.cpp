@@ -20,6 +20,7 @@
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "features/progression/boosterinventory/FreeBoostersLayer.h"
 #include "foundation/LocalStorage.h"
+#include "foundation/UnixTime.h"
 
 namespace boosterinventoryintegration {
 namespace {
@@ -49,9 +50,9 @@ protected:
     // Past the session's 4 seconds between reloads (on the wall clock) since start-up's
     // heartbeat.
     void PassReloadPause() {
-        const auto from = std::chrono::system_clock::now();
+        const auto from = foundation::UnixTime::Now();
         ASSERT_TRUE(RunUntil([from] {
-            return std::chrono::system_clock::now() - from > std::chrono::milliseconds(4200);
+            return foundation::UnixTime::Now() - from > std::chrono::milliseconds(4200);
         }));
     }
     static const BoosterInventoryV2::BoosterData& Held(const std::string& type,

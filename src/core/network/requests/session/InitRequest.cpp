@@ -8,6 +8,7 @@
 #include "core/config/Device.h"
 #include "foundation/Log.h"
 #include "foundation/LogChannels.h"
+#include "foundation/UnixTime.h"
 
 namespace core::network::Init {
 namespace {
@@ -70,11 +71,10 @@ void InitRequest::HandleResponse(InitResponse& response) {
         _targets.setRemoteConfig(response.Config->Revision, response.Config->RemoteSettings);
     }
     if (_targets.setServerTimeDifference) {
-        const std::int64_t now = _targets.now
-                                     ? _targets.now()
-                                     : std::chrono::duration_cast<std::chrono::seconds>(
-                                           std::chrono::system_clock::now().time_since_epoch())
-                                           .count();
+        const std::int64_t now = _targets.now ? _targets.now()
+                                              : std::chrono::duration_cast<std::chrono::seconds>(
+                                                    foundation::UnixTime::Now().time_since_epoch())
+                                                    .count();
         _targets.setServerTimeDifference(static_cast<std::int32_t>(now) - response.Time);
     }
     if (_targets.setDeviceId) {
