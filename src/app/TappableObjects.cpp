@@ -69,7 +69,7 @@ void Collect(const Object& object, std::vector<TappableObject>& out) {
     }
 }
 
-const char* Describe(TappableObject::Place place) {
+const char* TappableObjectsDescribe(TappableObject::Place place) {
     switch (place) {
         case TappableObject::Place::OnScreen:
             return "on screen";
@@ -101,7 +101,7 @@ std::vector<std::string> TappableObjects::Lines() {
     std::vector<std::string> lines{"Tappable objects: " + std::to_string(objects.size())};
     for (const auto& o : objects) {
         lines.push_back("  " + o.name + " | " + o.path + " | \"" + o.label + "\" | " +
-                        Describe(o.place));
+                        TappableObjectsDescribe(o.place));
     }
     return lines;
 }

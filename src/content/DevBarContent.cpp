@@ -60,8 +60,8 @@ platform::ui::Text& AddText(Object& parent, std::string name, double fontSize,
     return text;
 }
 
-platform::ui::Button& AddButton(Object& panel, int index, const std::string& name,
-                                const std::string& label) {
+platform::ui::Button& DevBarContentAddButton(Object& panel, int index, const std::string& name,
+                                             const std::string& label) {
     const double x = kGap + (index % kButtonsPerRow) * (kButtonWidth + kGap);
     const double y = kGap + (index / kButtonsPerRow) * (kButtonHeight + kGap);
     Object& object = AddBox(panel, name, x, y, kButtonWidth, kButtonHeight, {0.25, 0.25, 0.32, 1},
@@ -74,7 +74,7 @@ platform::ui::Button& AddButton(Object& panel, int index, const std::string& nam
 int AddButtons(Object& panel, DevBarScene& bar) {
     int index = 0;
     for (const auto& spec : kButtons) {
-        auto& button = AddButton(panel, index++, spec.name, spec.label);
+        auto& button = DevBarContentAddButton(panel, index++, spec.name, spec.label);
         platform::engine::Ref<DevBarScene> target(&bar);
         button.OnClick.Subscribe([target, action = spec.action] {
             if (auto* scene = target.Get()) {
@@ -83,7 +83,7 @@ int AddButtons(Object& panel, DevBarScene& bar) {
         });
     }
     for (const auto& row : DevBarScene::Rows()) {
-        AddButton(panel, index++, row.name, row.label).OnClick.Subscribe(row.action);
+        DevBarContentAddButton(panel, index++, row.name, row.label).OnClick.Subscribe(row.action);
     }
     return (index + kButtonsPerRow - 1) / kButtonsPerRow;
 }

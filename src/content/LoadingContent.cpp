@@ -57,7 +57,7 @@ BarParts AddBar(Object& parent, const char* name, double y) {
             filler.GetComponent<platform::ui::Image>()};
 }
 
-Object& AddText(Object& parent, const char* name, double y, double fontSize) {
+Object& LoadingContentAddText(Object& parent, const char* name, double y, double fontSize) {
     Object& object = Object::Create(name, &parent);
     auto& rect = EnsureRect(object);
     rect.SetAnchoredPosition({0, y});
@@ -112,17 +112,19 @@ void BuildLoadingScene(platform::engine::Scene& scene) {
     Object& splash = AddImage(canvasObject, "Splash", {0, 80}, {800, 450});
     Object& logo = AddImage(canvasObject, "Logo", {0, 200}, LogoSize);
     logo.GetComponent<platform::ui::Image>()->SetColor(LogoColor);
-    AddText(logo, "LogoText", 0, 72).GetComponent<platform::ui::Text>()->SetText("CASINO");
+    LoadingContentAddText(logo, "LogoText", 0, 72)
+        .GetComponent<platform::ui::Text>()
+        ->SetText("CASINO");
     BarParts mainBar = AddBar(canvasObject, "ProgressBar", -300);
     mainBar.background->SetColor(BarBackgroundColor);
     mainBar.mask->SetColor({0, 0, 0, 0});
     mainBar.filler->SetColor(BarFillerColor);
     mainBar.bar->showPercent = false;
-    Object& status = AddText(canvasObject, "StatusText", -350, 28);
+    Object& status = LoadingContentAddText(canvasObject, "StatusText", -350, 28);
     BarParts download = AddBar(canvasObject, "DownloadProgressBar", -410);
     download.bar->showPercent = false;
     download.object->SetActive(false);
-    Object& downloadText = AddText(canvasObject, "DownloadText", -450, 22);
+    Object& downloadText = LoadingContentAddText(canvasObject, "DownloadText", -450, 22);
     downloadText.SetActive(false);
     Object& warning = AddImage(canvasObject, "StagingWarnColor", {0, 0}, {1920, 1080});
     EnsureRect(warning).StretchToParent();
@@ -133,7 +135,9 @@ void BuildLoadingScene(platform::engine::Scene& scene) {
     externalLogo.GetComponent<platform::ui::Image>()->SetSprite(
         platform::ui::Sprite::Make("loading-age-mark", "", 120, 60, {0, 0, 120, 60}));
     externalLogo.GetComponent<platform::ui::Image>()->SetColor(BarBackgroundColor);
-    AddText(externalLogo, "AgeText", 0, 28).GetComponent<platform::ui::Text>()->SetText("18+");
+    LoadingContentAddText(externalLogo, "AgeText", 0, 28)
+        .GetComponent<platform::ui::Text>()
+        ->SetText("18+");
 
     controller.progressBar = mainBar.bar;
     controller.downloadProgressBar = download.bar;

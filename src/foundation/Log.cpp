@@ -27,13 +27,13 @@ int Byte(float component) {
     return static_cast<int>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
 }
 
-struct State {
+struct LogState {
     bool isBuild = true;
     std::string unicornPrefix;
     std::vector<LogTag> logTags;
     foundation::LogSettings settings;
 
-    State() {
+    LogState() {
         for (char c : std::string_view("[UNICORN]")) {
             unicornPrefix += Log::RndCol(std::string_view(&c, 1));
         }
@@ -41,8 +41,8 @@ struct State {
     }
 };
 
-State& S() {
-    static State state;
+LogState& LogShared() {
+    static LogState state;
     return state;
 }
 
@@ -50,7 +50,7 @@ const LogTag* FindTag(std::string_view tag) {
     if (tag.empty()) {
         return nullptr;
     }
-    for (const auto& logTag : S().logTags) {
+    for (const auto& logTag : LogShared().logTags) {
         if (internal::EqualsIgnoreCase(logTag.name, tag)) {
             return &logTag;
         }
@@ -62,7 +62,7 @@ enum class PrintRoute { Drop, Log, Breadcrumb };
 
 // Where a print goes; decided before anything is formatted.
 PrintRoute RoutePrint(std::string_view tag) {
-    const auto& settings = S().settings;
+    const auto& settings = LogShared().settings;
     if (settings.forceShowAll) {
         return PrintRoute::Log;
     }
@@ -119,19 +119,19 @@ void LogSettings::RemoveNonExistingTags(const std::vector<LogTag>& logTags) {
 }
 
 const LogSettings& Log::LogSettings() {
-    return S().settings;
+    return LogShared().settings;
 }
 
 void Log::SetLogSettings(foundation::LogSettings settings) {
-    S().settings = std::move(settings);
+    LogShared().settings = std::move(settings);
 }
 
 const std::vector<LogTag>& Log::LogTags() {
-    return S().logTags;
+    return LogShared().logTags;
 }
 
 void Log::SetLogTags(std::vector<LogTag> logTags) {
-    S().logTags = std::move(logTags);
+    LogShared().logTags = std::move(logTags);
 }
 
 void Log::RegisterAllChannels() {
@@ -145,16 +145,16 @@ void Log::RegisterAllChannels() {
 }
 
 bool Log::IsBuild() {
-    return S().isBuild;
+    return LogShared().isBuild;
 }
 
 void Log::SetIsBuild(bool isBuild) {
-    S().isBuild = isBuild;
+    LogShared().isBuild = isBuild;
     PlatformLog::SetStackTraceEnabled(LogLevel::Log, !isBuild);
 }
 
 const std::string& Log::UnicornPrefix() {
-    return S().unicornPrefix;
+    return LogShared().unicornPrefix;
 }
 
 void Log::Print(std::string_view message, std::string_view tag) {
@@ -181,9 +181,9 @@ void Log::Unicorn(std::string_view message, std::string_view tag) {
     if (route == PrintRoute::Drop) {
         return;
     }
-    std::string highlighted = S().isBuild
-                                  ? "[UNICORN] " + std::string(message)
-                                  : "<b>" + S().unicornPrefix + " " + std::string(message) + "</b>";
+    std::string highlighted = LogShared().isBuild ? "[UNICORN] " + std::string(message)
+                                                  : "<b>" + LogShared().unicornPrefix + " " +
+                                                        std::string(message) + "</b>";
     if (route == PrintRoute::Log) {
         // The highlight replaces the channel prefix on the log.
         PlatformLog::Write(LogLevel::Log, highlighted);
@@ -197,7 +197,7 @@ void Log::Unicorn(std::string_view message, const platform::engine::Object*, std
 }
 
 void Log::Warning(std::string_view message, std::string_view tag) {
-    const auto& settings = S().settings;
+    const auto& settings = LogShared().settings;
     if (settings.forceShowAll || settings.logTypeMode != LogSettings::LogMode::Errors) {
         PlatformLog::Write(LogLevel::Warning, FormatMessage(message, tag));
     }
@@ -282,9 +282,9 @@ std::string Log::RndCol(std::string_view text) {
 
 bool Log::ShouldLogTagDisplay(std::string_view tag) {
     if (FindTag(tag)) {
-        return S().settings.HasTag(tag);
+        return LogShared().settings.HasTag(tag);
     }
-    return S().settings.showUntaggedLogs;
+    return LogShared().settings.showUntaggedLogs;
 }
 
 std::string Log::FormatMessage(std::string_view message, std::string_view tag) {
@@ -292,7 +292,7 @@ std::string Log::FormatMessage(std::string_view message, std::string_view tag) {
     if (!logTag) {
         return std::string(message);
     }
-    if (S().isBuild) {
+    if (LogShared().isBuild) {
         return logTag->GetPrefixString(false) + " " + std::string(message);
     }
     std::string line = logTag->allBold ? "<b>" : "";

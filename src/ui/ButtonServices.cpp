@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-ButtonServices& Installed() {
+ButtonServices& ButtonServicesInstalled() {
     static ButtonServices services;
     return services;
 }
@@ -25,11 +25,11 @@ std::vector<std::string> ButtonServices::Unset() const {
 }
 
 void ButtonServices::Set(ButtonServices services) {
-    Installed() = std::move(services);
+    ButtonServicesInstalled() = std::move(services);
 }
 
 const ButtonServices& ButtonServices::Get() {
-    return Installed();
+    return ButtonServicesInstalled();
 }
 
 }  // namespace ui

@@ -22,7 +22,7 @@ using core::payment::PaymentManager;
 using foundation::Log;
 using foundation::LogChannel::Payment;
 
-BuyButtonServices& Installed() {
+BuyButtonServices& BuyButtonInstalled() {
     static BuyButtonServices services;
     return services;
 }
@@ -46,7 +46,7 @@ std::string TypeName(platform::device::ProductType type) {
 }
 
 StoreProduct* GetProduct(std::string_view id) {
-    if (const auto& hook = Installed().getProduct) {
+    if (const auto& hook = BuyButtonInstalled().getProduct) {
         return hook(id);
     }
     auto* payment = PaymentManager::Current();
@@ -56,11 +56,11 @@ StoreProduct* GetProduct(std::string_view id) {
 }  // namespace
 
 void BuyButtonServices::Set(BuyButtonServices services) {
-    Installed() = std::move(services);
+    BuyButtonInstalled() = std::move(services);
 }
 
 const BuyButtonServices& BuyButtonServices::Get() {
-    return Installed();
+    return BuyButtonInstalled();
 }
 
 void BuyButton::Awake() {

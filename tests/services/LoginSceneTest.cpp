@@ -18,7 +18,7 @@ namespace {
 using core::scenes::SceneParameter;
 using screens::account::LoginScene;
 
-const std::string kLogin(LoginScene::Address);
+const std::string kLoginSceneTestLogin(LoginScene::Address);
 
 // A provider whose sign-in succeeds at once with its token data.
 class SignedInProvider final : public core::app::ISingleSignOnProvider {
@@ -45,10 +45,12 @@ protected:
             }
             bag->Add(key, true);
         }
-        scenes->ShowPopupScene(kLogin, bag);
-        ASSERT_TRUE(UntilShown(kLogin));
+        scenes->ShowPopupScene(kLoginSceneTestLogin, bag);
+        ASSERT_TRUE(UntilShown(kLoginSceneTestLogin));
     }
-    Object& WindowPart(const std::string& path) const { return Part(kLogin, "Window/" + path); }
+    Object& WindowPart(const std::string& path) const {
+        return Part(kLoginSceneTestLogin, "Window/" + path);
+    }
     void Tap(const std::string& button) const {
         WindowPart(button).GetComponent<platform::ui::Button>()->OnClick.Raise();
     }
@@ -82,13 +84,13 @@ TEST_F(LoginSceneTest, TheParametersDecideTheGuestButtonAndWhatClosingDoes) {
         loop.RunFrames(30);
         if (c.reload) {
             EXPECT_EQ(appReloads, std::vector<std::string>{"LoginScene: ReloadOnClose"});
-            EXPECT_TRUE(scenes->IsSceneOpen(kLogin));
-            scenes->DestroyScene(*scenes->FindSceneHandle(kLogin)->Scene());
+            EXPECT_TRUE(scenes->IsSceneOpen(kLoginSceneTestLogin));
+            scenes->DestroyScene(*scenes->FindSceneHandle(kLoginSceneTestLogin)->Scene());
         } else {
             EXPECT_TRUE(appReloads.empty());
-            EXPECT_TRUE(UntilClosed(kLogin));
+            EXPECT_TRUE(UntilClosed(kLoginSceneTestLogin));
         }
-        ASSERT_FALSE(scenes->IsSceneOpen(kLogin));
+        ASSERT_FALSE(scenes->IsSceneOpen(kLoginSceneTestLogin));
     }
 }
 
@@ -140,7 +142,7 @@ TEST_F(LoginSceneTest, ARefusedLoginEmptiesThePasswordAndSaysWhy) {
         EXPECT_EQ(Field("LoginForm/PasswordInput").GetText(), "");
         EXPECT_EQ(Field("LoginForm/EmailInput").GetText(), "ada@example.invalid");
         EXPECT_EQ(ErrorText(), c.text);
-        EXPECT_TRUE(scenes->IsSceneOpen(kLogin));
+        EXPECT_TRUE(scenes->IsSceneOpen(kLoginSceneTestLogin));
     }
     EXPECT_TRUE(sessionReloads.empty());
 }
@@ -195,7 +197,7 @@ TEST_F(LoginSceneTest, AProviderButtonLogsInWithItsProviderAndShowsARefusalWithI
         EXPECT_EQ(sessionReloads, std::vector<std::string>{c.reload});
         EXPECT_EQ(provider.signIns, 2);
         ExpectNotLogged("provider-token-0042");
-        scenes->DestroyScene(*scenes->FindSceneHandle(kLogin)->Scene());
+        scenes->DestroyScene(*scenes->FindSceneHandle(kLoginSceneTestLogin)->Scene());
         session.reset();
     }
 }
@@ -207,7 +209,7 @@ TEST_F(LoginSceneTest, WithoutAReloadHookClosingOnlyWarns) {
     loop.RunFrames(5);
     EXPECT_TRUE(HasLine(LogLevel::Warning,
                         "No app reload installed; not reloading: LoginScene: ReloadOnClose"));
-    EXPECT_TRUE(scenes->IsSceneOpen(kLogin));
+    EXPECT_TRUE(scenes->IsSceneOpen(kLoginSceneTestLogin));
 }
 
 TEST_F(LoginSceneTest, WithoutASessionTheButtonsDoNothingButLog) {

@@ -125,7 +125,7 @@ struct Files {
     std::optional<LegacyDeviceId> deviceId;
 };
 
-LegacyUserImporter::Services& S() {
+LegacyUserImporter::Services& ImporterServices() {
     static LegacyUserImporter::Services services;
     return services;
 }
@@ -136,14 +136,14 @@ Files& F() {
 }
 
 void Report(const std::exception& error) {
-    if (S().reportException) {
-        S().reportException(error);
+    if (ImporterServices().reportException) {
+        ImporterServices().reportException(error);
     }
 }
 
 void Track(std::string_view event) {
-    if (S().track) {
-        S().track(event, {});
+    if (ImporterServices().track) {
+        ImporterServices().track(event, {});
     }
 }
 
@@ -165,7 +165,8 @@ std::optional<std::string> ReadFile(const std::string& root, std::string_view na
 }
 
 const Files& Loaded() {
-    const std::string root = S().internalDataPath ? S().internalDataPath() : std::string();
+    const std::string root =
+        ImporterServices().internalDataPath ? ImporterServices().internalDataPath() : std::string();
     Files& files = F();
     if (files.read && files.root == root) {
         return files;
@@ -212,11 +213,11 @@ void ImportConfig(const Files& files) {
             LocalStorage::SetPlayerPref("dizov2DSavedDeviceId", config.nativeDeviceId);
         }
         if (!config.unityMigrationToken.empty()) {
-            if (!S().credentials) {
+            if (!ImporterServices().credentials) {
                 throw std::logic_error("no credential store for the migration token");
             }
-            if (!S().credentials->Put(LastSession::kMigrationTokenKey,
-                                      config.unityMigrationToken)) {
+            if (!ImporterServices().credentials->Put(LastSession::kMigrationTokenKey,
+                                                     config.unityMigrationToken)) {
                 throw std::runtime_error("the migration token could not be stored");
             }
         }
@@ -290,7 +291,7 @@ void ImportAutoLogin(const Files& files, LastSession& record) {
 }  // namespace
 
 void LegacyUserImporter::SetServices(Services services) {
-    S() = std::move(services);
+    ImporterServices() = std::move(services);
 }
 
 LastSession LegacyUserImporter::Process() {

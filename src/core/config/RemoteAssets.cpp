@@ -43,8 +43,8 @@ using platform::net::HttpRequest;
 using platform::net::HttpResponse;
 using platform::net::HttpResult;
 using Image = RemoteAssets::Image;
-using State = internal::RemoteAssetsState;
-using Weak = std::weak_ptr<State>;
+using RemoteAssetsState = internal::RemoteAssetsState;
+using Weak = std::weak_ptr<RemoteAssetsState>;
 namespace ContentUrl = foundation::ContentUrl;
 
 constexpr double kConnectTimeoutSeconds = 15;
@@ -53,7 +53,7 @@ constexpr double kTimeoutSeconds = 30;
 constexpr double kListConnectTimeoutSeconds = 5;
 constexpr double kListTimeoutSeconds = 10;
 
-std::string CdnUrlOf(const State& state) {
+std::string CdnUrlOf(const RemoteAssetsState& state) {
     if (state.services.cdnUrl) {
         return state.services.cdnUrl();
     }
@@ -61,21 +61,21 @@ std::string CdnUrlOf(const State& state) {
     return config ? config->CdnUrl() : std::string();
 }
 
-const std::string& AppProductionOf(const State& state) {
+const std::string& AppProductionOf(const RemoteAssetsState& state) {
     if (!state.appProduction) {
         state.appProduction = CdnUrlOf(state) + "/app_production";
     }
     return *state.appProduction;
 }
 
-std::string AddressToUri(const State& state, std::string_view address) {
+std::string AddressToUri(const RemoteAssetsState& state, std::string_view address) {
     if (ContentUrl::IsAbsolute(address)) {
         return std::string(address);
     }
     return AppProductionOf(state) + "/" + std::string(address);
 }
 
-std::optional<std::string> ContentVersionOf(const State& state, std::string_view url) {
+std::optional<std::string> ContentVersionOf(const RemoteAssetsState& state, std::string_view url) {
     const std::string host = ContentUrl::Host(url);
     if (host.empty() || host != ContentUrl::Host(AppProductionOf(state))) {
         return std::nullopt;
@@ -94,18 +94,18 @@ RemoteAssets::Versions StoredTable() {
     return table;
 }
 
-void SaveTable(const State& state) {
+void SaveTable(const RemoteAssetsState& state) {
     LocalStorage::SetPlayerPref(RemoteAssets::CacheLookUpKey, state.cachedFileVersions);
 }
 
-void Store(State& state, std::span<const std::uint8_t> data, const std::string& key,
+void Store(RemoteAssetsState& state, std::span<const std::uint8_t> data, const std::string& key,
            const std::string& version) {
     LocalStorage::SaveTexture(data, key);
     state.cachedFileVersions[key] = version;
     SaveTable(state);
 }
 
-void RemoveEntry(State& state, const std::string& key) {
+void RemoveEntry(RemoteAssetsState& state, const std::string& key) {
     std::error_code ignored;
     std::filesystem::remove(LocalStorage::CachedImagesPath() + "/" + key + ".bin", ignored);
     state.cachedFileVersions.erase(key);
@@ -370,7 +370,8 @@ Task<void> LoadRoutine(Weak weak, std::string address,
 
 }  // namespace
 
-RemoteAssets::RemoteAssets(RemoteAssetsServices services) : _state(std::make_shared<State>()) {
+RemoteAssets::RemoteAssets(RemoteAssetsServices services)
+    : _state(std::make_shared<RemoteAssetsState>()) {
     _state->services = std::move(services);
     _state->http = std::make_unique<platform::net::HttpClient>();
 }

@@ -35,7 +35,7 @@ constexpr std::string_view kChannel = "l10n";
 constexpr double kConnectTimeoutSeconds = 5;
 constexpr double kTimeoutSeconds = 10;
 
-LocalizationServices& ServicesStore() {
+LocalizationServices& LocalizationManagerServicesStore() {
     static LocalizationServices services;
     return services;
 }
@@ -129,11 +129,11 @@ LocalizationManager::LocalizationManager() = default;
 LocalizationManager::~LocalizationManager() = default;
 
 void LocalizationManager::SetServices(LocalizationServices services) {
-    ServicesStore() = std::move(services);
+    LocalizationManagerServicesStore() = std::move(services);
 }
 
 const LocalizationServices& LocalizationManager::Services() {
-    return ServicesStore();
+    return LocalizationManagerServicesStore();
 }
 
 void LocalizationManager::Awake() {

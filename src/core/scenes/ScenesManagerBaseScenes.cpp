@@ -31,7 +31,7 @@ using platform::engine::Task;
 
 namespace {
 
-constexpr std::string_view Tag = ScenesManager::LogTag;
+constexpr std::string_view ScenesManagerBaseScenesTag = ScenesManager::LogTag;
 
 bool IsHighroller() {
     if (const auto& hook = ScenesManager::Services().isHighroller) {
@@ -66,7 +66,7 @@ T* ScenesManager::FindBaseScene(const std::string& address, std::string_view war
     auto* handle = Find(address);
     auto* scene = handle ? dynamic_cast<T*>(handle->Controller()) : nullptr;
     if (!scene) {
-        Log::Warning(std::string(warning), Tag);
+        Log::Warning(std::string(warning), ScenesManagerBaseScenesTag);
     }
     return scene;
 }

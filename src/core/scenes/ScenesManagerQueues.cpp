@@ -16,13 +16,13 @@ using platform::engine::Ref;
 
 namespace {
 
-constexpr std::string_view Tag = ScenesManager::LogTag;
+constexpr std::string_view ScenesManagerQueuesTag = ScenesManager::LogTag;
 
 bool IsExtended(std::string_view address) {
     return address.ends_with(ScenesManager::AddressExtend);
 }
 
-std::string WithoutExtend(std::string address) {
+std::string ScenesManagerQueuesWithoutExtend(std::string address) {
     if (IsExtended(address)) {
         address.erase(address.size() - ScenesManager::AddressExtend.size());
     }
@@ -88,22 +88,22 @@ void ScenesManager::QueueScene(SceneType type, std::string address,
                                std::optional<SceneParameter> parameter, SceneCallback callback,
                                bool replaceScene) {
     if (_isSceneLoadingBlocked) {
-        Log::Warning("Scene Queuing disabled!", Tag);
+        Log::Warning("Scene Queuing disabled!", ScenesManagerQueuesTag);
         return;
     }
     if (auto until = SceneBlockedUntil(address); until && *until > ServerNow()) {
         const std::chrono::duration<double> left = *until - ServerNow();
         Log::Warning("Scene (" + address + ") is blocked for: " +
                          std::to_string(static_cast<long long>(std::ceil(left.count()))) + "s",
-                     Tag);
+                     ScenesManagerQueuesTag);
         return;
     }
     if (type == SceneType::Base) {
-        Log::Warning("Scene (" + address + ") is not queueable", Tag);
+        Log::Warning("Scene (" + address + ") is not queueable", ScenesManagerQueuesTag);
         return;
     }
     if (auto* open = Find(address); open && !replaceScene) {
-        Log::Warning("Scene already loaded: " + address, Tag);
+        Log::Warning("Scene already loaded: " + address, ScenesManagerQueuesTag);
         if (callback) {
             CallBack(*open, std::move(callback));
         }
@@ -140,7 +140,7 @@ void ScenesManager::StartQueue() {
 void ScenesManager::ShowOverlayScene(std::string address, std::optional<SceneParameter> parameter,
                                      SceneCallback callback, bool saveHistory) {
     if (auto* open = Find(address)) {
-        Log::Warning("Scene already loaded: " + address, Tag);
+        Log::Warning("Scene already loaded: " + address, ScenesManagerQueuesTag);
         if (callback) {
             CallBack(*open, std::move(callback));
         }
@@ -177,14 +177,14 @@ void ScenesManager::SwapQueueScene(SceneQueue& queue, std::string toAddress,
     const std::string oldAddress = queue.CurrentScene()->Address;
     if (IsExtended(oldAddress)) {
         Log::Warning("Scene Swap not allowed on already extended addresses '" + oldAddress + "'",
-                     Tag);
+                     ScenesManagerQueuesTag);
         return;
     }
     if (oldAddress == toAddress) {
-        Log::Print("Scene reload '" + toAddress + "'", Tag);
+        Log::Print("Scene reload '" + toAddress + "'", ScenesManagerQueuesTag);
         toAddress += AddressExtend;
     }
-    Log::Print("Scene add next to queue '" + toAddress + "'", Tag);
+    Log::Print("Scene add next to queue '" + toAddress + "'", ScenesManagerQueuesTag);
     auto swap = std::make_shared<Swap>();
     swap->toAddress = toAddress;
     swap->oldAddress = oldAddress;
@@ -208,7 +208,7 @@ void ScenesManager::OnSwapLoaded(const std::shared_ptr<Swap>& swap,
         }
     }
     swap->newScene = &scene;
-    Log::Print("Scene preloaded '" + swap->toAddress + "'", Tag);
+    Log::Print("Scene preloaded '" + swap->toAddress + "'", ScenesManagerQueuesTag);
     Ref<ScenesManager> self(this);
     swap->oldRemoved = SceneRemoved.SubscribeScoped([self, swap](const std::string& removed) {
         if (auto* manager = self.Get()) {
@@ -237,17 +237,19 @@ void ScenesManager::OnSwapOldRemoved(const std::shared_ptr<Swap>& swap,
         if (swap->callback && swap->newScene) {
             swap->callback(*swap->newScene);
         }
-        Log::Print("Scene handle extensions seems already removed '" + swap->toAddress + "'", Tag);
+        Log::Print("Scene handle extensions seems already removed '" + swap->toAddress + "'",
+                   ScenesManagerQueuesTag);
         return;
     }
     if (IsExtended(swap->toAddress)) {
-        const std::string plain = WithoutExtend(swap->toAddress);
+        const std::string plain = ScenesManagerQueuesWithoutExtend(swap->toAddress);
         Find(swap->toAddress)->_address = plain;
         if (const auto& current = _overlayQueue.CurrentScene();
             current && current->Address == swap->toAddress) {
             current->Address = plain;
         }
-        Log::Print("Scene handle extension removed from '" + swap->toAddress + "'", Tag);
+        Log::Print("Scene handle extension removed from '" + swap->toAddress + "'",
+                   ScenesManagerQueuesTag);
     }
     if (swap->callback && swap->newScene) {
         swap->callback(*swap->newScene);
@@ -270,7 +272,7 @@ void ScenesManager::ShowPreviousOverlayScene(SceneCallback callback) {
         CloseCurrentOverlayScene(false);
         return;
     }
-    Log::Print("Show Previous Scene '" + previous->Address + "'", Tag);
+    Log::Print("Show Previous Scene '" + previous->Address + "'", ScenesManagerQueuesTag);
     ShowOverlayScene(previous->Address, previous->Parameter, std::move(callback), false);
 }
 
@@ -280,20 +282,23 @@ void ScenesManager::ReloadCurrentOverlayScene() {
         return;
     }
     if (IsExtended(current->Address)) {
-        Log::Error("Current Scene is already extended and about to reload.", Tag);
+        Log::Error("Current Scene is already extended and about to reload.",
+                   ScenesManagerQueuesTag);
         return;
     }
     if (IsSceneOpen(current->Address + std::string(AddressExtend))) {
-        Log::Error("Current Scene is already extended and loaded", Tag);
+        Log::Error("Current Scene is already extended and loaded", ScenesManagerQueuesTag);
         return;
     }
-    QueueScene(SceneType::Overlay, WithoutExtend(current->Address), current->Parameter, {}, true);
+    QueueScene(SceneType::Overlay, ScenesManagerQueuesWithoutExtend(current->Address),
+               current->Parameter, {}, true);
 }
 
 void ScenesManager::ReloadCurrentOverlaySceneWithNoParameter() {
     const auto current = _overlayQueue.CurrentScene();
     if (current) {
-        QueueScene(SceneType::Overlay, WithoutExtend(current->Address), std::nullopt, {}, true);
+        QueueScene(SceneType::Overlay, ScenesManagerQueuesWithoutExtend(current->Address),
+                   std::nullopt, {}, true);
     }
 }
 
@@ -326,7 +331,7 @@ void ScenesManager::QueuePopupScene(std::string address, std::optional<ScenePara
 void ScenesManager::ShowPopupScene(std::string address, std::optional<SceneParameter> parameter,
                                    SceneCallback callback) {
     if (auto* open = Find(address)) {
-        Log::Warning("Scene already loaded: " + address, Tag);
+        Log::Warning("Scene already loaded: " + address, ScenesManagerQueuesTag);
         if (callback) {
             CallBack(*open, std::move(callback));
         }
@@ -342,7 +347,7 @@ void ScenesManager::ShowPopupChildScene(std::string address, SceneController& pa
                                         std::optional<SceneParameter> parameter,
                                         SceneCallback callback) {
     if (auto* open = Find(address)) {
-        Log::Warning("Scene already loaded: " + address, Tag);
+        Log::Warning("Scene already loaded: " + address, ScenesManagerQueuesTag);
         if (callback) {
             CallBack(*open, std::move(callback));
         }

@@ -27,7 +27,7 @@ std::string Megabytes(std::uint64_t bytes) {
 }
 
 template <class T>
-bool Contains(const std::vector<T>& items, const T& item) {
+bool AssetManagerDownloadsContains(const std::vector<T>& items, const T& item) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
@@ -52,14 +52,14 @@ Task<void> AssetManager::DownloadIfNeeded(std::vector<LocationPtr> locations,
     std::vector<std::string> names;
     for (const auto& location : locations) {
         for (const auto& dependency : location->dependencies) {
-            if (dependency && !Contains(names, dependency->primaryKey)) {
+            if (dependency && !AssetManagerDownloadsContains(names, dependency->primaryKey)) {
                 names.push_back(dependency->primaryKey);
             }
         }
     }
     auto& state = internal::AssetManagerStateOf();
     for (const auto& name : names) {
-        if (Contains(state.currentlyDownloadingBundleNames, name)) {
+        if (AssetManagerDownloadsContains(state.currentlyDownloadingBundleNames, name)) {
             co_return;
         }
     }
@@ -88,8 +88,9 @@ Task<void> AssetManager::DownloadIfNeeded(std::vector<LocationPtr> locations,
     }
     std::erase(state.activeDownloadHandles, download);
     state.downloadSizes.erase(download.Id());
-    std::erase_if(state.currentlyDownloadingBundleNames,
-                  [&](const std::string& name) { return Contains(names, name); });
+    std::erase_if(state.currentlyDownloadingBundleNames, [&](const std::string& name) {
+        return AssetManagerDownloadsContains(names, name);
+    });
     if (auto* current = Content(); current && download.IsValid()) {
         current->Release(download);
     }

@@ -12,7 +12,7 @@ struct SkinState {
     std::vector<std::string> features;
 };
 
-SkinState& State() {
+SkinState& SkinManagerState() {
     static SkinState state;
     return state;
 }
@@ -28,19 +28,19 @@ void SkinManager::OnValidate() {
 }
 
 void SkinManager::CopyToStatics() const {
-    auto& state = State();
+    auto& state = SkinManagerState();
     state.activeSkin = activeSkin;
     state.fallbackSkin = fallbackSkin;
     state.features = features;
 }
 
 std::optional<std::string> SkinManager::ActiveSkin() {
-    const auto& skin = State().activeSkin;
+    const auto& skin = SkinManagerState().activeSkin;
     return skin ? std::optional(internal::ToLowerAscii(*skin)) : std::nullopt;
 }
 
 std::optional<std::string> SkinManager::FallbackSkin() {
-    const auto& skin = State().fallbackSkin;
+    const auto& skin = SkinManagerState().fallbackSkin;
     return skin ? std::optional(internal::ToLowerAscii(*skin)) : std::nullopt;
 }
 
@@ -49,16 +49,16 @@ bool SkinManager::IsSkinFallbackSkin() {
 }
 
 bool SkinManager::HasInitialized() {
-    return State().fallbackSkin.has_value();
+    return SkinManagerState().fallbackSkin.has_value();
 }
 
 const std::vector<std::string>& SkinManager::Features() {
-    return State().features;
+    return SkinManagerState().features;
 }
 
 namespace internal {
 void ResetSkinManager() {
-    State() = {};
+    SkinManagerState() = {};
 }
 }  // namespace internal
 

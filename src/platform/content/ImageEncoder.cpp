@@ -16,16 +16,16 @@ namespace {
 
 // libjpeg reports fatal errors through error_exit, which must not return: it jumps back to the
 // encoder. Nothing with a destructor lives between the setjmp and the jumps.
-struct JpegError {
+struct ImageEncoderJpegError {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
 };
 
-void JpegErrorExit(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+void ImageEncoderJpegErrorExit(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ImageEncoderJpegError*>(info->err)->jump, 1);
 }
 
-void JpegSilence(j_common_ptr) {}
+void ImageEncoderJpegSilence(j_common_ptr) {}
 
 bool Valid(const DecodedImage& image) {
     return image.width > 0 && image.height > 0 &&
@@ -37,11 +37,11 @@ bool Valid(const DecodedImage& image) {
 bool EncodeInto(const DecodedImage& image, const std::vector<std::uint8_t>& rgb, int quality,
                 unsigned char*& out, unsigned long& size) {
     jpeg_compress_struct info;
-    JpegError jerr;
+    ImageEncoderJpegError jerr;
     std::memset(&info, 0, sizeof(info));
     info.err = jpeg_std_error(&jerr.manager);
-    jerr.manager.error_exit = JpegErrorExit;
-    jerr.manager.output_message = JpegSilence;
+    jerr.manager.error_exit = ImageEncoderJpegErrorExit;
+    jerr.manager.output_message = ImageEncoderJpegSilence;
     if (setjmp(jerr.jump)) {
         jpeg_destroy_compress(&info);
         return false;

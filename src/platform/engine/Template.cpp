@@ -11,7 +11,7 @@
 namespace platform::engine {
 namespace {
 
-std::map<std::string, TemplateBuilder, std::less<>>& Builders() {
+std::map<std::string, TemplateBuilder, std::less<>>& TemplateBuilders() {
     static std::map<std::string, TemplateBuilder, std::less<>> builders;
     return builders;
 }
@@ -24,11 +24,11 @@ std::string_view LastSegment(std::string_view address) {
 }  // namespace
 
 void TemplateRegistry::Register(std::string address, TemplateBuilder builder) {
-    Builders()[std::move(address)] = std::move(builder);
+    TemplateBuilders()[std::move(address)] = std::move(builder);
 }
 
 void TemplateRegistry::Unregister(std::string_view address) {
-    auto& builders = Builders();
+    auto& builders = TemplateBuilders();
     if (auto it = builders.find(address); it != builders.end()) {
         builders.erase(it);
     }
@@ -39,7 +39,7 @@ bool TemplateRegistry::Has(std::string_view address) {
 }
 
 const TemplateBuilder* TemplateRegistry::Find(std::string_view address) {
-    auto& builders = Builders();
+    auto& builders = TemplateBuilders();
     auto it = builders.find(address);
     return it == builders.end() ? nullptr : &it->second;
 }

@@ -47,7 +47,7 @@ core::app::Session* RunningSession(std::string_view action) {
     return session;
 }
 
-std::string Translated(const std::string& slug) {
+std::string LoginTranslated(const std::string& slug) {
     if (auto* localization = core::l10n::LocalizationManager::Running()) {
         return localization->GetTranslatedText(slug);
     }
@@ -176,7 +176,7 @@ void LoginScene::ShowForgotPassword(bool shown) {
 }
 
 void LoginScene::SetError(const std::string& slug, int statusCode) {
-    std::string text = Translated("login." + slug);
+    std::string text = LoginTranslated("login." + slug);
     if (statusCode != -1) {
         text += "\nCode: " + std::to_string(statusCode);
     }

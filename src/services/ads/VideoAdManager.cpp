@@ -26,13 +26,13 @@ namespace {
 using foundation::LocalStorage;
 using foundation::Log;
 
-VideoAdServices& Installed() {
+VideoAdServices& VideoAdManagerInstalled() {
     static VideoAdServices services;
     return services;
 }
 
 const core::data::RemoteConfig* Remote() {
-    const auto& source = Installed().remoteConfig;
+    const auto& source = VideoAdManagerInstalled().remoteConfig;
     if (source) {
         return source();
     }
@@ -41,7 +41,7 @@ const core::data::RemoteConfig* Remote() {
 }
 
 frameworks::TelmoraAds* Ads() {
-    if (const auto& source = Installed().telmoraAds) {
+    if (const auto& source = VideoAdManagerInstalled().telmoraAds) {
         return source();
     }
     return frameworks::FrameworkManager::Instance().TelmoraAds().get();
@@ -78,11 +78,11 @@ VideoAdManager::~VideoAdManager() {
 }
 
 void VideoAdManager::SetServices(VideoAdServices services) {
-    Installed() = std::move(services);
+    VideoAdManagerInstalled() = std::move(services);
 }
 
 const VideoAdServices& VideoAdManager::Services() {
-    return Installed();
+    return VideoAdManagerInstalled();
 }
 
 void VideoAdManager::Initialize(bool allowedOnPlatform) {
@@ -214,7 +214,7 @@ void VideoAdManager::StartRewardedVideo(PlacementType placement, bool showLimitW
             return;
         }
         self->RewardedVideoRefused.Raise(answer->Video.NextVideo);
-        const auto& showError = Installed().showError;
+        const auto& showError = VideoAdManagerInstalled().showError;
         if (!showLimitWarning || !showError) {
             return;
         }
@@ -255,7 +255,7 @@ void VideoAdManager::EndRewardedVideo() {
 void VideoAdManager::OnRewarded(PlacementType placement) {
     EndRewardedVideo();
     CloseVideoAdScene();
-    if (const auto& track = Installed().trackVideoRewarded) {
+    if (const auto& track = VideoAdManagerInstalled().trackVideoRewarded) {
         track();
     }
     RewardedVideoSuccess.Raise(placement);

@@ -15,13 +15,13 @@ namespace {
 using platform::device::ConsentError;
 using platform::device::IConsentService;
 
-ConsentServices& Installed() {
+ConsentServices& ConsentInstalled() {
     static ConsentServices services;
     return services;
 }
 
 bool ConsentEnabled() {
-    const auto& source = Installed().remoteConfig;
+    const auto& source = ConsentInstalled().remoteConfig;
     const core::data::RemoteConfig* remote = nullptr;
     if (source) {
         remote = source();
@@ -32,7 +32,7 @@ bool ConsentEnabled() {
 }
 
 IConsentService* Service() {
-    const auto& source = Installed().consentService;
+    const auto& source = ConsentInstalled().consentService;
     return source ? source() : nullptr;
 }
 
@@ -43,11 +43,11 @@ std::string Describe(const ConsentError& error) {
 }  // namespace
 
 void Consent::SetServices(ConsentServices services) {
-    Installed() = std::move(services);
+    ConsentInstalled() = std::move(services);
 }
 
 const ConsentServices& Consent::Services() {
-    return Installed();
+    return ConsentInstalled();
 }
 
 void Consent::Reset() {

@@ -13,7 +13,7 @@ namespace {
 using foundation::Log;
 using platform::device::AdError;
 
-constexpr std::string_view kTag = foundation::LogChannel::Consent;
+constexpr std::string_view kRewardedVideoAdTag = foundation::LogChannel::Consent;
 
 }  // namespace
 
@@ -44,8 +44,8 @@ void RewardedVideoAd::Play(PlacementType placement) {
     ad.Loaded.Subscribe([this] { _ad->Show(); });
     ad.LoadFailed.Subscribe([this](const AdError& error) { Fail(error.code, error.message); });
     ad.ShowFailed.Subscribe([this](const AdError& error) { Fail(error.code, error.message); });
-    ad.Clicked.Subscribe([] { Log::Print("Clicked on rewarded video ad", kTag); });
-    ad.Displayed.Subscribe([] { Log::Print("Displayed rewarded video", kTag); });
+    ad.Clicked.Subscribe([] { Log::Print("Clicked on rewarded video ad", kRewardedVideoAdTag); });
+    ad.Displayed.Subscribe([] { Log::Print("Displayed rewarded video", kRewardedVideoAdTag); });
     ad.RewardEarned.Subscribe(
         [this](const platform::device::AdReward&) { _userRewardEarned = true; });
     ad.Closed.Subscribe([this, placement] {
@@ -61,7 +61,7 @@ void RewardedVideoAd::Play(PlacementType placement) {
 void RewardedVideoAd::Fail(int code, const std::string& message) {
     Consent::Reset();
     const std::string text = "errorCode: " + std::to_string(code) + " message: " + message;
-    Log::Print(text, kTag);
+    Log::Print(text, kRewardedVideoAdTag);
     ShowFailed.Raise(text);
 }
 

@@ -15,7 +15,7 @@ namespace {
 namespace json = foundation::json;
 using Json = nlohmann::ordered_json;
 
-struct CaseName {
+struct JsonValueTestCaseName {
     template <class P>
     std::string operator()(const ::testing::TestParamInfo<P>& param) const {
         return param.param.name;
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Nested", R"({"events":[{"slug":"e-1","order":1,"settings":{"prizes":[)"
                            R"({"rank":1,"rewards":[{"amount":1000000}]}]}}],"r":true})"},
         TextCase{"Whitespace", " {\n \"a\" : [ 1 , 2 ] ,\t\"b\" : { } }\n"}),
-    CaseName());
+    JsonValueTestCaseName());
 
 struct ScalarCase {
     const char* name;
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Json(std::string("\xE2\x82"))},
         ScalarCase{"ValidUtf8", json::Value("\xE2\x82\xAC \xF0\x9F\x98\x80"),
                    Json("\xE2\x82\xAC \xF0\x9F\x98\x80")}),
-    CaseName());
+    JsonValueTestCaseName());
 
 TEST(JsonValue, KeysThatAreNoValidUtf8AreReplacedAsNlohmannDoes) {
     auto object = json::Value::Object();
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyArrayCase{"AfterEscapedQuote", R"({"q":"\"[]","x":[]})", R"({"q":"\"[]","x":{}})"},
         EmptyArrayCase{"AfterBackslash", R"(["\\",[],"[]\\"])", R"(["\\",{},"[]\\"])"},
         EmptyArrayCase{"NoEmptyArray", R"({"a":[1,"[]"],"o":{}})", R"({"a":[1,"[]"],"o":{}})"}),
-    CaseName());
+    JsonValueTestCaseName());
 
 // --- Comparison as nlohmann compares: numbers across kinds, members in order.
 
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         EqualityCase{"LongerArray", json::Value::Parse("[1,2]"), json::Value::Parse("[1,2,3]"),
                      false},
         EqualityCase{"NullAndEmpty", json::Value(), json::Value::Object(), false}),
-    CaseName());
+    JsonValueTestCaseName());
 
 // --- Reading.
 

@@ -9,7 +9,7 @@
 namespace enginetest {
 namespace {
 
-class Host : public Component {};
+class RoutineTestHost : public Component {};
 
 // Records the frame of each step; `wait` decides what it waits for between steps.
 Routine Stepper(std::vector<std::int64_t>* frames, int steps, std::function<Routine(int)> waitFor) {
@@ -42,7 +42,7 @@ Routine EndOfFrame() {
 class RoutineWaits : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(RoutineWaits, ResumeAtTheExpectedFrames) {
-    auto& host = Object::Create("Host").AddComponent<Host>();
+    auto& host = Object::Create("Host").AddComponent<RoutineTestHost>();
     std::vector<std::int64_t> frames;
     host.StartRoutine(Stepper(&frames, 2, GetParam().wait));
     loop.RunFrames(40);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(EngineTest, FirstStepRunsInsideStartRoutine) {
-    auto& host = Object::Create("Host").AddComponent<Host>();
+    auto& host = Object::Create("Host").AddComponent<RoutineTestHost>();
     std::vector<std::int64_t> frames;
     host.StartRoutine(Stepper(&frames, 1, [](int) { return Seconds(1); }));
     EXPECT_EQ(frames.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(EngineTest, EndOfFrameWaitAskedDuringAFrameEndsThatFrame) {
 
 TEST_F(EngineTest, InactiveHostStartsNothing) {
     Object& o = Object::Create("Host");
-    auto& host = o.AddComponent<Host>();
+    auto& host = o.AddComponent<RoutineTestHost>();
     o.SetActive(false);
     std::vector<std::int64_t> frames;
     RoutineHandle handle = host.StartRoutine(Stepper(&frames, 1, [](int) { return Seconds(0); }));
@@ -98,7 +98,7 @@ TEST_F(EngineTest, InactiveHostStartsNothing) {
 
 TEST_F(EngineTest, DeactivatingTheHostStopsItsRoutinesForGood) {
     Object& o = Object::Create("Host");
-    auto& host = o.AddComponent<Host>();
+    auto& host = o.AddComponent<RoutineTestHost>();
     std::vector<std::int64_t> frames;
     RoutineHandle handle = host.StartRoutine(Stepper(&frames, 3, [](int) { return Seconds(0.1); }));
     loop.RunFrames(3);
@@ -111,7 +111,7 @@ TEST_F(EngineTest, DeactivatingTheHostStopsItsRoutinesForGood) {
 
 TEST_F(EngineTest, DestroyingTheHostMidWaitStopsTheRoutine) {
     Object& o = Object::Create("Host");
-    auto& host = o.AddComponent<Host>();
+    auto& host = o.AddComponent<RoutineTestHost>();
     std::vector<std::int64_t> frames;
     RoutineHandle handle = host.StartRoutine(Stepper(&frames, 3, [](int) { return Seconds(0.1); }));
     Object::Destroy(o);
@@ -129,7 +129,7 @@ Routine StopSelf(Component* host, RoutineHandle* self, int* after) {
 }
 
 TEST_F(EngineTest, RoutineCanStopItself) {
-    auto& host = Object::Create("Host").AddComponent<Host>();
+    auto& host = Object::Create("Host").AddComponent<RoutineTestHost>();
     RoutineHandle handle;
     int after = 0;
     handle = host.StartRoutine(StopSelf(&host, &handle, &after));
@@ -151,7 +151,7 @@ Routine Parent(std::vector<std::string>* log) {
 }
 
 TEST_F(EngineTest, NestedRoutineRunsToCompletionBeforeItsParentGoesOn) {
-    auto& host = Object::Create("Host").AddComponent<Host>();
+    auto& host = Object::Create("Host").AddComponent<RoutineTestHost>();
     std::vector<std::string> log;
     host.StartRoutine(Parent(&log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start"}));
@@ -167,7 +167,7 @@ Routine Throws(int* steps) {
 }
 
 TEST_F(EngineTest, ExceptionEndsTheRoutineOnly) {
-    auto& host = Object::Create("Host").AddComponent<Host>();
+    auto& host = Object::Create("Host").AddComponent<RoutineTestHost>();
     int steps = 0;
     RoutineHandle handle = host.StartRoutine(Throws(&steps));
     loop.RunFrames(3);
@@ -207,7 +207,7 @@ TEST_F(EngineTest, ConditionWaitsGoOnAtTheFirstValueThatMeetsThem) {
 }
 
 TEST_F(EngineTest, ConditionAlreadyTrueStillWaitsForTheNextFrame) {
-    auto& host = Object::Create("Host").AddComponent<Host>();
+    auto& host = Object::Create("Host").AddComponent<RoutineTestHost>();
     std::vector<std::int64_t> frames;
     host.StartRoutine([](std::vector<std::int64_t>* out) -> Routine {
         co_await WaitUntil{[] { return true; }};
@@ -220,7 +220,7 @@ TEST_F(EngineTest, ConditionAlreadyTrueStillWaitsForTheNextFrame) {
 
 TEST_F(EngineTest, FixedStepWaitsFollowTheFixedRate) {
     loop.SetTargetFrameRate(100);  // 0.01 s frames, fixed step 0.02 s: one step every two frames
-    auto& host = Object::Create("Host").AddComponent<Host>();
+    auto& host = Object::Create("Host").AddComponent<RoutineTestHost>();
     std::vector<double> times;
     host.StartRoutine(FixedWaiter(&times));
     loop.RunFrames(6);
@@ -232,7 +232,7 @@ TEST_F(EngineTest, FixedStepWaitsFollowTheFixedRate) {
 
 TEST_F(EngineTest, TimeScaleSlowsScaledWaitsOnly) {
     Time::SetTimeScale(0.5);
-    auto& host = Object::Create("Host").AddComponent<Host>();
+    auto& host = Object::Create("Host").AddComponent<RoutineTestHost>();
     std::vector<std::int64_t> frames;
     host.StartRoutine(Stepper(&frames, 1, [](int) { return Seconds(0.1); }));
     loop.RunFrames(20);

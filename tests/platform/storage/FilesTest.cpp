@@ -47,7 +47,7 @@ TEST_F(FilesTest, DataAndCacheFoldersLiveUnderTheRoot) {
     EXPECT_EQ(files.Data().Resolve("Saves/a.txt"), files.DataPath() / "Saves" / "a.txt");
 }
 
-mode_t ModeOf(const std::filesystem::path& path) {
+mode_t FilesTestModeOf(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         ADD_FAILURE() << "cannot stat " << path;
@@ -93,7 +93,7 @@ TEST_F(FilesAccessTest, TheDataFolderIsTheOwnersAloneTheCacheIsNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         c.write();
-        EXPECT_EQ(ModeOf(c.path), c.mode);
+        EXPECT_EQ(FilesTestModeOf(c.path), c.mode);
     }
     ::umask(previousMask);
 }

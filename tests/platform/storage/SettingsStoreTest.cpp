@@ -115,7 +115,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReopenInTheirOwnSlot) {
     EXPECT_TRUE(Errors().empty());
 }
 
-mode_t ModeOf(const std::filesystem::path& path) {
+mode_t SettingsStoreTestModeOf(const std::filesystem::path& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
 }
@@ -127,13 +127,13 @@ TEST_F(SettingsStoreTest, TheDatabaseIsReadableByTheOwnerOnly) {
     {
         SettingsStore store(Temp());
         store.SetString("session", "x");
-        EXPECT_EQ(ModeOf(Temp() / "settings.db"), 0600u);
-        EXPECT_EQ(ModeOf(Temp() / "settings.db-wal"), 0600u);
+        EXPECT_EQ(SettingsStoreTestModeOf(Temp() / "settings.db"), 0600u);
+        EXPECT_EQ(SettingsStoreTestModeOf(Temp() / "settings.db-wal"), 0600u);
     }
     std::filesystem::permissions(Temp() / "settings.db", std::filesystem::perms::all);
     SettingsStore reopened(Temp());
     EXPECT_EQ(reopened.GetString("session", ""), "x");
-    EXPECT_EQ(ModeOf(Temp() / "settings.db"), 0600u);
+    EXPECT_EQ(SettingsStoreTestModeOf(Temp() / "settings.db"), 0600u);
     ::umask(previousMask);
     EXPECT_TRUE(Errors().empty());
 }

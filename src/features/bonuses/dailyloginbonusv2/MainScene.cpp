@@ -49,7 +49,7 @@ std::string Translate(std::string_view slug, const std::string& amount) {
     return l10n->GetTranslatedText(slug, core::l10n::TextReplacement("amount", amount));
 }
 
-void Show(platform::ui::Text* text, bool shown, const std::string& value = {}) {
+void MainSceneShow(platform::ui::Text* text, bool shown, const std::string& value = {}) {
     if (!text) {
         return;
     }
@@ -138,8 +138,8 @@ void MainScene::OnDestroy() {
 
 void MainScene::FillHeader() {
     const std::string text = HeaderText(*_dataResponse, &Translate);
-    Show(headerInfo, _dataResponse->MultiplierPossible, text);
-    Show(headerInfoNotReachable, !_dataResponse->MultiplierPossible, text);
+    MainSceneShow(headerInfo, _dataResponse->MultiplierPossible, text);
+    MainSceneShow(headerInfoNotReachable, !_dataResponse->MultiplierPossible, text);
 }
 
 void MainScene::BuildCalendar() {

@@ -13,7 +13,7 @@ namespace features::calendars::DailyBonusCalendar {
 
 namespace {
 
-void Show(platform::engine::Object* object, bool shown) {
+void BuyDayRewardViewShow(platform::engine::Object* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -37,7 +37,7 @@ void BuyDayRewardView::Activate(const DataResponse::DayConfig& dayConfig) {
     if (rewardItem) {
         rewardItem->GetObject().SetActive(!ticket);
     }
-    Show(ticketReward, ticket);
+    BuyDayRewardViewShow(ticketReward, ticket);
     UpdatePlusState();
     if (plusReward && dayConfig.PlusReward.Reward) {
         plusReward->SetReward(core::data::RewardHelper::ToReward(*dayConfig.PlusReward.Reward));
@@ -53,9 +53,9 @@ void BuyDayRewardView::Activate(const DataResponse::DayConfig& dayConfig) {
 void BuyDayRewardView::UpdatePlusState() {
     auto* event = Event::Instance();
     const bool bought = event && event->Data() && event->Data()->Plus.Bought;
-    Show(plusActive, bought);
-    Show(plusInactive, !bought);
-    Show(plusUnlockButton, !bought);
+    BuyDayRewardViewShow(plusActive, bought);
+    BuyDayRewardViewShow(plusInactive, !bought);
+    BuyDayRewardViewShow(plusUnlockButton, !bought);
 }
 
 void BuyDayRewardView::OnTapCollectButton() {

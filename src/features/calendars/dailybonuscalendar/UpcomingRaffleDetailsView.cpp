@@ -17,7 +17,7 @@ namespace {
 
 using core::l10n::CoreExtensionMethods;
 
-void Show(platform::engine::Object& object, bool shown) {
+void UpcomingRaffleDetailsViewShow(platform::engine::Object& object, bool shown) {
     object.SetActive(shown);
 }
 
@@ -46,20 +46,20 @@ void UpcomingRaffleDetailsView::Activate(const DataResponse::Broadcast& broadcas
     const auto& prizes = _raffleConfig->Prizes;
     const bool hasPrize = !prizes.empty();
     if (prizeImage) {
-        Show(prizeImage->GetObject(), hasPrize);
+        UpcomingRaffleDetailsViewShow(prizeImage->GetObject(), hasPrize);
         if (hasPrize) {
             prizeImage->SetAddress(
                 event->GetAssetAddressVariant("images/lotterie/prizes_small/" + prizes[0].Slug));
         }
     }
     if (prizeLabel) {
-        Show(prizeLabel->GetObject(), hasPrize);
+        UpcomingRaffleDetailsViewShow(prizeLabel->GetObject(), hasPrize);
         if (hasPrize) {
             prizeLabel->SetText(prizes[0].Title);
         }
     }
     if (prizeAmount) {
-        Show(prizeAmount->GetObject(), hasPrize);
+        UpcomingRaffleDetailsViewShow(prizeAmount->GetObject(), hasPrize);
         if (hasPrize) {
             prizeAmount->SetText(CoreExtensionMethods::ToChipString(prizes[0].AltChips));
         }

@@ -15,7 +15,7 @@ namespace features::calendars::PlusCalendar {
 
 namespace {
 
-void Show(platform::engine::Object* object, bool shown) {
+void DefaultListItemShow(platform::engine::Object* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -68,16 +68,16 @@ void DefaultListItem::UpdateStatus() {
     const bool held = PlusHeld();
     if (held && activeBg && activeBg->ActiveSelf()) {
         activeBg->SetActive(false);
-        Show(activePlusBg, true);
+        DefaultListItemShow(activePlusBg, true);
     }
-    Show(checkMarkPlus, stage->CollectedRewardsPlus);
-    Show(checkMark, stage->CollectedRewardsFree);
+    DefaultListItemShow(checkMarkPlus, stage->CollectedRewardsPlus);
+    DefaultListItemShow(checkMark, stage->CollectedRewardsFree);
     if (stage->Collectable(held) && stage->Status != Network::StageStatus::Locked) {
-        Show(lockIcon, false);
-        Show(plusLockIcon, !held);
+        DefaultListItemShow(lockIcon, false);
+        DefaultListItemShow(plusLockIcon, !held);
     } else {
-        Show(lockIcon, !stage->CollectedRewardsFree);
-        Show(plusLockIcon, !stage->CollectedRewardsPlus || !held);
+        DefaultListItemShow(lockIcon, !stage->CollectedRewardsFree);
+        DefaultListItemShow(plusLockIcon, !stage->CollectedRewardsPlus || !held);
     }
     if (collectButtonDisplay) {
         collectButtonDisplay->Set(*stage, false);

@@ -22,7 +22,7 @@ namespace {
 using Network::Stage;
 using Network::StageStatus;
 
-void Show(platform::engine::Object* object, bool shown) {
+void GameTeaserShow(platform::engine::Object* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -68,27 +68,27 @@ void GameTeaser::OnEventDataUpdate(Event& event) {
         return;
     }
     UpdateStages(*data);
-    Show(activePlusButtonIcon, data->PlusEnabled);
+    GameTeaserShow(activePlusButtonIcon, data->PlusEnabled);
     UpdateFooter(*data);
 }
 
 void GameTeaser::UpdateFooter(const Network::Data& data) {
     if (!data.SeasonOver(Network::ServerNow())) {
-        Show(footerRunningState, true);
-        Show(footerGiftButton, false);
-        Show(footerUnlockAllButton, false);
-        Show(footerCollectAllButton, false);
+        GameTeaserShow(footerRunningState, true);
+        GameTeaserShow(footerGiftButton, false);
+        GameTeaserShow(footerUnlockAllButton, false);
+        GameTeaserShow(footerCollectAllButton, false);
         return;
     }
-    Show(footerRunningState, false);
-    Show(footerGiftButton, true);
+    GameTeaserShow(footerRunningState, false);
+    GameTeaserShow(footerGiftButton, true);
     const bool priced = std::any_of(data.Stages.begin(), data.Stages.end(),
                                     [](const Stage& s) { return s.JokerPrice > 0; });
     const bool open = std::any_of(data.Stages.begin(), data.Stages.end(), [&](const Stage& s) {
         return s.Collectable(data.PlusEnabled) && !s.CollectedRewardsFree;
     });
-    Show(footerUnlockAllButton, priced);
-    Show(footerCollectAllButton, !priced && open);
+    GameTeaserShow(footerUnlockAllButton, priced);
+    GameTeaserShow(footerCollectAllButton, !priced && open);
 }
 
 void GameTeaser::UpdateStages(const Network::Data& data) {

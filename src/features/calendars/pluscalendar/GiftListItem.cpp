@@ -16,7 +16,7 @@ namespace features::calendars::PlusCalendar {
 
 namespace {
 
-void Show(platform::engine::Object* object, bool shown) {
+void GiftListItemShow(platform::engine::Object* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -53,12 +53,12 @@ void GiftListItem::OnUpdate() {
         return;
     }
     const bool running = stage->Status == Network::StageStatus::Running;
-    Show(giftBadge, !running);
-    Show(giftBadgeActive, running);
+    GiftListItemShow(giftBadge, !running);
+    GiftListItemShow(giftBadgeActive, running);
     if (stage->Status != Network::StageStatus::Locked || stage->Collectable()) {
         StopCountdown();
     } else {
-        Show(durationTimerBg, true);
+        GiftListItemShow(durationTimerBg, true);
         if (durationTimer) {
             durationTimer->GetObject().SetActive(true);
         }
@@ -84,7 +84,7 @@ void GiftListItem::Tick() {
 
 void GiftListItem::StopCountdown() {
     foundation::ExtensionMethods::ClearDelayedActionWithId(*this, CountdownId);
-    Show(durationTimerBg, false);
+    GiftListItemShow(durationTimerBg, false);
     if (durationTimer) {
         durationTimer->GetObject().SetActive(false);
     }

@@ -20,7 +20,7 @@ namespace {
 
 using core::l10n::CoreExtensionMethods;
 
-void Show(platform::engine::Object* object, bool shown) {
+void ChestShow(platform::engine::Object* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -98,7 +98,7 @@ void Chest::Initialize(ChestSkins skin) {
         group->SetAlpha(1);
         group->GetObject().SetActive(true);
     }
-    Show(ObjectOf(upgradeBtn), skin == ChestSkins::NormalChest);
+    ChestShow(ObjectOf(upgradeBtn), skin == ChestSkins::NormalChest);
     if (auto* group = optionalComponents.Get()) {
         group->SetAlpha(0);
     }
@@ -120,7 +120,7 @@ void Chest::Upgrade(ChestSkins skin) {
     if (auto* group = ChestGroup()) {
         group->SetAlpha(1);
     }
-    Show(ObjectOf(upgradeBtn), false);
+    ChestShow(ObjectOf(upgradeBtn), false);
     if (auto* group = upgradedChestCg.Get()) {
         group->GetObject().SetActive(true);
         group->SetAlpha(0);
@@ -144,7 +144,7 @@ void Chest::UpdateIndicators() {
     }
     const auto flags = feature->Chest().CompletedTasksOrdered();
     for (std::size_t i = 0; i < chestIndicators.size(); ++i) {
-        Show(chestIndicators[i].Get(), flags[i]);
+        ChestShow(chestIndicators[i].Get(), flags[i]);
     }
 }
 
@@ -164,8 +164,8 @@ void Chest::UpdateChest() {
     SetHint(chest.CompletedTasksCount());
     const bool complete = chest.Completed() && !chest.Tasks.empty();
     if (complete && chest.CanBeOpenedIn().count() > 0) {
-        Show(ParentOf(hint), false);
-        Show(premiumTimer.Get(), true);
+        ChestShow(ParentOf(hint), false);
+        ChestShow(premiumTimer.Get(), true);
         if (!_timerRoutine) {
             _timerRoutine = true;
             StartRoutine(Cooldown());
@@ -177,22 +177,22 @@ void Chest::UpdateChest() {
                            (localization ? localization->GetTranslatedText("joker.open_now")
                                          : std::string("joker.open_now")));
         }
-        Show(open.Get(), false);
-        Show(ParentOf(jokerUnlock), true);
+        ChestShow(open.Get(), false);
+        ChestShow(ParentOf(jokerUnlock), true);
         return;
     }
     if (complete) {
-        Show(open.Get(), true);
-        Show(ParentOf(jokerUnlock), false);
-        Show(premiumTimer.Get(), false);
-        Show(ObjectOf(hint), false);
+        ChestShow(open.Get(), true);
+        ChestShow(ParentOf(jokerUnlock), false);
+        ChestShow(premiumTimer.Get(), false);
+        ChestShow(ObjectOf(hint), false);
         return;
     }
-    Show(ParentOf(jokerUnlock), false);
-    Show(open.Get(), false);
-    Show(premiumTimer.Get(), false);
-    Show(ParentOf(hint), true);
-    Show(ObjectOf(hint), true);
+    ChestShow(ParentOf(jokerUnlock), false);
+    ChestShow(open.Get(), false);
+    ChestShow(premiumTimer.Get(), false);
+    ChestShow(ParentOf(hint), true);
+    ChestShow(ObjectOf(hint), true);
 }
 
 platform::engine::Routine Chest::Cooldown() {
@@ -216,7 +216,7 @@ platform::engine::Routine Chest::Cooldown() {
 }
 
 void Chest::JokerIncrease() {
-    Show(ObjectOf(increasedGlow), true);
+    ChestShow(ObjectOf(increasedGlow), true);
     if (auto* image = jokerIncreaseBtn.Get()) {
         image->SetAddress(std::string(RewardIncreaseActive));
         if (auto* button = image->GetObject().GetComponent<ui::DefaultButton>()) {
@@ -233,7 +233,7 @@ void Chest::FadeOptionalData(float opacity, float duration) {
 
 void Chest::SetButtonVisibility(bool visible) {
     _buttonVisibility = visible;
-    Show(ParentOf(upgradeBtn), visible);
+    ChestShow(ParentOf(upgradeBtn), visible);
 }
 
 }  // namespace features::collection::VovedaroChest::Components

@@ -8,7 +8,7 @@ namespace features::collection::VovedaroWheel {
 
 namespace {
 
-std::string KindText(const Item& item) {
+std::string VovedaroWheelLineKindText(const Item& item) {
     return ToLowerString(item.Type) + " " + ToLowerString(item.Rarity);
 }
 
@@ -30,13 +30,13 @@ void VovedaroWheelLine::Update() {
     std::string text = "Fortune wheel: ";
     const char* separator = "";
     for (const auto& item : feature->Inventory()) {
-        text += separator + KindText(item) + " x" + std::to_string(item.Amount) + " " +
-                std::to_string(item.UsageCount) + "/" + std::to_string(Feature::UsageGoal);
+        text += separator + VovedaroWheelLineKindText(item) + " x" + std::to_string(item.Amount) +
+                " " + std::to_string(item.UsageCount) + "/" + std::to_string(Feature::UsageGoal);
         separator = ", ";
     }
     if (const auto& selected = feature->LastSelectedItem()) {
         if (const auto* item = feature->FindItem(selected->Type, selected->Rarity)) {
-            text += " | " + KindText(*item) + ": " + ButtonText(*item);
+            text += " | " + VovedaroWheelLineKindText(*item) + ": " + ButtonText(*item);
         }
     }
     if (_last.Changed(text)) {

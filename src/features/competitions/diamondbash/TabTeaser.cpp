@@ -16,12 +16,12 @@ namespace {
 
 using platform::engine::Ref;
 
-Competition2Shared::Service* LiveService() {
+Competition2Shared::Service* TabTeaserLiveService() {
     auto* event = Event::Instance();
     return event ? event->Service() : nullptr;
 }
 
-void SetActive(const Ref<platform::engine::Object>& object, bool active) {
+void TabTeaserSetActive(const Ref<platform::engine::Object>& object, bool active) {
     if (auto* live = object.Get()) {
         live->SetActive(active);
     }
@@ -32,11 +32,11 @@ void SetActive(const Ref<platform::engine::Object>& object, bool active) {
 void TabTeaser::Initialize(core::Teasers::Teaser& teaser) {
     _userData = nullptr;
     DefaultProgressTeaser::Initialize(teaser);
-    SetActive(roundContent, false);
-    SetActive(rewardContent, false);
+    TabTeaserSetActive(roundContent, false);
+    TabTeaserSetActive(rewardContent, false);
     SetBarVisible(false);
     _subscriptions.clear();
-    auto* service = LiveService();
+    auto* service = TabTeaserLiveService();
     if (!service) {
         return;
     }
@@ -57,27 +57,27 @@ void TabTeaser::Initialize(core::Teasers::Teaser& teaser) {
 void TabTeaser::UpdateView(const Competition2Shared::Service::RoundEndTime& endTime) {
     CheckRank();
     if (!endTime) {
-        SetActive(roundContent, false);
+        TabTeaserSetActive(roundContent, false);
         return;
     }
     StartCounting(*endTime);
     SetBadgeVisibility(true);
-    SetActive(roundContent, true);
+    TabTeaserSetActive(roundContent, true);
     CheckUserProgress();
 }
 
 void TabTeaser::CheckRank() {
     foundation::ExtensionMethods::ClearDelayedActionWithId(*this, CheckRankActionId);
-    auto* service = LiveService();
+    auto* service = TabTeaserLiveService();
     if (service && service->RoundReward() && _userData) {
         SetBadgeVisibility(true);
-        SetActive(rewardContent, true);
+        TabTeaserSetActive(rewardContent, true);
         if (auto* text = userRank.Get()) {
             text->SetText(std::to_string(_userData->Place));
         }
         return;
     }
-    SetActive(rewardContent, false);
+    TabTeaserSetActive(rewardContent, false);
     _userData = nullptr;
     SetBadgeVisibility(false);
 }
@@ -119,7 +119,7 @@ void TabTeaser::UpdateTime() {
             }
         },
         CheckRankDelay);
-    SetActive(roundContent, false);
+    TabTeaserSetActive(roundContent, false);
     SetBarVisible(false);
 }
 
@@ -133,13 +133,13 @@ void TabTeaser::StopTime() {
 void TabTeaser::UpdateTeaser() {
     _userData = nullptr;
     foundation::ExtensionMethods::ClearAllDelayedActions(*this);
-    if (auto* service = LiveService()) {
+    if (auto* service = TabTeaserLiveService()) {
         UpdateView(service->FixedRoundEndTime());
     }
 }
 
 void TabTeaser::CheckUserProgress() {
-    auto* service = LiveService();
+    auto* service = TabTeaserLiveService();
     if (!service || service->Players().empty()) {
         return;
     }

@@ -17,7 +17,7 @@ using platform::engine::Ref;
 
 constexpr const char* NoTime = "00:00";
 
-Competition2Shared::Service* LiveService() {
+Competition2Shared::Service* TeaserHeaderLiveService() {
     auto* event = Event::Instance();
     return event ? event->Service() : nullptr;
 }
@@ -39,7 +39,7 @@ void TeaserHeader::SetVisibility(bool visible) {
 
 void TeaserHeader::Initialize() {
     SetVisibility(false);
-    if (auto* service = LiveService()) {
+    if (auto* service = TeaserHeaderLiveService()) {
         const Ref<TeaserHeader> self(this);
         _roundEnd = service->OnRoundEndTimeReceived.SubscribeScoped(
             [self](const Competition2Shared::Service::RoundEndTime& endTime) {

@@ -22,7 +22,7 @@ void RestartTween(platform::engine::Object* object, std::string_view id) {
     }
 }
 
-void SetActive(platform::engine::Object* object, bool active) {
+void CountdownViewSetActive(platform::engine::Object* object, bool active) {
     if (object) {
         object->SetActive(active);
     }
@@ -31,8 +31,8 @@ void SetActive(platform::engine::Object* object, bool active) {
 }  // namespace
 
 void CountdownView::OnActivated(bool /*wasInstant*/) {
-    SetActive(goLabel.Get(), false);
-    SetActive(readyLabel.Get(), true);
+    CountdownViewSetActive(goLabel.Get(), false);
+    CountdownViewSetActive(readyLabel.Get(), true);
     RestartTween(readyLabel.Get(), "punch");
     for (auto& light : lights) {
         if (auto* image = light.Get()) {
@@ -70,8 +70,8 @@ void CountdownView::Step() {
             foundation::ImgFX::Flash(*image, 2.0F, 0.5F, platform::tween::Ease::OutQuart);
         }
     }
-    SetActive(goLabel.Get(), true);
-    SetActive(readyLabel.Get(), false);
+    CountdownViewSetActive(goLabel.Get(), true);
+    CountdownViewSetActive(readyLabel.Get(), false);
     RestartTween(goLabel.Get(), "go");
     foundation::ExtensionMethods::DelayAction(
         *this, foundation::Action([this] { Deactivate(false); }), GoSeconds);

@@ -23,7 +23,7 @@ namespace features::competitions::SpinCup {
 
 namespace {
 
-constexpr const char* TickTimer = "spincup-round";
+constexpr const char* GameViewTickTimer = "spincup-round";
 
 platform::engine::Object* ContentOf(const platform::ui::ScrollRect* scroll) {
     auto* content = scroll ? scroll->Content() : nullptr;
@@ -45,11 +45,11 @@ Competition2Shared::Service* GameView::Service() const {
 void GameView::OnActivated(bool /*wasInstant*/) {
     Refresh();
     foundation::ExtensionMethods::DelayActionWithId(
-        *this, TickTimer, foundation::Action([this] { OnTick(); }), 1.0, -1, true);
+        *this, GameViewTickTimer, foundation::Action([this] { OnTick(); }), 1.0, -1, true);
 }
 
 void GameView::OnDeactivated(bool /*wasInstant*/) {
-    foundation::ExtensionMethods::ClearDelayedActionWithId(*this, TickTimer);
+    foundation::ExtensionMethods::ClearDelayedActionWithId(*this, GameViewTickTimer);
     Clear();
 }
 

@@ -10,7 +10,8 @@ namespace features::leagues::ChipOlymp::Scenes {
 
 namespace {
 
-void SetActive(const platform::engine::Ref<foundation::SkinableText>& label, bool active) {
+void LadderEntrySetActive(const platform::engine::Ref<foundation::SkinableText>& label,
+                          bool active) {
     if (auto* text = label.Get()) {
         text->GetObject().SetActive(active);
     }
@@ -36,9 +37,9 @@ void LadderEntry::Init(std::int64_t amount, bool fillNextLabel) {
 }
 
 void LadderEntry::Show(bool next, bool current, bool previous) {
-    SetActive(nextLabel, next);
-    SetActive(currentLabel, current);
-    SetActive(previousLabel, previous);
+    LadderEntrySetActive(nextLabel, next);
+    LadderEntrySetActive(currentLabel, current);
+    LadderEntrySetActive(previousLabel, previous);
 }
 
 void LadderEntry::SetNext() {

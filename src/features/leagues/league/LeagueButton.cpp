@@ -15,8 +15,8 @@ namespace features::leagues::League {
 
 namespace {
 
-std::string Translated(const std::string& slug,
-                       const std::optional<core::l10n::TextReplacement>& replacement = {}) {
+std::string LeagueButtonTranslated(
+    const std::string& slug, const std::optional<core::l10n::TextReplacement>& replacement = {}) {
     auto* l10n = core::l10n::LocalizationManager::Running();
     return l10n ? l10n->GetTranslatedText(slug, replacement) : "###" + slug + "###";
 }
@@ -70,11 +70,12 @@ void LeagueButton::ShowForLevel(int level) {
             icon->SetAddress(std::string(LockedIcon));
         }
         if (subtitle) {
-            subtitle->SetText("<size=150%><voffset=-0.1em>" + foundation::TextIcons::Padlock() +
-                              "</voffset><size=100%>" +
-                              Translated("profile.level",
-                                         core::l10n::TextReplacement(
-                                             "level", std::to_string(feature->ActivateLevel()))));
+            subtitle->SetText(
+                "<size=150%><voffset=-0.1em>" + foundation::TextIcons::Padlock() +
+                "</voffset><size=100%>" +
+                LeagueButtonTranslated("profile.level",
+                                       core::l10n::TextReplacement(
+                                           "level", std::to_string(feature->ActivateLevel()))));
         }
         return;
     }
@@ -85,7 +86,7 @@ void LeagueButton::ShowForLevel(int level) {
         rank->SetText(std::to_string(feature->Rank()));
     }
     if (subtitle) {
-        subtitle->SetText(Translated("league.league"));
+        subtitle->SetText(LeagueButtonTranslated("league.league"));
     }
 }
 

@@ -28,7 +28,7 @@ Feature::Services& Installed() {
     return services;
 }
 
-core::data::Data::UserData* RunningUser() {
+core::data::Data::UserData* LeagueFeatureRunningUser() {
     auto* data = core::data::DataManager::Running();
     return data ? &data->User() : nullptr;
 }
@@ -50,7 +50,7 @@ bool IsAdmin() {
     if (const auto& admin = Installed().isAdmin) {
         return admin();
     }
-    const auto* user = RunningUser();
+    const auto* user = LeagueFeatureRunningUser();
     return user && user->IsAdmin();
 }
 
@@ -150,7 +150,7 @@ int Feature::PlayerLevel() {
     if (const auto& level = Installed().level) {
         return level();
     }
-    const auto* user = RunningUser();
+    const auto* user = LeagueFeatureRunningUser();
     return user ? user->Level() : 0;
 }
 
@@ -158,7 +158,7 @@ std::string Feature::UserId() {
     if (const auto& id = Installed().userId) {
         return id();
     }
-    const auto* user = RunningUser();
+    const auto* user = LeagueFeatureRunningUser();
     return user ? user->Id() : std::string();
 }
 
@@ -245,7 +245,7 @@ void Feature::ApplyCollectAnswer(const Value& answer) {
     }
     if (const auto& set = Installed().setWalletChips) {
         set(balance->AsInt64());
-    } else if (auto* user = RunningUser()) {
+    } else if (auto* user = LeagueFeatureRunningUser()) {
         user->SetWalletChips(balance->AsInt64());
     }
 }

@@ -20,7 +20,7 @@ namespace {
 using Status = GetMapsResponse::SelectableMap::MapStatus;
 
 template <class T>
-void Show(const platform::engine::Ref<T>& ref, bool shown) {
+void MapPreviewShow(const platform::engine::Ref<T>& ref, bool shown) {
     if (auto* component = ref.Get()) {
         if constexpr (std::is_same_v<T, platform::engine::Object>) {
             component->SetActive(shown);
@@ -62,28 +62,28 @@ void MapPreview::SetMap(const GetMapsResponse::SelectableMap* map) {
         if (auto* text = buttonText.Get()) {
             text->SetTranslationSlug(std::string(ContinueSlug));
         }
-        Show(selectButton, true);
-        Show(playNow, true);
-        Show(realBuyButton, false);
-        Show(unlockIcon, false);
+        MapPreviewShow(selectButton, true);
+        MapPreviewShow(playNow, true);
+        MapPreviewShow(realBuyButton, false);
+        MapPreviewShow(unlockIcon, false);
     } else if (map->ShopItem && map->StatusValue() == Status::Buyable) {
-        Show(realBuyButton, true);
-        Show(selectButton, false);
+        MapPreviewShow(realBuyButton, true);
+        MapPreviewShow(selectButton, false);
         if (auto* buy = realBuyButton.Get()) {
             buy->SetBaseDataAndRetrievePrice(map->ShopItem->PricePoint(), map->ShopItem->Slug, "");
         }
     } else {
         const bool buyable = map->StatusValue() == Status::Buyable;
-        Show(realBuyButton, false);
-        Show(selectButton, true);
-        Show(playNow, !buyable);
-        Show(unlockIcon, buyable);
+        MapPreviewShow(realBuyButton, false);
+        MapPreviewShow(selectButton, true);
+        MapPreviewShow(playNow, !buyable);
+        MapPreviewShow(unlockIcon, buyable);
         if (auto* text = jokerPrice.Get()) {
             text->AddReplacement("amount", std::to_string(map->JokerPrice));
         }
     }
-    Show(newMap, map->NewMap);
-    Show(timeLimited, map->TimeLimited);
+    MapPreviewShow(newMap, map->NewMap);
+    MapPreviewShow(timeLimited, map->TimeLimited);
     if (auto* image = mapPreview.Get(); image && map->Preview) {
         // The layout's rect, not the picture's size: a map picture is as tall as its journey.
         image->SetSprite(map->Preview);
@@ -92,8 +92,8 @@ void MapPreview::SetMap(const GetMapsResponse::SelectableMap* map) {
 
 void MapPreview::SetDisplayMode(Mode mode) {
     _displayMode = mode;
-    Show(previewMode, mode == Mode::PreviewMode);
-    Show(buyMode, mode == Mode::JokerBuyMode);
+    MapPreviewShow(previewMode, mode == Mode::PreviewMode);
+    MapPreviewShow(buyMode, mode == Mode::JokerBuyMode);
 }
 
 }  // namespace features::leagues::RudevavJourney

@@ -13,7 +13,7 @@ namespace features::leagues::RudevavJourney {
 
 namespace {
 
-void Show(platform::engine::Object* object, bool shown) {
+void NewStartSceneShow(platform::engine::Object* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -30,15 +30,15 @@ void RudevavJourneyNewStart::Initialize(const core::scenes::SceneParameter& para
     }
     _selectedMap = map;
     auto* buy = realPriceButton.Get();
-    Show(buy ? &buy->GetObject() : nullptr, false);
-    Show(jokerButton.Get(), false);
-    Show(okButton.Get(), false);
+    NewStartSceneShow(buy ? &buy->GetObject() : nullptr, false);
+    NewStartSceneShow(jokerButton.Get(), false);
+    NewStartSceneShow(okButton.Get(), false);
     if (auto* text = headline.Get()) {
         text->SetText(map.Name);
     }
     const bool buyable = map.StatusValue() == GetMapsResponse::SelectableMap::MapStatus::Buyable;
     if (buyable && map.ShopItem) {
-        Show(buy ? &buy->GetObject() : nullptr, true);
+        NewStartSceneShow(buy ? &buy->GetObject() : nullptr, true);
         if (buy) {
             buy->SetBaseDataAndRetrievePrice(map.ShopItem->PricePoint(), map.ShopItem->Slug, "");
         }
@@ -46,9 +46,9 @@ void RudevavJourneyNewStart::Initialize(const core::scenes::SceneParameter& para
         if (auto* text = jokerPriceText.Get()) {
             text->SetText(core::l10n::CoreExtensionMethods::ToChipString(map.JokerPrice));
         }
-        Show(jokerButton.Get(), true);
+        NewStartSceneShow(jokerButton.Get(), true);
     } else {
-        Show(okButton.Get(), true);
+        NewStartSceneShow(okButton.Get(), true);
     }
 }
 

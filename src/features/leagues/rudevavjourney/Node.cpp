@@ -18,7 +18,7 @@ namespace {
 using Enums::NodeStatus;
 using Enums::NodeType;
 
-void Show(const platform::engine::Ref<platform::engine::Object>& object, bool shown) {
+void NodeShow(const platform::engine::Ref<platform::engine::Object>& object, bool shown) {
     if (auto* o = object.Get()) {
         o->SetActive(shown);
     }
@@ -99,13 +99,13 @@ void Node::UpdateNode() {
     if (auto* b = button.Get()) {
         b->SetInteractable(false);
     }
-    Show(blockedStar, false);
-    Show(highlight, false);
+    NodeShow(blockedStar, false);
+    NodeShow(highlight, false);
     switch (data.Status()) {
         case NodeStatus::Restricted:
         case NodeStatus::Locked:
             if (data.Status() == NodeStatus::Restricted) {
-                Show(blockedStar, true);
+                NodeShow(blockedStar, true);
                 if (auto* text = starsNeeded.Get()) {
                     const auto* feature = Feature::Instance();
                     text->SetText(std::to_string(feature ? feature->StarsCollected() : 0) + "/" +
@@ -113,22 +113,22 @@ void Node::UpdateNode() {
                 }
             }
             SetGrey(true);
-            Show(notification, data.IsCollectable());
+            NodeShow(notification, data.IsCollectable());
             return;
         case NodeStatus::Running:
             if (auto* b = button.Get()) {
                 b->SetInteractable(true);
             }
             SetGrey(false);
-            Show(highlight, !data.TasksFinished());
+            NodeShow(highlight, !data.TasksFinished());
             break;
         case NodeStatus::Finished:
-            Show(taskFinished, true);
+            NodeShow(taskFinished, true);
             SetGrey(false);
             break;
     }
-    Show(starsHolder, starred);
-    Show(notification, data.IsCollectable());
+    NodeShow(starsHolder, starred);
+    NodeShow(notification, data.IsCollectable());
 }
 
 void Node::SetGrey(bool grey) {

@@ -20,7 +20,8 @@ std::string Translated(std::string_view slug,
                 : "###" + std::string(slug) + "###";
 }
 
-void Show(const platform::engine::Ref<platform::engine::Object>& object, bool shown) {
+void RudevavJourneyButtonShow(const platform::engine::Ref<platform::engine::Object>& object,
+                              bool shown) {
     if (auto* o = object.Get()) {
         o->SetActive(shown);
     }
@@ -44,7 +45,7 @@ void RudevavJourneyButton::Awake() {
 }
 
 void RudevavJourneyButton::Refresh(const Feature& feature) {
-    Show(progress, false);
+    RudevavJourneyButtonShow(progress, false);
     if (auto* locked = lockedLabel.Get()) {
         locked->GetObject().SetActive(false);
     }
@@ -64,7 +65,7 @@ void RudevavJourneyButton::Refresh(const Feature& feature) {
         }
         return;
     }
-    Show(progress, true);
+    RudevavJourneyButtonShow(progress, true);
     auto* text = label.Get();
     if (!text) {
         return;

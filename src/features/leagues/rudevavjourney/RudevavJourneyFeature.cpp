@@ -53,7 +53,7 @@ Feature::PaymentEvent* PaymentFail() {
     return payment ? &payment->Fail : nullptr;
 }
 
-bool IsUnderway(JourneyStatus status) {
+bool RudevavJourneyFeatureIsUnderway(JourneyStatus status) {
     return status == JourneyStatus::Running || status == JourneyStatus::Collectable;
 }
 
@@ -83,7 +83,7 @@ std::chrono::seconds Feature::TimeLeft() const {
 }
 
 bool Feature::RewardsCollectable() const {
-    return IsUnderway(Status()) && _starsAchieved > 0;
+    return RudevavJourneyFeatureIsUnderway(Status()) && _starsAchieved > 0;
 }
 
 bool Feature::HasUserNotification() const {
@@ -229,7 +229,7 @@ void Feature::OpenJourneyMap() {
             Log::Error("JourneyFeature OpenJourneyMap - mapResponse.Data.Maps is not set!", LogTag);
             return;
         }
-        if (r->Data->Maps->size() == 1 && IsUnderway(feature->Status())) {
+        if (r->Data->Maps->size() == 1 && RudevavJourneyFeatureIsUnderway(feature->Status())) {
             feature->ContinueJourney();
             return;
         }
@@ -407,7 +407,7 @@ std::optional<core::feature::TeaserList> Feature::GetBarTeaser() {
 std::optional<core::feature::TeaserList> Feature::GetTabTeaser() {
     // Only while a journey is underway: without one the tab would narrow every game page for
     // a teaser that offers nothing but the selection, which the feature teaser opens too.
-    if (!IsUnlocked() || !IsUnderway(Status())) {
+    if (!IsUnlocked() || !RudevavJourneyFeatureIsUnderway(Status())) {
         return std::nullopt;
     }
     return CreateTeaserList(core::feature::TeaserType::Tab, std::string(TabTeaserAddress));

@@ -22,7 +22,7 @@ void Show(const platform::engine::Ref<platform::engine::Object>& object, bool sh
     }
 }
 
-std::string Fraction(int a, int b) {
+std::string TreasureSceneFraction(int a, int b) {
     return std::to_string(a) + "/" + std::to_string(b);
 }
 
@@ -40,10 +40,10 @@ void TreasureScene::Initialize(const core::scenes::SceneParameter& /*parameter*/
     }
     _tmpCollected = collected;
     if (auto* text = starProgress.Get()) {
-        text->SetSuffix(" " + Fraction(collected, _starsTotal));
+        text->SetSuffix(" " + TreasureSceneFraction(collected, _starsTotal));
     }
     if (auto* text = starsGathered.Get()) {
-        text->SetText(Fraction(collected, _starsTotal));
+        text->SetText(TreasureSceneFraction(collected, _starsTotal));
     }
     Show(openSequence, false);
     Show(tapToCollect, false);
@@ -101,7 +101,7 @@ void TreasureScene::SpawnStar() {
     ++_starsSpawned;
     --_tmpCollected;
     if (auto* text = starsGathered.Get()) {
-        text->SetText(Fraction(_tmpCollected, _starsTotal));
+        text->SetText(TreasureSceneFraction(_tmpCollected, _starsTotal));
     }
     Play("kling");
 }

@@ -19,7 +19,7 @@ namespace features::lobby {
 namespace {
 
 using Feature = JumboRudevav::Feature;
-constexpr std::string_view LogTag = features::lobby::BetSelectLogChannel;
+constexpr std::string_view JumboRudevavBetSelectLogTag = features::lobby::BetSelectLogChannel;
 constexpr std::string_view PriceRetryId = "jumbo-price";
 
 }  // namespace
@@ -72,7 +72,7 @@ void JumboRudevavBetSelect::LoadPrice() {
         foundation::Log::Warning("Jumbo bet select of " +
                                      (Game() ? Game()->Slug() : std::string("no game")) +
                                      ": no shop item, no price to show",
-                                 LogTag);
+                                 JumboRudevavBetSelectLogTag);
         return;
     }
     ++_priceLoads;
@@ -108,15 +108,16 @@ void JumboRudevavBetSelect::BuySpins() {
     const std::string slug = Game() ? Game()->Slug() : std::string();
     if (!_jumboData) {
         foundation::Log::Error("Jumbo Data missing! Can't purchase jumbo-rudevav spins for " + slug,
-                               LogTag);
+                               JumboRudevavBetSelectLogTag);
         return;
     }
     auto* feature = Feature::Instance();
     if (!feature) {
-        foundation::Log::Warning("No jumbo rudevav feature to buy spins for " + slug, LogTag);
+        foundation::Log::Warning("No jumbo rudevav feature to buy spins for " + slug,
+                                 JumboRudevavBetSelectLogTag);
         return;
     }
-    feature->BuySpinsAsync(*_jumboData).Forget(LogTag);
+    feature->BuySpinsAsync(*_jumboData).Forget(JumboRudevavBetSelectLogTag);
 }
 
 void JumboRudevavBetSelect::ShowViews(bool active) {

@@ -17,14 +17,14 @@ namespace features::lobby::DropSlot {
 
 namespace {
 using foundation::Log;
-constexpr std::string_view LogTag = features::lobby::DropSlot::LogChannelName;
+constexpr std::string_view DropSlotSceneLogTag = features::lobby::DropSlot::LogChannelName;
 }  // namespace
 
 void DropSlotScene::Initialize(const core::scenes::SceneParameter& parameter) {
     std::shared_ptr<DropData> drop;
     if (!foundation::ExtensionMethods::TryGetValueAs(parameter, "dropData", drop) || !drop ||
         drop->Id.empty()) {
-        Log::Warning("Drop popup without a drop, it closes", LogTag);
+        Log::Warning("Drop popup without a drop, it closes", DropSlotSceneLogTag);
         CloseScene();
         return;
     }
@@ -33,7 +33,7 @@ void DropSlotScene::Initialize(const core::scenes::SceneParameter& parameter) {
         Log::Breadcrumb("DropSlot scene without reward",
                         foundation::BreadcrumbMetadata{
                             {"dropData", foundation::json::Write(*_dropData).Dump()}});
-        Log::Error("DropSlot scene error: _dropData.Reward is null", LogTag);
+        Log::Error("DropSlot scene error: _dropData.Reward is null", DropSlotSceneLogTag);
         CollectReward();
         CloseScene();
         return;
@@ -88,13 +88,14 @@ void DropSlotScene::CollectReward() {
         return;
     }
     if (!_dropData) {
-        Log::Error("CollectReward() > Cannot collect null drop", LogTag);
+        Log::Error("CollectReward() > Cannot collect null drop", DropSlotSceneLogTag);
         CloseScene();
         return;
     }
     auto* event = Event::Instance();
     if (!event) {
-        Log::Warning("Drop popup without the event, it closes without collecting", LogTag);
+        Log::Warning("Drop popup without the event, it closes without collecting",
+                     DropSlotSceneLogTag);
         CloseScene();
         return;
     }

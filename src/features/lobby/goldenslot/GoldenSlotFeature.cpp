@@ -22,7 +22,7 @@ namespace features::lobby::GoldenSlot {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = features::lobby::GoldenSlot::LogChannelName;
+constexpr std::string_view GoldenSlotFeatureLogTag = features::lobby::GoldenSlot::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
@@ -30,7 +30,8 @@ Feature::Services& Installed() {
 }
 
 void WarnMissing(std::string_view hook) {
-    Log::Warning("GoldenSlotServices." + std::string(hook) + " is not installed", LogTag);
+    Log::Warning("GoldenSlotServices." + std::string(hook) + " is not installed",
+                 GoldenSlotFeatureLogTag);
 }
 
 // The catalogue's game of the slug; none for a slug it lacks (never its placeholder).
@@ -119,11 +120,13 @@ void Feature::ParseMessage(const foundation::json::Value& message) {
         push = foundation::json::Read<GoldenSlotSocketData>(
             core::network::PushEnvelope::Read(message).PayloadOrNull(), SocketKey);
     } catch (const std::exception& e) {
-        Log::Warning("GoldenSlot push could not be read: " + std::string(e.what()), LogTag);
+        Log::Warning("GoldenSlot push could not be read: " + std::string(e.what()),
+                     GoldenSlotFeatureLogTag);
         return;
     }
     if (!push.booked) {
-        Log::Warning("GoldenSlot push without \"booked\", nothing changed", LogTag);
+        Log::Warning("GoldenSlot push without \"booked\", nothing changed",
+                     GoldenSlotFeatureLogTag);
         return;
     }
     for (const auto& [slug, slot] : *push.booked) {
@@ -166,7 +169,8 @@ platform::engine::Task<void> Feature::BuyGoldenSlotAsync(GamePtr game) {
         co_return;
     }
     if (!answer->Data) {
-        Log::Error("BuyGoldenSlotAsync - the buy answer has no data, no purchase started", LogTag);
+        Log::Error("BuyGoldenSlotAsync - the buy answer has no data, no purchase started",
+                   GoldenSlotFeatureLogTag);
         co_return;
     }
     const Services& services = Installed();
@@ -178,7 +182,7 @@ platform::engine::Task<void> Feature::BuyGoldenSlotAsync(GamePtr game) {
         }
         Log::Error("BuyGoldenSlotAsync - ProductIdentifier not set! MobilePrice:" +
                        std::to_string(_mobilePrice),
-                   LogTag);
+                   GoldenSlotFeatureLogTag);
         co_return;
     }
     if (!services.purchase) {
@@ -199,7 +203,7 @@ platform::engine::Task<void> Feature::BuyGoldenSlotAsync(GamePtr game) {
 
 void Feature::OnPurchaseSuccess() {
     _purchaseSuccess.Reset();
-    UpdateData().Forget(LogTag);
+    UpdateData().Forget(GoldenSlotFeatureLogTag);
 }
 
 platform::engine::Task<void> Feature::UnlockGoldenSlotAsync(GamePtr game) {

@@ -22,7 +22,7 @@ namespace features::lobby::JokerRudevav {
 namespace {
 
 using core::l10n::CoreExtensionMethods;
-constexpr std::string_view LogTag = features::lobby::JokerRudevav::LogChannelName;
+constexpr std::string_view JokerRudevavBarRowLogTag = features::lobby::JokerRudevav::LogChannelName;
 
 }  // namespace
 
@@ -104,7 +104,7 @@ void JokerRudevavBarRow::OnTapPurchaseButton() {
     if (!joker) {
         foundation::Log::Warning(
             "Joker rudevav row of " + GameSlug() + ": no joker record yet, no purchase offered",
-            LogTag);
+            JokerRudevavBarRowLogTag);
         return;
     }
     auto* scenes = core::scenes::ScenesManager::Running();

@@ -24,7 +24,8 @@ namespace features::lobby::JokerRudevav {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = features::lobby::JokerRudevav::LogChannelName;
+constexpr std::string_view JokerRudevavFeatureLogTag =
+    features::lobby::JokerRudevav::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
@@ -90,7 +91,7 @@ void Feature::BuyJokerRudevavSpins(const GamePtr& game, PurchasedCallback onPurc
             }
             if (!response || !response->JokerRudevav || !response->JokerRudevav->Data) {
                 Log::Error("Joker rudevav purchase for " + slug + ": the answer has no data",
-                           LogTag);
+                           JokerRudevavFeatureLogTag);
                 fail();
                 return;
             }
@@ -113,11 +114,13 @@ void Feature::ParseMessage(const foundation::json::Value& message) {
         data = foundation::json::Read<JokerData>(
             core::network::PushEnvelope::Read(message).PayloadOrNull(), SocketKey);
     } catch (const std::exception& e) {
-        Log::Warning("Joker rudevav push could not be read: " + std::string(e.what()), LogTag);
+        Log::Warning("Joker rudevav push could not be read: " + std::string(e.what()),
+                     JokerRudevavFeatureLogTag);
         return;
     }
     if (data.GameSlug.empty()) {
-        Log::Warning("Joker rudevav push without \"game\", nothing changed", LogTag);
+        Log::Warning("Joker rudevav push without \"game\", nothing changed",
+                     JokerRudevavFeatureLogTag);
         return;
     }
     Attach(data);
@@ -126,7 +129,7 @@ void Feature::ParseMessage(const foundation::json::Value& message) {
 void Feature::Attach(const JokerData& data) {
     Log::Print("Joker rudevav of " + data.GameSlug + ": " + std::to_string(data.RemainingSpins) +
                    "/" + std::to_string(data.TotalSpins) + " spins",
-               LogTag);
+               JokerRudevavFeatureLogTag);
     if (auto* games = RudevavCatalogue::Get()) {
         games->SetJokerRudevav(core::data::RudevavJoker::FromResponse(data));
     }

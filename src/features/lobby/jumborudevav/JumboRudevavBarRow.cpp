@@ -13,7 +13,7 @@ namespace features::lobby::JumboRudevav {
 
 namespace {
 
-constexpr std::string_view LogTag = features::lobby::JumboRudevav::LogChannelName;
+constexpr std::string_view JumboRudevavBarRowLogTag = features::lobby::JumboRudevav::LogChannelName;
 
 std::int32_t SpinsPerPackage(const JumboRudevavBarRow::JumboData& data) {
     return data.Config ? data.Config->Spins : 0;
@@ -80,7 +80,7 @@ void JumboRudevavBarRow::BuySpins() {
     if (!_jumboData) {
         foundation::Log::Warning(
             "Jumbo rudevav row of " + GameSlug() + ": no jumbo record, no purchase offered",
-            LogTag);
+            JumboRudevavBarRowLogTag);
         return;
     }
     if (auto* feature = Feature::Instance()) {

@@ -22,7 +22,8 @@ namespace features::lobby::JumboRudevav {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = features::lobby::JumboRudevav::LogChannelName;
+constexpr std::string_view JumboRudevavFeatureLogTag =
+    features::lobby::JumboRudevav::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
@@ -53,7 +54,8 @@ void Purchase(const std::string& productId, const std::string& shopItemSlug,
         payment->Purchase(productId, shopItemSlug, cartId, false, false);
         return;
     }
-    Log::Warning("Jumbo rudevav purchase of " + productId + ": no payment manager runs", LogTag);
+    Log::Warning("Jumbo rudevav purchase of " + productId + ": no payment manager runs",
+                 JumboRudevavFeatureLogTag);
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ void Feature::UpdateJumboRudevav(JumboData jumboData) {
     if (!rudevav) {
         Log::Warning("Jumbo rudevav record for " + jumboData.GameSlug +
                          ", a game without a jumbo rudevav: ignored",
-                     LogTag);
+                     JumboRudevavFeatureLogTag);
         return;
     }
     const auto& current = rudevav->Jumbo();
@@ -93,7 +95,7 @@ void Feature::UpdateJumboRudevav(JumboData jumboData) {
                    std::to_string(jumboData.RemainingSpins) + "/" +
                    std::to_string(jumboData.Config ? jumboData.Config->Spins : 0) + " spins" +
                    (jumboData.Activated ? ", activated" : ""),
-               LogTag);
+               JumboRudevavFeatureLogTag);
     rudevav->SetJumbo(jumboData);
     JumboRudevavChanged.Raise(jumboData);
 }
@@ -114,7 +116,7 @@ platform::engine::Task<void> Feature::BuySpinsAsync(JumboData jumboData) {
     if (!answer->Data || answer->Data->ShoppingCartId.empty()) {
         Log::Error("JumboRudevav.BuySpinsAsync - the cart answer for " + jumboData.GameSlug +
                        " has no ShoppingCartId, no purchase started",
-                   LogTag);
+                   JumboRudevavFeatureLogTag);
         co_return;
     }
     const auto* shopItem =
@@ -125,7 +127,7 @@ platform::engine::Task<void> Feature::BuySpinsAsync(JumboData jumboData) {
     if (productId.empty()) {
         Log::Error("JumboRudevav.BuySpinsAsync - ProductIdentifier not set! price:" +
                        std::to_string(pricePoint),
-                   LogTag);
+                   JumboRudevavFeatureLogTag);
         co_return;
     }
     Purchase(productId, shopItem ? shopItem->Slug : std::string(), answer->Data->ShoppingCartId);

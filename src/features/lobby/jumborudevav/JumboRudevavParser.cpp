@@ -19,7 +19,7 @@ namespace features::lobby::JumboRudevav {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = features::lobby::JumboRudevav::LogChannelName;
+constexpr std::string_view JumboRudevavParserLogTag = features::lobby::JumboRudevav::LogChannelName;
 
 // Removes every key of the object that matches the name without regard to case, as the
 // mapping would read any of them.
@@ -49,12 +49,14 @@ void JumboRudevavParser::ParseMessage(const foundation::json::Value& message) {
 std::optional<core::network::RudevavConfig::JumboData> JumboRudevavParser::Read(
     const foundation::json::Value& message) {
     if (!message.IsObject()) {
-        Log::Warning("Jumbo rudevav push that is not an object, nothing changed", LogTag);
+        Log::Warning("Jumbo rudevav push that is not an object, nothing changed",
+                     JumboRudevavParserLogTag);
         return std::nullopt;
     }
     const auto found = core::network::PushEnvelope::Read(message).ObjectPayload();
     if (!found) {
-        Log::Warning("Jumbo rudevav push without a payload object, nothing changed", LogTag);
+        Log::Warning("Jumbo rudevav push without a payload object, nothing changed",
+                     JumboRudevavParserLogTag);
         return std::nullopt;
     }
     foundation::json::Value payload = *found;
@@ -73,11 +75,13 @@ std::optional<core::network::RudevavConfig::JumboData> JumboRudevavParser::Read(
         data = foundation::json::Read<core::network::RudevavConfig::JumboData>(payload,
                                                                                Feature::SocketKey);
     } catch (const std::exception& e) {
-        Log::Warning("Jumbo rudevav push could not be read: " + std::string(e.what()), LogTag);
+        Log::Warning("Jumbo rudevav push could not be read: " + std::string(e.what()),
+                     JumboRudevavParserLogTag);
         return std::nullopt;
     }
     if (data.GameSlug.empty()) {
-        Log::Warning("Jumbo rudevav push without \"game\", nothing changed", LogTag);
+        Log::Warning("Jumbo rudevav push without \"game\", nothing changed",
+                     JumboRudevavParserLogTag);
         return std::nullopt;
     }
     return data;

@@ -25,7 +25,7 @@ namespace features::lobby {
 
 namespace {
 
-constexpr std::string_view LogTag = foundation::LogChannel::Lobby;
+constexpr std::string_view GridGameListLogTag = foundation::LogChannel::Lobby;
 constexpr std::string_view AlwaysExpanded = "all";
 constexpr double RetractScrollTime = 0.5;
 constexpr double ScrollToTopTime = 1.0;
@@ -45,7 +45,7 @@ std::vector<std::string> CategoryBlacklist() {
 }  // namespace
 
 void GridGameList::CreateGameList(std::vector<core::data::GamesCategory> categories) {
-    Build(std::move(categories), ++_buildGeneration).Forget(LogTag);
+    Build(std::move(categories), ++_buildGeneration).Forget(GridGameListLogTag);
 }
 
 platform::engine::Task<void> GridGameList::Build(std::vector<core::data::GamesCategory> categories,
@@ -58,7 +58,7 @@ platform::engine::Task<void> GridGameList::Build(std::vector<core::data::GamesCa
     ClearContent();
     if (!categoryTemplate) {
         foundation::Log::Error("Grid category template '" + categoryPrefab + "' is missing",
-                               &GetObject(), LogTag);
+                               &GetObject(), GridGameListLogTag);
         co_return;
     }
 
@@ -73,7 +73,7 @@ platform::engine::Task<void> GridGameList::Build(std::vector<core::data::GamesCa
         if (!instance) {
             foundation::Log::Error(
                 "Grid category template '" + categoryPrefab + "' has no GameCategory on its root",
-                &GetObject(), LogTag);
+                &GetObject(), GridGameListLogTag);
             platform::engine::Object::Destroy(object);
             co_return;
         }

@@ -21,7 +21,7 @@ namespace features::lobby::MegaFlashWin {
 
 namespace {
 
-constexpr std::string_view LogTag = features::lobby::MegaFlashWin::LogChannelName;
+constexpr std::string_view BuyViewBundleLogTag = features::lobby::MegaFlashWin::LogChannelName;
 // More games than this run as an endless strip; fewer cannot scroll.
 constexpr std::size_t StillStripGames = 3;
 
@@ -56,7 +56,7 @@ void BuyViewBundle::Setup(GamePtr game) {
             auto& icon =
                 platform::engine::Instantiate(slotIconPrefab, "SlotIcon", &content->GetObject());
             if (auto* image = icon.GetComponent<ui::RemoteImage>()) {
-                image->LoadUrl(listed->RoundThumbnailUrl()).Forget(LogTag);
+                image->LoadUrl(listed->RoundThumbnailUrl()).Forget(BuyViewBundleLogTag);
             }
             _slotIcons.push_back(&icon);
         }
@@ -80,7 +80,7 @@ void BuyViewBundle::Update() {
 }
 
 void BuyViewBundle::BuyBundle() {
-    Buy().Forget(LogTag);
+    Buy().Forget(BuyViewBundleLogTag);
 }
 
 platform::engine::Task<void> BuyViewBundle::Buy() {
@@ -89,7 +89,8 @@ platform::engine::Task<void> BuyViewBundle::Buy() {
         co_return;
     }
     if (!event->BundleJokerPrice()) {
-        foundation::Log::Warning("Mega-Flash-Win Bundle price unknown, nothing sent", LogTag);
+        foundation::Log::Warning("Mega-Flash-Win Bundle price unknown, nothing sent",
+                                 BuyViewBundleLogTag);
         co_return;
     }
     _buying = true;

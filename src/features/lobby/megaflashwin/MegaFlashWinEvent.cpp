@@ -19,7 +19,7 @@ namespace features::lobby::MegaFlashWin {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = features::lobby::MegaFlashWin::LogChannelName;
+constexpr std::string_view MegaFlashWinEventLogTag = features::lobby::MegaFlashWin::LogChannelName;
 constexpr std::chrono::seconds Day{24 * 3600};
 
 Event::GamePtr CatalogueGame(const std::string& slug) {
@@ -75,7 +75,8 @@ std::chrono::seconds Event::TimeLeft(UnlockPeriod period) const {
 
 void Event::ApplyAnswer(const EventResponse& response) {
     if (!response.Data) {
-        Log::Warning("Mega-Flash-Win answer without data, nothing changed", LogTag);
+        Log::Warning("Mega-Flash-Win answer without data, nothing changed",
+                     MegaFlashWinEventLogTag);
         return;
     }
     const EventData& data = *response.Data;
@@ -85,12 +86,13 @@ void Event::ApplyAnswer(const EventResponse& response) {
         _bundleJokerPrice = data.BundleCosts->Joker;
     } else {
         Log::Warning("Mega-Flash-Win answer without BundleCosts, the bundle price is unknown",
-                     LogTag);
+                     MegaFlashWinEventLogTag);
         _bundleJokerPrice.reset();
     }
     _availableSlots = data.AvailableSlots;
     if (!data.UnlockedSlots) {
-        Log::Warning("Mega-Flash-Win answer without UnlockedSlots, no game is unlocked", LogTag);
+        Log::Warning("Mega-Flash-Win answer without UnlockedSlots, no game is unlocked",
+                     MegaFlashWinEventLogTag);
     }
     std::vector<std::pair<std::string, UnlockedSlot>> unlocked;
     for (const auto& slot : data.UnlockedSlots.value_or(std::vector<UnlockedSlot>{})) {
@@ -147,7 +149,7 @@ bool Event::IsEvent(const Config& config) const {
 
 void Event::Activate(bool addTeaserable) {
     BaseEvent<Event>::Activate(addTeaserable);
-    ActivateAsync().Forget(LogTag);
+    ActivateAsync().Forget(MegaFlashWinEventLogTag);
 }
 
 platform::engine::Task<void> Event::ActivateAsync() {

@@ -27,7 +27,7 @@ namespace json = foundation::json;
 using core::feature::TeaserType;
 using foundation::Log;
 
-constexpr std::string_view LogTag = foundation::LogChannel::TeaserSystem;
+constexpr std::string_view RemoteTeaserFeatureLogTag = foundation::LogChannel::TeaserSystem;
 
 // The teaser data as a JSON object, or none for text that is no JSON object.
 std::optional<json::Value> TeaserData(const std::string& text) {
@@ -95,7 +95,8 @@ void Feature::OnHeartbeatReceived(const core::network::HeartbeatResponse* heartb
         HandleRemoteTeaser(heartbeat ? heartbeat->Events : Events{});
     } catch (const std::exception& e) {
         ReportHandled(std::current_exception());
-        Log::Error(std::string("Remote teasers could not be updated: ") + e.what(), LogTag);
+        Log::Error(std::string("Remote teasers could not be updated: ") + e.what(),
+                   RemoteTeaserFeatureLogTag);
     }
 }
 
@@ -117,7 +118,7 @@ std::vector<Feature::Config> Feature::ParseRemoteTeaser(const Events& events) co
         if (!data) {
             Log::Warning("Teaser data of " + event.Slug +
                              " is not a JSON object; its remote teasers are skipped",
-                         LogTag);
+                         RemoteTeaserFeatureLogTag);
             continue;
         }
         for (const auto key : TeaserConfigKeys()) {
@@ -152,16 +153,17 @@ void Feature::AddDescription(const std::string& slug, std::string_view key,
         const bool duplicate = std::any_of(configs.begin(), configs.end(),
                                            [&id](const Config& held) { return held.Id() == id; });
         if (!config.Asset || duplicate) {
-            Log::Print("Invalid or duplicated Teaser (" + id + ") in " + slug, LogTag);
+            Log::Print("Invalid or duplicated Teaser (" + id + ") in " + slug,
+                       RemoteTeaserFeatureLogTag);
             return;
         }
         configs.push_back(std::move(config));
-        Log::Print("Teaser found: " + id + " in " + slug + " ", LogTag);
+        Log::Print("Teaser found: " + id + " in " + slug + " ", RemoteTeaserFeatureLogTag);
     } catch (const std::exception&) {
         ReportHandled(std::current_exception());
         Log::Error("In " + slug + " Remote Teaser (" + std::string(key) +
                        ") Configuration could not be parsed: " + value.Dump(),
-                   LogTag);
+                   RemoteTeaserFeatureLogTag);
     }
 }
 
@@ -183,7 +185,7 @@ void Feature::RemoveObsoleteTeaser(const std::vector<Config>& configs) {
         if (described && teaserable) {
             continue;
         }
-        Log::Print("Remove Obsolete Teaser: " + id, LogTag);
+        Log::Print("Remove Obsolete Teaser: " + id, RemoteTeaserFeatureLogTag);
         if (auto* live = teaserable.Get()) {
             Drop(*live);
         }
@@ -207,7 +209,7 @@ void Feature::UpdateExistingTeaser(std::vector<Config>& configs) {
             unchanged.push_back(id);
             continue;
         }
-        Log::Print("Remove updated Teaser: " + id, LogTag);
+        Log::Print("Remove updated Teaser: " + id, RemoteTeaserFeatureLogTag);
         if (held) {
             Drop(*held);
         }
@@ -224,7 +226,7 @@ void Feature::CreateDynamicRemoteTeasers(const std::vector<Config>& configs) {
         auto& object = platform::engine::Object::Create(id, &GetObject());
         auto& teaserable = object.AddComponent<DynamicRemoteTeaserable>();
         teaserable.Set(config);
-        Log::Print("Teaser Created: " + id, LogTag);
+        Log::Print("Teaser Created: " + id, RemoteTeaserFeatureLogTag);
         _dynamicRemoteTeaserables.insert_or_assign(
             id, platform::engine::Ref<DynamicRemoteTeaserable>(&teaserable));
         if (auto* manager = core::feature::TeaserManager::Running()) {

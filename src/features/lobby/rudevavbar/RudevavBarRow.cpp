@@ -28,13 +28,13 @@ std::string Translate(std::string_view slug) {
     return localization ? localization->GetTranslatedText(slug) : "###" + std::string(slug) + "###";
 }
 
-void SetShown(platform::engine::Object* object, bool shown) {
+void RudevavBarRowSetShown(platform::engine::Object* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
 }
 
-void SetShown(foundation::SkinableText* label, bool shown) {
+void RudevavBarRowSetShown(foundation::SkinableText* label, bool shown) {
     if (label) {
         label->GetObject().SetActive(shown);
     }
@@ -84,22 +84,22 @@ void RudevavBarRow::OnRudevavChanged(const RudevavPtr& rudevav) {
 }
 
 void RudevavBarRow::DisplayAsLocked(const core::data::Data::Rudevav& rudevav) {
-    SetShown(lockedContent, true);
-    SetShown(lockedBackground, true);
-    SetShown(lockedLabel, true);
+    RudevavBarRowSetShown(lockedContent, true);
+    RudevavBarRowSetShown(lockedBackground, true);
+    RudevavBarRowSetShown(lockedLabel, true);
     if (lockedLabel) {
         lockedLabel->SetText(Translate(MinBetSlug) + " " +
                              CoreExtensionMethods::ToChipString(rudevav.MinBetAmount()));
     }
-    SetShown(amountLabel, false);
+    RudevavBarRowSetShown(amountLabel, false);
 }
 
 void RudevavBarRow::DisplayAsActive(const core::data::Data::Rudevav& rudevav) {
-    SetShown(amountLabel, true);
+    RudevavBarRowSetShown(amountLabel, true);
     UpdateChips(rudevav.Amount());
-    SetShown(lockedLabel, false);
-    SetShown(lockedContent, false);
-    SetShown(lockedBackground, false);
+    RudevavBarRowSetShown(lockedLabel, false);
+    RudevavBarRowSetShown(lockedContent, false);
+    RudevavBarRowSetShown(lockedBackground, false);
 }
 
 bool RudevavBarRow::IsLocked() const {

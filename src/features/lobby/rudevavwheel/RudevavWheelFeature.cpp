@@ -24,7 +24,8 @@ namespace features::lobby::RudevavWheel {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = features::lobby::RudevavWheel::LogChannelName;
+constexpr std::string_view RudevavWheelFeatureLogTag =
+    features::lobby::RudevavWheel::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
@@ -106,7 +107,7 @@ void Feature::HandleResponse(const std::optional<WheelData>& data) {
     }
     Log::Print("Rudevav wheel offered: " + data->Type + ", " + std::to_string(data->Amount) +
                    " on " + data->GameSlug,
-               LogTag);
+               RudevavWheelFeatureLogTag);
     QueueOverlay(std::string(WheelSceneAddress(data->Type)),
                  foundation::SceneParameter(std::string(ParameterKey), *data));
 }
@@ -121,7 +122,8 @@ void Feature::ParseMessage(const foundation::json::Value& message) {
     try {
         HandleResponse(foundation::json::Read<WheelData>(*data, SocketKey));
     } catch (const std::exception& e) {
-        Log::Warning("Rudevav wheel push could not be read: " + std::string(e.what()), LogTag);
+        Log::Warning("Rudevav wheel push could not be read: " + std::string(e.what()),
+                     RudevavWheelFeatureLogTag);
     }
 }
 
@@ -140,7 +142,7 @@ void Feature::OnNotificationReceived(const std::string& type,
     const std::string slug = TextAt(payload, "gameSlug");
     auto game = slug.empty() ? nullptr : core::l10n::CoreExtensionMethods::ToGame(slug);
     if (!game || !game->IsValid()) {
-        Log::Error("Received rudevav for an unknown game: " + slug, LogTag);
+        Log::Error("Received rudevav for an unknown game: " + slug, RudevavWheelFeatureLogTag);
         return;
     }
     const auto amount = payload.Find("amount");

@@ -19,7 +19,7 @@ namespace features::lobby::SpinBot {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = features::lobby::SpinBot::LogChannelName;
+constexpr std::string_view SpinBotFeatureLogTag = features::lobby::SpinBot::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
@@ -83,7 +83,7 @@ platform::engine::Task<void> Feature::InitializeAsync() {
         _dataController->StatusPushed.SubscribeScoped([](const SpinBotStatusSocket& push) {
             Log::Print("Spin bot push: " + push.Status + ", " + std::to_string(push.Spins) +
                            " spins, won " + std::to_string(push.Won),
-                       LogTag);
+                       SpinBotFeatureLogTag);
         });
     ListenToPush(std::string(SocketKey),
                  [parser = SpinBotParser(self)](const auto& message) mutable {
@@ -131,7 +131,7 @@ void Feature::ShowHelp() {
 }
 
 void Feature::ShowHistory(bool loadStats) {
-    ShowHistoryAsync(loadStats).Forget(LogTag);
+    ShowHistoryAsync(loadStats).Forget(SpinBotFeatureLogTag);
 }
 
 platform::engine::Task<void> Feature::ShowHistoryAsync(bool loadStats) {

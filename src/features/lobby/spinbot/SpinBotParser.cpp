@@ -18,7 +18,7 @@ namespace features::lobby::SpinBot {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = features::lobby::SpinBot::LogChannelName;
+constexpr std::string_view SpinBotParserLogTag = features::lobby::SpinBot::LogChannelName;
 
 }  // namespace
 
@@ -29,19 +29,19 @@ void SpinBotParser::ParseMessage(const foundation::json::Value& message) {
     const auto payload = core::network::PushEnvelope::Read(message).ObjectPayload();
     const auto event = payload ? payload->Find("event") : std::nullopt;
     if (!event || !event->IsString() || event->AsString() != "stats") {
-        Log::Print("Spin bot push ignored: not a \"stats\" event", LogTag);
+        Log::Print("Spin bot push ignored: not a \"stats\" event", SpinBotParserLogTag);
         return;
     }
     const auto data = payload->Find("data");
     if (!data || !data->IsObject()) {
-        Log::Warning("Spin bot push ignored: no \"data\"", LogTag);
+        Log::Warning("Spin bot push ignored: no \"data\"", SpinBotParserLogTag);
         return;
     }
     SpinBotStatusSocket push;
     try {
         push = foundation::json::Read<SpinBotStatusSocket>(*data, Feature::SocketKey);
     } catch (const std::exception& e) {
-        Log::Warning("Spin bot push ignored: " + std::string(e.what()), LogTag);
+        Log::Warning("Spin bot push ignored: " + std::string(e.what()), SpinBotParserLogTag);
         return;
     }
     if (auto* feature = _feature.Get()) {

@@ -21,7 +21,7 @@ using platform::engine::Ref;
 constexpr platform::engine::Color InColour{0.9, 0.6, 0.1, 1};
 constexpr platform::engine::Color Greyed{0.45, 0.45, 0.45, 1};
 
-void SetShown(const Ref<Object>& object, bool shown) {
+void RodPopUpSceneControllerSetShown(const Ref<Object>& object, bool shown) {
     if (auto* target = object.Get()) {
         target->SetActive(shown);
     }
@@ -115,9 +115,9 @@ void RodCardController::Fill(const Rod& rod) {
     const auto* event = Event::Instance();
     const auto& data = event ? event->Controller().GameData() : std::nullopt;
     _buttons = ButtonsFor(rod, data ? data->RodId : 0, data ? data->FishTotal : std::nullopt);
-    SetShown(checkMark, _buttons.checkMark);
-    SetShown(fishBtn, _buttons.fishShown);
-    SetShown(jokerBtn, _buttons.jokerShown);
+    RodPopUpSceneControllerSetShown(checkMark, _buttons.checkMark);
+    RodPopUpSceneControllerSetShown(fishBtn, _buttons.fishShown);
+    RodPopUpSceneControllerSetShown(jokerBtn, _buttons.jokerShown);
     Tint(fishBtn, _buttons.fishInColour);
     Tint(jokerBtn, _buttons.jokerInColour);
 }

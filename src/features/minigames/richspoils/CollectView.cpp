@@ -12,13 +12,13 @@ namespace features::minigames::RichSpoils {
 
 namespace {
 
-void Show(const platform::engine::Ref<ui::LocalizedText>& text, bool shown) {
+void CollectViewShow(const platform::engine::Ref<ui::LocalizedText>& text, bool shown) {
     if (auto* label = text.Get()) {
         label->GetObject().SetActive(shown);
     }
 }
 
-const DataResponse* Record() {
+const DataResponse* CollectViewRecord() {
     const auto* event = Event::Instance();
     return event && event->Data() ? &*event->Data() : nullptr;
 }
@@ -30,14 +30,14 @@ void CollectView::Initialize() {
     if (auto* board = manager.Get()) {
         board->Initialize();
     }
-    Show(lockTxt, false);
-    Show(pickTxt, false);
+    CollectViewShow(lockTxt, false);
+    CollectViewShow(pickTxt, false);
 }
 
 void CollectView::ShowLockOrPick() {
     const bool own = manager && manager->UserChoose();
-    Show(lockTxt, !own);
-    Show(pickTxt, own);
+    CollectViewShow(lockTxt, !own);
+    CollectViewShow(pickTxt, own);
 }
 
 void CollectView::Open(std::function<void()> completion) {
@@ -53,7 +53,7 @@ void CollectView::Open(std::function<void()> completion) {
             }
         });
     }
-    const auto* record = Record();
+    const auto* record = CollectViewRecord();
     if (auto* round = roundTxt.Get()) {
         round->SetReplacements("amount", std::to_string(record ? record->Round : 0), "", "");
     }
@@ -75,13 +75,13 @@ void CollectView::Open(std::function<void()> completion) {
 }
 
 bool CollectView::UpdatePickText() {
-    const auto* record = Record();
+    const auto* record = CollectViewRecord();
     if (!record || record->Needed == _needed) {
         return false;
     }
     if (record->IsOffer()) {
-        Show(lockTxt, false);
-        Show(pickTxt, false);
+        CollectViewShow(lockTxt, false);
+        CollectViewShow(pickTxt, false);
         return false;
     }
     if (auto* pick = pickTxt.Get()) {

@@ -26,7 +26,7 @@ namespace ExtensionMethods = foundation::ExtensionMethods;
 constexpr std::string_view GlowStepId = "richspoils-glow-step";
 constexpr std::string_view GlowResumeId = "richspoils-glow-resume";
 
-const DataResponse* Record() {
+const DataResponse* CollectableManagerRecord() {
     const auto* event = Event::Instance();
     return event && event->Data() ? &*event->Data() : nullptr;
 }
@@ -80,7 +80,7 @@ void CollectableManager::Initialize() {
         return;
     }
     _isInitialized = true;
-    const auto* record = Record();
+    const auto* record = CollectableManagerRecord();
     if (record) {
         UpdatePickedList(_pickedList, _lastPick, *record);
     }
@@ -181,7 +181,7 @@ void CollectableManager::OnTapSuitcase(CollectableSuitcase& suitcase) {
                 }
             });
         }
-        if (const auto* record = Record()) {
+        if (const auto* record = CollectableManagerRecord()) {
             UpdatePickedList(manager->_pickedList, manager->_lastPick, *record);
         }
         if (manager->_lastPick.empty()) {

@@ -22,7 +22,7 @@ namespace features::minigames::RichSpoils {
 
 namespace {
 
-void SetActive(platform::engine::Object* object, bool active) {
+void OfferViewSetActive(platform::engine::Object* object, bool active) {
     if (object) {
         object->SetActive(active);
     }
@@ -46,7 +46,7 @@ platform::engine::Object* ObjectOf(const platform::engine::Ref<ui::LocalizedText
 
 // Shows the object with its full size: the content's own tweens stand for the scale-in.
 void PlayAnimations(platform::engine::Object* object) {
-    SetActive(object, true);
+    OfferViewSetActive(object, true);
     SetScale(object, 1);
 }
 
@@ -86,12 +86,12 @@ void OfferView::Initialize() {
 }
 
 void OfferView::ResetAnimations() {
-    SetActive(ObjectOf(mafiaOfferTxt), false);
-    SetActive(offerHolder.Get(), false);
+    OfferViewSetActive(ObjectOf(mafiaOfferTxt), false);
+    OfferViewSetActive(offerHolder.Get(), false);
     // Hidden as well as shrunk, so that no tap reaches a button before it has appeared.
     for (auto* button : {ObjectOf(takeOfferBtn), ObjectOf(rejectOfferBtn)}) {
         SetScale(button, 0);
-        SetActive(button, false);
+        OfferViewSetActive(button, false);
     }
 }
 
@@ -127,7 +127,7 @@ void OfferView::OnEnterComplete(ui::SwitchViewController& view) {
     }
     const std::int64_t target = event->Data()->OfferValue();
     SoundController::Play(SfxMapping::DealCar, false);
-    SetActive(carLight.Get(), true);
+    OfferViewSetActive(carLight.Get(), true);
     FlashCarLights(turnOnAmount);
     ResetAnimations();
     PlayAnimations(offerHolder.Get());
@@ -149,7 +149,7 @@ void OfferView::OnEnterComplete(ui::SwitchViewController& view) {
 
 void OfferView::FlashCarLights(int left) {
     if (left <= 0) {
-        SetActive(carLight.Get(), false);
+        OfferViewSetActive(carLight.Get(), false);
         return;
     }
     for (const auto& fx : lightFx) {

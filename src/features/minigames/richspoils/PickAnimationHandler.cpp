@@ -16,13 +16,14 @@ namespace features::minigames::RichSpoils {
 namespace {
 
 template <class T>
-void SetActive(const platform::engine::Ref<T>& ref, bool active) {
+void PickAnimationHandlerSetActive(const platform::engine::Ref<T>& ref, bool active) {
     if (auto* target = ref.Get()) {
         target->GetObject().SetActive(active);
     }
 }
 
-void SetActive(const platform::engine::Ref<platform::engine::Object>& ref, bool active) {
+void PickAnimationHandlerSetActive(const platform::engine::Ref<platform::engine::Object>& ref,
+                                   bool active) {
     if (auto* target = ref.Get()) {
         target->SetActive(active);
     }
@@ -34,7 +35,7 @@ void SetAlpha(const platform::engine::Ref<platform::ui::Image>& image, double al
     }
 }
 
-void SetScale(platform::engine::Object* object, double scale) {
+void PickAnimationHandlerSetScale(platform::engine::Object* object, double scale) {
     if (object) {
         object->GetTransform().SetLocalScale({scale, scale, 1});
     }
@@ -43,11 +44,11 @@ void SetScale(platform::engine::Object* object, double scale) {
 }  // namespace
 
 void PickAnimationHandler::ResetAnimation() {
-    SetActive(animHolder, false);
-    SetActive(openedSuitcase, false);
-    SetActive(closedSuitcase, false);
-    SetActive(shine, false);
-    SetActive(rewardHolder, false);
+    PickAnimationHandlerSetActive(animHolder, false);
+    PickAnimationHandlerSetActive(openedSuitcase, false);
+    PickAnimationHandlerSetActive(closedSuitcase, false);
+    PickAnimationHandlerSetActive(shine, false);
+    PickAnimationHandlerSetActive(rewardHolder, false);
     _isRun = false;
     SetAlpha(closedSuitcase, 1);
     SetAlpha(background, 0);
@@ -55,7 +56,7 @@ void PickAnimationHandler::ResetAnimation() {
 
 void PickAnimationHandler::Close() {
     _isRun = false;
-    SetActive(animHolder, false);
+    PickAnimationHandlerSetActive(animHolder, false);
     OnComplete.Raise();
 }
 
@@ -75,10 +76,10 @@ void PickAnimationHandler::Open(const std::string& amountText, platform::engine:
     if (auto* text = rewardAmountTxt.Get()) {
         text->SetText(amountText);
     }
-    SetActive(animHolder, true);
+    PickAnimationHandlerSetActive(animHolder, true);
     _isRun = true;
     _from = position;
-    SetActive(closedSuitcase, true);
+    PickAnimationHandlerSetActive(closedSuitcase, true);
     Phase(introSpeed, &PickAnimationHandler::Intro, &PickAnimationHandler::StartExplore);
 }
 
@@ -109,16 +110,17 @@ void PickAnimationHandler::Intro(double t) {
         auto& rect = platform::ui::EnsureRect(closed->GetObject());
         rect.SetAnchoredPosition(
             {_from.x + (introPosition.x - _from.x) * t, _from.y + (introPosition.y - _from.y) * t});
-        SetScale(&closed->GetObject(), introStartScale.x + (1 - introStartScale.x) * t);
+        PickAnimationHandlerSetScale(&closed->GetObject(),
+                                     introStartScale.x + (1 - introStartScale.x) * t);
     }
 }
 
 void PickAnimationHandler::StartExplore() {
     if (_isRun) {
         SoundController::Play(SfxMapping::CaseOpen, false);
-        SetActive(rewardHolder, false);
+        PickAnimationHandlerSetActive(rewardHolder, false);
         SetAlpha(openedSuitcase, 0);
-        SetActive(openedSuitcase, true);
+        PickAnimationHandlerSetActive(openedSuitcase, true);
         if (auto* opened = openedSuitcase.Get(); opened && closedSuitcase) {
             platform::ui::EnsureRect(opened->GetObject())
                 .SetAnchoredPosition(
@@ -136,9 +138,9 @@ void PickAnimationHandler::Explore(double t) {
 void PickAnimationHandler::StartShow() {
     OnOpenSuitCase.Raise();
     if (_isRun) {
-        SetActive(shine, true);
-        SetScale(shine.Get(), 0.5);
-        SetScale(rewardHolder.Get(), 0.5);
+        PickAnimationHandlerSetActive(shine, true);
+        PickAnimationHandlerSetScale(shine.Get(), 0.5);
+        PickAnimationHandlerSetScale(rewardHolder.Get(), 0.5);
     }
     Phase(showTextDelay + showInSpeed + showTime, &PickAnimationHandler::Show,
           &PickAnimationHandler::StartEnd);
@@ -147,14 +149,15 @@ void PickAnimationHandler::StartShow() {
 void PickAnimationHandler::Show(double t) {
     const double total = showTextDelay + showInSpeed + showTime;
     const double at = t * total;
-    SetScale(shine.Get(), 0.5 + 0.5 * std::min(1.0, at / std::max(showInSpeed, 1e-6)));
+    PickAnimationHandlerSetScale(shine.Get(),
+                                 0.5 + 0.5 * std::min(1.0, at / std::max(showInSpeed, 1e-6)));
     if (at >= showTextDelay) {
-        SetActive(rewardHolder, true);
+        PickAnimationHandlerSetActive(rewardHolder, true);
         const double in = (at - showTextDelay) / std::max(showInSpeed, 1e-6);
         const double scale =
             in <= 1 ? 0.5 + 0.5 * in
                     : 1 - 0.5 * (at - showTextDelay - showInSpeed) / std::max(showTime, 1e-6);
-        SetScale(rewardHolder.Get(), scale);
+        PickAnimationHandlerSetScale(rewardHolder.Get(), scale);
     }
 }
 
@@ -170,8 +173,8 @@ void PickAnimationHandler::End(double t) {
     const double total = endScaleOutSpeed + endFadeSpeed + endFallSpeed + endMoveOutSpeed;
     const double at = t * total;
     const double out = std::min(1.0, at / std::max(endScaleOutSpeed, 1e-6));
-    SetScale(rewardHolder.Get(), 0.5 * (1 - out));
-    SetScale(shine.Get(), 1 - out);
+    PickAnimationHandlerSetScale(rewardHolder.Get(), 0.5 * (1 - out));
+    PickAnimationHandlerSetScale(shine.Get(), 1 - out);
     SetAlpha(background, 0.65 * (1 - out));
     const double fade =
         std::clamp((at - endScaleOutSpeed / 2) / std::max(endFadeSpeed, 1e-6), 0.0, 1.0);

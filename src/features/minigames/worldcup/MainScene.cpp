@@ -24,8 +24,8 @@ std::string Translated(const std::string& slug, const std::string& key, const st
     return l10n ? l10n->GetTranslatedText(slug, core::l10n::TextReplacement(key, value)) : slug;
 }
 
-void SetText(const platform::engine::Ref<foundation::SkinableText>& label,
-             const std::string& text) {
+void MainSceneSetText(const platform::engine::Ref<foundation::SkinableText>& label,
+                      const std::string& text) {
     if (auto* shown = label.Get()) {
         shown->SetText(text);
     }
@@ -42,7 +42,7 @@ void ShowFlag(const platform::engine::Ref<foundation::SkinableImage>& flag, bool
 void MainScene::Initialize(const core::scenes::SceneParameter&) {
     ShowFlag(flagLeft, false);
     ShowFlag(flagRight, false);
-    SetText(divider, ":");
+    MainSceneSetText(divider, ":");
     const auto* event = Event::Instance();
     const auto open = event ? event->GetOpenGame() : std::nullopt;
     if (!open) {
@@ -66,12 +66,12 @@ void MainScene::UpdateUI(const Config& match) {
     if (auto* image = flagRight.Get()) {
         image->SetAddress(std::string(Event::FlagsFolder) + sides.right);
     }
-    SetText(textLeft, event ? event->GetLongCountyCode(sides.left) : sides.left);
-    SetText(textRight, event ? event->GetLongCountyCode(sides.right) : sides.right);
-    SetText(header, Translated("worldcup.main_header_1", "amount", percent));
-    SetText(desc,
-            Translated("worldcup.main_desc_1", "country", Event::GetCountryNameById(sides.left)));
-    SetText(badgeUpTo, Translated("worldcup.up_to", "amount", percent));
+    MainSceneSetText(textLeft, event ? event->GetLongCountyCode(sides.left) : sides.left);
+    MainSceneSetText(textRight, event ? event->GetLongCountyCode(sides.right) : sides.right);
+    MainSceneSetText(header, Translated("worldcup.main_header_1", "amount", percent));
+    MainSceneSetText(
+        desc, Translated("worldcup.main_desc_1", "country", Event::GetCountryNameById(sides.left)));
+    MainSceneSetText(badgeUpTo, Translated("worldcup.up_to", "amount", percent));
     const platform::engine::Ref<MainScene> self(this);
     foundation::ExtensionMethods::DelayActionNextFixedUpdate(*this, [self] {
         if (auto* scene = self.Get()) {
@@ -93,8 +93,8 @@ void MainScene::UpdateTimer() {
     if (left < 0) {
         return;
     }
-    SetText(timeButtonText,
-            core::l10n::CoreExtensionMethods::Formatted(std::chrono::seconds(left), true, true));
+    MainSceneSetText(timeButtonText, core::l10n::CoreExtensionMethods::Formatted(
+                                         std::chrono::seconds(left), true, true));
     foundation::ExtensionMethods::DelayAction(
         *this, foundation::Action(this, &MainScene::UpdateTimer), TickInterval);
 }

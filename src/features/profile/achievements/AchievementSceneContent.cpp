@@ -56,23 +56,24 @@ using platform::engine::Object;
 using platform::engine::Ref;
 using platform::ui::EnsureRect;
 
-constexpr Color Panel{0.1, 0.12, 0.2, 1};
+constexpr Color AchievementSceneContentPanel{0.1, 0.12, 0.2, 1};
 constexpr Color Card{0.2, 0.24, 0.38, 1};
 constexpr Color Tile{0.24, 0.2, 0.4, 1};
-constexpr Color Green{0.2, 0.6, 0.3, 1};
-constexpr Color Grey{0.35, 0.35, 0.4, 1};
+constexpr Color AchievementSceneContentGreen{0.2, 0.6, 0.3, 1};
+constexpr Color AchievementSceneContentGrey{0.35, 0.35, 0.4, 1};
 constexpr Color Red{0.85, 0.15, 0.15, 1};
 constexpr double ViewWidth = 1500;
 constexpr double ViewHeight = 720;
 
-ui::LocalizedText& Localized(foundation::SkinableText& label, std::string slug) {
+ui::LocalizedText& AchievementSceneContentLocalized(foundation::SkinableText& label,
+                                                    std::string slug) {
     auto& text = label.GetObject().AddComponent<ui::LocalizedText>();
     text.translationSlug = std::move(slug);
     return text;
 }
 
 template <class Owner, class Method>
-void Bind(ui::DefaultButton& button, Owner& owner, Method method) {
+void AchievementSceneContentBind(ui::DefaultButton& button, Owner& owner, Method method) {
     const Ref<Owner> target(owner);
     button.Clicked.Subscribe([target, method] {
         if (auto* o = target.Get()) {
@@ -82,10 +83,11 @@ void Bind(ui::DefaultButton& button, Owner& owner, Method method) {
 }
 
 ui::DefaultButton& AddButton(Object& parent, std::string name, double x, double y, double width,
-                             const std::string& slug, Color color = Green) {
+                             const std::string& slug, Color color = AchievementSceneContentGreen) {
     auto& button =
         content::AddBoxButton<ui::DefaultButton>(parent, std::move(name), x, y, width, 56, color);
-    Localized(content::AddLabel(button.GetObject(), "Text", 0, width - 10, 22), slug);
+    AchievementSceneContentLocalized(
+        content::AddLabel(button.GetObject(), "Text", 0, width - 10, 22), slug);
     return button;
 }
 
@@ -134,18 +136,18 @@ SubHeaderView& AddSubHeader(Object& view, const std::string& titleSlug) {
     auto& header = object.AddComponent<SubHeaderView>();
     auto& title = content::AddLabel(object, "Title", 0, 700, 28);
     EnsureRect(title.GetObject()).SetAnchoredPosition({-350, 0});
-    header.headerTitle = &Localized(title, titleSlug);
+    header.headerTitle = &AchievementSceneContentLocalized(title, titleSlug);
     auto& points = content::AddLabel(object, "Points", 0, 260, 22);
     EnsureRect(points.GetObject()).SetAnchoredPosition({250, 12});
     header.achievementPointProgress = &points;
     auto& stages = content::AddLabel(object, "Stages", 0, 260, 22);
     EnsureRect(stages.GetObject()).SetAnchoredPosition({250, -14});
     header.achievementStageProgress = &stages;
-    auto& game =
-        content::AddBoxButton<ui::DefaultButton>(object, "GameButton", 600, 0, 240, 56, Green);
+    auto& game = content::AddBoxButton<ui::DefaultButton>(object, "GameButton", 600, 0, 240, 56,
+                                                          AchievementSceneContentGreen);
     header.gameButtonText = &content::AddLabel(game.GetObject(), "Text", 0, 230, 22);
     header.gameButton = &game;
-    Bind(game, header, &SubHeaderView::OnPressGameButton);
+    AchievementSceneContentBind(game, header, &SubHeaderView::OnPressGameButton);
     return header;
 }
 
@@ -157,7 +159,7 @@ AchievementListView& AddAchievementList(Object& view, std::string name) {
     list.achievementCard = &BuildAchievementCard;
     list.scrollContentView = scroll.content;
     list.scrollRect = scroll.scroll;
-    list.loader = &content::AddBox(root, "Loader", 0, 0, 80, 80, Grey);
+    list.loader = &content::AddBox(root, "Loader", 0, 0, 80, 80, AchievementSceneContentGrey);
     return list;
 }
 
@@ -169,7 +171,7 @@ CategoryListView& AddCategoryList(Object& view, std::string name, std::string sl
     list.categoryItem = &BuildCategoryTile;
     list.scrollContentView = scroll.content;
     list.scrollRect = scroll.scroll;
-    list.loader = &content::AddBox(root, "Loader", 0, 0, 80, 80, Grey);
+    list.loader = &content::AddBox(root, "Loader", 0, 0, 80, 80, AchievementSceneContentGrey);
     list.categorySlug = std::move(slug);
     return list;
 }
@@ -188,7 +190,7 @@ MainView& BuildMainView(Object& area) {
     Scroll tiles = AddScroll(object, "Categories", 0, -170, ViewWidth, 340, {340, 200});
     view.categoryView = tiles.content;
     view.categoryItem = &BuildCategoryTile;
-    view.loader = &content::AddBox(object, "Loader", 0, 0, 80, 80, Grey);
+    view.loader = &content::AddBox(object, "Loader", 0, 0, 80, 80, AchievementSceneContentGrey);
     return view;
 }
 
@@ -214,22 +216,26 @@ View& BuildTwoLevelView(Object& area, std::string name, const std::string& slug)
 void BuildHeader(Object& window, AchievementScene& scene) {
     Object& object = content::AddRect(window, "Header", 0, 470, 1860, 80);
     auto& header = object.AddComponent<HeaderHandler>();
-    auto& back = AddButton(object, "BackButton", -840, 0, 140, "achievements.back", Grey);
-    Bind(back, header, &HeaderHandler::OnPressBackButton);
+    auto& back = AddButton(object, "BackButton", -840, 0, 140, "achievements.back",
+                           AchievementSceneContentGrey);
+    AchievementSceneContentBind(back, header, &HeaderHandler::OnPressBackButton);
     back.GetObject().SetActive(false);
     header.backButton = &back;
-    auto& help = AddButton(object, "HelpButton", -680, 0, 140, "achievements.help", Grey);
-    Bind(help, header, &HeaderHandler::OnPressInfoButton);
+    auto& help = AddButton(object, "HelpButton", -680, 0, 140, "achievements.help",
+                           AchievementSceneContentGrey);
+    AchievementSceneContentBind(help, header, &HeaderHandler::OnPressInfoButton);
     header.infoButton = &help;
     Object& filters = content::AddRect(object, "FilterGroup", 300, 0, 340, 80);
-    Bind(AddButton(filters, "FilterButton", -85, 0, 160, "achievements.filter", Grey), header,
-         &HeaderHandler::OnPressFilterButton);
-    Bind(AddButton(filters, "SortButton", 85, 0, 160, "achievements.sort", Grey), header,
-         &HeaderHandler::OnPressSortButton);
+    AchievementSceneContentBind(AddButton(filters, "FilterButton", -85, 0, 160,
+                                          "achievements.filter", AchievementSceneContentGrey),
+                                header, &HeaderHandler::OnPressFilterButton);
+    AchievementSceneContentBind(AddButton(filters, "SortButton", 85, 0, 160, "achievements.sort",
+                                          AchievementSceneContentGrey),
+                                header, &HeaderHandler::OnPressSortButton);
     filters.SetActive(false);
     header.filterGroup = &filters;
-    Bind(AddButton(object, "ShopButton", 600, 0, 160, "achievements.shop"), scene,
-         &AchievementScene::ShowShop);
+    AchievementSceneContentBind(AddButton(object, "ShopButton", 600, 0, 160, "achievements.shop"),
+                                scene, &AchievementScene::ShowShop);
 
     Object& rank = content::AddRect(object, "RankBlock", -250, 0, 560, 80);
     auto& view = rank.AddComponent<AchievementRankView>();
@@ -237,10 +243,10 @@ void BuildHeader(Object& window, AchievementScene& scene) {
                          .AddComponent<foundation::SkinableImage>();
     auto& rankName = content::AddLabel(rank, "RankName", 22, 200, 24);
     EnsureRect(rankName.GetObject()).SetAnchoredPosition({-100, 18});
-    view.rankText = &Localized(rankName, "");
+    view.rankText = &AchievementSceneContentLocalized(rankName, "");
     auto& footer = content::AddLabel(rank, "Footer", -18, 200, 18);
     EnsureRect(footer.GetObject()).SetAnchoredPosition({-100, -18});
-    view.footerText = &Localized(footer, "achievements.rank_footer");
+    view.footerText = &AchievementSceneContentLocalized(footer, "achievements.rank_footer");
     Object& bar = content::AddRect(rank, "RankBar", 110, 10, 200, 24);
     auto& progress = bar.AddComponent<ui::ProgressBar>();
     progress.showPercent = false;
@@ -280,14 +286,16 @@ void BuildSideBar(Object& window, const std::array<BasicView*, 5>& views) {
             content::AddBoxButton<ui::SwapButton>(group, Entries[i].name, 0, y, 80, 80, Tile);
         button.allowToggleBack = false;
         Object& idle = content::AddBox(button.GetObject(), "Idle", 0, 0, 80, 80, Tile);
-        Object& active = content::AddBox(button.GetObject(), "Active", 0, 0, 80, 80, Green);
+        Object& active = content::AddBox(button.GetObject(), "Active", 0, 0, 80, 80,
+                                         AchievementSceneContentGreen);
         for (auto* look : {&idle, &active}) {
             look->GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
         }
         button.defaultSwap = &idle;
         button.activeSwap = &active;
-        Localized(content::AddLabel(button.GetObject(), "Label", -50, 160, 18),
-                  std::string("achievements.menu_") + Entries[i].slug);
+        AchievementSceneContentLocalized(
+            content::AddLabel(button.GetObject(), "Label", -50, 160, 18),
+            std::string("achievements.menu_") + Entries[i].slug);
         auto& mark = AddMark(button.GetObject(), 34, 34);
         bar.listItems.push_back({.basicView = views[i],
                                  .swapButton = &button,
@@ -295,9 +303,9 @@ void BuildSideBar(Object& window, const std::array<BasicView*, 5>& views) {
                                  .isPreSelected = i == 0,
                                  .categorySlug = Entries[i].slug});
     }
-    auto& expand =
-        content::AddBoxButton<ui::DefaultButton>(object, "ExpandButton", 0, -390, 80, 50, Grey);
-    Bind(expand, bar, &SideBarHandler::OnButtonPressed);
+    auto& expand = content::AddBoxButton<ui::DefaultButton>(object, "ExpandButton", 0, -390, 80, 50,
+                                                            AchievementSceneContentGrey);
+    AchievementSceneContentBind(expand, bar, &SideBarHandler::OnButtonPressed);
 }
 
 void FillScene(Object& window, AchievementScene& scene) {
@@ -320,10 +328,11 @@ void FillScene(Object& window, AchievementScene& scene) {
 void BuildScene(platform::engine::Scene& scene) {
     content::SceneSkeleton skeleton = content::MakeSceneSkeleton(scene, "AchievementScene");
     auto& controller = skeleton.root->AddComponent<AchievementScene>();
-    content::BuildPopup(
-        *skeleton.canvas,
-        {.margin = 10, .color = Panel, .close = content::PopupCloseButton{.position = {910, 500}}},
-        [&controller](Object& window) { FillScene(window, controller); });
+    content::BuildPopup(*skeleton.canvas,
+                        {.margin = 10,
+                         .color = AchievementSceneContentPanel,
+                         .close = content::PopupCloseButton{.position = {910, 500}}},
+                        [&controller](Object& window) { FillScene(window, controller); });
 }
 
 }  // namespace
@@ -355,7 +364,7 @@ AchievementCard& BuildAchievementCard(Object& parent) {
 
     auto& name = content::AddLabel(root, "Name", 60, 260, 24);
     EnsureRect(name.GetObject()).SetAnchoredPosition({20, 60});
-    card.descText = &Localized(name, "");
+    card.descText = &AchievementSceneContentLocalized(name, "");
     Object& barObject = content::AddRect(root, "ProgressBar", 20, 5, 260, 22);
     auto& bar = barObject.AddComponent<ui::ProgressBar>();
     bar.showPercent = false;
@@ -365,15 +374,17 @@ AchievementCard& BuildAchievementCard(Object& parent) {
     EnsureRect(percent.GetObject()).SetAnchoredPosition({20, -25});
     card.percent = &percent;
     Object& unlocked = content::AddRect(root, "Unlocked", 20, 5, 260, 30);
-    Localized(content::AddLabel(unlocked, "Text", 0, 260, 22), "achievements.card_unlocked");
+    AchievementSceneContentLocalized(content::AddLabel(unlocked, "Text", 0, 260, 22),
+                                     "achievements.card_unlocked");
     unlocked.SetActive(false);
     card.unlocked = &unlocked;
 
-    auto& button =
-        content::AddBoxButton<ui::DefaultButton>(root, "CardButton", 60, -65, 240, 56, Green);
-    card.buttonText = &Localized(content::AddLabel(button.GetObject(), "Text", 0, 230, 22),
-                                 std::string(AchievementCard::DetailsButtonText));
-    Bind(button, card, &AchievementCard::OnClickDetailButton);
+    auto& button = content::AddBoxButton<ui::DefaultButton>(root, "CardButton", 60, -65, 240, 56,
+                                                            AchievementSceneContentGreen);
+    card.buttonText =
+        &AchievementSceneContentLocalized(content::AddLabel(button.GetObject(), "Text", 0, 230, 22),
+                                          std::string(AchievementCard::DetailsButtonText));
+    AchievementSceneContentBind(button, card, &AchievementCard::OnClickDetailButton);
     card.attentionMark = &AddMark(root, 200, -45);
     return card;
 }
@@ -387,7 +398,8 @@ CategoryItem& BuildCategoryTile(Object& parent) {
     tile.categoryIcon = &picture.AddComponent<foundation::SkinableImage>();
     Object& game = content::AddRect(root, "GameImage", 0, 30, 90, 90);
     tile.gameImage = &game.AddComponent<ui::RemoteImage>();
-    tile.categoryName = &Localized(content::AddLabel(root, "Name", -40, 320, 24), "");
+    tile.categoryName =
+        &AchievementSceneContentLocalized(content::AddLabel(root, "Name", -40, 320, 24), "");
     tile.achievementPointProgress = &content::AddLabel(root, "Points", -70, 160, 18);
     EnsureRect(tile.achievementPointProgress->GetObject()).SetAnchoredPosition({-80, -75});
     tile.achievementStageProgress = &content::AddLabel(root, "Stages", -70, 160, 18);
@@ -397,13 +409,15 @@ CategoryItem& BuildCategoryTile(Object& parent) {
 }
 
 TopBarFilterItem& BuildFilterChip(Object& parent) {
-    Object& root = content::AddBox(parent, "FilterChip", 0, 0, 220, 44, Grey);
+    Object& root =
+        content::AddBox(parent, "FilterChip", 0, 0, 220, 44, AchievementSceneContentGrey);
     auto& chip = root.AddComponent<TopBarFilterItem>();
-    chip.filterText = &Localized(content::AddLabel(root, "Text", 0, 200, 20), "");
+    chip.filterText =
+        &AchievementSceneContentLocalized(content::AddLabel(root, "Text", 0, 200, 20), "");
     root.AddComponent<ui::RayCastTarget>();
     auto& button = root.AddComponent<ui::DefaultButton>();
     button.clickSound = false;
-    Bind(button, chip, &TopBarFilterItem::OnPress);
+    AchievementSceneContentBind(button, chip, &TopBarFilterItem::OnPress);
     return chip;
 }
 

@@ -22,7 +22,7 @@ namespace features::profile::Achievements {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view LogTag = LogChannelName;
+constexpr std::string_view AchievementsFeatureLogTag = LogChannelName;
 
 constexpr std::array<std::string_view, 5> AreaSlugs = {"games-general", "features", "general",
                                                        "main", "games-specific"};
@@ -78,7 +78,8 @@ platform::engine::Task<void> Feature::InitializeAsync() {
         if (!feature || error.ErrorStatusCode != 403) {
             return;
         }
-        Log::Warning("Achievements overview refused (403): the teasers are removed", LogTag);
+        Log::Warning("Achievements overview refused (403): the teasers are removed",
+                     AchievementsFeatureLogTag);
         if (const auto& remove = Installed().removeTeasers) {
             remove();
         } else {
@@ -234,7 +235,7 @@ void Feature::FireSwitchCategoryBySlug(const std::string& slug) {
 }
 
 void Feature::UpdateListAction() {
-    Log::Print("Feature - UpdateListAction", LogTag);
+    Log::Print("Feature - UpdateListAction", AchievementsFeatureLogTag);
     UpdateList.Raise();
 }
 
@@ -246,7 +247,7 @@ void Feature::SetFocusedCategoryType(FocusedCategoryTypes type) {
         FireUiActionEvent(UiActionTypes::PressBackButton);
         return;
     }
-    Log::Print("SetFocusedCategoryType: " + GetCategorySlugByType(type), LogTag);
+    Log::Print("SetFocusedCategoryType: " + GetCategorySlugByType(type), AchievementsFeatureLogTag);
     _dataController->ResetFilters();
     _dataController->SetFocusedCategoryType(type);
     FireUiActionEvent(UiActionTypes::InteractSideBar);

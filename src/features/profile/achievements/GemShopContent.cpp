@@ -35,7 +35,7 @@ constexpr Color Panel{0.12, 0.1, 0.22, 1};
 constexpr Color CardColor{0.28, 0.22, 0.45, 1};
 constexpr Color Face{0.2, 0.16, 0.34, 1};
 constexpr Color Green{0.2, 0.6, 0.3, 1};
-constexpr Color Grey{0.4, 0.4, 0.45, 1};
+constexpr Color GemShopContentGrey{0.4, 0.4, 0.45, 1};
 constexpr Color Red{0.7, 0.2, 0.2, 1};
 constexpr double Width = 260;
 constexpr double Height = 380;
@@ -87,8 +87,8 @@ void BuildShopPopup(platform::engine::Scene& scene) {
             // Two lines: the text, then the countdown.
             EnsureRect(timer.GetObject()).SetSizeDelta({800, 80});
             popup.nextRefreshTimer = &Localized(timer, "achievements.shop_refresh");
-            AddButton(window, "ShopHelpButton", 560, -320, 120, "achievements.help", Grey, popup,
-                      &ShopPopupScene::OnPressInfoButton);
+            AddButton(window, "ShopHelpButton", 560, -320, 120, "achievements.help",
+                      GemShopContentGrey, popup, &ShopPopupScene::OnPressInfoButton);
         });
 }
 
@@ -121,8 +121,8 @@ ShopItemPrefab& BuildShopItem(Object& parent) {
     card.rewardInfoBar = &infoBar;
     card.rewardAmountText = &content::AddLabel(infoBar, "RewardAmount", 0, Width - 40, 22);
 
-    card.infoButton = &AddButton(contentView, "InfoButton", 100, 160, 44, "", Grey, card,
-                                 &ShopItemPrefab::ShowInfoOverlay)
+    card.infoButton = &AddButton(contentView, "InfoButton", 100, 160, 44, "", GemShopContentGrey,
+                                 card, &ShopItemPrefab::ShowInfoOverlay)
                            .GetObject();
     Object& glow =
         content::AddBox(root, "Glow", 0, 0, Width + 16, Height + 16, {1, 0.9, 0.4, 0.25});
@@ -139,11 +139,12 @@ ShopItemPrefab& BuildShopItem(Object& parent) {
     Object& buyable = content::AddRect(priceButton.GetObject(), "Price", 0, 0, Width - 40, 56);
     card.gemPriceGameObj = &buyable;
     card.gemPriceText = &content::AddLabel(buyable, "Text", 0, Width - 60, 24);
-    Object& notBuyable =
-        content::AddBox(priceButton.GetObject(), "PriceTooExpensive", 0, 0, Width - 40, 56, Grey);
+    Object& notBuyable = content::AddBox(priceButton.GetObject(), "PriceTooExpensive", 0, 0,
+                                         Width - 40, 56, GemShopContentGrey);
     card.gemPriceNotBuyAbleGameObj = &notBuyable;
     card.gemPriceNotBuyAbleText = &content::AddLabel(notBuyable, "Text", 0, Width - 60, 24);
-    Object& soldOut = content::AddBox(contentView, "SoldOut", 0, -140, Width - 40, 56, Grey);
+    Object& soldOut =
+        content::AddBox(contentView, "SoldOut", 0, -140, Width - 40, 56, GemShopContentGrey);
     Localized(content::AddLabel(soldOut, "Text", 0, Width - 60, 22), "achievements.shop_sold_out");
     card.soldOutGameObj = &soldOut;
 
@@ -152,14 +153,14 @@ ShopItemPrefab& BuildShopItem(Object& parent) {
               "achievements.shop_confirm");
     AddButton(purchase, "BuyButton", 0, -40, Width - 40, "achievements.shop_buy", Green, card,
               &ShopItemPrefab::BuyReward);
-    AddButton(purchase, "CancelBuy", 0, -120, Width - 40, "achievements.shop_cancel", Grey, card,
-              &ShopItemPrefab::ShowMainOverlay);
+    AddButton(purchase, "CancelBuy", 0, -120, Width - 40, "achievements.shop_cancel",
+              GemShopContentGrey, card, &ShopItemPrefab::ShowMainOverlay);
     card.purchaseOverlay = &purchase;
 
     Object& info = AddFace(root, "InfoOverlay");
     card.infoText = &content::AddLabel(info, "Description", 60, Width - 20, 20);
-    AddButton(info, "CloseInfo", 0, -130, Width - 40, "achievements.shop_cancel", Grey, card,
-              &ShopItemPrefab::ShowMainOverlay);
+    AddButton(info, "CloseInfo", 0, -130, Width - 40, "achievements.shop_cancel",
+              GemShopContentGrey, card, &ShopItemPrefab::ShowMainOverlay);
     card.infoOverlay = &info;
 
     Object& lock = content::AddRect(root, "RankLock", 0, 0, Width, Height);
@@ -168,16 +169,16 @@ ShopItemPrefab& BuildShopItem(Object& parent) {
     Object& lockMain = content::AddBox(lock, "RankLockMain", 0, 40, Width, 200, {0, 0, 0, 0.6});
     card.miniRankIcon = &content::AddRect(lockMain, "MiniRank", 0, 20, 60, 60)
                              .AddComponent<foundation::SkinableImage>();
-    AddButton(lockMain, "RankInfoButton", 0, -60, 120, "achievements.help", Grey, card,
-              &ShopItemPrefab::ShowRankLockInfoOverlay);
+    AddButton(lockMain, "RankInfoButton", 0, -60, 120, "achievements.help", GemShopContentGrey,
+              card, &ShopItemPrefab::ShowRankLockInfoOverlay);
     card.rankMainOverlay = &lockMain;
     Object& lockInfo = AddFace(lock, "RankLockInfo");
     card.bigRankIcon = &content::AddRect(lockInfo, "BigRank", 0, 100, 100, 100)
                             .AddComponent<foundation::SkinableImage>();
     card.rankInfoText = &Localized(content::AddLabel(lockInfo, "Text", -10, Width - 20, 20),
                                    "achievements.shop_rank_info");
-    AddButton(lockInfo, "CloseRankInfo", 0, -130, Width - 40, "achievements.shop_cancel", Grey,
-              card, &ShopItemPrefab::ShowRankLockOverlay);
+    AddButton(lockInfo, "CloseRankInfo", 0, -130, Width - 40, "achievements.shop_cancel",
+              GemShopContentGrey, card, &ShopItemPrefab::ShowRankLockOverlay);
     card.rankInfoOverlay = &lockInfo;
     return card;
 }

@@ -18,7 +18,7 @@ void Fire(Feature::UiActionTypes type) {
     }
 }
 
-void Rebuild(platform::engine::Object* object) {
+void MainViewRebuild(platform::engine::Object* object) {
     if (object) {
         platform::ui::LayoutRebuilder::MarkLayoutForRebuild(platform::ui::EnsureRect(*object));
     }
@@ -113,12 +113,12 @@ void MainView::OnUserOverviewDataReceived() {
             if (!view) {
                 return;
             }
-            Rebuild(view->scrollView.Get());
+            MainViewRebuild(view->scrollView.Get());
             foundation::ExtensionMethods::DelayActionByFrame(
                 *view,
                 [self] {
                     if (auto* v = self.Get()) {
-                        Rebuild(v->categoryView.Get());
+                        MainViewRebuild(v->categoryView.Get());
                     }
                 },
                 2);

@@ -23,7 +23,7 @@ using platform::engine::Object;
 using platform::engine::Ref;
 using GroupType = CosmeticData::GroupType;
 
-core::data::Data::UserData* User() {
+core::data::Data::UserData* CosmeticsListUser() {
     auto* data = core::data::DataManager::Running();
     return data ? &data->User() : nullptr;
 }
@@ -211,7 +211,7 @@ void CosmeticsList::PreviewAvatar(const std::vector<CosmeticData>& cosmetics) {
     const bool buying = _totalCost >= 1;
     if (auto* save = saveButton.Get()) {
         save->GetObject().SetActive(!buying);
-        const auto* user = User();
+        const auto* user = CosmeticsListUser();
         const auto equipped = user && user->EquippedCosmetics() ? *user->EquippedCosmetics()
                                                                 : std::vector<CosmeticData>{};
         const auto selected = SelectedCosmetics();
@@ -253,7 +253,7 @@ platform::engine::Task<void> CosmeticsList::ActivateAsync(std::vector<std::strin
 }
 
 void CosmeticsList::BuyCosmetics() {
-    auto* user = User();
+    auto* user = CosmeticsListUser();
     if (user && user->TryJokerBailout(_totalCost, {})) {
         return;
     }

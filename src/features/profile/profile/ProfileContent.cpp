@@ -52,7 +52,7 @@ using platform::ui::EnsureRect;
 
 constexpr double Width = 1000;
 constexpr double ViewHeight = 760;
-constexpr Color ButtonColor{0.3, 0.3, 0.6, 1};
+constexpr Color ProfileContentButtonColor{0.3, 0.3, 0.6, 1};
 
 foundation::SkinableText& AddText(Object& parent, const char* name, double x, double y,
                                   double width, double fontSize = 28) {
@@ -68,9 +68,9 @@ void AddSlug(Object& parent, const char* name, double x, double y, double width,
         .translationSlug = slug;
 }
 
-ui::DefaultButton& AddButton(Object& parent, const char* name, double x, double y, double width,
-                             const char* slug) {
-    Object& object = content::AddBox(parent, name, x, y, width, 60, ButtonColor);
+ui::DefaultButton& ProfileContentAddButton(Object& parent, const char* name, double x, double y,
+                                           double width, const char* slug) {
+    Object& object = content::AddBox(parent, name, x, y, width, 60, ProfileContentButtonColor);
     if (slug) {
         content::AddLabel(object, "Text", 0, width - 10, 24)
             .GetObject()
@@ -199,7 +199,7 @@ ProfileView& BuildProfileView(Object& content) {
     view.type = ViewType::Profile;
     view.usernameText = Ref<foundation::SkinableText>(AddText(holder, "Username", 0, 300, 600, 40));
     view.userIdText = Ref<foundation::SkinableText>(AddText(holder, "UserId", 0, 240, 600, 24));
-    auto& copy = AddButton(holder, "CopyIdButton", 380, 240, 160, "profile.copy_id");
+    auto& copy = ProfileContentAddButton(holder, "CopyIdButton", 380, 240, 160, "profile.copy_id");
     const Ref<ProfileView> self(view);
     copy.Clicked.Subscribe([self] {
         if (auto* v = self.Get()) {
@@ -248,7 +248,7 @@ AccountView& BuildAccountView(Object& content) {
     view.passwordRepeatField = Ref<ProfileTextField>(
         AddField(holder, "PasswordRepeatField", -70, "profile.password_repeat", repeat));
     view.submitButton = Ref<ui::DefaultButton>(
-        AddButton(holder, "SubmitButton", 0, -150, 300, "profile.submit_password"));
+        ProfileContentAddButton(holder, "SubmitButton", 0, -150, 300, "profile.submit_password"));
     view.linkedAccountField =
         Ref<ProfileTextField>(AddField(holder, "LinkedAccountField", -240, "profile.linked_account",
                                        {.type = UpdateType::Name, .realtimeSave = false}));
@@ -307,7 +307,7 @@ PersonalView& BuildPersonalView(Object& content) {
 
 MenuButton& AddMenuButton(Object& bar, const char* name, double x, ViewType type,
                           const char* slug) {
-    auto& button = AddButton(bar, name, x, 0, 220, slug);
+    auto& button = ProfileContentAddButton(bar, name, x, 0, 220, slug);
     auto& menuButton = button.GetObject().AddComponent<MenuButton>();
     menuButton.type = type;
     menuButton.button = Ref<ui::DefaultButton>(button);
@@ -347,8 +347,8 @@ void FillScene(Object& window, ProfileScene& scene) {
     views.scrollRect = Ref<platform::ui::ScrollRect>(scroll);
     auto& overview = BuildProfileView(content);
     views.views.emplace_back(overview);
-    auto& editAvatar =
-        AddButton(*overview.Holder(), "EditAvatarButton", 380, 300, 200, "profile.edit_avatar");
+    auto& editAvatar = ProfileContentAddButton(*overview.Holder(), "EditAvatarButton", 380, 300,
+                                               200, "profile.edit_avatar");
     const Ref<ProfileScene> owner(scene);
     editAvatar.Clicked.Subscribe([owner] {
         if (auto* s = owner.Get()) {

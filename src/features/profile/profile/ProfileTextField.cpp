@@ -18,7 +18,7 @@ namespace features::profile::ProfileV2 {
 
 namespace {
 
-bool OnlyBlanks(const std::string& text) {
+bool ProfileTextFieldOnlyBlanks(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
@@ -127,7 +127,7 @@ void ProfileTextField::Unselect() {
 
 void ProfileTextField::PrepareField() {
     auto* input = inputField.Get();
-    if (input && OnlyBlanks(input->GetText())) {
+    if (input && ProfileTextFieldOnlyBlanks(input->GetText())) {
         input->SetTextWithoutNotify("");
     }
 }

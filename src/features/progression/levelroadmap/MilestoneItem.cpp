@@ -86,7 +86,7 @@ void Sway(Object& pictureObject) {
         .SetLoops(-1, tween::LoopType::Yoyo);
 }
 
-LevelRoadmapDataController* Controller() {
+LevelRoadmapDataController* MilestoneItemController() {
     auto* feature = Feature::Instance();
     return feature ? feature->DataController() : nullptr;
 }
@@ -103,7 +103,7 @@ void MilestoneItem::Awake() {
         _userLevel = data->User().Level();
     }
     const platform::engine::Ref<MilestoneItem> self(*this);
-    if (auto* controller = Controller()) {
+    if (auto* controller = MilestoneItemController()) {
         _collected = controller->CollectDataReceived.SubscribeScoped([self](std::int32_t level) {
             if (auto* card = self.Get()) {
                 card->OnCollected(level);
@@ -225,7 +225,7 @@ void MilestoneItem::OnClick() {
 }
 
 void MilestoneItem::OnCollectClick() {
-    if (auto* controller = Controller()) {
+    if (auto* controller = MilestoneItemController()) {
         controller->RequestCollect(_level);
     }
 }

@@ -29,7 +29,7 @@ namespace tween = platform::tween;
 using foundation::Log;
 using platform::ui::RectTransform;
 
-LevelRoadmapDataController* Controller() {
+LevelRoadmapDataController* RoadmapListController() {
     auto* feature = Feature::Instance();
     return feature ? feature->DataController() : nullptr;
 }
@@ -38,7 +38,7 @@ LevelRoadmapDataController* Controller() {
 
 void RoadmapList::Awake() {
     Log::Print("[RoadmapList] Awake", LogChannelName);
-    auto* controller = Controller();
+    auto* controller = RoadmapListController();
     if (!controller || !controller->IsRoadmapActive()) {
         return;
     }
@@ -63,7 +63,7 @@ void RoadmapList::Awake() {
 
 void RoadmapList::CreateRoadmap() {
     Log::Print("[RoadmapList] CreateRoadmap", LogChannelName);
-    auto* controller = Controller();
+    auto* controller = RoadmapListController();
     auto* content = Content();
     if (!controller || !controller->Data() || !controller->Milestones() || !content) {
         return;

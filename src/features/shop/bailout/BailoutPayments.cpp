@@ -8,7 +8,7 @@ namespace features::shop::Bailout {
 
 namespace {
 
-PaymentSuccessHook& Installed() {
+PaymentSuccessHook& BailoutPaymentsInstalled() {
     static PaymentSuccessHook hook;
     return hook;
 }
@@ -16,11 +16,11 @@ PaymentSuccessHook& Installed() {
 }  // namespace
 
 void SetPaymentSuccessHook(PaymentSuccessHook hook) {
-    Installed() = std::move(hook);
+    BailoutPaymentsInstalled() = std::move(hook);
 }
 
 platform::engine::Subscription SubscribePaymentSuccess(PaymentHandler handler) {
-    if (const auto& hook = Installed()) {
+    if (const auto& hook = BailoutPaymentsInstalled()) {
         return hook(std::move(handler));
     }
     auto* payment = core::payment::PaymentManager::Current();

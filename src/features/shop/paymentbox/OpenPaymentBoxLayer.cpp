@@ -25,7 +25,7 @@ constexpr double kRewardsDelay = 0.5;
 constexpr double kWavyDelay = 0.3;
 constexpr double kCollectDelay = 0.35;
 
-void SetActive(platform::engine::Object* object, bool active) {
+void OpenPaymentBoxLayerSetActive(platform::engine::Object* object, bool active) {
     if (object) {
         object->SetActive(active);
     }
@@ -59,7 +59,7 @@ void OpenPaymentBoxLayer::Initialize(const core::scenes::SceneParameter& paramet
         _targetBox = *box;
     }
     SetButtonSceneVisibility(ButtonScene::HideAll);
-    SetActive(particlesFx.Get(), false);
+    OpenPaymentBoxLayerSetActive(particlesFx.Get(), false);
     _isBoxOpen = false;
     if (!_targetBox || _targetBox->Rewards.empty()) {
         CloseScene();
@@ -76,7 +76,7 @@ void OpenPaymentBoxLayer::Initialize(const core::scenes::SceneParameter& paramet
 
 void OpenPaymentBoxLayer::PlayIdleAnimation() {
     PlayBoxSkeletonAnimation(TargetIndex(), AnimationStates::Idle, true, {});
-    SetActive(particlesFx.Get(), true);
+    OpenPaymentBoxLayerSetActive(particlesFx.Get(), true);
     SetButtonSceneVisibility(ButtonScene::Continue);
     if (auto* background = boxBackground.Get()) {
         core::l10n::CoreExtensionMethods::PlayChildrenAnimations(*background, "Idle", false);

@@ -11,7 +11,7 @@ namespace {
 
 using platform::tween::Tweens;
 
-void Show(platform::ui::CanvasGroup* group, bool active, double alpha) {
+void TextSecondariesShow(platform::ui::CanvasGroup* group, bool active, double alpha) {
     if (group) {
         group->GetObject().SetActive(active);
         group->SetAlpha(alpha);
@@ -29,8 +29,8 @@ void FadeTo(platform::ui::CanvasGroup* group, double alpha, double seconds) {
 }  // namespace
 
 void TextSecondaries::Initialize(const Extras& extras, CardSize cardSize, bool hideAll) {
-    Show(collapsedCg.Get(), true, 1);
-    Show(expandedCg.Get(), false, 0);
+    TextSecondariesShow(collapsedCg.Get(), true, 1);
+    TextSecondariesShow(expandedCg.Get(), false, 0);
     CardSecondaries::Initialize(extras, cardSize, hideAll);
 }
 
@@ -38,8 +38,8 @@ void TextSecondaries::OnExpand() {
     if (auto* group = ContentGroup()) {
         group->SetAlpha(1);
     }
-    Show(collapsedCg.Get(), false, 0);
-    Show(expandedCg.Get(), true, 0);
+    TextSecondariesShow(collapsedCg.Get(), false, 0);
+    TextSecondariesShow(expandedCg.Get(), true, 0);
     FadeTo(expandedCg.Get(), 1, expandingSpeed);
     for (auto* icon : _extraItems) {
         icon->GetObject().SetActive(true);
@@ -51,8 +51,8 @@ void TextSecondaries::OnExpand() {
 
 void TextSecondaries::OnCollapse() {
     FadeTo(ContentGroup(), 0, expandingSpeed * 0.5);
-    Show(expandedCg.Get(), false, 0);
-    Show(collapsedCg.Get(), true, collapsedCg.Get() ? collapsedCg->Alpha() : 0);
+    TextSecondariesShow(expandedCg.Get(), false, 0);
+    TextSecondariesShow(collapsedCg.Get(), true, collapsedCg.Get() ? collapsedCg->Alpha() : 0);
     FadeTo(collapsedCg.Get(), 1, expandingSpeed);
     for (auto* icon : _extraItems) {
         icon->GetObject().SetActive(false);

@@ -26,7 +26,7 @@ namespace {
 
 using core::l10n::CoreExtensionMethods;
 
-void SetShown(ui::DefaultButton* button, bool shown) {
+void ClubChallengesSetShown(ui::DefaultButton* button, bool shown) {
     if (button) {
         button->GetObject().SetActive(shown);
     }
@@ -51,8 +51,8 @@ void ClubChallenges::OnDataUpdated() {
     if (!challenge) {
         return;
     }
-    SetShown(openButton.Get(), false);
-    SetShown(buyKeysButton.Get(), false);
+    ClubChallengesSetShown(openButton.Get(), false);
+    ClubChallengesSetShown(buyKeysButton.Get(), false);
     const auto& vault = challenge->vault;
     if (auto* text = vaultAmount.Get()) {
         text->SetText(CoreExtensionMethods::ToChipString(vault ? vault->ChipsReward() : 0));
@@ -92,8 +92,8 @@ void ClubChallenges::OnDataUpdated() {
             views->ActivateViewByName(controls.progressView);
         }
     }
-    SetShown(openButton.Get(), controls.openButton);
-    SetShown(buyKeysButton.Get(), controls.buyKeysButton);
+    ClubChallengesSetShown(openButton.Get(), controls.openButton);
+    ClubChallengesSetShown(buyKeysButton.Get(), controls.buyKeysButton);
     if (controls.dashedTimeLeft) {
         if (auto* text = timeLeft.Get()) {
             text->SetText("\xE2\x80\x93");

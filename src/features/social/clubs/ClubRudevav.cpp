@@ -33,7 +33,7 @@ namespace {
 
 using core::l10n::CoreExtensionMethods;
 
-void SetShown(platform::engine::Object* object, bool shown) {
+void ClubRudevavSetShown(platform::engine::Object* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -160,8 +160,8 @@ void ClubRudevav::OnDataUpdated() {
     if (playSlotButton) {
         playSlotButton->SetDisabled(blocked);
     }
-    SetShown(rudevavBlocked, blocked);
-    SetShown(winningShare, !blocked);
+    ClubRudevavSetShown(rudevavBlocked, blocked);
+    ClubRudevavSetShown(winningShare, !blocked);
     _countTween.Kill();
     if (rudevav) {
         const std::int64_t shown = foundation::ExtensionMethods::ToLong(rudevav->PlainText());
@@ -191,7 +191,7 @@ void ClubRudevav::OnDataUpdated() {
 
 void ClubRudevav::DisplayUserShares(const std::vector<Rudevav::UserShare>& shares) {
     const bool any = !shares.empty();
-    SetShown(scrollSnap, any);
+    ClubRudevavSetShown(scrollSnap, any);
     if (noUserShares) {
         noUserShares->GetObject().SetActive(!any);
     }
@@ -231,8 +231,8 @@ void ClubRudevav::ShowPanel(platform::engine::Object* shown, platform::engine::O
         scrollRect->SetContent(&platform::ui::EnsureRect(*shown));
         foundation::ExtensionMethods::ScrollToTop(*scrollRect, 0, platform::tween::Ease::Linear);
     }
-    SetShown(shown, true);
-    SetShown(hidden, false);
+    ClubRudevavSetShown(shown, true);
+    ClubRudevavSetShown(hidden, false);
 }
 
 void ClubRudevav::ShowCurrentRudevav() {

@@ -48,7 +48,7 @@ void SetText(platform::ui::Text* text, const std::string& value) {
     }
 }
 
-std::shared_ptr<ClubChallenge> CurrentChallenge() {
+std::shared_ptr<ClubChallenge> TaskPanelCurrentChallenge() {
     const auto* feature = Feature::Instance();
     return feature ? feature->Challenge() : nullptr;
 }
@@ -107,7 +107,7 @@ void TaskPanel::SetBoosterSpins(int spins) {
 }
 
 void TaskPanel::OnDataUpdated() {
-    const auto challenge = CurrentChallenge();
+    const auto challenge = TaskPanelCurrentChallenge();
     if (!challenge) {
         return;
     }
@@ -242,7 +242,7 @@ void TaskPanel::ManageBestContributors(const ClubChallenge& challenge) {
 }
 
 void TaskPanel::StartTask() {
-    const auto challenge = CurrentChallenge();
+    const auto challenge = TaskPanelCurrentChallenge();
     const auto task = challenge ? challenge->CurrentTask() : nullptr;
     if (const auto game = task ? task->Game() : nullptr) {
         game->Play();
@@ -250,7 +250,7 @@ void TaskPanel::StartTask() {
 }
 
 void TaskPanel::CollectRewards() {
-    const auto challenge = CurrentChallenge();
+    const auto challenge = TaskPanelCurrentChallenge();
     const auto task = challenge ? challenge->CurrentTask() : nullptr;
     if (!task) {
         return;

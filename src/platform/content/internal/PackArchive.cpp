@@ -20,7 +20,7 @@ struct PackArchive::Impl {
 
 namespace {
 
-std::string ErrorText(int code) {
+std::string PackArchiveErrorText(int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     std::string text = zip_error_strerror(&error);
@@ -67,7 +67,7 @@ PackArchive PackArchive::FromFile(const std::filesystem::path& path) {
     impl->archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!impl->archive) {
         throw ContentError("cannot open the cached pack '" + path.string() +
-                           "': " + ErrorText(code));
+                           "': " + PackArchiveErrorText(code));
     }
     return PackArchive(std::move(impl));
 }

@@ -8,7 +8,7 @@ namespace platform::device {
 
 namespace {
 
-IImageCropper*& Current() {
+IImageCropper*& ImageCropperCurrent() {
     static IImageCropper* cropper = nullptr;
     return cropper;
 }
@@ -16,16 +16,16 @@ IImageCropper*& Current() {
 }  // namespace
 
 void ImageCropper::Install(IImageCropper* cropper) {
-    Current() = cropper;
+    ImageCropperCurrent() = cropper;
 }
 
 IImageCropper* ImageCropper::Installed() {
-    return Current();
+    return ImageCropperCurrent();
 }
 
 void ImageCropper::Crop(content::DecodedImage image, CropSettings settings,
                         IImageCropper::CropCallback done) {
-    if (auto* cropper = Current()) {
+    if (auto* cropper = ImageCropperCurrent()) {
         cropper->Crop(std::move(image), settings, std::move(done));
         return;
     }

@@ -14,7 +14,7 @@ bool IsAlpha(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsSchemeChar(char c) {
+bool UrlOpenerIsSchemeChar(char c) {
     return IsAlpha(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
 }
 
@@ -24,7 +24,7 @@ bool HasScheme(std::string_view url) {
         return false;
     }
     for (std::size_t i = 1; i < colon; ++i) {
-        if (!IsSchemeChar(url[i])) {
+        if (!UrlOpenerIsSchemeChar(url[i])) {
             return false;
         }
     }

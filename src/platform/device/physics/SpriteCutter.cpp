@@ -17,7 +17,7 @@ using engine::Object;
 using engine::Vector2;
 using engine::Vector3;
 
-double Cross(Vector2 a, Vector2 b, Vector2 p) {
+double SpriteCutterCross(Vector2 a, Vector2 b, Vector2 p) {
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
@@ -69,8 +69,8 @@ std::optional<PolygonHalves> SpriteCutter::Split(const std::vector<Vector2>& pol
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vector2 p = polygon[i];
         const Vector2 q = polygon[(i + 1) % polygon.size()];
-        const double sp = Cross(a, b, p);
-        const double sq = Cross(a, b, q);
+        const double sp = SpriteCutterCross(a, b, p);
+        const double sq = SpriteCutterCross(a, b, q);
         if (sp >= 0) {
             halves.left.push_back(p);
         }

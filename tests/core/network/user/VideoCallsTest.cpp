@@ -13,7 +13,8 @@
 namespace apitest {
 namespace {
 
-constexpr const char* kEnvelope = R"({"deviceId":"device-1","sessionId":"session-abcdef123456")";
+constexpr const char* kVideoCallsTestEnvelope =
+    R"({"deviceId":"device-1","sessionId":"session-abcdef123456")";
 
 TEST_F(ApiTest, VideoCallsCarryTheSessionAndTheirFields) {
     struct Case {
@@ -31,7 +32,8 @@ TEST_F(ApiTest, VideoCallsCarryTheSessionAndTheirFields) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(c.request->Path(), c.path);
-        EXPECT_EQ(c.request->PostData().ToJson(), std::string(kEnvelope) + c.fields + "}");
+        EXPECT_EQ(c.request->PostData().ToJson(),
+                  std::string(kVideoCallsTestEnvelope) + c.fields + "}");
         EXPECT_TRUE(c.request->HandleBadConnection());
         EXPECT_FALSE(c.request->ShowResponseErrorToUser());
     }

@@ -27,7 +27,7 @@ using VovedaroWheel::PrizePoolScene;
 using VovedaroWheel::RewardItem;
 using VovedaroWheel::RewardScene;
 
-const std::string Pools =
+const std::string PrizeScenesTestPools =
     R"({"rewardGroups":[)" +
     Group("ticket", "r1", Chips(20000000) + "," + Chips(5000000) + "," + Chips(1000000)) + "]}";
 
@@ -67,7 +67,7 @@ TEST_F(PrizeScenesTest, ThePrizePoolListsEveryPrizeInOrderWithItsTitlePlacedByTh
         bool corner;
     };
     const std::vector<Case> cases = {{2400, 1080, true}, {1800, 1000, true}, {1600, 1200, false}};
-    StartFeature(Status(Item("ticket", "r1", 1, 0), Pools));
+    StartFeature(Status(Item("ticket", "r1", 1, 0), PrizeScenesTestPools));
     const int width = platform::ui::Screen::Width();
     const int height = platform::ui::Screen::Height();
     for (const auto& c : cases) {
@@ -110,7 +110,7 @@ TEST_F(PrizeScenesTest, TheRewardPopupShowsTheOpenPrizeAndSoundsOnlyWithTheSound
         SCOPED_TRACE(std::to_string(c.sound) + " " + c.reward);
         Feature::SetSoundEnabled(c.sound);
         if (!feature) {
-            StartFeature(Status(Item("ticket", "r1", 1, 0), Pools, c.reward));
+            StartFeature(Status(Item("ticket", "r1", 1, 0), PrizeScenesTestPools, c.reward));
         } else {
             feature->SetData(foundation::json::Read<VovedaroWheel::BaseStatusResponse::Root>(
                 foundation::json::Value::Parse(

@@ -46,7 +46,7 @@ using platform::engine::Object;
 
 constexpr double Frame = 1.0 / 60;
 
-Event::LevelReward Level(int level, int flags, const char* state) {
+Event::LevelReward SlotRaceTestLevel(int level, int flags, const char* state) {
     Event::LevelReward reward;
     reward.Level = level;
     reward.Flags = flags;
@@ -287,9 +287,9 @@ TEST_F(SlotRaceTest, TheCountdownLightsOneLightPerFifthAndGoesAtTheEnd) {
 
 TEST(SlotRaceLadder, ReachedLevelsAreOrderedByFlagsAndTheBarAimsAtTheFirstLevelAbove) {
     const Event::Ladder ladder = {
-        Level(3, 20, "reward-collectable"), Level(1, 5, "reward-collected"),
-        Level(2, 10, "reward-collectable"), Level(4, 10, "reward-collectable"),
-        Level(5, 40, "reward-locked")};
+        SlotRaceTestLevel(3, 20, "reward-collectable"), SlotRaceTestLevel(1, 5, "reward-collected"),
+        SlotRaceTestLevel(2, 10, "reward-collectable"),
+        SlotRaceTestLevel(4, 10, "reward-collectable"), SlotRaceTestLevel(5, 40, "reward-locked")};
     const auto reached = RewardsView::Reached(ladder);
     ASSERT_EQ(reached.size(), 3u);
     EXPECT_EQ(reached[0].Level, 2);
@@ -313,7 +313,7 @@ TEST(SlotRaceLadder, ReachedLevelsAreOrderedByFlagsAndTheBarAimsAtTheFirstLevelA
         EXPECT_EQ(next ? next->Level : 0, c.nextLevel);
         EXPECT_EQ(RewardBar::Label(ladder, c.flags), c.label);
     }
-    EXPECT_TRUE(RewardsView::Reached({Level(1, 5, "reward-locked")}).empty());
+    EXPECT_TRUE(RewardsView::Reached({SlotRaceTestLevel(1, 5, "reward-locked")}).empty());
 }
 
 class SlotRaceEventTest : public competitiontest::CompetitionFixture {
@@ -335,7 +335,8 @@ protected:
 TEST_F(SlotRaceEventTest, AnAnswerWithoutLadderKeepsTheLadderWithOneWarning) {
     InitDataResponse answer;
     answer.Config = InitDataResponse::Configuration{};
-    answer.Config->Rewards = {Level(1, 5, "reward-collectable"), Level(2, 10, "reward-locked")};
+    answer.Config->Rewards = {SlotRaceTestLevel(1, 5, "reward-collectable"),
+                              SlotRaceTestLevel(2, 10, "reward-locked")};
     event->TakeLadder(answer);
     EXPECT_EQ(updates, (std::vector<std::size_t>{2}));
 
@@ -358,7 +359,7 @@ TEST_F(SlotRaceEventTest, AnAnswerWithoutLadderKeepsTheLadderWithOneWarning) {
 TEST_F(SlotRaceEventTest, ALadderRequestCompletesWithTheLadderHeldAndNotAfterTheEventWent) {
     InitDataResponse answer;
     answer.Config = InitDataResponse::Configuration{};
-    answer.Config->Rewards = {Level(1, 5, "reward-collectable")};
+    answer.Config->Rewards = {SlotRaceTestLevel(1, 5, "reward-collectable")};
     event->TakeLadder(answer);
     std::vector<std::size_t> completed;
     event->RequestLevelRewards(

@@ -35,7 +35,7 @@ using RudevavJourney::GameTeaser;
 using RudevavJourney::MapBundle;
 using RudevavJourney::Task;
 using PackRef = MapBundle::PackRef;
-constexpr std::int64_t Future = Epoch + 86400;
+constexpr std::int64_t JourneyViewsTestFuture = Epoch + 86400;
 
 std::string Layout(const std::vector<int>& indices) {
     std::string spots;
@@ -152,7 +152,7 @@ protected:
 };
 
 TEST_F(JourneyViewsTest, AMapLaysEachSpotsNodeAndLogsACountMismatchOnce) {
-    SetStatus(StatusData(2, "a", 4, 0, 0, Future));
+    SetStatus(StatusData(2, "a", 4, 0, 0, JourneyViewsTestFuture));
     Object& parent = loop.Scenes().ActiveScene().CreateObject("Holder");
     auto* map = BuildMapLayout(parent, "a", Layout({1, 2, 9}));
     ASSERT_NE(map, nullptr);
@@ -200,7 +200,7 @@ TEST_F(JourneyViewsTest, NodesShowTheirStatus) {
          false, false, ""},
         {"finished", Node(1, 3, "task-game", 2, 0, 2), false, false, false, false, false, true, ""},
     };
-    SetStatus(StatusData(2, "a", 12, 3, 0, Future));
+    SetStatus(StatusData(2, "a", 12, 3, 0, JourneyViewsTestFuture));
     Object& parent = loop.Scenes().ActiveScene().CreateObject("Holder");
     for (const auto& c : cases) {
         auto* map = BuildMapLayout(parent, c.name, Layout({1}));
@@ -246,7 +246,7 @@ TEST_F(JourneyViewsTest, TheTeaserShowsTheStartViewWithoutAJourneyAndReleasesEac
 
     for (const char* map : {"a", "b", "c"}) {
         SetStatus(StatusData(
-            2, map, 6, 0, 0, Future,
+            2, map, 6, 0, 0, JourneyViewsTestFuture,
             {Node(1, 2, "task-game"), Node(2, 0, "task-game"), Node(3, 0, "task-game")}));
     }
     EXPECT_EQ(teaser.ActiveView(), GameTeaser::View::MapView);
@@ -255,11 +255,11 @@ TEST_F(JourneyViewsTest, TheTeaserShowsTheStartViewWithoutAJourneyAndReleasesEac
     EXPECT_EQ(teaser.CurrentMap()->MapName, "c");
     EXPECT_EQ(released, (std::vector<std::string>{"rudevavjourney/a", "rudevavjourney/b"}));
     SetStatus(
-        StatusData(2, "c", 6, 1, 0, Future,
+        StatusData(2, "c", 6, 1, 0, JourneyViewsTestFuture,
                    {Node(1, 2, "task-game"), Node(2, 0, "task-game"), Node(3, 0, "task-game")}));
     EXPECT_EQ(made.size(), 3u) << "the same map keeps its pack";
 
-    SetStatus(StatusData(4, "c", 6, 1, 0, Future));
+    SetStatus(StatusData(4, "c", 6, 1, 0, JourneyViewsTestFuture));
     EXPECT_EQ(teaser.ActiveView(), GameTeaser::View::StartView);
     Object::Destroy(teaser.GetObject());
     loop.RunFrames(2);
@@ -267,7 +267,7 @@ TEST_F(JourneyViewsTest, TheTeaserShowsTheStartViewWithoutAJourneyAndReleasesEac
 }
 
 TEST_F(JourneyViewsTest, ANodesTasksFillTheTaskViewsAndFollowTheirPushesAndCollections) {
-    SetStatus(StatusData(2, "a", 6, 0, 0, Future,
+    SetStatus(StatusData(2, "a", 6, 0, 0, JourneyViewsTestFuture,
                          {Node(1, 2, "task-game", 2, 0, 0, "slot-a"), Node(2, 0, "task-game"),
                           Node(3, 0, "reward-milestone", 0)}));
     auto& teaser = MakeTeaser();
@@ -296,7 +296,8 @@ TEST_F(JourneyViewsTest, ANodesTasksFillTheTaskViewsAndFollowTheirPushesAndColle
 
     achieved.Collect();
     EXPECT_EQ(LastBodySlug("journey3/node/task/collect"), 1);
-    backend->Answer("journey3/node/task/collect", Envelope(StatusData(2, "a", 6, 1, 0, Future)));
+    backend->Answer("journey3/node/task/collect",
+                    Envelope(StatusData(2, "a", 6, 1, 0, JourneyViewsTestFuture)));
     backend->Answer("journey3/node/tasks/get", Tasks({TaskJson(11, 0, 50), TaskJson(12, 2, 100)}));
     EXPECT_EQ(achieved.ActiveSubView(), Task::SubView::Collected);
     EXPECT_TRUE(achieved.extraReward->ActiveSelf());
@@ -361,14 +362,14 @@ TEST_F(JourneyViewsTest, TheJourneyButtonShowsTheStarsByStatusAndThePadlockBelow
     button.label = &Object::Create("Label", &object).AddComponent<platform::ui::Text>();
     button.lockedLabel = &Object::Create("Locked", &object).AddComponent<platform::ui::Text>();
     for (const auto& c : cases) {
-        SetStatus(StatusData(c.status, "a", 12, c.collected, 0, Future));
+        SetStatus(StatusData(c.status, "a", 12, c.collected, 0, JourneyViewsTestFuture));
         EXPECT_EQ(button.label->GetText(), c.label) << c.status << " " << c.collected;
         EXPECT_TRUE(button.progress->ActiveSelf());
         EXPECT_FALSE(button.lockedLabel->GetObject().ActiveSelf());
     }
     feature->featureActivateLevel = 5;
     feature->featureUnlockLevel = 7;
-    SetStatus(StatusData(2, "a", 12, 3, 0, Future));
+    SetStatus(StatusData(2, "a", 12, 3, 0, JourneyViewsTestFuture));
     EXPECT_FALSE(button.progress->ActiveSelf());
     ASSERT_TRUE(button.lockedLabel->GetObject().ActiveSelf());
     EXPECT_NE(button.lockedLabel->GetText().find("###profile.level###"), std::string::npos);

@@ -30,7 +30,7 @@ using RudevavJourney::MapBundle;
 using RudevavJourney::MapPreview;
 using RudevavJourney::MapSelectScene;
 using PackRef = MapBundle::PackRef;
-constexpr std::int64_t Future = Epoch + 86400;
+constexpr std::int64_t MapSelectSceneTestFuture = Epoch + 86400;
 const std::string Selection(Feature::MapSelectionAddress);
 
 class MapSelectSceneTest : public scenestest::ScenesTest {
@@ -154,7 +154,7 @@ TEST_F(MapSelectSceneTest, CountedMapsDecideTheArrowsAndBlockedOrUnloadableMapsG
 }
 
 TEST_F(MapSelectSceneTest, TheRunningMapComesFirstSelectedAndOffersContinue) {
-    SetStatus(StatusData(2, "c", 12, 0, 0, Future, {Node(1, 2, "task-game")}));
+    SetStatus(StatusData(2, "c", 12, 0, 0, MapSelectSceneTestFuture, {Node(1, 2, "task-game")}));
     auto* scene = Open({Map("a", 0), Map("b", 1, 50), Map("c", 2)});
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(Slugs(*scene), (std::vector<std::string>{"c", "a", "b"}));

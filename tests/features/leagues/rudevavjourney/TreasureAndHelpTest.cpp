@@ -24,7 +24,7 @@ namespace {
 using RudevavJourney::HelpScene;
 using RudevavJourney::MapBundle;
 using RudevavJourney::TreasureScene;
-constexpr std::int64_t Future = Epoch + 86400;
+constexpr std::int64_t TreasureAndHelpTestFuture = Epoch + 86400;
 const std::string Treasure(Feature::TreasureAddress);
 const std::string Help(Feature::HelpAddress);
 
@@ -70,7 +70,7 @@ protected:
     void SetStars(int collected) {
         feature->SetStatusData(json::Read<StatusResponse>(json::Value::Parse(
             R"({"Data": )" +
-            StatusData(2, "m", 3, collected, 0, Future,
+            StatusData(2, "m", 3, collected, 0, TreasureAndHelpTestFuture,
                        {Node(1, 3, "task-game", 3, 0, collected), Node(2, 2, "reward-final", 0)}) +
             "}")));
     }

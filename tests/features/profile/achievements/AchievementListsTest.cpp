@@ -33,7 +33,7 @@ using platform::engine::Object;
 using UiAction = Feature::UiActionTypes;
 
 // "<a> / <b>" as chip amounts of the running culture.
-std::string Progress(std::int64_t a, std::int64_t b) {
+std::string AchievementListsTestProgress(std::int64_t a, std::int64_t b) {
     using core::l10n::CoreExtensionMethods;
     return CoreExtensionMethods::ToChipString(a) + " / " + CoreExtensionMethods::ToChipString(b);
 }
@@ -229,8 +229,8 @@ TEST_F(AchievementListsTest, TheSubHeaderShowsTheTotalsAndGrowsTo150WithAFilter)
 
     Controller().SetFilter(Filter::Unlocked, true);
     header.UpdateDataCategory("features");
-    EXPECT_EQ(header.achievementPointProgress->GetText(), Progress(150, 1000));
-    EXPECT_EQ(header.achievementStageProgress->GetText(), Progress(3, 12));
+    EXPECT_EQ(header.achievementPointProgress->GetText(), AchievementListsTestProgress(150, 1000));
+    EXPECT_EQ(header.achievementStageProgress->GetText(), AchievementListsTestProgress(3, 12));
     loop.RunFor(0.5);
     EXPECT_DOUBLE_EQ(layout.MinHeight(), 150);
 
@@ -242,7 +242,7 @@ TEST_F(AchievementListsTest, TheSubHeaderShowsTheTotalsAndGrowsTo150WithAFilter)
     // A slug without a record: logged, the texts stay.
     header.UpdateDataCategory("nowhere");
     EXPECT_TRUE(Logged("CatData is null! Slug: nowhere"));
-    EXPECT_EQ(header.achievementPointProgress->GetText(), Progress(150, 1000));
+    EXPECT_EQ(header.achievementPointProgress->GetText(), AchievementListsTestProgress(150, 1000));
 }
 
 TEST_F(AchievementListsTest, FilterChipsFollowTheActiveFiltersAndAPressRemovesOne) {
@@ -294,7 +294,7 @@ TEST_F(AchievementListsTest, TheRankFooterIsSingularForExactlyOneAchievement) {
         rank.SetUserData(user);
         EXPECT_EQ(rank.footerText->TranslationSlug(), key) << amount;
     }
-    EXPECT_EQ(rank.pointsText->GetText(), Progress(1200, 2000));
+    EXPECT_EQ(rank.pointsText->GetText(), AchievementListsTestProgress(1200, 2000));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ using platform::engine::Object;
 using Area = Feature::FocusedCategoryTypes;
 using UiAction = Feature::UiActionTypes;
 
-void Click(ui::DefaultButton& button) {
+void AchievementOverlayTestClick(ui::DefaultButton& button) {
     platform::ui::PointerEventData data;
     button.OnPointerClick(data);
 }
@@ -186,7 +186,7 @@ TEST_F(AchievementOverlayTest, TheSideBarShowsOnlyThePressedAreaAndAgainReturnsT
     EXPECT_FALSE(views[0]->IsVisible());
 
     raised.clear();
-    Click(*buttons[1]);
+    AchievementOverlayTestClick(*buttons[1]);
     EXPECT_TRUE(views[1]->IsVisible());
     EXPECT_FALSE(views[0]->IsVisible());
     EXPECT_TRUE(views[1]->GetObject().ActiveSelf());
@@ -200,13 +200,13 @@ TEST_F(AchievementOverlayTest, TheSideBarShowsOnlyThePressedAreaAndAgainReturnsT
     // The same entry again: still shown, the view goes back to its first level.
     Controller().SetFilter(Filter::Unlocked, true);
     raised.clear();
-    Click(*buttons[1]);
+    AchievementOverlayTestClick(*buttons[1]);
     EXPECT_TRUE(views[1]->IsVisible());
     EXPECT_EQ(raised.front(), UiAction::PressBackButton);
     EXPECT_TRUE(Controller().HasFilterSet());
 
     // An entry without a view gives the selection back half a second later.
-    Click(*buttons[2]);
+    AchievementOverlayTestClick(*buttons[2]);
     loop.RunFor(0.6);
     EXPECT_TRUE(buttons[1]->Active());
     EXPECT_TRUE(views[1]->IsVisible());
@@ -304,7 +304,7 @@ TEST_F(AchievementOverlayTest, ATwoLevelViewGoesDownToACategoryAndBackWithItsPla
     const std::string plain = sub.headerTitle->Text();
 
     raised.clear();
-    Click(*categoryList.Items()[0]);
+    AchievementOverlayTestClick(*categoryList.Items()[0]);
     loop.RunFrames(3);
     EXPECT_FALSE(categoryList.IsVisible());
     EXPECT_TRUE(achievementList.IsVisible());

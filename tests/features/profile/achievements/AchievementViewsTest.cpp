@@ -35,7 +35,7 @@ using Achievements::AchievementStageInfoIcon;
 using platform::engine::Object;
 using State = AchievementStageInfoIcon::StageState;
 
-AchievementPtr Make(const std::string& json) {
+AchievementPtr AchievementViewsTestMake(const std::string& json) {
     return std::make_shared<const Achievements::Achievement>(
         json::Read<Achievements::Achievement>(json::Value::Parse(json), "test"));
 }
@@ -152,7 +152,7 @@ TEST_F(AchievementViewsTest, TheCardShowsProgressOrUnlockedAndTheButtonForWhatWa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto parts = BuildCard();
-        parts.card->SetAchievementData(Make(c.json));
+        parts.card->SetAchievementData(AchievementViewsTestMake(c.json));
         loop.RunFrame();
         EXPECT_EQ(parts.name->TranslationSlug(), "achievements.achievement_spin-master_name");
         EXPECT_EQ(parts.badge->Address(), "achievements/Images/icons/achievements/ico-spin-master");
@@ -175,12 +175,13 @@ TEST_F(AchievementViewsTest, TheCardShowsProgressOrUnlockedAndTheButtonForWhatWa
 TEST_F(AchievementViewsTest, TheCardFollowsOnlyItsOwnAchievementAndShinesOnItsCollect) {
     Initialize();
     const auto parts = BuildCard();
-    const auto mine = Make(Running);
+    const auto mine = AchievementViewsTestMake(Running);
     parts.card->SetAchievementData(mine);
     loop.RunFrame();
 
     // Same slug and category, another game: another dictionary id.
-    const auto other = Make(Record("Spin-Master", "games-general", R"("stagesAchieved": 4)", "x"));
+    const auto other = AchievementViewsTestMake(
+        Record("Spin-Master", "games-general", R"("stagesAchieved": 4)", "x"));
     Controller().FireAchievementDataUpdate(Action::Collected, other);
     Controller().FireAchievementDataUpdate(Action::Collected, nullptr);
     loop.RunFrames(2);
@@ -189,8 +190,8 @@ TEST_F(AchievementViewsTest, TheCardFollowsOnlyItsOwnAchievementAndShinesOnItsCo
     EXPECT_FALSE(Shining(*parts.badge));
     EXPECT_FALSE(Shining(*parts.background));
 
-    const auto collected =
-        Make(Record("Spin-Master", "games-general", R"("stagesAchieved": 4, "openStages": [])"));
+    const auto collected = AchievementViewsTestMake(
+        Record("Spin-Master", "games-general", R"("stagesAchieved": 4, "openStages": [])"));
     Controller().FireAchievementDataUpdate(Action::UpdateData, collected);
     loop.RunFrames(2);
     EXPECT_EQ(parts.card->AchievementData(), collected);
@@ -218,7 +219,7 @@ TEST_F(AchievementViewsTest, TheCardButtonsOpenDetailsOrCollect) {
     };
     for (const auto& c : cases) {
         const auto parts = BuildCard();
-        const auto achievement = Make(c.json);
+        const auto achievement = AchievementViewsTestMake(c.json);
         parts.card->SetAchievementData(achievement);
         shown.clear();
         parts.card->OnClickDetailButton();
@@ -339,7 +340,7 @@ TEST_F(AchievementViewsTest, TheSidePictureIsTheCategoryOrTheGame) {
         game.SetEnabled(false);
         side.categoryImage = &category;
         side.gameImage = &game;
-        side.SetData(*Make(c.json));
+        side.SetData(*AchievementViewsTestMake(c.json));
         EXPECT_EQ(category.Address(), c.category);
         EXPECT_EQ(category.Enabled(), c.categoryShown);
         EXPECT_EQ(game.Enabled(), c.gameShown);

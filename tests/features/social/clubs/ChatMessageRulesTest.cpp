@@ -16,37 +16,37 @@ namespace clubstest {
 namespace {
 
 namespace Clubs = features::social::Clubs;
-namespace Rules = Clubs::ChatMessageRules;
+namespace ChatRules = Clubs::ChatMessageRules;
 using Status = Clubs::Message::MessageRewardStatus;
 using foundation::json::Value;
 
-constexpr std::int64_t Now = 1'800'000'000;
+constexpr std::int64_t ChatMessageRulesTestNow = 1'800'000'000;
 
 TEST(ChatMessageRulesTest, AChipShareLooksByItsRewardStatus) {
     struct Case {
         std::optional<Status> status;
         bool collectable, blocked, expired, dash;
-        Rules::Countdown countdown;
+        ChatRules::Countdown countdown;
         std::string text2;
         std::string button;
     };
     const std::string desc = "clubs.chat_system_message_bonus_given_desc";
     const std::vector<Case> cases = {
-        {Status::Collectable, true, false, false, false, Rules::Countdown::Collect, desc, ""},
-        {Status::Blocked, false, true, false, false, Rules::Countdown::Block, desc, ""},
-        {Status::Unauthorized, false, false, false, true, Rules::Countdown::None,
+        {Status::Collectable, true, false, false, false, ChatRules::Countdown::Collect, desc, ""},
+        {Status::Blocked, false, true, false, false, ChatRules::Countdown::Block, desc, ""},
+        {Status::Unauthorized, false, false, false, true, ChatRules::Countdown::None,
          "clubs.chat_system_message_bonus_given", ""},
-        {std::nullopt, false, false, false, true, Rules::Countdown::None,
+        {std::nullopt, false, false, false, true, ChatRules::Countdown::None,
          "clubs.chat_system_message_bonus_given", ""},
-        {Status::Collected, false, false, true, true, Rules::Countdown::None, desc,
+        {Status::Collected, false, false, true, true, ChatRules::Countdown::None, desc,
          "clubs.chat_reward_collected"},
-        {Status::Expired, false, false, true, true, Rules::Countdown::None, desc,
+        {Status::Expired, false, false, true, true, ChatRules::Countdown::None, desc,
          "clubs.chat_reward_expired"},
     };
     for (const auto& c : cases) {
         Clubs::Message message;
         message.RewardStatus = c.status;
-        const auto look = Rules::ChipShare(message);
+        const auto look = ChatRules::ChipShare(message);
         const std::string what = c.status ? std::to_string(static_cast<int>(*c.status)) : "none";
         EXPECT_EQ(look.collectable, c.collectable) << what;
         EXPECT_EQ(look.blocked, c.blocked) << what;
@@ -66,25 +66,27 @@ TEST(ChatMessageRulesTest, AnEndedBlockTurnsCollectableUnlessTheExpiryPassedToo)
         std::optional<Status> after;
     };
     const std::vector<Case> cases = {
-        {"still blocked", Now + 5, Now + 100, std::nullopt},
-        {"no block end", std::nullopt, Now + 100, std::nullopt},
-        {"block over, expiry ahead", Now, Now + 100, Status::Collectable},
-        {"block over, expiry passed", Now - 10, Now - 1, Status::Expired},
-        {"block over, no expiry", Now - 10, std::nullopt, Status::Collectable},
+        {"still blocked", ChatMessageRulesTestNow + 5, ChatMessageRulesTestNow + 100, std::nullopt},
+        {"no block end", std::nullopt, ChatMessageRulesTestNow + 100, std::nullopt},
+        {"block over, expiry ahead", ChatMessageRulesTestNow, ChatMessageRulesTestNow + 100,
+         Status::Collectable},
+        {"block over, expiry passed", ChatMessageRulesTestNow - 10, ChatMessageRulesTestNow - 1,
+         Status::Expired},
+        {"block over, no expiry", ChatMessageRulesTestNow - 10, std::nullopt, Status::Collectable},
     };
     for (const auto& c : cases) {
         Clubs::Message message;
         message._rewardBlocked = c.blocked;
         message._rewardExpired = c.expired;
-        EXPECT_EQ(Rules::AfterBlock(message, Now), c.after) << c.what;
+        EXPECT_EQ(ChatRules::AfterBlock(message, ChatMessageRulesTestNow), c.after) << c.what;
     }
-    EXPECT_EQ(Rules::SecondsLeft(Now + 61, Now), 61);
-    EXPECT_EQ(Rules::SecondsLeft(std::nullopt, Now), std::nullopt);
+    EXPECT_EQ(ChatRules::SecondsLeft(ChatMessageRulesTestNow + 61, ChatMessageRulesTestNow), 61);
+    EXPECT_EQ(ChatRules::SecondsLeft(std::nullopt, ChatMessageRulesTestNow), std::nullopt);
 }
 
 TEST(ChatMessageRulesTest, AShareCountsItsFirstChipsReward) {
     Clubs::Message message;
-    EXPECT_EQ(Rules::ShareChips(message), 0);
+    EXPECT_EQ(ChatRules::ShareChips(message), 0);
     for (const auto& [type, amount] : std::vector<std::pair<const char*, const char*>>{
              {"jokers", "5"}, {"chips", "2500"}, {"chips", "9000"}}) {
         core::data::SerializedReward reward;
@@ -92,7 +94,7 @@ TEST(ChatMessageRulesTest, AShareCountsItsFirstChipsReward) {
         reward.Amount = amount;
         message.rewards.push_back(reward);
     }
-    EXPECT_EQ(Rules::ShareChips(message), 2500);
+    EXPECT_EQ(ChatRules::ShareChips(message), 2500);
 }
 
 TEST(ChatMessageRulesTest, SpecialMessagesGetTheirIconAndPlaceholders) {
@@ -148,7 +150,7 @@ TEST(ChatMessageRulesTest, SpecialMessagesGetTheirIconAndPlaceholders) {
          ""},
     };
     for (const auto& c : cases) {
-        const auto look = Rules::Special(
+        const auto look = ChatRules::Special(
             c.slug, Value::Parse(c.values),
             [](const std::string& slug) { return "Name of " + slug; },
             [](const std::string& key) { return "[" + key + "]"; });
@@ -156,13 +158,13 @@ TEST(ChatMessageRulesTest, SpecialMessagesGetTheirIconAndPlaceholders) {
         EXPECT_EQ(look.replacements.ReplacementKeys(), c.replacements) << c.slug;
         EXPECT_EQ(look.upIndicator, c.up) << c.slug;
     }
-    EXPECT_EQ(
-        Rules::Special("league_promotion", Value::Parse(R"({"new": "gold"})"), {}, {}).leagueIcon,
-        "clubs/icons/league/gold");
+    EXPECT_EQ(ChatRules::Special("league_promotion", Value::Parse(R"({"new": "gold"})"), {}, {})
+                  .leagueIcon,
+              "clubs/icons/league/gold");
 }
 
 TEST(ChatMessageRulesTest, AFinishedTaskIsReadFromTheValuesWithItsTypeWithoutDashes) {
-    const auto task = Rules::FinishedTask(Value::Parse(
+    const auto task = ChatRules::FinishedTask(Value::Parse(
         R"({"taskId": 7, "position": 2, "type": "spin-min-bet-count", "game": "lucky-sevens",
             "conditions": {"MinBet": 5000}, "goal": 120})"));
     ASSERT_TRUE(task.has_value());
@@ -173,7 +175,7 @@ TEST(ChatMessageRulesTest, AFinishedTaskIsReadFromTheValuesWithItsTypeWithoutDas
     ASSERT_TRUE(task->_conditions.has_value());
     EXPECT_EQ(task->_conditions->MinBet, 5000);
     EXPECT_EQ(task->_goal, 120);
-    EXPECT_FALSE(Rules::FinishedTask(Value::Parse(R"({"taskId": 7, "type": "dance"})")));
+    EXPECT_FALSE(ChatRules::FinishedTask(Value::Parse(R"({"taskId": 7, "type": "dance"})")));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace clubstest {
 namespace {
 
-namespace Rules = Clubs::ViewRules;
+namespace ClubViewRules = Clubs::ViewRules;
 using Clubs::ClubRank;
 using Clubs::Member;
 using Clubs::MemberViewMode;
@@ -35,29 +35,29 @@ TEST(ClubsViewRulesTest, RankCardsByTheirLevelsAndStatus) {
         ClubRank rank;
         Status status;
         const char* level;
-        Rules::ProgressLine line;
+        ClubViewRules::ProgressLine line;
         bool past;
         bool future;
     };
     const std::vector<Case> cases = {
         {"synthetic rank 0", Rank(0, std::nullopt, 1), Status::Past, "0\u20131",
-         Rules::ProgressLine::Start, false, false},
-        {"a past middle rank", Rank(1, 2, 4), Status::Past, "2\u20134", Rules::ProgressLine::Middle,
-         true, false},
+         ClubViewRules::ProgressLine::Start, false, false},
+        {"a past middle rank", Rank(1, 2, 4), Status::Past, "2\u20134",
+         ClubViewRules::ProgressLine::Middle, true, false},
         {"the current rank", Rank(2, 5, 9, 1), Status::Current, "5\u20139",
-         Rules::ProgressLine::Middle, false, false},
+         ClubViewRules::ProgressLine::Middle, false, false},
         {"a future rank with rewards", Rank(3, 10, 14, 2), Status::Future, "10\u201314",
-         Rules::ProgressLine::Middle, false, true},
+         ClubViewRules::ProgressLine::Middle, false, true},
         {"a future rank without rewards", Rank(4, 15, 19), Status::Future, "15\u201319",
-         Rules::ProgressLine::Middle, false, false},
+         ClubViewRules::ProgressLine::Middle, false, false},
         {"the top rank", Rank(5, 20, std::nullopt, 1), Status::Future, "20",
-         Rules::ProgressLine::End, false, true},
+         ClubViewRules::ProgressLine::End, false, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Rules::RankLevelText(c.rank), c.level) << c.what;
-        EXPECT_EQ(Rules::RankProgressLine(c.rank), c.line) << c.what;
-        EXPECT_EQ(Rules::ShowsPastSection(c.rank, c.status), c.past) << c.what;
-        EXPECT_EQ(Rules::ShowsFutureSection(c.rank, c.status), c.future) << c.what;
+        EXPECT_EQ(ClubViewRules::RankLevelText(c.rank), c.level) << c.what;
+        EXPECT_EQ(ClubViewRules::RankProgressLine(c.rank), c.line) << c.what;
+        EXPECT_EQ(ClubViewRules::ShowsPastSection(c.rank, c.status), c.past) << c.what;
+        EXPECT_EQ(ClubViewRules::ShowsFutureSection(c.rank, c.status), c.future) << c.what;
     }
 }
 
@@ -69,22 +69,22 @@ TEST(ClubsViewRulesTest, SharesAreDrawnFourToAPage) {
     for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{4, 1}, Case{5, 2}, Case{9, 3}}) {
         int opened = 0;
         for (std::size_t i = 0; i < c.shares; ++i) {
-            opened += Rules::ShareStartsPage(i) ? 1 : 0;
+            opened += ClubViewRules::ShareStartsPage(i) ? 1 : 0;
         }
         EXPECT_EQ(opened, c.pages) << c.shares;
-        EXPECT_EQ(Rules::SharePageCount(c.shares), c.pages) << c.shares;
+        EXPECT_EQ(ClubViewRules::SharePageCount(c.shares), c.pages) << c.shares;
     }
-    EXPECT_EQ(Rules::HistoryBetText(0, "5 000"), "---");
-    EXPECT_EQ(Rules::HistoryBetText(5000, "5 000"), "5 000");
+    EXPECT_EQ(ClubViewRules::HistoryBetText(0, "5 000"), "---");
+    EXPECT_EQ(ClubViewRules::HistoryBetText(5000, "5 000"), "5 000");
 }
 
 TEST(ClubsViewRulesTest, ARudevavIsBlockedUntilItsEndByTheServerClock) {
     Clubs::Rudevav rudevav;
-    EXPECT_FALSE(Rules::IsRudevavBlocked(rudevav, Now)) << "no end";
+    EXPECT_FALSE(ClubViewRules::IsRudevavBlocked(rudevav, Now)) << "no end";
     rudevav._blockedUntil = Now + 60;
-    EXPECT_TRUE(Rules::IsRudevavBlocked(rudevav, Now));
-    EXPECT_TRUE(Rules::IsRudevavBlocked(rudevav, Now + 59));
-    EXPECT_FALSE(Rules::IsRudevavBlocked(rudevav, Now + 60));
+    EXPECT_TRUE(ClubViewRules::IsRudevavBlocked(rudevav, Now));
+    EXPECT_TRUE(ClubViewRules::IsRudevavBlocked(rudevav, Now + 59));
+    EXPECT_FALSE(ClubViewRules::IsRudevavBlocked(rudevav, Now + 60));
 }
 
 class MemberRulesTest : public ClubsTest {
@@ -103,7 +103,7 @@ protected:
 TEST_F(MemberRulesTest, ViewsAndOpacityByStatusRoleAndMode) {
     using S = Member::UserStatus;
     using R = Member::UserRole;
-    using V = Rules::MemberViewState;
+    using V = ClubViewRules::MemberViewState;
     struct Case {
         const char* what;
         S status;
@@ -147,11 +147,11 @@ TEST_F(MemberRulesTest, ViewsAndOpacityByStatusRoleAndMode) {
     };
     for (const auto& c : cases) {
         const Member member = Make(c.status, c.role, Now);
-        const auto views = Rules::MemberViews(member, c.mode);
+        const auto views = ClubViewRules::MemberViews(member, c.mode);
         EXPECT_EQ(views.display, c.views.display) << c.what;
         EXPECT_EQ(views.manage, c.views.manage) << c.what;
         EXPECT_EQ(views.newMember, c.views.newMember) << c.what;
-        EXPECT_DOUBLE_EQ(Rules::MemberOpacity(member), c.opacity) << c.what;
+        EXPECT_DOUBLE_EQ(ClubViewRules::MemberOpacity(member), c.opacity) << c.what;
     }
 }
 
@@ -174,10 +174,10 @@ TEST_F(MemberRulesTest, TheOnlineLineByLastActivity) {
     for (const auto& c : cases) {
         const Member member =
             Make(Member::UserStatus::Confirmed, Member::UserRole::Member, c.lastActive);
-        const auto line = Rules::OnlineLine(member, Now);
+        const auto line = ClubViewRules::OnlineLine(member, Now);
         EXPECT_EQ(line.slug, c.slug) << c.what;
         EXPECT_EQ(line.secondsAgo, c.ago) << c.what;
-        EXPECT_EQ(Rules::OnlineLampAddress(member.OnlineState()), c.lamp) << c.what;
+        EXPECT_EQ(ClubViewRules::OnlineLampAddress(member.OnlineState()), c.lamp) << c.what;
     }
 }
 
@@ -205,20 +205,20 @@ TEST(ClubsViewRulesTest, TheJoinLabelByRequestStateAndAccess) {
         {"a confirmed member of A", a, S::Confirmed, false, "clubs.join_public_club", join},
     };
     for (const auto& c : cases) {
-        const auto section = Rules::JoinLabel(c.club, c.status, "c-a");
+        const auto section = ClubViewRules::JoinLabel(c.club, c.status, "c-a");
         EXPECT_EQ(section.pending, c.pending) << c.what;
         EXPECT_EQ(section.slug, c.slug) << c.what;
         EXPECT_EQ(section.icon, c.icon) << c.what;
     }
-    EXPECT_EQ(Rules::AccessIconAddress(Clubs::Club::ClubAccessRule::Public),
+    EXPECT_EQ(ClubViewRules::AccessIconAddress(Clubs::Club::ClubAccessRule::Public),
               "clubs/icons/public_ico");
-    EXPECT_EQ(Rules::AccessIconAddress(Clubs::Club::ClubAccessRule::Private),
+    EXPECT_EQ(ClubViewRules::AccessIconAddress(Clubs::Club::ClubAccessRule::Private),
               "clubs/icons/private_ico");
 }
 
 TEST(ClubsViewRulesTest, AClubIsValidatedRuleByRuleInUtf16Units) {
-    using P = Rules::ClubProblem;
-    const Rules::ClubOptions options{{"logo_1", "logo_2"}, {"en_GB", "de_DE"}};
+    using P = ClubViewRules::ClubProblem;
+    const ClubViewRules::ClubOptions options{{"logo_1", "logo_2"}, {"en_GB", "de_DE"}};
     auto club = [](std::string name) {
         Clubs::Club c;
         c.name = std::move(name);
@@ -260,39 +260,40 @@ TEST(ClubsViewRulesTest, AClubIsValidatedRuleByRuleInUtf16Units) {
     level.club.levelMin = 13;
     cases.push_back(level);
     for (const auto& c : cases) {
-        EXPECT_EQ(Rules::ValidateClub(c.club, 12, options), c.problem) << c.what;
+        EXPECT_EQ(ClubViewRules::ValidateClub(c.club, 12, options), c.problem) << c.what;
     }
 }
 
 TEST(ClubsViewRulesTest, TheLevelStepperBoundsAndItsSweep) {
-    EXPECT_FALSE(Rules::AcceptsMinLevel(0, true, 12));
-    EXPECT_FALSE(Rules::AcceptsMinLevel(-1, false, 12));
-    EXPECT_TRUE(Rules::AcceptsMinLevel(1, true, 12));
-    EXPECT_TRUE(Rules::AcceptsMinLevel(12, true, 12));
-    EXPECT_FALSE(Rules::AcceptsMinLevel(13, true, 12));
-    EXPECT_TRUE(Rules::AcceptsMinLevel(13, false, 12)) << "the edit panel shows a higher minimum";
+    EXPECT_FALSE(ClubViewRules::AcceptsMinLevel(0, true, 12));
+    EXPECT_FALSE(ClubViewRules::AcceptsMinLevel(-1, false, 12));
+    EXPECT_TRUE(ClubViewRules::AcceptsMinLevel(1, true, 12));
+    EXPECT_TRUE(ClubViewRules::AcceptsMinLevel(12, true, 12));
+    EXPECT_FALSE(ClubViewRules::AcceptsMinLevel(13, true, 12));
+    EXPECT_TRUE(ClubViewRules::AcceptsMinLevel(13, false, 12))
+        << "the edit panel shows a higher minimum";
 
     double wait = 0.3;
     std::vector<double> waits{wait};
     for (int i = 0; i < 3; ++i) {
-        waits.push_back(wait = Rules::NextSweepWait(wait));
+        waits.push_back(wait = ClubViewRules::NextSweepWait(wait));
     }
     ASSERT_EQ(waits.size(), 4U);
     EXPECT_DOUBLE_EQ(waits[1], 0.27);
     EXPECT_DOUBLE_EQ(waits[2], 0.243);
     EXPECT_NEAR(waits[3], 0.2187, 1e-12);
-    EXPECT_DOUBLE_EQ(Rules::NextSweepWait(0.02), 0.02) << "the wait stops shrinking";
-    EXPECT_DOUBLE_EQ(Rules::NextSweepWait(0.021), 0.021 * 0.9);
+    EXPECT_DOUBLE_EQ(ClubViewRules::NextSweepWait(0.02), 0.02) << "the wait stops shrinking";
+    EXPECT_DOUBLE_EQ(ClubViewRules::NextSweepWait(0.021), 0.021 * 0.9);
 }
 
 TEST(ClubsViewRulesTest, PlayerMarkupStaysText) {
-    const std::string literal = Rules::LiteralMarkup("<size=300>X<sprite name=\"chip\">");
+    const std::string literal = ClubViewRules::LiteralMarkup("<size=300>X<sprite name=\"chip\">");
     const auto glyphs = platform::ui::RichText::Parse(literal);
     for (const auto& glyph : glyphs) {
         EXPECT_EQ(glyph.kind, platform::ui::TextGlyph::Kind::Character) << glyph.text;
         EXPECT_EQ(glyph.size, platform::ui::RelativeSize{}) << glyph.text;
     }
-    EXPECT_EQ(Rules::LiteralMarkup("plain name"), "plain name");
+    EXPECT_EQ(ClubViewRules::LiteralMarkup("plain name"), "plain name");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ using platform::engine::Object;
 
 constexpr long long Sent = 1700000000000;
 
-struct Raw {
+struct MailboxSceneTestRaw {
     int id;
     std::string type = "news";
     bool pinned = false;
@@ -61,7 +61,7 @@ struct Raw {
     }
 };
 
-std::string List(const std::vector<Raw>& raws) {
+std::string List(const std::vector<MailboxSceneTestRaw>& raws) {
     std::string text = "[";
     for (const auto& raw : raws) {
         text += (text.size() > 1 ? "," : "") + raw.Json();
@@ -91,7 +91,7 @@ protected:
     ~MailboxSceneTest() override { Mailbox::Network::Controller::SetServices({}); }
 
     platform::engine::Scene& Scene() { return loop.Scenes().ActiveScene(); }
-    void Load(const std::vector<Raw>& raws) {
+    void Load(const std::vector<MailboxSceneTestRaw>& raws) {
         AnswerJson(R"({"status": 200, "data": {"messages": )" + List(raws) + "}}");
         loop.RunFrames(2);
     }
@@ -177,7 +177,8 @@ TEST_F(MailboxSceneTest, AnEmptyStoreShowsTheNoMessageNote) {
     auto& main = Open();
     EXPECT_TRUE(main.noMessage->ActiveSelf());
     EXPECT_TRUE(main.Views().empty());
-    User(R"({"event": "message-received", "message": )" + Raw{.id = 4}.Json() + "}");
+    User(R"({"event": "message-received", "message": )" + MailboxSceneTestRaw{.id = 4}.Json() +
+         "}");
     EXPECT_FALSE(main.noMessage->ActiveSelf());
     EXPECT_EQ(Ids(main), (std::vector<int>{4}));
 }
@@ -195,8 +196,8 @@ TEST_F(MailboxSceneTest, FiltersHideOthersAndAPushedMessageShowsWhateverTheFilte
     main.filterInfo->OnClick();
     EXPECT_EQ(main.ShownSummary(), "1 shown (info) | first: m2");
     main.filterGift->OnClick();
-    User(R"({"event": "message-received", "message": )" + Raw{.id = 9, .sentOffset = 5000}.Json() +
-         "}");
+    User(R"({"event": "message-received", "message": )" +
+         MailboxSceneTestRaw{.id = 9, .sentOffset = 5000}.Json() + "}");
     EXPECT_EQ(main.ShownSummary(), "2 shown (gift) | first: m9");
     main.filterAll->OnClick();
     EXPECT_EQ(main.ShownSummary(), "4 shown (all) | first: m9");
@@ -249,8 +250,11 @@ TEST_F(MailboxSceneTest, StoreChangesReachTheirViewsAndADeleteBeforeItsTurnMakes
     User(R"({"event": "message-deleted", "messageId": 3})");
     loop.RunFor(0.3);
     EXPECT_EQ(Ids(main), (std::vector<int>{2, 1}));
-    User(R"({"event": "message-updated", "message": )" +
-         Raw{.id = 2, .sentOffset = 10000, .extraMeta = R"(, "read": 1700000000500)"}.Json() + "}");
+    User(
+        R"({"event": "message-updated", "message": )" +
+        MailboxSceneTestRaw{.id = 2, .sentOffset = 10000, .extraMeta = R"(, "read": 1700000000500)"}
+            .Json() +
+        "}");
     EXPECT_FALSE(main.Views()[0]->notReadYetBadge->ActiveSelf());
     EXPECT_TRUE(main.Views()[1]->notReadYetBadge->ActiveSelf());
     User(R"({"event": "message-hard-deleted", "messageId": 1})");
