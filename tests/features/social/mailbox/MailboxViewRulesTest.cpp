@@ -14,7 +14,7 @@ namespace {
 
 namespace Mailbox = features::social::Mailbox;
 namespace ViewRules = Mailbox::ViewRules;
-using Message = Mailbox::FeatureData::Message;
+using ViewRulesMessage = Mailbox::FeatureData::Message;
 using foundation::DateTime;
 using foundation::DateTimeKind;
 using Mailbox::Scenes::FilterStates;
@@ -23,8 +23,8 @@ DateTime At(unsigned day, unsigned hour, unsigned minute = 0) {
     return DateTime::FromCalendar(2027, 1, day, hour, minute, 0, DateTimeKind::Utc);
 }
 
-Message Make(int id, bool pinned, std::optional<DateTime> sent) {
-    Message m;
+ViewRulesMessage Make(int id, bool pinned, std::optional<DateTime> sent) {
+    ViewRulesMessage m;
     m.Id = id;
     m.Pinned = pinned;
     m.SentAt = sent;
@@ -32,9 +32,9 @@ Message Make(int id, bool pinned, std::optional<DateTime> sent) {
 }
 
 TEST(MailboxViewRulesTest, PinnedComeFirstThenTheNewestAndEqualsKeepTheirOrder) {
-    std::vector<Message> list = {Make(1, false, At(1, 8)), Make(2, true, At(1, 6)),
-                                 Make(3, false, At(2, 8)), Make(4, false, std::nullopt),
-                                 Make(5, true, At(3, 6)),  Make(6, false, At(2, 8))};
+    std::vector<ViewRulesMessage> list = {Make(1, false, At(1, 8)), Make(2, true, At(1, 6)),
+                                          Make(3, false, At(2, 8)), Make(4, false, std::nullopt),
+                                          Make(5, true, At(3, 6)),  Make(6, false, At(2, 8))};
     std::stable_sort(list.begin(), list.end(), ViewRules::ShowsBefore);
     std::vector<int> ids;
     for (const auto& m : list) {
@@ -44,11 +44,11 @@ TEST(MailboxViewRulesTest, PinnedComeFirstThenTheNewestAndEqualsKeepTheirOrder) 
 }
 
 TEST(MailboxViewRulesTest, EachFilterShowsItsMessages) {
-    Message gift = Make(1, false, At(1, 8));
+    ViewRulesMessage gift = Make(1, false, At(1, 8));
     gift.Rewards.emplace_back("chips", 5, "", std::nullopt, 0, nullptr);
-    Message system = Make(2, false, At(1, 8));
+    ViewRulesMessage system = Make(2, false, At(1, 8));
     system.Type = Mailbox::FeatureData::MessageType::System;
-    const Message plain = Make(3, false, At(1, 8));
+    const ViewRulesMessage plain = Make(3, false, At(1, 8));
     struct Case {
         FilterStates filter;
         bool gift, system, plain;
