@@ -61,11 +61,17 @@ option(CASINO_SHARED_LAYERS "Build the layers as shared libraries" OFF)
 # their path from the checkout (found through -idirafter), so two clones write the same batch
 # files and command lines and share the compile cache. Sources with properties of their own
 # (definitions, options, generated ones) and those outside the checkout compile alone.
+#
+# ACROSS_FOLDERS packs the sources of all the target's folders, in sorted order, into its batches:
+# a test file is small beside the fixtures and headers it shares with its program's others (eight
+# feature tests took 44 s of CPU as one batch, one of them 27 s alone).
 option(CASINO_UNITY "Compile each folder's sources in batches" OFF)
 set(CASINO_UNITY_BATCH 8 CACHE STRING "Most sources in one batch")
 
 function(casino_unity target)
+    cmake_parse_arguments(ARG "ACROSS_FOLDERS" "" "" ${ARGN})
     if(CASINO_UNITY)
+        set_property(TARGET ${target} PROPERTY CASINO_UNITY_ACROSS_FOLDERS ${ARG_ACROSS_FOLDERS})
         # At the end of the target's folder, when every source property has been set (a
         # deferred call reads its arguments only when it runs: the name is spelled out here).
         cmake_language(EVAL CODE "cmake_language(DEFER CALL casino_unity_batches [[${target}]])")
@@ -75,6 +81,7 @@ endfunction()
 function(casino_unity_batches target)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(across ${target} CASINO_UNITY_ACROSS_FOLDERS)
     set(alone "")
     set(folders "")
     foreach(source ${sources})
@@ -93,6 +100,9 @@ function(casino_unity_batches target)
             continue()
         endif()
         get_filename_component(folder "${rel}" DIRECTORY)
+        if(across)
+            set(folder "all")
+        endif()
         string(MAKE_C_IDENTIFIER "${folder}" key)
         list(APPEND folders "${folder}")
         list(APPEND files_${key} "${rel}")

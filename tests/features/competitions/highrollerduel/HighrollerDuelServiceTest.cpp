@@ -23,8 +23,8 @@ namespace duel = features::competitions::HighrollerDuel::Competitions2;
 using core::data::AvatarDataCache;
 using features::competitions::Competition2Shared::ClientReward;
 using features::competitions::Competition2Shared::StepRewards;
-using features::competitions::HighrollerDuel::Service::PlayerPtr;
-using features::competitions::HighrollerDuel::Service::Service;
+using DuelPlayerPtr = features::competitions::HighrollerDuel::Service::PlayerPtr;
+using DuelService = features::competitions::HighrollerDuel::Service::Service;
 using Calls = std::vector<std::string>;
 
 std::string DuelStatus(duel::UserStatus status, std::vector<std::string> amounts = {},
@@ -57,17 +57,17 @@ protected:
         AvatarDataCache::ResetForTesting();
         auto add = [this](std::string call) { calls.push_back(std::move(call)); };
         auto& s = *service;
-        s.OnRoundEndTimeReceived = [add](const Service::RoundEndTime&) { add("RoundEnd"); };
-        s.NewPlayerAdded = [add](const PlayerPtr& p) {
+        s.OnRoundEndTimeReceived = [add](const DuelService::RoundEndTime&) { add("RoundEnd"); };
+        s.NewPlayerAdded = [add](const DuelPlayerPtr& p) {
             add("NewPlayerAdded " + p->UserId + "(" + p->Avatar->Name + ")");
         };
-        s.PlayerUpdated = [add](const PlayerPtr& p) { add("PlayerUpdated " + p->UserId); };
+        s.PlayerUpdated = [add](const DuelPlayerPtr& p) { add("PlayerUpdated " + p->UserId); };
         s.GameUpdated = [add] { add("GameUpdated"); };
         s.AdditionalRewardsUpdated = [add](const StepRewards& r) {
             add("AdditionalRewardsUpdated " + std::to_string(r.size()));
         };
         s.GameFinished = [add] { add("GameFinished"); };
-        s.StatusUnknown = [add](const Service::Bets& bets) {
+        s.StatusUnknown = [add](const DuelService::Bets& bets) {
             std::string text = "StatusUnknown";
             for (auto b : bets) {
                 text += " " + std::to_string(b);
@@ -94,8 +94,8 @@ protected:
                 .stepProgress = {"60", "30"}};
     }
 
-    std::unique_ptr<Service> service =
-        std::make_unique<Service>("ws://127.0.0.1:1/competitions/duel", "event_duel");
+    std::unique_ptr<DuelService> service =
+        std::make_unique<DuelService>("ws://127.0.0.1:1/competitions/duel", "event_duel");
     std::vector<std::string> calls;
 };
 
@@ -181,7 +181,7 @@ TEST_F(HighrollerDuelServiceTest, AnOpponentTheBackendDoesNotKnowIsReadyWithAnEm
                              "AdditionalRewardsUpdated 2"}));
 
     // Cached as unknown: the next duel takes it from the cache.
-    auto next = std::make_unique<Service>("", "event_duel");
+    auto next = std::make_unique<DuelService>("", "event_duel");
     bool updated = false;
     next->GameUpdated = [&] { updated = true; };
     const std::vector<std::string> attachments{GameMessage(Duel())};
@@ -205,7 +205,7 @@ TEST_F(HighrollerDuelServiceTest, FinishedArrivesWhileTheLoadIsPendingAndTheLoad
 TEST_F(HighrollerDuelServiceTest, AHandlerThatDestroysTheServiceEndsTheMessage) {
     AvatarDataCache::AddOrReplace("me", Avatar("Me"));
     AvatarDataCache::AddOrReplace("rival", Avatar("Rival"));
-    service->NewPlayerAdded = [this](const PlayerPtr& player) {
+    service->NewPlayerAdded = [this](const DuelPlayerPtr& player) {
         calls.push_back("NewPlayerAdded " + player->UserId);
         service.reset();
     };
