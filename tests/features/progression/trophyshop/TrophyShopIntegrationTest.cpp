@@ -41,6 +41,8 @@ TEST_F(TrophyShopIntegrationTest, ACreditAndAPurchaseArriveAsPushes) {
     ASSERT_EQ(sim.Post("/__sim/trophies", R"({"amount": 300})").status, 200);
     ASSERT_TRUE(RunUntil([this] { return Saw("Trophies: 1 500 | gems 120"); }))
         << ::testing::PrintToString(player);
+    // The start-up's own "1 200" line must not answer for the purchase's push.
+    player.clear();
     std::shared_ptr<TrophyShop::BuyItemResponse> bought;
     std::make_shared<TrophyShop::BuyItemRequest>(1)->Request(
         [&](const auto& answer) { bought = answer; });
