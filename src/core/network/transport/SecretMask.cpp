@@ -317,36 +317,42 @@ std::string MaskedDump(const json::Value& value) {
 std::string MaskLooseText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
+    // The scans walk pointers, not indices: they look at every byte of the text, and in the
+    // fuzz build each integer comparison is a call of its own.
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    const char* at = first;
+    while (at != last) {
         // Up to the start of the next word, as it stands.
-        std::size_t start = i;
-        for (bool inWord = i > 0 && IsWordChar(text[i - 1]); start < text.size(); ++start) {
-            const bool word = IsWordChar(text[start]);
-            if (word && !inWord) {
-                break;
+        const char* start = at;
+        if (start != first && IsWordChar(start[-1])) {
+            while (start != last && IsWordChar(*start)) {
+                ++start;
             }
-            inWord = word;
         }
-        out.append(text.data() + i, start - i);
-        i = start;
-        if (i == text.size()) {
+        while (start != last && !IsWordChar(*start)) {
+            ++start;
+        }
+        out.append(at, static_cast<std::size_t>(start - at));
+        if (start == last) {
             break;
         }
-        std::size_t end = i;
-        while (end < text.size() && IsWordChar(text[end])) {
+        const char* end = start;
+        while (end != last && IsWordChar(*end)) {
             ++end;
         }
-        const KeyKind kind = KindOf(text.substr(i, end - i));
-        const auto value = kind == KeyKind::None ? std::nullopt : ValueAfter(text, end, kind);
+        const auto word = static_cast<std::size_t>(start - first);
+        const auto wordEnd = static_cast<std::size_t>(end - first);
+        const KeyKind kind = KindOf(text.substr(word, wordEnd - word));
+        const auto value = kind == KeyKind::None ? std::nullopt : ValueAfter(text, wordEnd, kind);
         if (!value) {
-            out.append(text.substr(i, end - i));
-            i = end;
+            out.append(start, static_cast<std::size_t>(end - start));
+            at = end;
             continue;
         }
-        out.append(text.substr(i, value->start - i));
+        out.append(text.substr(word, value->start - word));
         out.append(value->masked);
-        i = value->end;
+        at = first + value->end;
     }
     return out;
 }
