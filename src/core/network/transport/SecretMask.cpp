@@ -315,45 +315,47 @@ std::string MaskedDump(const json::Value& value) {
 }
 
 std::string MaskLooseText(std::string_view text) {
+    // A value is masked only after a key and its separator, so the scan goes from separator to
+    // separator (found by memchr) and reads back to the word before each: most bytes of a text
+    // are never looked at one by one. The words are those of a scan from the start: each key
+    // right before a separator, in order, except one inside a value masked already.
     std::string out;
     out.reserve(text.size());
-    // The scans walk pointers, not indices: they look at every byte of the text, and in the
-    // fuzz build each integer comparison is a call of its own.
-    const char* const first = text.data();
-    const char* const last = first + text.size();
-    const char* at = first;
-    while (at != last) {
-        // Up to the start of the next word, as it stands.
-        const char* start = at;
-        if (start != first && IsWordChar(start[-1])) {
-            while (start != last && IsWordChar(*start)) {
-                ++start;
-            }
+    std::size_t written = 0;
+    std::size_t colon = text.find(':');
+    std::size_t equals = text.find('=');
+    while (colon != std::string_view::npos || equals != std::string_view::npos) {
+        const std::size_t separator = std::min(colon, equals);
+        if (separator == colon) {
+            colon = text.find(':', separator + 1);
+        } else {
+            equals = text.find('=', separator + 1);
         }
-        while (start != last && !IsWordChar(*start)) {
-            ++start;
+        // Back over the blanks and an optional closing quote to the word.
+        std::size_t wordEnd = separator;
+        while (wordEnd > 0 && (text[wordEnd - 1] == ' ' || text[wordEnd - 1] == '\t')) {
+            --wordEnd;
         }
-        out.append(at, static_cast<std::size_t>(start - at));
-        if (start == last) {
-            break;
+        if (wordEnd > 0 && (text[wordEnd - 1] == '"' || text[wordEnd - 1] == '\'')) {
+            --wordEnd;
         }
-        const char* end = start;
-        while (end != last && IsWordChar(*end)) {
-            ++end;
+        std::size_t word = wordEnd;
+        while (word > 0 && IsWordChar(text[word - 1])) {
+            --word;
         }
-        const auto word = static_cast<std::size_t>(start - first);
-        const auto wordEnd = static_cast<std::size_t>(end - first);
+        if (word == wordEnd || word < written) {
+            continue;
+        }
         const KeyKind kind = KindOf(text.substr(word, wordEnd - word));
         const auto value = kind == KeyKind::None ? std::nullopt : ValueAfter(text, wordEnd, kind);
         if (!value) {
-            out.append(start, static_cast<std::size_t>(end - start));
-            at = end;
             continue;
         }
-        out.append(text.substr(word, value->start - word));
+        out.append(text.substr(written, value->start - written));
         out.append(value->masked);
-        at = first + value->end;
+        written = value->end;
     }
+    out.append(text.substr(written));
     return out;
 }
 
