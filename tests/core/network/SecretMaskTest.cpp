@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         LooseCase{"separatorsWithoutKeysAndAQuotedKeyAsValue", R"(:=password= "token" : 'abc', x)",
                   R"(:=password= "token" : '******', x)"},
         LooseCase{"nulBytesAreText", std::string("a\0token=abc\0def:1", 17),
-                  std::string("a\0token=******", 15)},
+                  std::string("a\0token=******", 14)},
         LooseCase{"aSeparatorAtTheEnd", "session=abcdefgh1234&=id", "session=******1234&=id"}),
     [](const auto& c) { return std::string(c.param.label); });
 
