@@ -124,6 +124,27 @@ constexpr std::array<std::uint32_t, kLongestKey + 1> kKeyStarts = [] {
     return starts;
 }();
 
+// The last letters of those words, as bits: the scan reads a word back from its end only when
+// its last letter is one of them.
+constexpr std::uint32_t kKeyEnds = [] {
+    std::uint32_t ends = 0;
+    const auto add = [&](std::string_view key) {
+        ends |= std::uint32_t{1} << ((key.back() | 0x20) - 'a');
+    };
+    for (const auto key : kSecretKeys) {
+        add(key);
+    }
+    for (const std::string_view key : {"sessionId", "session", "id", "email"}) {
+        add(key);
+    }
+    return ends;
+}();
+
+bool EndsAKey(char c) {
+    const char letter = static_cast<char>(c | 0x20);
+    return letter >= 'a' && letter <= 'z' && ((kKeyEnds >> (letter - 'a')) & 1) != 0;
+}
+
 KeyKind KindOf(std::string_view word) {
     const char first = static_cast<char>(word.empty() ? 0 : word[0] | 0x20);
     if (word.size() > kLongestKey || first < 'a' || first > 'z' ||
@@ -339,11 +360,15 @@ std::string MaskLooseText(std::string_view text) {
         if (wordEnd > 0 && (text[wordEnd - 1] == '"' || text[wordEnd - 1] == '\'')) {
             --wordEnd;
         }
+        if (wordEnd == 0 || !EndsAKey(text[wordEnd - 1])) {
+            continue;
+        }
+        // No key is longer than kLongestKey: a longer word is no key wherever it starts.
         std::size_t word = wordEnd;
-        while (word > 0 && IsWordChar(text[word - 1])) {
+        while (word > 0 && wordEnd - word <= kLongestKey && IsWordChar(text[word - 1])) {
             --word;
         }
-        if (word == wordEnd || word < written) {
+        if (word < written) {
             continue;
         }
         const KeyKind kind = KindOf(text.substr(word, wordEnd - word));
