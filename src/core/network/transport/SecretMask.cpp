@@ -107,6 +107,9 @@ bool IsWordChar(char c) {
     return kWordChars[static_cast<unsigned char>(c)];
 }
 
+// The words KindOf knows besides the secret keys.
+constexpr std::array<std::string_view, 4> kOtherKeys = {"sessionId", "session", "id", "email"};
+
 // The first letters of the words KindOf knows, as bits by word length: most words of a text
 // are told apart by their length and first letter alone.
 constexpr std::size_t kLongestKey = 32;
@@ -118,7 +121,7 @@ constexpr std::array<std::uint32_t, kLongestKey + 1> kKeyStarts = [] {
     for (const auto key : kSecretKeys) {
         add(key);
     }
-    for (const std::string_view key : {"sessionId", "session", "id", "email"}) {
+    for (const auto key : kOtherKeys) {
         add(key);
     }
     return starts;
@@ -134,7 +137,7 @@ constexpr std::uint32_t kKeyEnds = [] {
     for (const auto key : kSecretKeys) {
         add(key);
     }
-    for (const std::string_view key : {"sessionId", "session", "id", "email"}) {
+    for (const auto key : kOtherKeys) {
         add(key);
     }
     return ends;
