@@ -75,7 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
         LooseCase{"anEmptyValueBeforeTheNextKey", "id= password=hunter2&token: tk-1",
                   "id= password=******&token: ******"},
         LooseCase{"aQuotedKeyAfterAnEmptyValue", R"({"id": "token": "tk-123456"})",
-                  R"({"id": "token": "******"})"}),
+                  R"({"id": "token": "******"})"},
+        // Keys are found from their separators: what stands around one, and a key inside a
+        // value that is masked already.
+        LooseCase{"aKeyRightAfterAMaskedObject", R"({"receipt":{"a":1}password=hunter2,"n":2})",
+                  R"({"receipt":******password=******,"n":2})"},
+        LooseCase{"aKeyInsideAMaskedValue", R"(token="x password=y" id=abcdefgh99)",
+                  R"(token="******" id=******gh99)"},
+        LooseCase{"separatorsWithoutKeysAndAQuotedKeyAsValue", R"(:=password= "token" : 'abc', x)",
+                  R"(:=password= "token" : '******', x)"},
+        LooseCase{"nulBytesAreText", std::string("a\0token=abc\0def:1", 17),
+                  std::string("a\0token=******", 14)},
+        LooseCase{"aSeparatorAtTheEnd", "session=abcdefgh1234&=id", "session=******1234&=id"}),
     [](const auto& c) { return std::string(c.param.label); });
 
 TEST(SecretMaskTest, JsonIsMaskedOnItsTreeAndKeepsItsBytes) {

@@ -175,8 +175,25 @@ struct BadCase {
 
 class BadText : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(BadText, IsAParseError) {
-    EXPECT_THROW(json::Value::Parse(GetParam().text), json::ParseError);
+// The message is nlohmann's own, whichever path refused the text: logs quote it.
+TEST_P(BadText, IsAParseErrorWithNlohmannsMessage) {
+    std::string reference;
+    try {
+        (void)nlohmann::ordered_json::parse(GetParam().text);
+    } catch (const nlohmann::ordered_json::exception& e) {
+        reference = e.what();
+    }
+    ASSERT_FALSE(reference.empty());
+    for (const auto parse :
+         {+[](const std::string& text) { (void)json::Value::Parse(text); },
+          +[](const std::string& text) { (void)json::internal::ParseTreeSlow(text); }}) {
+        try {
+            parse(GetParam().text);
+            ADD_FAILURE() << "accepted";
+        } catch (const json::ParseError& e) {
+            EXPECT_EQ(std::string(e.what()), reference);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

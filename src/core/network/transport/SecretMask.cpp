@@ -107,6 +107,9 @@ bool IsWordChar(char c) {
     return kWordChars[static_cast<unsigned char>(c)];
 }
 
+// The words KindOf knows besides the secret keys.
+constexpr std::array<std::string_view, 4> kOtherKeys = {"sessionId", "session", "id", "email"};
+
 // The first letters of the words KindOf knows, as bits by word length: most words of a text
 // are told apart by their length and first letter alone.
 constexpr std::size_t kLongestKey = 32;
@@ -118,11 +121,32 @@ constexpr std::array<std::uint32_t, kLongestKey + 1> kKeyStarts = [] {
     for (const auto key : kSecretKeys) {
         add(key);
     }
-    for (const std::string_view key : {"sessionId", "session", "id", "email"}) {
+    for (const auto key : kOtherKeys) {
         add(key);
     }
     return starts;
 }();
+
+// The last letters of those words, as bits: the scan reads a word back from its end only when
+// its last letter is one of them.
+constexpr std::uint32_t kKeyEnds = [] {
+    std::uint32_t ends = 0;
+    const auto add = [&](std::string_view key) {
+        ends |= std::uint32_t{1} << ((key.back() | 0x20) - 'a');
+    };
+    for (const auto key : kSecretKeys) {
+        add(key);
+    }
+    for (const auto key : kOtherKeys) {
+        add(key);
+    }
+    return ends;
+}();
+
+bool EndsAKey(char c) {
+    const char letter = static_cast<char>(c | 0x20);
+    return letter >= 'a' && letter <= 'z' && ((kKeyEnds >> (letter - 'a')) & 1) != 0;
+}
 
 KeyKind KindOf(std::string_view word) {
     const char first = static_cast<char>(word.empty() ? 0 : word[0] | 0x20);
@@ -315,39 +339,51 @@ std::string MaskedDump(const json::Value& value) {
 }
 
 std::string MaskLooseText(std::string_view text) {
+    // A value is masked only after a key and its separator, so the scan goes from separator to
+    // separator (found by memchr) and reads back to the word before each: most bytes of a text
+    // are never looked at one by one. The words are those of a scan from the start: each key
+    // right before a separator, in order, except one inside a value masked already.
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // Up to the start of the next word, as it stands.
-        std::size_t start = i;
-        for (bool inWord = i > 0 && IsWordChar(text[i - 1]); start < text.size(); ++start) {
-            const bool word = IsWordChar(text[start]);
-            if (word && !inWord) {
-                break;
-            }
-            inWord = word;
+    std::size_t written = 0;
+    std::size_t colon = text.find(':');
+    std::size_t equals = text.find('=');
+    while (colon != std::string_view::npos || equals != std::string_view::npos) {
+        const std::size_t separator = std::min(colon, equals);
+        if (separator == colon) {
+            colon = text.find(':', separator + 1);
+        } else {
+            equals = text.find('=', separator + 1);
         }
-        out.append(text.data() + i, start - i);
-        i = start;
-        if (i == text.size()) {
-            break;
+        // Back over the blanks and an optional closing quote to the word.
+        std::size_t wordEnd = separator;
+        while (wordEnd > 0 && (text[wordEnd - 1] == ' ' || text[wordEnd - 1] == '\t')) {
+            --wordEnd;
         }
-        std::size_t end = i;
-        while (end < text.size() && IsWordChar(text[end])) {
-            ++end;
+        if (wordEnd > 0 && (text[wordEnd - 1] == '"' || text[wordEnd - 1] == '\'')) {
+            --wordEnd;
         }
-        const KeyKind kind = KindOf(text.substr(i, end - i));
-        const auto value = kind == KeyKind::None ? std::nullopt : ValueAfter(text, end, kind);
-        if (!value) {
-            out.append(text.substr(i, end - i));
-            i = end;
+        if (wordEnd == 0 || !EndsAKey(text[wordEnd - 1])) {
             continue;
         }
-        out.append(text.substr(i, value->start - i));
+        // No key is longer than kLongestKey: a longer word is no key wherever it starts.
+        std::size_t word = wordEnd;
+        while (word > 0 && wordEnd - word <= kLongestKey && IsWordChar(text[word - 1])) {
+            --word;
+        }
+        if (word < written) {
+            continue;
+        }
+        const KeyKind kind = KindOf(text.substr(word, wordEnd - word));
+        const auto value = kind == KeyKind::None ? std::nullopt : ValueAfter(text, wordEnd, kind);
+        if (!value) {
+            continue;
+        }
+        out.append(text.substr(written, value->start - written));
         out.append(value->masked);
-        i = value->end;
+        written = value->end;
     }
+    out.append(text.substr(written));
     return out;
 }
 

@@ -25,7 +25,44 @@ constexpr std::size_t kRetainedCapacity = 8 * 1024 * 1024;
     throw ParseError("JSON nesting exceeds " + std::to_string(kMaxDepth) + " levels");
 }
 
-// nlohmann's tree builder with a depth count: no callback parser, no second pass.
+// nlohmann's grammar with the depth count and nothing built: most text that reaches the
+// fallback is no JSON (a cut or garbled answer), and building its tree up to the error cost
+// more than reading it. The error is nlohmann's own, as the builder's would be.
+class DepthLimitedValidator {
+public:
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
+    bool string(Json::string_t&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool key(Json::string_t&) { return true; }
+    bool start_object(std::size_t) { return Enter(); }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) { return Enter(); }
+    bool end_array() { return Leave(); }
+    [[noreturn]] bool parse_error(std::size_t, const std::string&,
+                                  const nlohmann::detail::exception& error) {
+        throw ParseError(error.what());
+    }
+
+private:
+    bool Enter() {
+        if (++_depth > kMaxDepth) {
+            ThrowTooDeep();
+        }
+        return true;
+    }
+    bool Leave() {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+};
+
+// nlohmann's tree builder with a depth count: no callback parser.
 class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
     using Base = nlohmann::detail::json_sax_dom_parser<Json>;
@@ -230,6 +267,9 @@ Value ParseValue(std::string_view text) {
 }
 
 Json ParseTreeSlow(std::string_view text) {
+    // Refused text ends here; the tree is built only for text the grammar accepts.
+    DepthLimitedValidator validator;
+    Json::sax_parse(text.begin(), text.end(), &validator);
     Json tree;
     DepthLimitedBuilder builder(tree, true);
     try {

@@ -71,9 +71,16 @@ TEST(ShopInitDataRequest, UnescapeReplacesEveryEscape) {
         std::string in;
         std::string out;
     } cases[] = {
-        {R"(a\/b)", "a/b"},    {R"(\u00e9)", "\xC3\xA9"}, {R"(\ud83d\ude00)", "\xF0\x9F\x98\x80"},
-        {R"(x\\y)", R"(x\y)"}, {R"(\n)", "\n"},           {R"(\u12)", R"(\u12)"},
+        {R"(a\/b)", "a/b"},
+        {R"(\u00e9)", "\xC3\xA9"},
+        {R"(\ud83d\ude00)", "\xF0\x9F\x98\x80"},
+        {R"(x\\y)", R"(x\y)"},
+        {R"(\n)", "\n"},
+        {R"(\u12)", R"(\u12)"},
         {"end\\", "end\\"},
+        {"no escape at all", "no escape at all"},
+        {R"(\t\tab)", "\t\tab"},
+        {R"(a\u12zzb\nc)", "a\\u12zzb\nc"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ShopInitDataRequest::Unescape(c.in), c.out) << c.in;

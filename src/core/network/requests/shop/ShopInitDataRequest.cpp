@@ -53,20 +53,30 @@ ShopInitDataRequest::ShopInitDataRequest()
 std::string ShopInitDataRequest::Unescape(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Up to the next backslash as it stands: most of the catalogue has none.
+        const std::size_t slash = text.find('\\', i);
+        if (slash == std::string::npos) {
+            out.append(text, i);
+            break;
+        }
+        out.append(text, i, slash - i);
+        i = slash;
+        if (i + 1 == text.size()) {
             out += text[i];
-            continue;
+            break;
         }
         const char escaped = text[i + 1];
         if (escaped != 'u') {
             out += ControlOf(escaped);
-            ++i;
+            i += 2;
             continue;
         }
         const int unit = ReadCodeUnit(text, i + 2);
         if (unit < 0) {
             out += text[i];
+            ++i;
             continue;
         }
         std::uint32_t code = static_cast<std::uint32_t>(unit);
@@ -80,7 +90,7 @@ std::string ShopInitDataRequest::Unescape(const std::string& text) {
             }
         }
         AppendUtf8(out, code);
-        i += consumed - 1;
+        i += consumed;
     }
     return out;
 }
