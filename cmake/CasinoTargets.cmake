@@ -56,17 +56,20 @@ endfunction()
 # time). Release and fuzz builds stay static.
 option(CASINO_SHARED_LAYERS "Build the layers as shared libraries" OFF)
 
-# Batches: the sources of one folder compile as one source per batch, so that the headers they
-# share are read once per batch and not once per file. A batch source only includes its files by
-# their path from the checkout (found through -idirafter), so two clones write the same batch
-# files and command lines and share the compile cache. Sources with properties of their own
-# (definitions, options, generated ones) and those outside the checkout compile alone.
+# Batches: the sources of one target compile as one source per batch, so that the headers they
+# share are read, and the templates they share instantiated, once per batch and not once per file.
+# A batch source only includes its files by their path from the checkout (found through
+# -idirafter), so two clones write the same batch files and command lines and share the compile
+# cache. Sources with properties of their own (definitions, options, generated ones) and those
+# outside the checkout compile alone.
 #
-# ACROSS_FOLDERS packs the sources of all the target's folders, in sorted order, into its batches:
-# a test file is small beside the fixtures and headers it shares with its program's others (eight
-# feature tests took 44 s of CPU as one batch, one of them 27 s alone).
-option(CASINO_UNITY "Compile each folder's sources in batches" OFF)
-set(CASINO_UNITY_BATCH 8 CACHE STRING "Most sources in one batch")
+# Without ACROSS_FOLDERS each folder has batches of its own. With it the sources of all the
+# target's folders pack into batches in sorted order, so neighbouring folders share one: most
+# folders hold a few files, each small beside the headers they share (two batches of eight
+# feature tests took 68 s of CPU apart and 44 s as one batch of sixteen, two of eight features
+# 30 s and 22 s).
+option(CASINO_UNITY "Compile the sources in batches" OFF)
+set(CASINO_UNITY_BATCH 16 CACHE STRING "Most sources in one batch")
 
 function(casino_unity target)
     cmake_parse_arguments(ARG "ACROSS_FOLDERS" "" "" ${ARGN})
@@ -157,6 +160,6 @@ function(casino_layer name dir)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     casino_warnings(${name})
-    casino_unity(${name})
+    casino_unity(${name} ACROSS_FOLDERS)
     set_property(GLOBAL APPEND PROPERTY CASINO_LAYERS ${name})
 endfunction()

@@ -239,14 +239,22 @@ struct Codec<std::vector<std::pair<std::string, T>>> {
 template <class T>
 class Mapper {
 public:
+    // Reads, writes and resets one member. One small class per member type: three
+    // std::functions per member cost every including source far more to compile.
+    class Access {
+    public:
+        virtual ~Access() = default;
+        virtual void Read(const Value& v, T& target, ReadContext& c) const = 0;
+        virtual Value Write(const T& source) const = 0;
+        virtual void Reset(T& target) const = 0;
+    };
+
     struct Member {
         std::string name;
         std::string key;  // empty: match by name
         bool suppressErrorLogging = false;
         bool emptyArrayToObject = false;
-        std::function<void(const Value&, T&, ReadContext&)> read;
-        std::function<Value(const T&)> write;
-        std::function<void(T&)> reset;
+        std::unique_ptr<const Access> access;
 
         const std::string& WireKey() const { return key.empty() ? name : key; }
     };
@@ -275,11 +283,7 @@ public:
     MemberBuilder Field(std::string name, M T::*field) {
         Member member;
         member.name = std::move(name);
-        member.read = [field](const Value& v, T& target, ReadContext& c) {
-            target.*field = Codec<M>::Read(v, c);
-        };
-        member.write = [field](const T& source) { return Codec<M>::Write(source.*field); };
-        member.reset = [field](T& target) { target.*field = M{}; };
+        member.access = std::make_unique<const FieldAccess<M>>(field);
         _members.push_back(std::move(member));
         return MemberBuilder(_members.back());
     }
@@ -311,6 +315,20 @@ public:
     }
 
 private:
+    template <class M>
+    class FieldAccess final : public Access {
+    public:
+        explicit FieldAccess(M T::*field) : _field(field) {}
+        void Read(const Value& v, T& target, ReadContext& c) const override {
+            target.*_field = Codec<M>::Read(v, c);
+        }
+        Value Write(const T& source) const override { return Codec<M>::Write(source.*_field); }
+        void Reset(T& target) const override { target.*_field = M{}; }
+
+    private:
+        M T::*_field;
+    };
+
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) {
             return false;
@@ -343,7 +361,7 @@ void ReadInto(const Value& v, T& target, ReadContext& c) {
         }
         if (member->emptyArrayToObject && item.IsArray()) {
             if (item.Size() == 0) {
-                member->reset(target);
+                member->access->Reset(target);
                 return;
             }
             ReportMappingError(std::string(kEmptyArrayError));
@@ -354,7 +372,7 @@ void ReadInto(const Value& v, T& target, ReadContext& c) {
         }
         T scratch = target;
         try {
-            member->read(item, scratch, c);
+            member->access->Read(item, scratch, c);
             target = std::move(scratch);
         } catch (const std::exception& e) {
             if (!member->suppressErrorLogging) {
@@ -374,7 +392,7 @@ struct Codec<T> {
     static Value Write(const T& record) {
         Value object = Value::Object();
         for (const auto& member : Mapper<T>::Get().Members()) {
-            object.Set(member.WireKey(), member.write(record));
+            object.Set(member.WireKey(), member.access->Write(record));
         }
         return object;
     }
