@@ -316,3 +316,19 @@ void Avatar::OnUserCosmeticChanged() {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+void Avatar::League::Map(foundation::json::Mapper<League>& m) {
+    m.Field("Division", &League::Division);
+}
+
+void Avatar::AvatarData::Map(foundation::json::Mapper<AvatarData>& m) {
+    m.Field("_id", &AvatarData::Id);
+    m.Field("Cosmetics", &AvatarData::Cosmetics);
+    m.Field("AvatarUrl", &AvatarData::AvatarUrl);
+    m.Field("Name", &AvatarData::Name);
+    m.Field("League", &AvatarData::League);
+}
+
+}  // namespace ui

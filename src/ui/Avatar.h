@@ -65,9 +65,7 @@ public:
 
     struct League {
         std::int32_t Division = 0;
-        static void Map(foundation::json::Mapper<League>& m) {
-            m.Field("Division", &League::Division);
-        }
+        static void Map(foundation::json::Mapper<League>& m);
     };
     // Also read from backend answers; the id's key is "_id".
     struct AvatarData {
@@ -77,13 +75,7 @@ public:
         std::string Name;
         Avatar::League League;
 
-        static void Map(foundation::json::Mapper<AvatarData>& m) {
-            m.Field("_id", &AvatarData::Id);
-            m.Field("Cosmetics", &AvatarData::Cosmetics);
-            m.Field("AvatarUrl", &AvatarData::AvatarUrl);
-            m.Field("Name", &AvatarData::Name);
-            m.Field("League", &AvatarData::League);
-        }
+        static void Map(foundation::json::Mapper<AvatarData>& m);
     };
 
     static constexpr std::string_view AddressPrefix = "avatar-cosmetics/";

@@ -19,7 +19,7 @@ namespace core::data::Avatar {
 
 struct League {
     std::int32_t Division = 0;
-    static void Map(foundation::json::Mapper<League>& m) { m.Field("Division", &League::Division); }
+    static void Map(foundation::json::Mapper<League>& m);
 };
 
 struct AvatarData {
@@ -29,13 +29,7 @@ struct AvatarData {
     std::string Name;
     Avatar::League League;
 
-    static void Map(foundation::json::Mapper<AvatarData>& m) {
-        m.Field("Id", &AvatarData::Id).Key("_id");
-        m.Field("Cosmetics", &AvatarData::Cosmetics);
-        m.Field("AvatarUrl", &AvatarData::AvatarUrl);
-        m.Field("Name", &AvatarData::Name);
-        m.Field("League", &AvatarData::League);
-    }
+    static void Map(foundation::json::Mapper<AvatarData>& m);
 };
 
 }  // namespace core::data::Avatar

@@ -50,3 +50,22 @@ GroupType Codec<GroupType>::Read(const Value& v, ReadContext& c) {
 }
 
 }  // namespace foundation::json
+
+namespace core::network {
+
+void AvatarCosmeticData::PriceShop::Map(foundation::json::Mapper<PriceShop>& m) {
+    m.Field("JokerPrice", &PriceShop::JokerPrice);
+}
+
+}  // namespace core::network
+
+namespace core::network {
+
+void AvatarCosmeticData::Map(foundation::json::Mapper<AvatarCosmeticData>& m) {
+    m.Field("ItemSlug", &AvatarCosmeticData::ItemSlug);
+    m.Field("Group", &AvatarCosmeticData::Group);
+    m.Field("Status", &AvatarCosmeticData::Status);
+    m.Field("Shop", &AvatarCosmeticData::Shop);
+}
+
+}  // namespace core::network

@@ -21,9 +21,7 @@ struct AvatarCosmeticData {
 
     struct PriceShop {
         std::int32_t JokerPrice = 0;  // the price in jokers
-        static void Map(foundation::json::Mapper<PriceShop>& m) {
-            m.Field("JokerPrice", &PriceShop::JokerPrice);
-        }
+        static void Map(foundation::json::Mapper<PriceShop>& m);
     };
 
     std::string ItemSlug;
@@ -54,17 +52,6 @@ struct Codec<core::network::AvatarCosmeticData::GroupType> {
 };
 
 }  // namespace foundation::json
-
-namespace core::network {
-
-inline void AvatarCosmeticData::Map(foundation::json::Mapper<AvatarCosmeticData>& m) {
-    m.Field("ItemSlug", &AvatarCosmeticData::ItemSlug);
-    m.Field("Group", &AvatarCosmeticData::Group);
-    m.Field("Status", &AvatarCosmeticData::Status);
-    m.Field("Shop", &AvatarCosmeticData::Shop);
-}
-
-}  // namespace core::network
 
 template <>
 struct std::hash<core::network::AvatarCosmeticData> {

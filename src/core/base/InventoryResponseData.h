@@ -24,10 +24,7 @@ struct InventoryResponseData {
     Entries Active;
     Entries Available;
 
-    static void Map(foundation::json::Mapper<InventoryResponseData>& m) {
-        m.Field("Active", &InventoryResponseData::Active).SuppressErrorLogging();
-        m.Field("Available", &InventoryResponseData::Available).SuppressErrorLogging();
-    }
+    static void Map(foundation::json::Mapper<InventoryResponseData>& m);
 };
 
 }  // namespace core::network

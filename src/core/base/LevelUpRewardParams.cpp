@@ -40,3 +40,15 @@ core::data::RewardHelper::RewardType Codec<core::data::RewardHelper::RewardType>
 }
 
 }  // namespace foundation::json
+
+namespace core::data::RewardHelper {
+
+void LevelUpRewardParams::Map(foundation::json::Mapper<LevelUpRewardParams>& m) {
+    m.Field("rewardType", &LevelUpRewardParams::rewardType);
+    m.Field("amount", &LevelUpRewardParams::amount);
+    m.Field("diffPercentage", &LevelUpRewardParams::diffPercentage);
+    m.Field("difference", &LevelUpRewardParams::difference);
+    m.Field("slug", &LevelUpRewardParams::slug);
+}
+
+}  // namespace core::data::RewardHelper

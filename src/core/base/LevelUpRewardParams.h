@@ -43,15 +43,3 @@ struct Codec<core::data::RewardHelper::RewardType> {
 };
 
 }  // namespace foundation::json
-
-namespace core::data::RewardHelper {
-
-inline void LevelUpRewardParams::Map(foundation::json::Mapper<LevelUpRewardParams>& m) {
-    m.Field("rewardType", &LevelUpRewardParams::rewardType);
-    m.Field("amount", &LevelUpRewardParams::amount);
-    m.Field("diffPercentage", &LevelUpRewardParams::diffPercentage);
-    m.Field("difference", &LevelUpRewardParams::difference);
-    m.Field("slug", &LevelUpRewardParams::slug);
-}
-
-}  // namespace core::data::RewardHelper

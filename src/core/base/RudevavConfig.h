@@ -40,18 +40,12 @@ struct RudevavConfig {
     struct JokerDataConfig {
         std::int32_t Spins = 0;
         std::int32_t Cost = 0;
-        static void Map(foundation::json::Mapper<JokerDataConfig>& m) {
-            m.Field("Spins", &JokerDataConfig::Spins);
-            m.Field("Cost", &JokerDataConfig::Cost);
-        }
+        static void Map(foundation::json::Mapper<JokerDataConfig>& m);
     };
 
     struct JokerData : RudevavExtraData {
         JokerDataConfig Config;
-        static void Map(foundation::json::Mapper<JokerData>& m) {
-            MapExtraData(m);
-            m.Field("Config", &JokerData::Config);
-        }
+        static void Map(foundation::json::Mapper<JokerData>& m);
     };
 
     struct ShopItem {
@@ -62,44 +56,27 @@ struct RudevavConfig {
         std::string CurrencyIso;
         // The price point of the store product.
         std::int32_t MobileUsdPrice = 0;
-        static void Map(foundation::json::Mapper<ShopItem>& m) {
-            m.Field("Slug", &ShopItem::Slug);
-            m.Field("Price", &ShopItem::Price);
-            m.Field("PriceFormat", &ShopItem::PriceFormat);
-            m.Field("Currency", &ShopItem::Currency);
-            m.Field("CurrencyIso", &ShopItem::CurrencyIso);
-            m.Field("MobileUsdPrice", &ShopItem::MobileUsdPrice);
-        }
+        static void Map(foundation::json::Mapper<ShopItem>& m);
     };
 
     struct JumboConfig {
         std::int32_t Spins = 0;
         // None in a socket push: the record keeps the shop item it had.
         std::optional<RudevavConfig::ShopItem> ShopItem;
-        static void Map(foundation::json::Mapper<JumboConfig>& m) {
-            m.Field("Spins", &JumboConfig::Spins);
-            m.Field("ShopItem", &JumboConfig::ShopItem);
-        }
+        static void Map(foundation::json::Mapper<JumboConfig>& m);
     };
 
     struct JumboData : RudevavExtraData {
         // None in a socket push without "config": the record keeps the config it had.
         std::optional<JumboConfig> Config;
-        static void Map(foundation::json::Mapper<JumboData>& m) {
-            MapExtraData(m);
-            m.Field("Config", &JumboData::Config);
-        }
+        static void Map(foundation::json::Mapper<JumboData>& m);
     };
 
     struct AmountDataConfig {
         std::string Type;
         std::string Unit;
         std::int64_t Amount = 0;
-        static void Map(foundation::json::Mapper<AmountDataConfig>& m) {
-            m.Field("Type", &AmountDataConfig::Type);
-            m.Field("Unit", &AmountDataConfig::Unit);
-            m.Field("Amount", &AmountDataConfig::Amount);
-        }
+        static void Map(foundation::json::Mapper<AmountDataConfig>& m);
     };
 
     bool Active = false;
@@ -117,22 +94,7 @@ struct RudevavConfig {
     std::optional<JumboData> Jumbo;
     std::optional<AmountDataConfig> AmountData;
 
-    static void Map(foundation::json::Mapper<RudevavConfig>& m) {
-        m.Field("Active", &RudevavConfig::Active);
-        m.Field("Currency", &RudevavConfig::Currency);
-        m.Field("Style", &RudevavConfig::Style);
-        m.Field("Slug", &RudevavConfig::Slug);
-        m.Field("Type", &RudevavConfig::Type);
-        m.Field("Amount", &RudevavConfig::Amount);
-        m.Field("MinBetAmount", &RudevavConfig::MinBetAmount);
-        m.Field("MinUserLevel", &RudevavConfig::MinUserLevel);
-        m.Field("LobbyIncrement", &RudevavConfig::LobbyIncrement);
-        m.Field("Game", &RudevavConfig::Game);
-        m.Field("Progress", &RudevavConfig::Progress);
-        m.Field("Joker", &RudevavConfig::Joker);
-        m.Field("Jumbo", &RudevavConfig::Jumbo);
-        m.Field("AmountData", &RudevavConfig::AmountData);
-    }
+    static void Map(foundation::json::Mapper<RudevavConfig>& m);
 };
 
 }  // namespace core::network

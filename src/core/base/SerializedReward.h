@@ -23,11 +23,7 @@ struct RewardMetaData {
     std::string AmountText;
     float MaxMultiplier = 0;
 
-    static void Map(foundation::json::Mapper<RewardMetaData>& m) {
-        m.Field("Multiplier", &RewardMetaData::Multiplier).SuppressErrorLogging();
-        m.Field("AmountText", &RewardMetaData::AmountText).SuppressErrorLogging();
-        m.Field("MaxMultiplier", &RewardMetaData::MaxMultiplier).SuppressErrorLogging();
-    }
+    static void Map(foundation::json::Mapper<RewardMetaData>& m);
 };
 
 struct SerializedReward {
@@ -55,25 +51,7 @@ struct SerializedReward {
         return foundation::json::Read<SerializedReward>(foundation::json::Write(*this));
     }
 
-    static void Map(foundation::json::Mapper<SerializedReward>& m) {
-        m.Field("Slug", &SerializedReward::Slug).SuppressErrorLogging();
-        m.Field("Extra", &SerializedReward::Extra).SuppressErrorLogging();
-        m.Field("Multiplier", &SerializedReward::Multiplier).SuppressErrorLogging();
-        m.Field("Duration", &SerializedReward::Duration).SuppressErrorLogging();
-        m.Field("Type", &SerializedReward::Type).SuppressErrorLogging();
-        m.Field("Meta", &SerializedReward::Meta).SuppressErrorLogging();
-        m.Field("Data", &SerializedReward::Data).SuppressErrorLogging();
-        m.Field("Amount", &SerializedReward::Amount).SuppressErrorLogging();
-        m.Field("AmountText", &SerializedReward::AmountText).SuppressErrorLogging();
-        m.Field("SubType", &SerializedReward::SubType).SuppressErrorLogging();
-        m.Field("Value", &SerializedReward::Value).SuppressErrorLogging();
-        m.Field("InventoryItem", &SerializedReward::InventoryItem).SuppressErrorLogging();
-        m.Field("Currency", &SerializedReward::Currency).SuppressErrorLogging();
-        m.Field("Lifetime", &SerializedReward::Lifetime).SuppressErrorLogging();
-        m.Field("Spins", &SerializedReward::Spins).SuppressErrorLogging();
-        m.Field("Theme", &SerializedReward::Theme).SuppressErrorLogging();
-        m.Field("Path", &SerializedReward::Path).SuppressErrorLogging();
-    }
+    static void Map(foundation::json::Mapper<SerializedReward>& m);
 };
 
 }  // namespace core::data

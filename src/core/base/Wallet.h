@@ -12,10 +12,7 @@ struct Wallet {
     std::int64_t Chips = 0;  // the chip balance
     std::int32_t Real = 0;   // read with the record; nothing in the client uses it
 
-    static void Map(foundation::json::Mapper<Wallet>& m) {
-        m.Field("Chips", &Wallet::Chips);
-        m.Field("Real", &Wallet::Real);
-    }
+    static void Map(foundation::json::Mapper<Wallet>& m);
 };
 
 }  // namespace core::network

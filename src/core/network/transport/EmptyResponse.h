@@ -10,7 +10,7 @@
 namespace core::network {
 
 struct EmptyResponse : BaseResponse {
-    static void Map(foundation::json::Mapper<EmptyResponse>&) {}
+    static void Map(foundation::json::Mapper<EmptyResponse>&);
 };
 
 }  // namespace core::network

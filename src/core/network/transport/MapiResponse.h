@@ -18,10 +18,7 @@ struct MapiResponse {
     struct ErrorData {
         int Code = 0;
         std::string Message;
-        static void Map(foundation::json::Mapper<ErrorData>& m) {
-            m.Field("Code", &ErrorData::Code).Key("code");
-            m.Field("Message", &ErrorData::Message).Key("message");
-        }
+        static void Map(foundation::json::Mapper<ErrorData>& m);
     };
 
     int StatusCode = 0;
@@ -32,12 +29,7 @@ struct MapiResponse {
     // The entry that counts: the first of "errors", else "error".
     const ErrorData* FirstError() const;
 
-    static void Map(foundation::json::Mapper<MapiResponse>& m) {
-        m.Field("StatusCode", &MapiResponse::StatusCode).Key("status");
-        m.Field("R", &MapiResponse::R).Key("r");
-        m.Field("Errors", &MapiResponse::Errors).Key("errors");
-        m.Field("Error", &MapiResponse::Error).Key("error");
-    }
+    static void Map(foundation::json::Mapper<MapiResponse>& m);
 };
 
 // The typed answers' base: their keys stand beside the envelope's in the same object.

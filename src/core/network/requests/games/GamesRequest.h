@@ -27,12 +27,7 @@ struct GamesResponse : BaseResponse {
             std::int64_t MinBet = 0;
             std::int64_t MinBetMultiplier = 0;
             std::int64_t MaxBetMultiplier = 0;
-            static void Map(foundation::json::Mapper<SettingsConfig>& m) {
-                m.Field("Slug", &SettingsConfig::Slug);
-                m.Field("MinBet", &SettingsConfig::MinBet);
-                m.Field("MinBetMultiplier", &SettingsConfig::MinBetMultiplier);
-                m.Field("MaxBetMultiplier", &SettingsConfig::MaxBetMultiplier);
-            }
+            static void Map(foundation::json::Mapper<SettingsConfig>& m);
         };
 
         std::string Id;
@@ -57,35 +52,12 @@ struct GamesResponse : BaseResponse {
         std::vector<std::string> Modes;
         std::optional<SettingsConfig> Settings;
 
-        static void Map(foundation::json::Mapper<GameListGame>& m) {
-            m.Field("Id", &GameListGame::Id);
-            m.Field("Status", &GameListGame::Status);
-            m.Field("Slug", &GameListGame::Slug);
-            m.Field("Title", &GameListGame::Title);
-            m.Field("Type", &GameListGame::Type);
-            m.Field("SubType", &GameListGame::SubType);
-            m.Field("UnlockLevel", &GameListGame::UnlockLevel);
-            m.Field("DisableGoldenSlot", &GameListGame::DisableGoldenSlot);
-            m.Field("DisableBetSizeLayer", &GameListGame::DisableBetSizeLayer);
-            m.Field("UnlockGroup", &GameListGame::UnlockGroup);
-            m.Field("MobileRatio", &GameListGame::MobileRatio);
-            m.Field("Publisher", &GameListGame::Publisher);
-            m.Field("Categories", &GameListGame::Categories);
-            m.Field("CanHaveGameModes", &GameListGame::CanHaveGameModes);
-            m.Field("MobileIntegrationType", &GameListGame::MobileIntegrationType);
-            m.Field("MobileMultilingual", &GameListGame::MobileMultilingual);
-            m.Field("Rudevavs", &GameListGame::Rudevavs);
-            m.Field("IsGoldenSlot", &GameListGame::IsGoldenSlot);
-            m.Field("Modes", &GameListGame::Modes);
-            m.Field("Settings", &GameListGame::Settings);
-        }
+        static void Map(foundation::json::Mapper<GameListGame>& m);
     };
 
     std::vector<GameListGame> GetAllGames;
 
-    static void Map(foundation::json::Mapper<GamesResponse>& m) {
-        m.Field("GetAllGames", &GamesResponse::GetAllGames);
-    }
+    static void Map(foundation::json::Mapper<GamesResponse>& m);
 };
 
 class GamesRequest : public GenericRequest<GamesResponse> {

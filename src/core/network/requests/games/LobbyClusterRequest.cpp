@@ -47,3 +47,11 @@ bool LobbyClusterRequest::HasAnyChanges(const LobbyClusters& oldClusters,
 }
 
 }  // namespace core::network
+
+namespace core::network {
+
+void LobbyClusterResponse::Map(foundation::json::Mapper<LobbyClusterResponse>& m) {
+    m.Field("LobbyClusters", &LobbyClusterResponse::LobbyClusters);
+}
+
+}  // namespace core::network

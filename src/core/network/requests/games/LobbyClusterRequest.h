@@ -27,9 +27,7 @@ using LobbyClusters = std::vector<std::pair<std::string, std::vector<std::string
 struct LobbyClusterResponse : BaseResponse {
     std::optional<network::LobbyClusters> LobbyClusters;
 
-    static void Map(foundation::json::Mapper<LobbyClusterResponse>& m) {
-        m.Field("LobbyClusters", &LobbyClusterResponse::LobbyClusters);
-    }
+    static void Map(foundation::json::Mapper<LobbyClusterResponse>& m);
 };
 
 class LobbyClusterRequest : public GenericRequest<LobbyClusterResponse> {

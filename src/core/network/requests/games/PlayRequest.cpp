@@ -60,3 +60,20 @@ std::shared_ptr<PlayResponse> PlayRequest::FinalizeResponse(std::shared_ptr<Play
 }
 
 }  // namespace core::network
+
+namespace core::network {
+
+void PlayResponse::PlaySessionData::Map(foundation::json::Mapper<PlaySessionData>& m) {
+    m.Field("Token", &PlaySessionData::Token);
+    m.Field("GameId", &PlaySessionData::GameId);
+    m.Field("MinBet", &PlaySessionData::MinBet);
+    m.Field("Url", &PlaySessionData::Url);
+    m.Field("Rudevavs", &PlaySessionData::Rudevavs);
+    m.Field("SuggestedBetSizes", &PlaySessionData::SuggestedBetSizes);
+}
+
+void PlayResponse::Map(foundation::json::Mapper<PlayResponse>& m) {
+    m.Field("GameSession", &PlayResponse::GameSession);
+}
+
+}  // namespace core::network

@@ -42,21 +42,12 @@ struct PlayResponse : BaseResponse {
         bool HasJokerRudevav() const;
         bool HasSuggestedBetSizes() const { return !SuggestedBetSizes.empty(); }
 
-        static void Map(foundation::json::Mapper<PlaySessionData>& m) {
-            m.Field("Token", &PlaySessionData::Token);
-            m.Field("GameId", &PlaySessionData::GameId);
-            m.Field("MinBet", &PlaySessionData::MinBet);
-            m.Field("Url", &PlaySessionData::Url);
-            m.Field("Rudevavs", &PlaySessionData::Rudevavs);
-            m.Field("SuggestedBetSizes", &PlaySessionData::SuggestedBetSizes);
-        }
+        static void Map(foundation::json::Mapper<PlaySessionData>& m);
     };
 
     std::shared_ptr<PlaySessionData> GameSession;
 
-    static void Map(foundation::json::Mapper<PlayResponse>& m) {
-        m.Field("GameSession", &PlayResponse::GameSession);
-    }
+    static void Map(foundation::json::Mapper<PlayResponse>& m);
 };
 
 class PlayRequest : public GenericRequest<PlayResponse> {

@@ -20,3 +20,23 @@ RudevavScoreRequest::RudevavScoreRequest(const std::string& gameId)
 }
 
 }  // namespace core::network
+
+namespace core::network {
+
+void RudevavWinnerScore::Map(foundation::json::Mapper<RudevavWinnerScore>& m) {
+    m.Field("UserName", &RudevavWinnerScore::UserName);
+    m.Field("AvatarUrl", &RudevavWinnerScore::AvatarUrl).Key("userPic");
+    m.Field("WinAmount", &RudevavWinnerScore::WinAmount);
+    m.Field("WinTimestamp", &RudevavWinnerScore::WinTimestamp).Key("date");
+}
+
+void RudevavScoreResponse::RudevavInfoGameSession::Map(
+    foundation::json::Mapper<RudevavInfoGameSession>& m) {
+    m.Field("Scores", &RudevavInfoGameSession::Scores);
+}
+
+void RudevavScoreResponse::Map(foundation::json::Mapper<RudevavScoreResponse>& m) {
+    m.Field("GameSession", &RudevavScoreResponse::GameSession);
+}
+
+}  // namespace core::network

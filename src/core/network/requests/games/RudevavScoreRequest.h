@@ -31,27 +31,18 @@ struct RudevavWinnerScore {
     // The local date-time of WinTimestamp; none when it does not fit 32 bits.
     std::optional<foundation::DateTime> WinDate() const;
 
-    static void Map(foundation::json::Mapper<RudevavWinnerScore>& m) {
-        m.Field("UserName", &RudevavWinnerScore::UserName);
-        m.Field("AvatarUrl", &RudevavWinnerScore::AvatarUrl).Key("userPic");
-        m.Field("WinAmount", &RudevavWinnerScore::WinAmount);
-        m.Field("WinTimestamp", &RudevavWinnerScore::WinTimestamp).Key("date");
-    }
+    static void Map(foundation::json::Mapper<RudevavWinnerScore>& m);
 };
 
 struct RudevavScoreResponse : BaseResponse {
     struct RudevavInfoGameSession {
         std::vector<RudevavWinnerScore> Scores;
-        static void Map(foundation::json::Mapper<RudevavInfoGameSession>& m) {
-            m.Field("Scores", &RudevavInfoGameSession::Scores);
-        }
+        static void Map(foundation::json::Mapper<RudevavInfoGameSession>& m);
     };
 
     RudevavInfoGameSession GameSession;
 
-    static void Map(foundation::json::Mapper<RudevavScoreResponse>& m) {
-        m.Field("GameSession", &RudevavScoreResponse::GameSession);
-    }
+    static void Map(foundation::json::Mapper<RudevavScoreResponse>& m);
 };
 
 class RudevavScoreRequest : public GenericRequest<RudevavScoreResponse> {

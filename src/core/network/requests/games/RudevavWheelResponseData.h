@@ -29,19 +29,7 @@ struct RudevavWheelResponseData : BaseResponse {
     // The wheel can be collected now.
     bool IsCollectAble() const { return RudevavStatus == "COLLECTABLE" || RudevavStatus == "NEW"; }
 
-    static void Map(foundation::json::Mapper<RudevavWheelResponseData>& m) {
-        using R = RudevavWheelResponseData;
-        m.Field("Type", &R::Type);
-        m.Field("RudevavSlug", &R::RudevavSlug);
-        m.Field("Currency", &R::Currency);
-        m.Field("RudevavStatus", &R::RudevavStatus);
-        m.Field("Amount", &R::Amount);
-        m.Field("WheelValues", &R::WheelValues);
-        m.Field("RewardType", &R::RewardType);
-        m.Field("RudevavAmount", &R::RudevavAmount);
-        m.Field("BetAmount", &R::BetAmount);
-        m.Field("GameSlug", &R::GameSlug);
-    }
+    static void Map(foundation::json::Mapper<RudevavWheelResponseData>& m);
 };
 
 }  // namespace core::network

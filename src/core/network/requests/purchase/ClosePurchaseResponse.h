@@ -28,11 +28,7 @@ struct PaymentBarStatus {
         std::string Currency;
         std::int32_t Amount = 0;
         data::SerializedReward Reward;
-        static void Map(foundation::json::Mapper<PaymentBarReward>& m) {
-            m.Field("Currency", &PaymentBarReward::Currency);
-            m.Field("Amount", &PaymentBarReward::Amount);
-            m.Field("Reward", &PaymentBarReward::Reward);
-        }
+        static void Map(foundation::json::Mapper<PaymentBarReward>& m);
     };
 
     struct StatusThreshold {
@@ -49,18 +45,7 @@ struct PaymentBarStatus {
 
         foundation::DateTime EndDate() const { return foundation::UnixTime::ToDateTime(EndTime); }
 
-        static void Map(foundation::json::Mapper<StatusThreshold>& m) {
-            m.Field("Amount", &StatusThreshold::Amount);
-            m.Field("CurrencySymbol", &StatusThreshold::CurrencySymbol);
-            m.Field("Progress", &StatusThreshold::Progress);
-            // The backend sends null before a first purchase: 0, quietly.
-            m.Field("PreviousProgress", &StatusThreshold::PreviousProgress)
-                .Key("progressBefore")
-                .SuppressErrorLogging();
-            m.Field("Difference", &StatusThreshold::Difference).Key("diff");
-            m.Field("Reward", &StatusThreshold::Reward);
-            m.Field("EndTime", &StatusThreshold::EndTime);
-        }
+        static void Map(foundation::json::Mapper<StatusThreshold>& m);
     };
 
     bool Enabled = false;
@@ -76,30 +61,18 @@ struct PaymentBarStatus {
     // The end minus the server's time now (DataManager::CurrentServerTime); negative once ended.
     std::chrono::seconds TimeLeft(const foundation::DateTime& serverNow) const;
 
-    static void Map(foundation::json::Mapper<PaymentBarStatus>& m) {
-        m.Field("Enabled", &PaymentBarStatus::Enabled);
-        m.Field("EndTime", &PaymentBarStatus::EndTime);
-        m.Field("PriceFormat", &PaymentBarStatus::PriceFormat);
-        m.Field("StartTime", &PaymentBarStatus::StartTime);
-        m.Field("Rewards", &PaymentBarStatus::Rewards);
-        m.Field("Thresholds", &PaymentBarStatus::Thresholds);
-    }
+    static void Map(foundation::json::Mapper<PaymentBarStatus>& m);
 };
 
 struct ClosePurchaseResponse : BaseResponse {
     struct PurchaseError {
         std::int32_t Code = 0;
         std::string Message;
-        static void Map(foundation::json::Mapper<PurchaseError>& m) {
-            m.Field("Code", &PurchaseError::Code);
-            m.Field("Message", &PurchaseError::Message);
-        }
+        static void Map(foundation::json::Mapper<PurchaseError>& m);
     };
     struct UserUpdate {
         network::Wallet Wallet;
-        static void Map(foundation::json::Mapper<UserUpdate>& m) {
-            m.Field("Wallet", &UserUpdate::Wallet);
-        }
+        static void Map(foundation::json::Mapper<UserUpdate>& m);
     };
 
     std::vector<PurchaseError> Errors;
@@ -108,13 +81,7 @@ struct ClosePurchaseResponse : BaseResponse {
     std::vector<data::SerializedReward> Goods;
     std::optional<PaymentBarStatus> PaymentBar;
 
-    static void Map(foundation::json::Mapper<ClosePurchaseResponse>& m) {
-        m.Field("Errors", &ClosePurchaseResponse::Errors);
-        m.Field("User", &ClosePurchaseResponse::User);
-        m.Field("TransactionId", &ClosePurchaseResponse::TransactionId);
-        m.Field("Goods", &ClosePurchaseResponse::Goods);
-        m.Field("PaymentBar", &ClosePurchaseResponse::PaymentBar);
-    }
+    static void Map(foundation::json::Mapper<ClosePurchaseResponse>& m);
 };
 
 }  // namespace core::network

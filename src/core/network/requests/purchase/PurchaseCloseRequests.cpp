@@ -133,3 +133,13 @@ PurchaseWindowsCloseRequest::PurchaseWindowsCloseRequest(
 }
 
 }  // namespace core::network
+
+namespace core::network {
+
+void Receipt::Map(foundation::json::Mapper<Receipt>& m) {
+    m.Field("ReceiptId", &Receipt::ReceiptId).Key("receiptId");
+    m.Field("ProductId", &Receipt::ProductId).Key("sku");
+    m.Field("IsSandbox", &Receipt::IsSandbox).Key("testTransaction_xxx");
+}
+
+}  // namespace core::network

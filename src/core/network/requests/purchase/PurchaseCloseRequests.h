@@ -61,11 +61,7 @@ struct Receipt {
     Receipt(std::string receiptId, std::string productId, bool isSandbox)
         : ReceiptId(std::move(receiptId)), ProductId(std::move(productId)), IsSandbox(isSandbox) {}
 
-    static void Map(foundation::json::Mapper<Receipt>& m) {
-        m.Field("ReceiptId", &Receipt::ReceiptId).Key("receiptId");
-        m.Field("ProductId", &Receipt::ProductId).Key("sku");
-        m.Field("IsSandbox", &Receipt::IsSandbox).Key("testTransaction_xxx");
-    }
+    static void Map(foundation::json::Mapper<Receipt>& m);
 };
 
 // The base of the four: the session refresh of an accepted close.

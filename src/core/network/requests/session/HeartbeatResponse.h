@@ -41,10 +41,7 @@ struct HeartbeatResponse : BaseResponse {
     struct EventPlusLayerData {
         bool ShowOnStart = false;
         std::string EventType;
-        static void Map(foundation::json::Mapper<EventPlusLayerData>& m) {
-            m.Field("ShowOnStart", &EventPlusLayerData::ShowOnStart);
-            m.Field("EventType", &EventPlusLayerData::EventType);
-        }
+        static void Map(foundation::json::Mapper<EventPlusLayerData>& m);
     };
 
     // "highroller": the status and the points towards it. CanSeeLayer, ShowInLobby and
@@ -58,42 +55,24 @@ struct HeartbeatResponse : BaseResponse {
         bool CanSeeLayer = false;
         bool ShowInLobby = false;
         bool ShowWelcome = false;
-        static void Map(foundation::json::Mapper<HighrollerStatus>& m) {
-            m.Field("Active", &HighrollerStatus::Active);
-            m.Field("Until", &HighrollerStatus::Until);
-            m.Field("Points", &HighrollerStatus::Points);
-            m.Field("RequiredPoints", &HighrollerStatus::RequiredPoints);
-            m.Field("Percentage", &HighrollerStatus::Percentage);
-            m.Field("CanSeeLayer", &HighrollerStatus::CanSeeLayer);
-            m.Field("ShowInLobby", &HighrollerStatus::ShowInLobby);
-            m.Field("ShowWelcome", &HighrollerStatus::ShowWelcome);
-        }
+        static void Map(foundation::json::Mapper<HighrollerStatus>& m);
     };
 
     struct UpdateReminderStatus {
         struct VersionUpgradeStatus {
             struct UpgradeReward {
                 std::int32_t Chips = 0;
-                static void Map(foundation::json::Mapper<UpgradeReward>& m) {
-                    m.Field("Chips", &UpgradeReward::Chips);
-                }
+                static void Map(foundation::json::Mapper<UpgradeReward>& m);
             };
             std::optional<UpgradeReward> Reward;
             bool Upgraded = false;
-            static void Map(foundation::json::Mapper<VersionUpgradeStatus>& m) {
-                m.Field("Reward", &VersionUpgradeStatus::Reward);
-                m.Field("Upgraded", &VersionUpgradeStatus::Upgraded);
-            }
+            static void Map(foundation::json::Mapper<VersionUpgradeStatus>& m);
         };
 
         std::string CurrentVersion;  // "3_14_0": parts joined by "_"
         bool Force = false;
         std::optional<VersionUpgradeStatus> VersionUpgrade;
-        static void Map(foundation::json::Mapper<UpdateReminderStatus>& m) {
-            m.Field("CurrentVersion", &UpdateReminderStatus::CurrentVersion);
-            m.Field("Force", &UpdateReminderStatus::Force);
-            m.Field("VersionUpgrade", &UpdateReminderStatus::VersionUpgrade);
-        }
+        static void Map(foundation::json::Mapper<UpdateReminderStatus>& m);
     };
 
     // A sale multiplier with its expiry.
@@ -108,11 +87,7 @@ struct HeartbeatResponse : BaseResponse {
             return foundation::UnixTime::ToDateTime(_expire);
         }
 
-        static void Map(foundation::json::Mapper<Multiplier>& m) {
-            m.Field("Value", &Multiplier::Value);
-            m.Field("Expire", &Multiplier::_expire).Key("expire");
-            m.Field("HasChipsBoosterActive", &Multiplier::HasChipsBoosterActive);
-        }
+        static void Map(foundation::json::Mapper<Multiplier>& m);
 
     private:
         std::int32_t _expire = 0;  // Unix seconds
@@ -135,64 +110,37 @@ struct HeartbeatResponse : BaseResponse {
             return foundation::UnixTime::ToDateTime(NextBook);
         }
 
-        static void Map(foundation::json::Mapper<SubscriptionData>& m) {
-            using S = SubscriptionData;
-            m.Field("ShopItem", &S::ShopItem).Key("shop_item");
-            m.Field("UserCurrency", &S::UserCurrency).Key("user_currency");
-            m.Field("UserPrice", &S::UserPrice).Key("user_price");
-            m.Field("PayInterval", &S::PayInterval).Key("pay_interval");
-            m.Field("NextBook", &S::NextBook).Key("book_next");
-            m.Field("ExpireBook", &S::ExpireBook).Key("book_expire");
-            m.Field("BookingInterval", &S::BookingInterval).Key("booking_interval");
-            m.Field("Status", &S::Status);
-            m.Field("Type", &S::Type);
-            m.Field("Platform", &S::Platform);
-            m.Field("Created", &S::Created);
-        }
+        static void Map(foundation::json::Mapper<SubscriptionData>& m);
     };
 
     struct DblSubscription {
         std::optional<SubscriptionData> Chips;   // "dlb-chips"
         std::optional<SubscriptionData> Jokers;  // "dlb-joker"
-        static void Map(foundation::json::Mapper<DblSubscription>& m) {
-            m.Field("Chips", &DblSubscription::Chips).Key("dlb-chips");
-            m.Field("Jokers", &DblSubscription::Jokers).Key("dlb-joker");
-        }
+        static void Map(foundation::json::Mapper<DblSubscription>& m);
     };
 
     struct GoldenSlotData {
         std::string GameSlug;
-        static void Map(foundation::json::Mapper<GoldenSlotData>& m) {
-            m.Field("GameSlug", &GoldenSlotData::GameSlug);
-        }
+        static void Map(foundation::json::Mapper<GoldenSlotData>& m);
     };
 
     struct XmasGiftData {
         bool Booked = false;
         std::optional<GoldenSlotData> GoldenSlot;
-        static void Map(foundation::json::Mapper<XmasGiftData>& m) {
-            m.Field("Booked", &XmasGiftData::Booked);
-            m.Field("GoldenSlot", &XmasGiftData::GoldenSlot);
-        }
+        static void Map(foundation::json::Mapper<XmasGiftData>& m);
     };
 
     struct AdvertisementConfig {
         bool Interstitials = false;
         bool MagicWheelRefreshReduce = false;
-        static void Map(foundation::json::Mapper<AdvertisementConfig>& m) {
-            m.Field("Interstitials", &AdvertisementConfig::Interstitials);
-            m.Field("MagicWheelRefreshReduce", &AdvertisementConfig::MagicWheelRefreshReduce);
-        }
+        static void Map(foundation::json::Mapper<AdvertisementConfig>& m);
     };
 
     struct UnlockConfig {
         std::int32_t UnlockLevel = 0;
         std::int32_t FlagLevel = 0;
         friend bool operator==(const UnlockConfig&, const UnlockConfig&) = default;
-        static void Map(foundation::json::Mapper<UnlockConfig>& m) {
-            m.Field("UnlockLevel", &UnlockConfig::UnlockLevel);
-            m.Field("FlagLevel", &UnlockConfig::FlagLevel);
-        }
+        static void Map(foundation::json::Mapper<UnlockConfig>& m);
     };
 
     std::vector<EventConfigResponseData> Events;  // by hand, from "events", in their order
@@ -223,29 +171,7 @@ struct HeartbeatResponse : BaseResponse {
     // The answer names a user with an id.
     bool IsValid() const { return User && !User->Id.empty(); }
 
-    static void Map(foundation::json::Mapper<HeartbeatResponse>& m) {
-        using H = HeartbeatResponse;
-        m.Field("User", &H::User);
-        m.Field("UserCosmetics", &H::UserCosmetics);
-        m.Field("SocketConfigs", &H::SocketConfigs);
-        m.Field("MagicWheelBonus", &H::MagicWheelBonus).SuppressErrorLogging();
-        m.Field("DailyShopBonus", &H::DailyShopBonus);
-        m.Field("RudevavV2", &H::RudevavV2);
-        m.Field("EventPlusLayer", &H::EventPlusLayer);
-        m.Field("Highroller", &H::Highroller);
-        m.Field("SignUpReminder", &H::SignUpReminder);
-        m.Field("Update", &H::Update);
-        m.Field("PremiumData", &H::PremiumData);
-        m.Field("PaymentMulti", &H::PaymentMulti);
-        m.Field("JokerMulti", &H::JokerMulti);
-        m.Field("FreespinsMulti", &H::FreespinsMulti);
-        m.Field("MatchThree", &H::MatchThree);
-        m.Field("Subscriptions", &H::Subscriptions);
-        m.Field("XmasGift", &H::XmasGift);
-        m.Field("FeatureUnlockConfig", &H::FeatureUnlockConfig);
-        m.Field("Advertisements", &H::Advertisements);
-        m.Field("WelcomeZq2", &H::WelcomeZq2);
-    }
+    static void Map(foundation::json::Mapper<HeartbeatResponse>& m);
 };
 
 }  // namespace core::network

@@ -89,3 +89,26 @@ void InitRequest::HandleResponse(InitResponse& response) {
 }
 
 }  // namespace core::network::Init
+
+namespace core::network::Init {
+
+void InitResponse::RemoteConfigResponseData::Map(
+    foundation::json::Mapper<RemoteConfigResponseData>& m) {
+    m.Field("Revision", &RemoteConfigResponseData::Revision);
+    m.Field("RemoteSettings", &RemoteConfigResponseData::RemoteSettings).Key("unityRemoteSettings");
+}
+
+void InitResponse::CvConfig::Map(foundation::json::Mapper<CvConfig>& m) {
+    m.Field("Cdn", &CvConfig::Cdn);
+    m.Field("Checksum", &CvConfig::Checksum);
+}
+
+void InitResponse::Map(foundation::json::Mapper<InitResponse>& m) {
+    m.Field("CountryCode", &InitResponse::CountryCode);
+    m.Field("DeviceId", &InitResponse::DeviceId);
+    m.Field("Config", &InitResponse::Config);
+    m.Field("Cv", &InitResponse::Cv);
+    m.Field("Time", &InitResponse::Time);
+}
+
+}  // namespace core::network::Init

@@ -29,19 +29,12 @@ struct InitResponse : BaseResponse {
     struct RemoteConfigResponseData {
         std::int32_t Revision = 0;
         foundation::json::Value RemoteSettings;
-        static void Map(foundation::json::Mapper<RemoteConfigResponseData>& m) {
-            m.Field("Revision", &RemoteConfigResponseData::Revision);
-            m.Field("RemoteSettings", &RemoteConfigResponseData::RemoteSettings)
-                .Key("unityRemoteSettings");
-        }
+        static void Map(foundation::json::Mapper<RemoteConfigResponseData>& m);
     };
     struct CvConfig {
         std::string Cdn;
         std::string Checksum;
-        static void Map(foundation::json::Mapper<CvConfig>& m) {
-            m.Field("Cdn", &CvConfig::Cdn);
-            m.Field("Checksum", &CvConfig::Checksum);
-        }
+        static void Map(foundation::json::Mapper<CvConfig>& m);
     };
 
     std::string CountryCode;
@@ -50,13 +43,7 @@ struct InitResponse : BaseResponse {
     std::optional<CvConfig> Cv;
     std::int32_t Time = 0;
 
-    static void Map(foundation::json::Mapper<InitResponse>& m) {
-        m.Field("CountryCode", &InitResponse::CountryCode);
-        m.Field("DeviceId", &InitResponse::DeviceId);
-        m.Field("Config", &InitResponse::Config);
-        m.Field("Cv", &InitResponse::Cv);
-        m.Field("Time", &InitResponse::Time);
-    }
+    static void Map(foundation::json::Mapper<InitResponse>& m);
 };
 
 // What the device and the build say about this start (the body's fields).

@@ -18,17 +18,12 @@ struct LoginResponse : BaseResponse {
     struct SessionData {
         std::string Id;
         std::int64_t ValidUntil = 0;  // Unix seconds
-        static void Map(foundation::json::Mapper<SessionData>& m) {
-            m.Field("Id", &SessionData::Id);
-            m.Field("ValidUntil", &SessionData::ValidUntil);
-        }
+        static void Map(foundation::json::Mapper<SessionData>& m);
     };
 
     std::optional<SessionData> Session;
 
-    static void Map(foundation::json::Mapper<LoginResponse>& m) {
-        m.Field("Session", &LoginResponse::Session);
-    }
+    static void Map(foundation::json::Mapper<LoginResponse>& m);
 };
 
 }  // namespace core::network

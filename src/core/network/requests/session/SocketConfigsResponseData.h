@@ -19,18 +19,12 @@ struct SocketConfigsResponseData {
         bool Ssl = false;
         std::string Host;
         std::int32_t Port = 0;
-        static void Map(foundation::json::Mapper<SocketConfig>& m) {
-            m.Field("Ssl", &SocketConfig::Ssl);
-            m.Field("Host", &SocketConfig::Host);
-            m.Field("Port", &SocketConfig::Port);
-        }
+        static void Map(foundation::json::Mapper<SocketConfig>& m);
     };
 
     std::optional<SocketConfig> CasinoSocket;
 
-    static void Map(foundation::json::Mapper<SocketConfigsResponseData>& m) {
-        m.Field("CasinoSocket", &SocketConfigsResponseData::CasinoSocket);
-    }
+    static void Map(foundation::json::Mapper<SocketConfigsResponseData>& m);
 };
 
 }  // namespace core::network

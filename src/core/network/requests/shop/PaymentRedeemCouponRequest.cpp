@@ -26,3 +26,18 @@ std::string PaymentRedeemCouponRequest::PreParseRawJson(std::string text) {
 }
 
 }  // namespace core::network
+
+namespace core::network {
+
+void PaymentRedeemCouponResponse::CouponData::Map(foundation::json::Mapper<CouponData>& m) {
+    m.Field("Amount", &CouponData::Amount);
+    m.Field("Result", &CouponData::Result);
+    m.Field("Type", &CouponData::Type);
+    m.Field("Items", &CouponData::Items);
+}
+
+void PaymentRedeemCouponResponse::Map(foundation::json::Mapper<PaymentRedeemCouponResponse>& m) {
+    m.Field("Coupon", &PaymentRedeemCouponResponse::Coupon);
+}
+
+}  // namespace core::network

@@ -26,19 +26,12 @@ struct PaymentRedeemCouponResponse : BaseResponse {
         std::string Result;
         std::string Type;
         std::vector<data::SerializedReward> Items;
-        static void Map(foundation::json::Mapper<CouponData>& m) {
-            m.Field("Amount", &CouponData::Amount);
-            m.Field("Result", &CouponData::Result);
-            m.Field("Type", &CouponData::Type);
-            m.Field("Items", &CouponData::Items);
-        }
+        static void Map(foundation::json::Mapper<CouponData>& m);
     };
 
     CouponData Coupon;
 
-    static void Map(foundation::json::Mapper<PaymentRedeemCouponResponse>& m) {
-        m.Field("Coupon", &PaymentRedeemCouponResponse::Coupon);
-    }
+    static void Map(foundation::json::Mapper<PaymentRedeemCouponResponse>& m);
 };
 
 class PaymentRedeemCouponRequest : public GenericRequest<PaymentRedeemCouponResponse> {

@@ -186,3 +186,61 @@ Value Codec<Shop::SpinsPack>::Write(const Shop::SpinsPack& pack) {
 }
 
 }  // namespace foundation::json
+
+namespace core::network {
+
+void ShopInitDataResponse::SubscriptionMetaData::Map(
+    foundation::json::Mapper<SubscriptionMetaData>& m) {
+    m.Field("Total", &SubscriptionMetaData::Total);
+    m.Field("PerDay", &SubscriptionMetaData::PerDay);
+}
+
+void ShopInitDataResponse::SubscriptionData::Map(foundation::json::Mapper<SubscriptionData>& m) {
+    m.Field("PayIntervalUnit", &SubscriptionData::PayIntervalUnit);
+    m.Field("PayIntervalAmount", &SubscriptionData::PayIntervalAmount);
+    m.Field("BookIntervalUnit", &SubscriptionData::BookIntervalUnit);
+    m.Field("BookIntervalAmount", &SubscriptionData::BookIntervalAmount);
+    m.Field("Type", &SubscriptionData::Type);
+}
+
+void ShopInitDataResponse::HighrollerShopData::Params::Map(foundation::json::Mapper<Params>& m) {
+    m.Field("AddMobileDelay", &Params::AddMobileDelay);
+    m.Field("Type", &Params::Type);
+}
+
+void ShopInitDataResponse::HighrollerShopData::PrimaryData::Map(
+    foundation::json::Mapper<PrimaryData>& m) {
+    m.Field("Type", &PrimaryData::Type);
+    m.Field("Amount", &PrimaryData::Amount);
+    m.Field("AmountWas", &PrimaryData::AmountWas);
+}
+
+void ShopInitDataResponse::HighrollerShopData::MultipliersData::Map(
+    foundation::json::Mapper<MultipliersData>& m) {
+    m.Field("Total", &MultipliersData::Total);
+    m.Field("Shop", &MultipliersData::Shop);
+    m.Field("Loyalty", &MultipliersData::Loyalty);
+    m.Field("Sale", &MultipliersData::Sale);
+    m.Field("Expire", &MultipliersData::Expire);
+}
+
+void ShopInitDataResponse::SpinsMetaData::Map(foundation::json::Mapper<SpinsMetaData>& m) {
+    m.Field("BetAmount", &SpinsMetaData::BetAmount);
+    m.Field("BetAmountWas", &SpinsMetaData::BetAmountWas);
+    m.Field("TargetType", &SpinsMetaData::TargetType);
+    m.Field("TargetValue", &SpinsMetaData::TargetValue);
+    m.Field("TargetTitle", &SpinsMetaData::TargetTitle);
+}
+
+void ShopInitDataResponse::EventShopItem::Map(foundation::json::Mapper<EventShopItem>& m) {
+    m.Field("Slug", &EventShopItem::Slug);
+    m.Field("ShoppingCardId", &EventShopItem::ShoppingCardId);
+    m.Field("Extras", &EventShopItem::Extras);
+}
+
+void ShopInitDataResponse::ShopBonusData::Map(foundation::json::Mapper<ShopBonusData>& m) {
+    m.Field("NextBook", &ShopBonusData::NextBook);
+    m.Field("Amount", &ShopBonusData::Amount);
+}
+
+}  // namespace core::network

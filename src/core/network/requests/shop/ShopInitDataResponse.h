@@ -35,10 +35,7 @@ struct ShopInitDataResponse : BaseResponse {
     struct SubscriptionMetaData {
         std::optional<std::int64_t> Total;
         std::optional<std::int64_t> PerDay;
-        static void Map(foundation::json::Mapper<SubscriptionMetaData>& m) {
-            m.Field("Total", &SubscriptionMetaData::Total);
-            m.Field("PerDay", &SubscriptionMetaData::PerDay);
-        }
+        static void Map(foundation::json::Mapper<SubscriptionMetaData>& m);
     };
 
     struct SubscriptionData {
@@ -47,33 +44,20 @@ struct ShopInitDataResponse : BaseResponse {
         std::string BookIntervalUnit;
         std::int32_t BookIntervalAmount = 0;
         std::string Type;  // "dlb-chips" or "dlb-joker"
-        static void Map(foundation::json::Mapper<SubscriptionData>& m) {
-            m.Field("PayIntervalUnit", &SubscriptionData::PayIntervalUnit);
-            m.Field("PayIntervalAmount", &SubscriptionData::PayIntervalAmount);
-            m.Field("BookIntervalUnit", &SubscriptionData::BookIntervalUnit);
-            m.Field("BookIntervalAmount", &SubscriptionData::BookIntervalAmount);
-            m.Field("Type", &SubscriptionData::Type);
-        }
+        static void Map(foundation::json::Mapper<SubscriptionData>& m);
     };
 
     struct HighrollerShopData {
         struct Params {
             bool AddMobileDelay = false;
             std::string Type;
-            static void Map(foundation::json::Mapper<Params>& m) {
-                m.Field("AddMobileDelay", &Params::AddMobileDelay);
-                m.Field("Type", &Params::Type);
-            }
+            static void Map(foundation::json::Mapper<Params>& m);
         };
         struct PrimaryData {
             std::string Type;
             std::optional<std::int64_t> Amount;
             std::optional<std::int64_t> AmountWas;
-            static void Map(foundation::json::Mapper<PrimaryData>& m) {
-                m.Field("Type", &PrimaryData::Type);
-                m.Field("Amount", &PrimaryData::Amount);
-                m.Field("AmountWas", &PrimaryData::AmountWas);
-            }
+            static void Map(foundation::json::Mapper<PrimaryData>& m);
         };
         struct MultipliersData {
             std::optional<std::int32_t> Total;
@@ -81,13 +65,7 @@ struct ShopInitDataResponse : BaseResponse {
             std::optional<std::int32_t> Loyalty;
             foundation::json::Value Sale;
             foundation::json::Value Expire;
-            static void Map(foundation::json::Mapper<MultipliersData>& m) {
-                m.Field("Total", &MultipliersData::Total);
-                m.Field("Shop", &MultipliersData::Shop);
-                m.Field("Loyalty", &MultipliersData::Loyalty);
-                m.Field("Sale", &MultipliersData::Sale);
-                m.Field("Expire", &MultipliersData::Expire);
-            }
+            static void Map(foundation::json::Mapper<MultipliersData>& m);
         };
         struct PricePointData {
             std::string ShoppingCartId;
@@ -185,13 +163,7 @@ struct ShopInitDataResponse : BaseResponse {
         std::string TargetType;
         std::string TargetValue;  // slug of the game the spins are for
         std::string TargetTitle;
-        static void Map(foundation::json::Mapper<SpinsMetaData>& m) {
-            m.Field("BetAmount", &SpinsMetaData::BetAmount);
-            m.Field("BetAmountWas", &SpinsMetaData::BetAmountWas);
-            m.Field("TargetType", &SpinsMetaData::TargetType);
-            m.Field("TargetValue", &SpinsMetaData::TargetValue);
-            m.Field("TargetTitle", &SpinsMetaData::TargetTitle);
-        }
+        static void Map(foundation::json::Mapper<SpinsMetaData>& m);
     };
 
     // A free-spin package; its "meta" names the game (the shop feature looks it up).
@@ -206,20 +178,13 @@ struct ShopInitDataResponse : BaseResponse {
         std::string Slug;
         std::string ShoppingCardId;
         std::vector<ShopPackExtra> Extras;
-        static void Map(foundation::json::Mapper<EventShopItem>& m) {
-            m.Field("Slug", &EventShopItem::Slug);
-            m.Field("ShoppingCardId", &EventShopItem::ShoppingCardId);
-            m.Field("Extras", &EventShopItem::Extras);
-        }
+        static void Map(foundation::json::Mapper<EventShopItem>& m);
     };
 
     struct ShopBonusData {
         std::int32_t NextBook = 0;
         std::int64_t Amount = 0;
-        static void Map(foundation::json::Mapper<ShopBonusData>& m) {
-            m.Field("NextBook", &ShopBonusData::NextBook);
-            m.Field("Amount", &ShopBonusData::Amount);
-        }
+        static void Map(foundation::json::Mapper<ShopBonusData>& m);
     };
 
     std::vector<PackData> HotDeals;  // "hotdeals"

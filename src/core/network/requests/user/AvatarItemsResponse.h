@@ -19,11 +19,7 @@ struct AvatarItemsResponse : BaseResponse {
     std::vector<AvatarCosmeticData> CosmeticsUser;     // owned
     std::vector<AvatarCosmeticData> CosmeticsCatalog;  // for sale
 
-    static void Map(foundation::json::Mapper<AvatarItemsResponse>& m) {
-        m.Field("CosmeticsActive", &AvatarItemsResponse::CosmeticsActive);
-        m.Field("CosmeticsUser", &AvatarItemsResponse::CosmeticsUser);
-        m.Field("CosmeticsCatalog", &AvatarItemsResponse::CosmeticsCatalog);
-    }
+    static void Map(foundation::json::Mapper<AvatarItemsResponse>& m);
 };
 
 }  // namespace core::network

@@ -21,3 +21,19 @@ void BonusesTriggerDailyShopBonusRequest::HandleResponse(
 }
 
 }  // namespace core::network
+
+namespace core::network {
+
+void BonusesTriggerDailyShopBonusResponse::DailyBonusTrigger::Map(
+    foundation::json::Mapper<DailyBonusTrigger>& m) {
+    m.Field("Bonuses", &DailyBonusTrigger::Bonuses);
+    m.Field("Balance", &DailyBonusTrigger::Balance);
+    m.Field("Jokers", &DailyBonusTrigger::Jokers);
+}
+
+void BonusesTriggerDailyShopBonusResponse::Map(
+    foundation::json::Mapper<BonusesTriggerDailyShopBonusResponse>& m) {
+    m.Field("Bonus", &BonusesTriggerDailyShopBonusResponse::Bonus);
+}
+
+}  // namespace core::network

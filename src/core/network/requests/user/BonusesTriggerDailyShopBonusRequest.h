@@ -23,18 +23,12 @@ struct BonusesTriggerDailyShopBonusResponse : BaseResponse {
         std::int64_t Balance = 0;  // the chip balance after booking
         std::int32_t Jokers = 0;
 
-        static void Map(foundation::json::Mapper<DailyBonusTrigger>& m) {
-            m.Field("Bonuses", &DailyBonusTrigger::Bonuses);
-            m.Field("Balance", &DailyBonusTrigger::Balance);
-            m.Field("Jokers", &DailyBonusTrigger::Jokers);
-        }
+        static void Map(foundation::json::Mapper<DailyBonusTrigger>& m);
     };
 
     DailyBonusTrigger Bonus;
 
-    static void Map(foundation::json::Mapper<BonusesTriggerDailyShopBonusResponse>& m) {
-        m.Field("Bonus", &BonusesTriggerDailyShopBonusResponse::Bonus);
-    }
+    static void Map(foundation::json::Mapper<BonusesTriggerDailyShopBonusResponse>& m);
 };
 
 class BonusesTriggerDailyShopBonusRequest

@@ -27,13 +27,7 @@ struct DailyShopBonusResponse : BaseResponse {
         std::int32_t Amount = 0;
         std::int32_t NextBook = 0;  // seconds until the next booking
 
-        static void Map(foundation::json::Mapper<ShopBonusData>& m) {
-            m.Field("Slug", &ShopBonusData::Slug);
-            m.Field("TargetValue", &ShopBonusData::TargetValue);
-            m.Field("NextBookTime", &ShopBonusData::NextBookTime);
-            m.Field("Amount", &ShopBonusData::Amount);
-            m.Field("NextBook", &ShopBonusData::NextBook);
-        }
+        static void Map(foundation::json::Mapper<ShopBonusData>& m);
     };
 
     struct ShopBonusResponseData {
@@ -41,11 +35,7 @@ struct DailyShopBonusResponse : BaseResponse {
         ShopBonusData Jokers;
         ShopBonusData Spins;
 
-        static void Map(foundation::json::Mapper<ShopBonusResponseData>& m) {
-            m.Field("Chips", &ShopBonusResponseData::Chips);
-            m.Field("Jokers", &ShopBonusResponseData::Jokers);
-            m.Field("Spins", &ShopBonusResponseData::Spins);
-        }
+        static void Map(foundation::json::Mapper<ShopBonusResponseData>& m);
     };
 
     struct DailyBonusTrigger {
@@ -53,18 +43,12 @@ struct DailyShopBonusResponse : BaseResponse {
         std::optional<std::int64_t> Balance;  // the chip balance after booking
         std::optional<std::int32_t> Jokers;
 
-        static void Map(foundation::json::Mapper<DailyBonusTrigger>& m) {
-            m.Field("Bonuses", &DailyBonusTrigger::Bonuses);
-            m.Field("Balance", &DailyBonusTrigger::Balance);
-            m.Field("Jokers", &DailyBonusTrigger::Jokers);
-        }
+        static void Map(foundation::json::Mapper<DailyBonusTrigger>& m);
     };
 
     DailyBonusTrigger Bonus;
 
-    static void Map(foundation::json::Mapper<DailyShopBonusResponse>& m) {
-        m.Field("Bonus", &DailyShopBonusResponse::Bonus);
-    }
+    static void Map(foundation::json::Mapper<DailyShopBonusResponse>& m);
 };
 
 }  // namespace core::network

@@ -14,10 +14,7 @@ struct DailyShopBonusResponseData {
     std::int32_t Amount = 0;    // "nextStepAmountOverall"
     std::int32_t NextBook = 0;  // seconds until the bonus can be booked again
 
-    static void Map(foundation::json::Mapper<DailyShopBonusResponseData>& m) {
-        m.Field("Amount", &DailyShopBonusResponseData::Amount).Key("nextStepAmountOverall");
-        m.Field("NextBook", &DailyShopBonusResponseData::NextBook);
-    }
+    static void Map(foundation::json::Mapper<DailyShopBonusResponseData>& m);
 };
 
 }  // namespace core::network

@@ -13,3 +13,16 @@ GetAvatarDataCompetition2Request::GetAvatarDataCompetition2Request(
 }
 
 }  // namespace core::network
+
+namespace core::network {
+
+void GetAvatarDataCompetition2Response::PayloadData::Map(foundation::json::Mapper<PayloadData>& m) {
+    m.Field("Data", &PayloadData::Data);
+}
+
+void GetAvatarDataCompetition2Response::Map(
+    foundation::json::Mapper<GetAvatarDataCompetition2Response>& m) {
+    m.Field("Payload", &GetAvatarDataCompetition2Response::Payload).Key("getAvatarData");
+}
+
+}  // namespace core::network

@@ -22,16 +22,12 @@ namespace core::network {
 struct GetAvatarDataCompetition2Response : BaseResponse {
     struct PayloadData {
         std::map<std::string, data::Avatar::AvatarData> Data;  // by user id
-        static void Map(foundation::json::Mapper<PayloadData>& m) {
-            m.Field("Data", &PayloadData::Data);
-        }
+        static void Map(foundation::json::Mapper<PayloadData>& m);
     };
 
     std::optional<PayloadData> Payload;  // "getAvatarData"
 
-    static void Map(foundation::json::Mapper<GetAvatarDataCompetition2Response>& m) {
-        m.Field("Payload", &GetAvatarDataCompetition2Response::Payload).Key("getAvatarData");
-    }
+    static void Map(foundation::json::Mapper<GetAvatarDataCompetition2Response>& m);
 };
 
 class GetAvatarDataCompetition2Request : public GenericRequest<GetAvatarDataCompetition2Response> {

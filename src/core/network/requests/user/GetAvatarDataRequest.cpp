@@ -24,3 +24,29 @@ std::string GetAvatarDataRequest::PreParseRawJson(std::string text) {
 }
 
 }  // namespace core::network
+
+namespace core::network {
+
+void GetAvatarDataResponse::Loyalty::Map(foundation::json::Mapper<Loyalty>& m) {
+    m.Field("Level", &Loyalty::Level);
+    m.Field("Show", &Loyalty::Show);
+}
+
+void GetAvatarDataResponse::UserDetails::Map(foundation::json::Mapper<UserDetails>& m) {
+    m.Field("ID", &UserDetails::ID).Key("_id");
+    m.Field("Name", &UserDetails::Name);
+    m.Field("Status", &UserDetails::Status);
+    m.Field("AvatarUrl", &UserDetails::AvatarUrl);
+    m.Field("AvatarSize", &UserDetails::AvatarSize);
+    m.Field("Loyalty", &UserDetails::Loyalty);
+    m.Field("League", &UserDetails::League);
+    m.Field("Cosmetics", &UserDetails::Cosmetics);
+    m.Field("Premium", &UserDetails::Premium);
+    m.Field("Level", &UserDetails::Level);
+}
+
+void GetAvatarDataResponse::Map(foundation::json::Mapper<GetAvatarDataResponse>& m) {
+    m.Field("AvatarData", &GetAvatarDataResponse::AvatarData);
+}
+
+}  // namespace core::network

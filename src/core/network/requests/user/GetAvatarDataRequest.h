@@ -24,10 +24,7 @@ struct GetAvatarDataResponse : BaseResponse {
     struct Loyalty {
         std::int32_t Level = 0;
         std::int32_t Show = 0;
-        static void Map(foundation::json::Mapper<Loyalty>& m) {
-            m.Field("Level", &Loyalty::Level);
-            m.Field("Show", &Loyalty::Show);
-        }
+        static void Map(foundation::json::Mapper<Loyalty>& m);
     };
 
     struct UserDetails {
@@ -42,25 +39,12 @@ struct GetAvatarDataResponse : BaseResponse {
         bool Premium = false;
         std::int32_t Level = 0;
 
-        static void Map(foundation::json::Mapper<UserDetails>& m) {
-            m.Field("ID", &UserDetails::ID).Key("_id");
-            m.Field("Name", &UserDetails::Name);
-            m.Field("Status", &UserDetails::Status);
-            m.Field("AvatarUrl", &UserDetails::AvatarUrl);
-            m.Field("AvatarSize", &UserDetails::AvatarSize);
-            m.Field("Loyalty", &UserDetails::Loyalty);
-            m.Field("League", &UserDetails::League);
-            m.Field("Cosmetics", &UserDetails::Cosmetics);
-            m.Field("Premium", &UserDetails::Premium);
-            m.Field("Level", &UserDetails::Level);
-        }
+        static void Map(foundation::json::Mapper<UserDetails>& m);
     };
 
     std::optional<std::map<std::string, UserDetails>> AvatarData;
 
-    static void Map(foundation::json::Mapper<GetAvatarDataResponse>& m) {
-        m.Field("AvatarData", &GetAvatarDataResponse::AvatarData);
-    }
+    static void Map(foundation::json::Mapper<GetAvatarDataResponse>& m);
 };
 
 class GetAvatarDataRequest : public GenericRequest<GetAvatarDataResponse> {

@@ -23,15 +23,7 @@ struct MagicWheelBonusResponseData {
         float AmountLoyalty = 0;         // "bonusMagicwheel_amount_loyalty"
         float Amount = 0;                // "bonusMagicwheel_amount"
 
-        static void Map(foundation::json::Mapper<DetailData>& m) {
-            m.Field("AmountPremium", &DetailData::AmountPremium)
-                .Key("bonusMagicwheel_amount_premium");
-            m.Field("AmountPremiumBonus", &DetailData::AmountPremiumBonus)
-                .Key("bonusMagicwheel_amount_premium_bonus");
-            m.Field("AmountLoyalty", &DetailData::AmountLoyalty)
-                .Key("bonusMagicwheel_amount_loyalty");
-            m.Field("Amount", &DetailData::Amount).Key("bonusMagicwheel_amount");
-        }
+        static void Map(foundation::json::Mapper<DetailData>& m);
     };
 
     std::optional<DetailData> Detail;
@@ -41,14 +33,7 @@ struct MagicWheelBonusResponseData {
     std::int32_t WinnerField = 0;
     std::vector<std::int32_t> AllFields = std::vector<std::int32_t>(kFieldCount, 0);
 
-    static void Map(foundation::json::Mapper<MagicWheelBonusResponseData>& m) {
-        using M = MagicWheelBonusResponseData;
-        m.Field("Detail", &M::Detail);
-        m.Field("Amount", &M::Amount);
-        m.Field("NextBook", &M::NextBook);
-        m.Field("LastEarned", &M::LastEarned);
-        m.Field("WinnerField", &M::WinnerField);
-    }
+    static void Map(foundation::json::Mapper<MagicWheelBonusResponseData>& m);
 };
 
 }  // namespace core::network

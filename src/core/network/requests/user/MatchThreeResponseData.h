@@ -12,10 +12,7 @@ struct MatchThreeResponseData {
     bool Inventory = true;
     bool Active = false;
 
-    static void Map(foundation::json::Mapper<MatchThreeResponseData>& m) {
-        m.Field("Inventory", &MatchThreeResponseData::Inventory);
-        m.Field("Active", &MatchThreeResponseData::Active);
-    }
+    static void Map(foundation::json::Mapper<MatchThreeResponseData>& m);
 };
 
 }  // namespace core::network

@@ -15,11 +15,7 @@ struct PremiumResponseData {
     std::int32_t BookNextTime = 0;  // "book_next", Unix seconds
     std::string Platform;
 
-    static void Map(foundation::json::Mapper<PremiumResponseData>& m) {
-        m.Field("Status", &PremiumResponseData::Status);
-        m.Field("BookNextTime", &PremiumResponseData::BookNextTime).Key("book_next");
-        m.Field("Platform", &PremiumResponseData::Platform);
-    }
+    static void Map(foundation::json::Mapper<PremiumResponseData>& m);
 };
 
 }  // namespace core::network

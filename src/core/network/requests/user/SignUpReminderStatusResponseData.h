@@ -13,9 +13,7 @@ namespace core::network {
 struct SignUpReminderStatusResponseData {
     std::int32_t Chips = 0;
 
-    static void Map(foundation::json::Mapper<SignUpReminderStatusResponseData>& m) {
-        m.Field("Chips", &SignUpReminderStatusResponseData::Chips);
-    }
+    static void Map(foundation::json::Mapper<SignUpReminderStatusResponseData>& m);
 };
 
 }  // namespace core::network

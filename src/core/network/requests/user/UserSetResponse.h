@@ -19,9 +19,7 @@ namespace core::network {
 struct UserSetResponse : BaseResponse {
     std::optional<UserResponseData> User;
 
-    static void Map(foundation::json::Mapper<UserSetResponse>& m) {
-        m.Field("User", &UserSetResponse::User);
-    }
+    static void Map(foundation::json::Mapper<UserSetResponse>& m);
 
     using UserBlockSink = std::function<void(const UserResponseData&)>;
     static void SetUserBlockSink(UserBlockSink sink);

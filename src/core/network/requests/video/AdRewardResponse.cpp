@@ -35,3 +35,11 @@ Value Codec<core::network::AdRewardResponse::Reward>::Write(
 }
 
 }  // namespace foundation::json
+
+namespace core::network {
+
+void AdRewardResponse::Map(foundation::json::Mapper<AdRewardResponse>& m) {
+    m.Field("Data", &AdRewardResponse::Data);
+}
+
+}  // namespace core::network

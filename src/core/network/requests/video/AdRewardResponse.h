@@ -25,9 +25,7 @@ struct AdRewardResponse : BaseResponse {
 
     std::vector<Reward> Data;
 
-    static void Map(foundation::json::Mapper<AdRewardResponse>& m) {
-        m.Field("Data", &AdRewardResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<AdRewardResponse>& m);
 };
 
 }  // namespace core::network

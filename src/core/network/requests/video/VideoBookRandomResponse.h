@@ -20,17 +20,12 @@ struct VideoBookRandomResponse : BaseResponse {
         data::SerializedReward Reward;
         std::vector<data::SerializedReward> OtherRewards;
 
-        static void Map(foundation::json::Mapper<VideoRewards>& m) {
-            m.Field("Reward", &VideoRewards::Reward);
-            m.Field("OtherRewards", &VideoRewards::OtherRewards);
-        }
+        static void Map(foundation::json::Mapper<VideoRewards>& m);
     };
 
     VideoRewards Video;
 
-    static void Map(foundation::json::Mapper<VideoBookRandomResponse>& m) {
-        m.Field("Video", &VideoBookRandomResponse::Video);
-    }
+    static void Map(foundation::json::Mapper<VideoBookRandomResponse>& m);
 };
 
 }  // namespace core::network

@@ -7,7 +7,7 @@
 namespace core::network {
 
 struct VideoBookResponse : BaseResponse {
-    static void Map(foundation::json::Mapper<VideoBookResponse>&) {}
+    static void Map(foundation::json::Mapper<VideoBookResponse>&);
 };
 
 }  // namespace core::network

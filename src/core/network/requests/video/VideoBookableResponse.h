@@ -22,17 +22,12 @@ struct VideoBookableResponse : BaseResponse {
             return NextVideo <= 0 ? 0 : static_cast<std::int32_t>((NextVideo + 59LL) / 60);
         }
 
-        static void Map(foundation::json::Mapper<VideoStatus>& m) {
-            m.Field("Video", &VideoStatus::Video);
-            m.Field("NextVideo", &VideoStatus::NextVideo);
-        }
+        static void Map(foundation::json::Mapper<VideoStatus>& m);
     };
 
     VideoStatus Video;
 
-    static void Map(foundation::json::Mapper<VideoBookableResponse>& m) {
-        m.Field("Video", &VideoBookableResponse::Video);
-    }
+    static void Map(foundation::json::Mapper<VideoBookableResponse>& m);
 };
 
 }  // namespace core::network

@@ -1,0 +1,7 @@
+#include "core/network/requests/video/VideoBookResponse.h"
+
+namespace core::network {
+
+void VideoBookResponse::Map(foundation::json::Mapper<VideoBookResponse>&) {}
+
+}  // namespace core::network

@@ -1,0 +1,7 @@
+#include "core/network/transport/EmptyResponse.h"
+
+namespace core::network {
+
+void EmptyResponse::Map(foundation::json::Mapper<EmptyResponse>&) {}
+
+}  // namespace core::network
