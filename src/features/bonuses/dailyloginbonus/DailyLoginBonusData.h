@@ -41,10 +41,7 @@ struct RewardData {
     std::int32_t Amount = 0;
     std::string Type;
 
-    static void Map(foundation::json::Mapper<RewardData>& m) {
-        m.Field("Amount", &RewardData::Amount);
-        m.Field("Type", &RewardData::Type);
-    }
+    static void Map(foundation::json::Mapper<RewardData>& m);
 };
 
 struct DailyBonusReward {
@@ -54,10 +51,7 @@ struct DailyBonusReward {
     bool IsCollectable() const { return Status == CollectableStatus; }
     bool IsCollected() const { return Status == CollectedStatus; }
 
-    static void Map(foundation::json::Mapper<DailyBonusReward>& m) {
-        m.Field("Reward", &DailyBonusReward::Reward);
-        m.Field("Status", &DailyBonusReward::Status);
-    }
+    static void Map(foundation::json::Mapper<DailyBonusReward>& m);
 };
 
 // "dlb-chips" or "dlb-joker"; other types are ignored where they are shown.
@@ -68,10 +62,7 @@ struct SubscriptionReward {
     std::string Type;
     std::int64_t Amount = 0;
 
-    static void Map(foundation::json::Mapper<SubscriptionReward>& m) {
-        m.Field("Type", &SubscriptionReward::Type);
-        m.Field("Amount", &SubscriptionReward::Amount);
-    }
+    static void Map(foundation::json::Mapper<SubscriptionReward>& m);
 };
 
 struct DataResponse {
@@ -97,45 +88,26 @@ struct DataResponse {
     // The subscribers' extras of that day; empty without any.
     const std::vector<SubscriptionReward>& SubscriptionRewardsOf(std::int32_t day) const;
 
-    static void Map(foundation::json::Mapper<DataResponse>& m) {
-        m.Field("DaysLoggedIn", &DataResponse::DaysLoggedIn);
-        m.Field("CurrentDay", &DataResponse::CurrentDay);
-        m.Field("NextLogin", &DataResponse::NextLogin);
-        m.Field("NextLoginTimestamp", &DataResponse::NextLoginTimestamp);
-        m.Field("Rewards", &DataResponse::Rewards);
-        m.Field("SubscriptionRewards", &DataResponse::SubscriptionRewards);
-        m.Field("JokerUnlockCosts", &DataResponse::JokerUnlockCosts);
-        m.Field("FirstLogin", &DataResponse::FirstLogin);
-        m.Field("DayMissed", &DataResponse::DayMissed);
-        m.Field("BrokenChain", &DataResponse::BrokenChain);
-        m.Field("FirstDLB", &DataResponse::FirstDLB);
-        m.Field("Subscription", &DataResponse::Subscription);
-    }
+    static void Map(foundation::json::Mapper<DataResponse>& m);
 };
 
 // The answer of the login, collect, refuse and unlock calls.
 struct RequestDataResponse : core::network::BaseResponse {
     std::optional<DataResponse> Data;
 
-    static void Map(foundation::json::Mapper<RequestDataResponse>& m) {
-        m.Field("Data", &RequestDataResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<RequestDataResponse>& m);
 };
 
 struct CanUnlockData {
     bool CanUnlockDay = false;
 
-    static void Map(foundation::json::Mapper<CanUnlockData>& m) {
-        m.Field("CanUnlockDay", &CanUnlockData::CanUnlockDay);
-    }
+    static void Map(foundation::json::Mapper<CanUnlockData>& m);
 };
 
 struct CanUnlockResponse : core::network::BaseResponse {
     std::optional<CanUnlockData> Data;
 
-    static void Map(foundation::json::Mapper<CanUnlockResponse>& m) {
-        m.Field("Data", &CanUnlockResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<CanUnlockResponse>& m);
 };
 
 }  // namespace features::bonuses::DailyLoginBonus

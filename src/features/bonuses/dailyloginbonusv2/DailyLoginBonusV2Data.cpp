@@ -94,3 +94,38 @@ TeaserType Codec<TeaserType>::Read(const Value& v, ReadContext& c) {
 }
 
 }  // namespace foundation::json
+
+namespace features::bonuses::DailyLoginBonusV2 {
+
+void DailyReward::Map(foundation::json::Mapper<DailyReward>& m) {
+    m.Field("Reward", &DailyReward::Reward);
+    m.Field("Status", &DailyReward::Status);
+    m.Field("Index", &DailyReward::Index);
+}
+
+void RequestDataResponse::Map(foundation::json::Mapper<RequestDataResponse>& m) {
+    m.Field("Data", &RequestDataResponse::Data);
+}
+
+}  // namespace features::bonuses::DailyLoginBonusV2
+
+namespace features::bonuses::DailyLoginBonusV2 {
+
+void DataResponse::Map(foundation::json::Mapper<DataResponse>& m) {
+    m.Field("DaysLoggedIn", &DataResponse::DaysLoggedIn);
+    m.Field("CurrentDay", &DataResponse::CurrentDay);
+    m.Field("MultiplierPossible", &DataResponse::MultiplierPossible);
+    m.Field("RequiredLoginsForMultiplier", &DataResponse::RequiredLoginsForMultiplier);
+    m.Field("SequenceLength", &DataResponse::SequenceLength);
+    m.Field("NextLogin", &DataResponse::NextLogin);
+    m.Field("NextSequence", &DataResponse::NextSequence);
+    m.Field("Rewards", &DataResponse::Rewards);
+    m.Field("SubscriptionRewards", &DataResponse::SubscriptionRewards);
+    m.Field("DaysRemaining", &DataResponse::DaysRemaining);
+    m.Field("FirstLogin", &DataResponse::FirstLogin);
+    m.Field("CanUnlockDay", &DataResponse::CanUnlockDay);
+    m.Field("CurrentMultiplier", &DataResponse::CurrentMultiplier);
+    m.Field("Teaser", &DataResponse::Teaser);
+}
+
+}  // namespace features::bonuses::DailyLoginBonusV2

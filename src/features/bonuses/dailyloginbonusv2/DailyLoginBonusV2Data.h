@@ -35,11 +35,7 @@ struct DailyReward {
     RewardStatus Status = RewardStatus::Locked;
     std::int32_t Index = 0;
 
-    static void Map(foundation::json::Mapper<DailyReward>& m) {
-        m.Field("Reward", &DailyReward::Reward);
-        m.Field("Status", &DailyReward::Status);
-        m.Field("Index", &DailyReward::Index);
-    }
+    static void Map(foundation::json::Mapper<DailyReward>& m);
 };
 
 // The reward as the cards and the teaser show it: a "joker" (any letter case) as
@@ -78,9 +74,7 @@ using Data = DataResponse;
 struct RequestDataResponse : core::network::BaseResponse {
     std::optional<DailyLoginBonusV2::DataResponse> Data;
 
-    static void Map(foundation::json::Mapper<RequestDataResponse>& m) {
-        m.Field("Data", &RequestDataResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<RequestDataResponse>& m);
 };
 
 }  // namespace features::bonuses::DailyLoginBonusV2
@@ -103,23 +97,4 @@ struct Codec<features::bonuses::DailyLoginBonusV2::TeaserType> {
 
 }  // namespace foundation::json
 
-namespace features::bonuses::DailyLoginBonusV2 {
-
-inline void DataResponse::Map(foundation::json::Mapper<DataResponse>& m) {
-    m.Field("DaysLoggedIn", &DataResponse::DaysLoggedIn);
-    m.Field("CurrentDay", &DataResponse::CurrentDay);
-    m.Field("MultiplierPossible", &DataResponse::MultiplierPossible);
-    m.Field("RequiredLoginsForMultiplier", &DataResponse::RequiredLoginsForMultiplier);
-    m.Field("SequenceLength", &DataResponse::SequenceLength);
-    m.Field("NextLogin", &DataResponse::NextLogin);
-    m.Field("NextSequence", &DataResponse::NextSequence);
-    m.Field("Rewards", &DataResponse::Rewards);
-    m.Field("SubscriptionRewards", &DataResponse::SubscriptionRewards);
-    m.Field("DaysRemaining", &DataResponse::DaysRemaining);
-    m.Field("FirstLogin", &DataResponse::FirstLogin);
-    m.Field("CanUnlockDay", &DataResponse::CanUnlockDay);
-    m.Field("CurrentMultiplier", &DataResponse::CurrentMultiplier);
-    m.Field("Teaser", &DataResponse::Teaser);
-}
-
-}  // namespace features::bonuses::DailyLoginBonusV2
+namespace features::bonuses::DailyLoginBonusV2 {}  // namespace features::bonuses::DailyLoginBonusV2

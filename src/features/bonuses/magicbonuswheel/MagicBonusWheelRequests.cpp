@@ -62,3 +62,9 @@ std::shared_ptr<BonusResponse> BonusVideoReductionRequest::FinalizeResponse(
 }
 
 }  // namespace features::bonuses::MagicBonusWheel
+
+namespace features::bonuses::MagicBonusWheel {
+
+void BonusResponse::Map(foundation::json::Mapper<BonusResponse>&) {}
+
+}  // namespace features::bonuses::MagicBonusWheel

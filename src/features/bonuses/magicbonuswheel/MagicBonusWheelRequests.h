@@ -28,7 +28,7 @@ struct BonusResponse : core::network::BaseResponse {
     std::int32_t Amount = 0;
     std::int64_t Chips = 0;
 
-    static void Map(foundation::json::Mapper<BonusResponse>&) {}
+    static void Map(foundation::json::Mapper<BonusResponse>&);
 };
 
 class BonusRequest : public core::network::GenericRequest<BonusResponse> {

@@ -29,13 +29,7 @@ struct OpenPrize {
     std::string ImageAddress() const { return std::string(ImageFolder) + PrizeSlug; }
     bool IsChips() const { return PrizeSlug.starts_with(ChipsSlugPrefix); }
 
-    static void Map(foundation::json::Mapper<OpenPrize>& m) {
-        m.Field("Id", &OpenPrize::Id);
-        m.Field("PrizeSlug", &OpenPrize::PrizeSlug);
-        m.Field("WinDate", &OpenPrize::WinDate);
-        m.Field("AltChips", &OpenPrize::AltChips);
-        m.Field("Title", &OpenPrize::Title);
-    }
+    static void Map(foundation::json::Mapper<OpenPrize>& m);
 };
 
 struct BirthDate {

@@ -72,3 +72,20 @@ UpdateRequest::UpdateRequest(const UserInformation& information, std::int32_t id
 }
 
 }  // namespace features::bonuses::PrizeTool
+
+namespace features::bonuses::PrizeTool {
+
+void OpenResponse::Map(foundation::json::Mapper<OpenResponse>& m) {
+    m.Field("Open", &OpenResponse::Open);
+}
+
+void ChipsResponse::Map(foundation::json::Mapper<ChipsResponse>& m) {
+    m.Field("Success", &ChipsResponse::Success).Key("close");
+}
+
+void UpdateResponse::Map(foundation::json::Mapper<UpdateResponse>& m) {
+    m.Field("Success", &UpdateResponse::Success).Key("update");
+    m.Field("Missing", &UpdateResponse::Missing).Key("missing");
+}
+
+}  // namespace features::bonuses::PrizeTool

@@ -29,26 +29,19 @@ namespace features::bonuses::PrizeTool {
 
 struct OpenResponse : core::network::BaseResponse {
     std::optional<OpenPrize> Open;
-    static void Map(foundation::json::Mapper<OpenResponse>& m) {
-        m.Field("Open", &OpenResponse::Open);
-    }
+    static void Map(foundation::json::Mapper<OpenResponse>& m);
 };
 
 struct ChipsResponse : core::network::BaseResponse {
     bool Success = false;
     std::optional<std::int64_t> WalletChips;
-    static void Map(foundation::json::Mapper<ChipsResponse>& m) {
-        m.Field("Success", &ChipsResponse::Success).Key("close");
-    }
+    static void Map(foundation::json::Mapper<ChipsResponse>& m);
 };
 
 struct UpdateResponse : core::network::BaseResponse {
     bool Success = false;
     std::vector<std::string> Missing;
-    static void Map(foundation::json::Mapper<UpdateResponse>& m) {
-        m.Field("Success", &UpdateResponse::Success).Key("update");
-        m.Field("Missing", &UpdateResponse::Missing).Key("missing");
-    }
+    static void Map(foundation::json::Mapper<UpdateResponse>& m);
 };
 
 class OpenRequest : public core::network::GenericRequest<OpenResponse> {

@@ -104,3 +104,25 @@ std::optional<Data> ReadCard(const Value& answer) {
 }  // namespace Common
 
 }  // namespace features::bonuses::ThreeLuckySymbols
+
+namespace features::bonuses::ThreeLuckySymbols {
+
+void Option::Map(foundation::json::Mapper<Option>& m) {
+    m.Field("Id", &Option::Id).Key("itemId");
+    m.Field("Type", &Option::Type);
+    m.Field("SubType", &Option::SubType);
+    m.Field("Price", &Option::Price).Key("JokerPrice");
+    m.Field("ChipsPrice", &Option::ChipsPrice);
+    m.Field("MaxChips", &Option::MaxChips);
+    m.Field("MaxJokers", &Option::MaxJokers);
+}
+
+}  // namespace features::bonuses::ThreeLuckySymbols
+
+namespace features::bonuses::ThreeLuckySymbols::Response {
+
+void Data::Map(foundation::json::Mapper<Data>& m) {
+    m.Field("Options", &Data::Options).Key("shopItems");
+}
+
+}  // namespace features::bonuses::ThreeLuckySymbols::Response

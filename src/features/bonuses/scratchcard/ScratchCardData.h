@@ -81,23 +81,13 @@ struct Option {
     std::int64_t MaxChips = 0;
     std::optional<std::int64_t> MaxJokers;
 
-    static void Map(foundation::json::Mapper<Option>& m) {
-        m.Field("Id", &Option::Id).Key("itemId");
-        m.Field("Type", &Option::Type);
-        m.Field("SubType", &Option::SubType);
-        m.Field("Price", &Option::Price).Key("JokerPrice");
-        m.Field("ChipsPrice", &Option::ChipsPrice);
-        m.Field("MaxChips", &Option::MaxChips);
-        m.Field("MaxJokers", &Option::MaxJokers);
-    }
+    static void Map(foundation::json::Mapper<Option>& m);
 };
 
 namespace Response {
 struct Data {
     std::vector<Option> Options;
-    static void Map(foundation::json::Mapper<Data>& m) {
-        m.Field("Options", &Data::Options).Key("shopItems");
-    }
+    static void Map(foundation::json::Mapper<Data>& m);
 };
 }  // namespace Response
 

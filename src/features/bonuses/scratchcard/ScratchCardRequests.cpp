@@ -29,3 +29,13 @@ BuyRequest::BuyRequest(const std::string& itemId, bool deluxe)
 }
 
 }  // namespace features::bonuses::ThreeLuckySymbols
+
+namespace features::bonuses::ThreeLuckySymbols {
+
+void DefaultResponse::Map(foundation::json::Mapper<DefaultResponse>&) {}
+
+void GetOptionsResponse::Map(foundation::json::Mapper<GetOptionsResponse>& m) {
+    m.Field("Data", &GetOptionsResponse::Data);
+}
+
+}  // namespace features::bonuses::ThreeLuckySymbols

@@ -31,14 +31,12 @@ namespace features::bonuses::ThreeLuckySymbols {
 
 struct DefaultResponse : core::network::BaseResponse {
     std::optional<Common::Data> Data;
-    static void Map(foundation::json::Mapper<DefaultResponse>&) {}
+    static void Map(foundation::json::Mapper<DefaultResponse>&);
 };
 
 struct GetOptionsResponse : core::network::BaseResponse {
     std::optional<Response::Data> Data;
-    static void Map(foundation::json::Mapper<GetOptionsResponse>& m) {
-        m.Field("Data", &GetOptionsResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GetOptionsResponse>& m);
 };
 
 // A card call: reads the card of the answer by hand.

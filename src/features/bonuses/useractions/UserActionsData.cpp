@@ -38,3 +38,27 @@ UserActions ActionFromText(std::string_view text) {
 }
 
 }  // namespace features::bonuses::UserActions
+
+namespace features::bonuses::UserActions {
+
+void RewardsGroupData::Map(foundation::json::Mapper<RewardsGroupData>& m) {
+    m.Field("Id", &RewardsGroupData::Id);
+    m.Field("Rewards", &RewardsGroupData::Rewards);
+}
+
+void ActionResponse::Map(foundation::json::Mapper<ActionResponse>& m) {
+    m.Field("Status", &ActionResponse::Status);
+    m.Field("UserParticipated", &ActionResponse::UserParticipated);
+    m.Field("Rewards", &ActionResponse::Rewards);
+    m.Field("SelectableRewards", &ActionResponse::SelectableRewards);
+}
+
+}  // namespace features::bonuses::UserActions
+
+namespace features::bonuses::UserActions::Network {
+
+void DataResponse::Map(foundation::json::Mapper<DataResponse>& m) {
+    m.Field("Data", &DataResponse::Data);
+}
+
+}  // namespace features::bonuses::UserActions::Network

@@ -39,10 +39,7 @@ UserActions ActionFromText(std::string_view text);
 struct RewardsGroupData {
     std::int32_t Id = 0;
     std::vector<core::data::SerializedReward> Rewards;
-    static void Map(foundation::json::Mapper<RewardsGroupData>& m) {
-        m.Field("Id", &RewardsGroupData::Id);
-        m.Field("Rewards", &RewardsGroupData::Rewards);
-    }
+    static void Map(foundation::json::Mapper<RewardsGroupData>& m);
 };
 
 struct ActionResponse {
@@ -50,21 +47,14 @@ struct ActionResponse {
     bool UserParticipated = false;
     std::vector<core::data::SerializedReward> Rewards;
     std::optional<std::vector<RewardsGroupData>> SelectableRewards;
-    static void Map(foundation::json::Mapper<ActionResponse>& m) {
-        m.Field("Status", &ActionResponse::Status);
-        m.Field("UserParticipated", &ActionResponse::UserParticipated);
-        m.Field("Rewards", &ActionResponse::Rewards);
-        m.Field("SelectableRewards", &ActionResponse::SelectableRewards);
-    }
+    static void Map(foundation::json::Mapper<ActionResponse>& m);
 };
 
 namespace Network {
 
 struct DataResponse : core::network::BaseResponse {
     std::optional<ActionResponse> Data;
-    static void Map(foundation::json::Mapper<DataResponse>& m) {
-        m.Field("Data", &DataResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<DataResponse>& m);
 };
 
 }  // namespace Network

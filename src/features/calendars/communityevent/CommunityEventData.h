@@ -31,10 +31,7 @@ struct Currency {
     std::string Type;
     std::string Theme;  // not read
 
-    static void Map(foundation::json::Mapper<Currency>& m) {
-        m.Field("Type", &Currency::Type);
-        m.Field("Theme", &Currency::Theme);
-    }
+    static void Map(foundation::json::Mapper<Currency>& m);
 };
 
 struct RewardStage {
@@ -43,11 +40,7 @@ struct RewardStage {
     std::int32_t PaidInAmount = 0;
     core::data::SerializedReward Reward;
 
-    static void Map(foundation::json::Mapper<RewardStage>& m) {
-        m.Field("Stage", &RewardStage::Stage);
-        m.Field("PaidInAmount", &RewardStage::PaidInAmount);
-        m.Field("Reward", &RewardStage::Reward);
-    }
+    static void Map(foundation::json::Mapper<RewardStage>& m);
 };
 
 struct MilestoneData {
@@ -57,12 +50,7 @@ struct MilestoneData {
     std::int32_t UnlockAmount = 0;
     std::int32_t PaySteps = 0;
 
-    static void Map(foundation::json::Mapper<MilestoneData>& m) {
-        m.Field("Milestone", &MilestoneData::Milestone);
-        m.Field("RewardStages", &MilestoneData::RewardStages);
-        m.Field("UnlockAmount", &MilestoneData::UnlockAmount);
-        m.Field("PaySteps", &MilestoneData::PaySteps);
-    }
+    static void Map(foundation::json::Mapper<MilestoneData>& m);
 };
 
 struct Users {
@@ -70,19 +58,13 @@ struct Users {
     std::optional<ui::Avatar::AvatarData> DiligentLastHour;
     std::optional<ui::Avatar::AvatarData> DiligentToday;
 
-    static void Map(foundation::json::Mapper<Users>& m) {
-        m.Field("DiligentYesterday", &Users::DiligentYesterday);
-        m.Field("DiligentLastHour", &Users::DiligentLastHour);
-        m.Field("DiligentToday", &Users::DiligentToday);
-    }
+    static void Map(foundation::json::Mapper<Users>& m);
 };
 
 struct Statistics {
     CommunityEvent::Users Users;
 
-    static void Map(foundation::json::Mapper<Statistics>& m) {
-        m.Field("Users", &Statistics::Users);
-    }
+    static void Map(foundation::json::Mapper<Statistics>& m);
 };
 
 struct EventData {
@@ -97,18 +79,7 @@ struct EventData {
     std::int32_t AmountParticipants = 0;
     std::int32_t MilestoneProgress = 0;
 
-    static void Map(foundation::json::Mapper<EventData>& m) {
-        m.Field("Milestones", &EventData::Milestones);
-        m.Field("UserRewardStage", &EventData::UserRewardStage);
-        m.Field("ActiveMilestone", &EventData::ActiveMilestone);
-        m.Field("AmountReached", &EventData::AmountReached);
-        m.Field("Currency", &EventData::Currency);
-        m.Field("PaySteps", &EventData::PaySteps);
-        m.Field("End", &EventData::End);
-        m.Field("Statistics", &EventData::Statistics);
-        m.Field("AmountParticipants", &EventData::AmountParticipants);
-        m.Field("MilestoneProgress", &EventData::MilestoneProgress);
-    }
+    static void Map(foundation::json::Mapper<EventData>& m);
 };
 
 // The player's own record of this event (not the player record of the data model).
@@ -117,10 +88,7 @@ struct UserData {
     std::int32_t Milestone = 0;
     std::int32_t PaidIn = 0;
 
-    static void Map(foundation::json::Mapper<UserData>& m) {
-        m.Field("Milestone", &UserData::Milestone);
-        m.Field("PaidIn", &UserData::PaidIn);
-    }
+    static void Map(foundation::json::Mapper<UserData>& m);
 };
 
 struct UserReward {
@@ -129,11 +97,7 @@ struct UserReward {
     // "collectable", "collected" or "missed".
     std::string RewardStatus;
 
-    static void Map(foundation::json::Mapper<UserReward>& m) {
-        m.Field("Milestone", &UserReward::Milestone);
-        m.Field("RewardStage", &UserReward::RewardStage);
-        m.Field("RewardStatus", &UserReward::RewardStatus);
-    }
+    static void Map(foundation::json::Mapper<UserReward>& m);
 };
 
 struct GetData {
@@ -141,35 +105,25 @@ struct GetData {
     std::optional<UserData> User;
     std::optional<std::vector<UserReward>> UserRewards;
 
-    static void Map(foundation::json::Mapper<GetData>& m) {
-        m.Field("EventData", &GetData::EventData);
-        m.Field("User", &GetData::User);
-        m.Field("UserRewards", &GetData::UserRewards);
-    }
+    static void Map(foundation::json::Mapper<GetData>& m);
 };
 
 struct GetResponse : core::network::BaseResponse {
     std::optional<GetData> Data;
 
-    static void Map(foundation::json::Mapper<GetResponse>& m) {
-        m.Field("Data", &GetResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GetResponse>& m);
 };
 
 struct CollectData {
     std::optional<std::vector<UserReward>> UserRewards;
 
-    static void Map(foundation::json::Mapper<CollectData>& m) {
-        m.Field("UserRewards", &CollectData::UserRewards);
-    }
+    static void Map(foundation::json::Mapper<CollectData>& m);
 };
 
 struct CollectResponse : core::network::BaseResponse {
     std::optional<CollectData> Data;
 
-    static void Map(foundation::json::Mapper<CollectResponse>& m) {
-        m.Field("Data", &CollectResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<CollectResponse>& m);
 };
 
 }  // namespace features::calendars::CommunityEvent

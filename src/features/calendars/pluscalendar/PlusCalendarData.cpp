@@ -140,3 +140,11 @@ Value Codec<StageStatus>::Write(StageStatus v) {
 }
 
 }  // namespace foundation::json
+
+namespace features::calendars::PlusCalendar::Network {
+
+void GetResponse::Map(foundation::json::Mapper<GetResponse>& m) {
+    m.Field("Data", &GetResponse::Data).Key("data");
+}
+
+}  // namespace features::calendars::PlusCalendar::Network

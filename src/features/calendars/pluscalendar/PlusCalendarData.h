@@ -120,9 +120,7 @@ struct Data {
 struct GetResponse : core::network::BaseResponse {
     std::optional<Network::Data> Data;
 
-    static void Map(foundation::json::Mapper<GetResponse>& m) {
-        m.Field("Data", &GetResponse::Data).Key("data");
-    }
+    static void Map(foundation::json::Mapper<GetResponse>& m);
 };
 
 // Unix seconds of a date-time.

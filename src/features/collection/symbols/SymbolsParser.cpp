@@ -132,3 +132,22 @@ void SymbolsAlternativeParser::ParseMessage(Feature& feature, const Value& messa
 }
 
 }  // namespace features::collection::Symbols
+
+namespace features::collection::Symbols {
+
+void SymbolsAlternativeParser::AlternativeQuickWinData::BoosterPackCfg::Map(
+    foundation::json::Mapper<BoosterPackCfg>& m) {
+    m.Field("Slug", &BoosterPackCfg::Slug);
+    m.Field("Type", &BoosterPackCfg::Type);
+    m.Field("CardsAmount", &BoosterPackCfg::CardsAmount);
+}
+
+void SymbolsAlternativeParser::AlternativeQuickWinData::Map(
+    foundation::json::Mapper<AlternativeQuickWinData>& m) {
+    m.Field("BookTheme", &AlternativeQuickWinData::BookTheme);
+    m.Field("BookTitle", &AlternativeQuickWinData::BookTitle);
+    m.Field("BetSize", &AlternativeQuickWinData::BetSize);
+    m.Field("BoosterPackConfig", &AlternativeQuickWinData::BoosterPackConfig);
+}
+
+}  // namespace features::collection::Symbols

@@ -34,22 +34,13 @@ struct SymbolsAlternativeParser {
             std::string Slug;
             std::string Type;
             std::int32_t CardsAmount = 0;
-            static void Map(foundation::json::Mapper<BoosterPackCfg>& m) {
-                m.Field("Slug", &BoosterPackCfg::Slug);
-                m.Field("Type", &BoosterPackCfg::Type);
-                m.Field("CardsAmount", &BoosterPackCfg::CardsAmount);
-            }
+            static void Map(foundation::json::Mapper<BoosterPackCfg>& m);
         };
         std::string BookTheme;
         std::string BookTitle;
         std::int64_t BetSize = 0;
         BoosterPackCfg BoosterPackConfig;
-        static void Map(foundation::json::Mapper<AlternativeQuickWinData>& m) {
-            m.Field("BookTheme", &AlternativeQuickWinData::BookTheme);
-            m.Field("BookTitle", &AlternativeQuickWinData::BookTitle);
-            m.Field("BetSize", &AlternativeQuickWinData::BetSize);
-            m.Field("BoosterPackConfig", &AlternativeQuickWinData::BoosterPackConfig);
-        }
+        static void Map(foundation::json::Mapper<AlternativeQuickWinData>& m);
     };
 
     static void ParseMessage(Feature& feature, const foundation::json::Value& message);

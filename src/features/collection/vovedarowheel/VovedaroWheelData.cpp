@@ -214,3 +214,30 @@ Value Codec<VovedaroWheel::RewardGroup>::Write(const VovedaroWheel::RewardGroup&
 }
 
 }  // namespace foundation::json
+
+namespace features::collection::VovedaroWheel {
+
+void BaseStatusResponse::Config::Map(foundation::json::Mapper<Config>& m) {
+    m.Field("MaxUsage", &Config::MaxUsage);
+    m.Field("RewardGroups", &Config::RewardGroups);
+}
+
+void BaseStatusResponse::Root::Map(foundation::json::Mapper<Root>& m) {
+    m.Field("Config", &Root::Config);
+    m.Field("Inventory", &Root::Inventory).Key("items");
+    m.Field("OpenReward", &Root::OpenReward).Key("reward");
+}
+
+void BaseStatusResponse::Map(foundation::json::Mapper<BaseStatusResponse>& m) {
+    m.Field("Data", &BaseStatusResponse::Data);
+}
+
+void PeekResponse::Root::Map(foundation::json::Mapper<Root>& m) {
+    m.Field("NextReward", &Root::_nextReward);
+}
+
+void PeekResponse::Map(foundation::json::Mapper<PeekResponse>& m) {
+    m.Field("Data", &PeekResponse::Data);
+}
+
+}  // namespace features::collection::VovedaroWheel

@@ -64,25 +64,16 @@ struct BaseStatusResponse : core::network::BaseResponse {
     struct Config {
         std::int32_t MaxUsage = 0;
         std::vector<RewardGroup> RewardGroups;
-        static void Map(foundation::json::Mapper<Config>& m) {
-            m.Field("MaxUsage", &Config::MaxUsage);
-            m.Field("RewardGroups", &Config::RewardGroups);
-        }
+        static void Map(foundation::json::Mapper<Config>& m);
     };
     struct Root {
         std::optional<BaseStatusResponse::Config> Config;
         std::vector<Item> Inventory;
         std::optional<core::data::SerializedReward> OpenReward;
-        static void Map(foundation::json::Mapper<Root>& m) {
-            m.Field("Config", &Root::Config);
-            m.Field("Inventory", &Root::Inventory).Key("items");
-            m.Field("OpenReward", &Root::OpenReward).Key("reward");
-        }
+        static void Map(foundation::json::Mapper<Root>& m);
     };
     std::optional<Root> Data;
-    static void Map(foundation::json::Mapper<BaseStatusResponse>& m) {
-        m.Field("Data", &BaseStatusResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<BaseStatusResponse>& m);
 };
 
 struct PeekResponse : core::network::BaseResponse {
@@ -90,14 +81,10 @@ struct PeekResponse : core::network::BaseResponse {
         std::optional<core::data::SerializedReward> _nextReward;
         // RewardHelper::ToReward of "nextReward"; none without it.
         std::optional<core::data::RewardHelper::Reward> NextReward() const;
-        static void Map(foundation::json::Mapper<Root>& m) {
-            m.Field("NextReward", &Root::_nextReward);
-        }
+        static void Map(foundation::json::Mapper<Root>& m);
     };
     std::optional<Root> Data;
-    static void Map(foundation::json::Mapper<PeekResponse>& m) {
-        m.Field("Data", &PeekResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<PeekResponse>& m);
 };
 
 // The body of a "_user_vovedaro-wheel" message: one amount of one kind and rarity.

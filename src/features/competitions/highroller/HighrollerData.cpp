@@ -52,3 +52,29 @@ OfferType Codec<OfferType>::Read(const Value& v, ReadContext& /*c*/) {
 }
 
 }  // namespace foundation::json
+
+namespace features::competitions::Highroller {
+
+void GiftInfo::Map(foundation::json::Mapper<GiftInfo>& m) {
+    m.Field("GiftId", &GiftInfo::GiftId);
+    m.Field("collectableAt", &GiftInfo::collectableAt);
+}
+
+void GetGiftsResponse::Map(foundation::json::Mapper<GetGiftsResponse>& m) {
+    m.Field("Data", &GetGiftsResponse::Data);
+}
+
+void CollectGiftResponse::DataClass::Map(foundation::json::Mapper<DataClass>& m) {
+    m.Field("Gift", &DataClass::Gift);
+    m.Field("Reward", &DataClass::Reward).Key("reward");
+}
+
+void CollectGiftResponse::Map(foundation::json::Mapper<CollectGiftResponse>& m) {
+    m.Field("Data", &CollectGiftResponse::Data);
+}
+
+void GetOffersResponse::Map(foundation::json::Mapper<GetOffersResponse>& m) {
+    m.Field("Data", &GetOffersResponse::Data);
+}
+
+}  // namespace features::competitions::Highroller

@@ -27,10 +27,7 @@ struct GiftInfo {
     std::int32_t GiftId = 0;
     std::int32_t collectableAt = 0;  // Unix seconds
 
-    static void Map(foundation::json::Mapper<GiftInfo>& m) {
-        m.Field("GiftId", &GiftInfo::GiftId);
-        m.Field("collectableAt", &GiftInfo::collectableAt);
-    }
+    static void Map(foundation::json::Mapper<GiftInfo>& m);
 };
 
 struct HighrollerNativeOfferResponse {
@@ -54,31 +51,22 @@ struct HighrollerNativeOfferResponse {
 
 struct GetGiftsResponse : core::network::BaseResponse {
     std::optional<GiftInfo> Data;
-    static void Map(foundation::json::Mapper<GetGiftsResponse>& m) {
-        m.Field("Data", &GetGiftsResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GetGiftsResponse>& m);
 };
 
 struct CollectGiftResponse : core::network::BaseResponse {
     struct DataClass {
         std::optional<GiftInfo> Gift;
         std::optional<core::data::SerializedReward> Reward;
-        static void Map(foundation::json::Mapper<DataClass>& m) {
-            m.Field("Gift", &DataClass::Gift);
-            m.Field("Reward", &DataClass::Reward).Key("reward");
-        }
+        static void Map(foundation::json::Mapper<DataClass>& m);
     };
     std::optional<DataClass> Data;
-    static void Map(foundation::json::Mapper<CollectGiftResponse>& m) {
-        m.Field("Data", &CollectGiftResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<CollectGiftResponse>& m);
 };
 
 struct GetOffersResponse : core::network::BaseResponse {
     std::optional<std::vector<HighrollerNativeOfferResponse>> Data;
-    static void Map(foundation::json::Mapper<GetOffersResponse>& m) {
-        m.Field("Data", &GetOffersResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GetOffersResponse>& m);
 };
 
 }  // namespace features::competitions::Highroller

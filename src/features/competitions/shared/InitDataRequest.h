@@ -40,12 +40,7 @@ struct InitDataResponse : core::network::BaseResponse {
         bool IsCollectable() const { return State == CollectableState; }
         bool IsCollected() const { return State == CollectedState; }
 
-        static void Map(foundation::json::Mapper<LevelReward>& m) {
-            m.Field("Level", &LevelReward::Level);
-            m.Field("Flags", &LevelReward::Flags);
-            m.Field("State", &LevelReward::State);
-            m.Field("Reward", &LevelReward::Reward);
-        }
+        static void Map(foundation::json::Mapper<LevelReward>& m);
     };
 
     struct Configuration {
@@ -53,20 +48,13 @@ struct InitDataResponse : core::network::BaseResponse {
         std::vector<foundation::json::Value> AdditionalRewards;
         bool TrackedOnlyGui = false;
 
-        static void Map(foundation::json::Mapper<Configuration>& m) {
-            m.Field("Rewards", &Configuration::Rewards);
-            m.Field("AdditionalRewards", &Configuration::AdditionalRewards);
-            m.Field("TrackedOnlyGui", &Configuration::TrackedOnlyGui);
-        }
+        static void Map(foundation::json::Mapper<Configuration>& m);
     };
 
     bool Visible = false;
     std::optional<Configuration> Config;
 
-    static void Map(foundation::json::Mapper<InitDataResponse>& m) {
-        m.Field("Visible", &InitDataResponse::Visible);
-        m.Field("Config", &InitDataResponse::Config);
-    }
+    static void Map(foundation::json::Mapper<InitDataResponse>& m);
 };
 
 class InitDataRequest : public core::network::GenericRequest<InitDataResponse> {

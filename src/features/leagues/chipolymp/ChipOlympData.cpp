@@ -62,3 +62,29 @@ Value Codec<State>::Write(State v) {
 }
 
 }  // namespace foundation::json
+
+namespace features::leagues::ChipOlymp {
+
+void StageUpResponse::Map(foundation::json::Mapper<StageUpResponse>& m) {
+    m.Field("Target", &StageUpResponse::Target).Key("winAmount");
+    m.Field("NextTarget", &StageUpResponse::NextTarget).Key("nextWinAmount");
+    m.Field("Win", &StageUpResponse::Win).Key("rewardAmount");
+}
+
+void Step::Map(foundation::json::Mapper<Step>& m) {
+    m.Field("Number", &Step::Number).Key("step");
+    m.Field("Target", &Step::Target).Key("win");
+    m.Field("Win", &Step::Win).Key("reward");
+    m.Field("State", &Step::State).Key("status");
+}
+
+void Data::Map(foundation::json::Mapper<Data>& m) {
+    m.Field("Steps", &Data::Steps);
+    m.Field("Progress", &Data::Progress).Key("climbProgress");
+}
+
+void GetResponse::Map(foundation::json::Mapper<GetResponse>& m) {
+    m.Field("Data", &GetResponse::Data).Key("biggestWinnerData");
+}
+
+}  // namespace features::leagues::ChipOlymp

@@ -24,11 +24,7 @@ struct StageUpResponse {
     std::int64_t Target = 0;
     std::int64_t NextTarget = 0;
     std::int64_t Win = 0;
-    static void Map(foundation::json::Mapper<StageUpResponse>& m) {
-        m.Field("Target", &StageUpResponse::Target).Key("winAmount");
-        m.Field("NextTarget", &StageUpResponse::NextTarget).Key("nextWinAmount");
-        m.Field("Win", &StageUpResponse::Win).Key("rewardAmount");
-    }
+    static void Map(foundation::json::Mapper<StageUpResponse>& m);
 };
 
 // Network::Response::State: still ahead, the step the player stands on, passed.
@@ -39,28 +35,18 @@ struct Step {
     std::int64_t Target = 0;
     std::int64_t Win = 0;
     ChipOlymp::State State = ChipOlymp::State::Next;
-    static void Map(foundation::json::Mapper<Step>& m) {
-        m.Field("Number", &Step::Number).Key("step");
-        m.Field("Target", &Step::Target).Key("win");
-        m.Field("Win", &Step::Win).Key("reward");
-        m.Field("State", &Step::State).Key("status");
-    }
+    static void Map(foundation::json::Mapper<Step>& m);
 };
 
 struct Data {
     std::vector<Step> Steps;
     std::int32_t Progress = 0;
-    static void Map(foundation::json::Mapper<Data>& m) {
-        m.Field("Steps", &Data::Steps);
-        m.Field("Progress", &Data::Progress).Key("climbProgress");
-    }
+    static void Map(foundation::json::Mapper<Data>& m);
 };
 
 struct GetResponse : core::network::BaseResponse {
     std::optional<ChipOlymp::Data> Data;
-    static void Map(foundation::json::Mapper<GetResponse>& m) {
-        m.Field("Data", &GetResponse::Data).Key("biggestWinnerData");
-    }
+    static void Map(foundation::json::Mapper<GetResponse>& m);
 };
 
 // The index of the first step the player stands on; 0 when none is.

@@ -104,3 +104,80 @@ RankingStatus Codec<RankingStatus>::Read(const Value& v, ReadContext&) {
 }
 
 }  // namespace foundation::json
+
+namespace features::leagues::League {
+
+void DetailsResponse::User::Map(foundation::json::Mapper<User>& m) {
+    m.Field("Division", &User::Division);
+    m.Field("Rank", &User::Rank);
+    m.Field("Score", &User::Score);
+    m.Field("Status", &User::Status);
+}
+
+void DetailsResponse::Season::Map(foundation::json::Mapper<Season>& m) {
+    m.Field("Slug", &Season::Slug);
+    m.Field("Started", &Season::Started);
+    m.Field("Ended", &Season::Ended);
+}
+
+void DetailsResponse::Loyalty::Map(foundation::json::Mapper<Loyalty>& m) {
+    m.Field("Level", &Loyalty::Level);
+    m.Field("Show", &Loyalty::Show);
+}
+
+void DetailsResponse::League::Map(foundation::json::Mapper<League>& m) {
+    m.Field("Division", &League::Division);
+}
+
+void DetailsResponse::RankingDetails::Map(foundation::json::Mapper<RankingDetails>& m) {
+    m.Field("PromotionRank", &RankingDetails::PromotionRank);
+    m.Field("PromotionScore", &RankingDetails::PromotionScore);
+    m.Field("RelegationRank", &RankingDetails::RelegationRank);
+    m.Field("RelegationScore", &RankingDetails::RelegationScore);
+}
+
+void DetailsResponse::Division::Map(foundation::json::Mapper<Division>& m) {
+    m.Field("DivisionId", &Division::DivisionId);
+    m.Field("UserStatus", &Division::UserStatus);
+    m.Field("MemberTotal", &Division::MemberTotal);
+    m.Field("MemberPromotion", &Division::MemberPromotion);
+    m.Field("MemberRelegation", &Division::MemberRelegation);
+    m.Field("RewardPromotion", &Division::RewardPromotion);
+    m.Field("RewardRetaining", &Division::RewardRetaining);
+    m.Field("RankingUsers", &Division::RankingUsers);
+    m.Field("RankingDetails", &Division::RankingDetails);
+}
+
+void DetailsResponse::DataClass::Map(foundation::json::Mapper<DataClass>& m) {
+    m.Field("User", &DataClass::User);
+    m.Field("Season", &DataClass::Season);
+    m.Field("SeasonPrevious", &DataClass::SeasonPrevious);
+    m.Field("Divisions", &DataClass::Divisions);
+}
+
+void DetailsResponse::Map(foundation::json::Mapper<DetailsResponse>& m) {
+    m.Field("Data", &DetailsResponse::Data);
+}
+
+}  // namespace features::leagues::League
+
+namespace features::leagues::League {
+
+void DetailsResponse::RankingUser::Map(foundation::json::Mapper<RankingUser>& m) {
+    m.Field("Rank", &RankingUser::Rank);
+    m.Field("UserId", &RankingUser::UserId);
+    m.Field("Score", &RankingUser::Score);
+    m.Field("Status", &RankingUser::Status);
+    m.Field("Reward", &RankingUser::Reward);
+    m.Field("Id", &RankingUser::Id);
+    m.Field("Name", &RankingUser::Name);
+    m.Field("AvatarUrl", &RankingUser::AvatarUrl);
+    m.Field("AvatarSize", &RankingUser::AvatarSize);
+    m.Field("Loyalty", &RankingUser::Loyalty);
+    m.Field("League", &RankingUser::League);
+    m.Field("Cosmetics", &RankingUser::Cosmetics);
+    m.Field("Premium", &RankingUser::Premium);
+    m.Field("Level", &RankingUser::Level);
+}
+
+}  // namespace features::leagues::League

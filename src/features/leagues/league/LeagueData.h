@@ -65,36 +65,22 @@ struct DetailsResponse : core::network::BaseResponse {
         std::int32_t Rank = 0;
         std::int32_t Score = 0;
         std::string Status;
-        static void Map(foundation::json::Mapper<User>& m) {
-            m.Field("Division", &User::Division);
-            m.Field("Rank", &User::Rank);
-            m.Field("Score", &User::Score);
-            m.Field("Status", &User::Status);
-        }
+        static void Map(foundation::json::Mapper<User>& m);
     };
     struct Season {
         std::string Slug;
         std::int32_t Started = 0;
         std::int32_t Ended = 0;
-        static void Map(foundation::json::Mapper<Season>& m) {
-            m.Field("Slug", &Season::Slug);
-            m.Field("Started", &Season::Started);
-            m.Field("Ended", &Season::Ended);
-        }
+        static void Map(foundation::json::Mapper<Season>& m);
     };
     struct Loyalty {
         std::int32_t Level = 0;
         std::int32_t Show = 0;
-        static void Map(foundation::json::Mapper<Loyalty>& m) {
-            m.Field("Level", &Loyalty::Level);
-            m.Field("Show", &Loyalty::Show);
-        }
+        static void Map(foundation::json::Mapper<Loyalty>& m);
     };
     struct League {
         std::int32_t Division = 0;
-        static void Map(foundation::json::Mapper<League>& m) {
-            m.Field("Division", &League::Division);
-        }
+        static void Map(foundation::json::Mapper<League>& m);
     };
     struct RankingUser {
         std::int32_t Rank = 0;
@@ -118,12 +104,7 @@ struct DetailsResponse : core::network::BaseResponse {
         std::optional<std::int32_t> PromotionScore;
         std::optional<std::int32_t> RelegationRank;
         std::optional<std::int32_t> RelegationScore;
-        static void Map(foundation::json::Mapper<RankingDetails>& m) {
-            m.Field("PromotionRank", &RankingDetails::PromotionRank);
-            m.Field("PromotionScore", &RankingDetails::PromotionScore);
-            m.Field("RelegationRank", &RankingDetails::RelegationRank);
-            m.Field("RelegationScore", &RankingDetails::RelegationScore);
-        }
+        static void Map(foundation::json::Mapper<RankingDetails>& m);
     };
     struct Division {
         std::int32_t DivisionId = 0;
@@ -135,36 +116,19 @@ struct DetailsResponse : core::network::BaseResponse {
         std::int32_t RewardRetaining = 0;
         std::vector<RankingUser> RankingUsers;
         std::optional<DetailsResponse::RankingDetails> RankingDetails;
-        static void Map(foundation::json::Mapper<Division>& m) {
-            m.Field("DivisionId", &Division::DivisionId);
-            m.Field("UserStatus", &Division::UserStatus);
-            m.Field("MemberTotal", &Division::MemberTotal);
-            m.Field("MemberPromotion", &Division::MemberPromotion);
-            m.Field("MemberRelegation", &Division::MemberRelegation);
-            m.Field("RewardPromotion", &Division::RewardPromotion);
-            m.Field("RewardRetaining", &Division::RewardRetaining);
-            m.Field("RankingUsers", &Division::RankingUsers);
-            m.Field("RankingDetails", &Division::RankingDetails);
-        }
+        static void Map(foundation::json::Mapper<Division>& m);
     };
     struct DataClass {
         DetailsResponse::User User;
         DetailsResponse::Season Season;
         foundation::json::Value SeasonPrevious;
         std::vector<Division> Divisions;
-        static void Map(foundation::json::Mapper<DataClass>& m) {
-            m.Field("User", &DataClass::User);
-            m.Field("Season", &DataClass::Season);
-            m.Field("SeasonPrevious", &DataClass::SeasonPrevious);
-            m.Field("Divisions", &DataClass::Divisions);
-        }
+        static void Map(foundation::json::Mapper<DataClass>& m);
     };
 
     DataClass Data;
 
-    static void Map(foundation::json::Mapper<DetailsResponse>& m) {
-        m.Field("Data", &DetailsResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<DetailsResponse>& m);
 };
 
 }  // namespace features::leagues::League
@@ -180,23 +144,4 @@ struct Codec<features::leagues::League::RankingStatus> {
 
 }  // namespace foundation::json
 
-namespace features::leagues::League {
-
-inline void DetailsResponse::RankingUser::Map(foundation::json::Mapper<RankingUser>& m) {
-    m.Field("Rank", &RankingUser::Rank);
-    m.Field("UserId", &RankingUser::UserId);
-    m.Field("Score", &RankingUser::Score);
-    m.Field("Status", &RankingUser::Status);
-    m.Field("Reward", &RankingUser::Reward);
-    m.Field("Id", &RankingUser::Id);
-    m.Field("Name", &RankingUser::Name);
-    m.Field("AvatarUrl", &RankingUser::AvatarUrl);
-    m.Field("AvatarSize", &RankingUser::AvatarSize);
-    m.Field("Loyalty", &RankingUser::Loyalty);
-    m.Field("League", &RankingUser::League);
-    m.Field("Cosmetics", &RankingUser::Cosmetics);
-    m.Field("Premium", &RankingUser::Premium);
-    m.Field("Level", &RankingUser::Level);
-}
-
-}  // namespace features::leagues::League
+namespace features::leagues::League {}  // namespace features::leagues::League

@@ -29,12 +29,7 @@ struct InitResponse : core::network::BaseResponse {
         std::int64_t AmountChips = 0;
         std::string AmountText;
 
-        static void Map(foundation::json::Mapper<DrawPrize>& m) {
-            m.Field("Current", &DrawPrize::Current);
-            m.Field("Possible", &DrawPrize::Possible);
-            m.Field("AmountChips", &DrawPrize::AmountChips);
-            m.Field("AmountText", &DrawPrize::AmountText);
-        }
+        static void Map(foundation::json::Mapper<DrawPrize>& m);
     };
     // The consolation amount has the fields of a prize.
     using SolatiumPrize = DrawPrize;
@@ -57,25 +52,12 @@ struct InitResponse : core::network::BaseResponse {
         // The first Possible prize, -1 when none.
         int PossibleWinField() const;
 
-        static void Map(foundation::json::Mapper<RudevavData>& m) {
-            m.Field("Status", &RudevavData::Status);
-            m.Field("DrawNext", &RudevavData::DrawNext);
-            m.Field("DrawSpins", &RudevavData::DrawSpins);
-            m.Field("DrawNumbers", &RudevavData::DrawNumbers);
-            m.Field("DrawPrizes", &RudevavData::DrawPrizes);
-            m.Field("DrawCurrentNumber", &RudevavData::DrawCurrentNumber);
-            m.Field("DrawCurrentPrizeChips", &RudevavData::DrawCurrentPrizeChips);
-            m.Field("DrawCurrentPrizeChipsText", &RudevavData::DrawCurrentPrizeChipsText);
-            m.Field("AmountAfterCollect", &RudevavData::AmountAfterCollect);
-            m.Field("Solatium", &RudevavData::Solatium);
-        }
+        static void Map(foundation::json::Mapper<RudevavData>& m);
     };
 
     std::optional<RudevavData> Data;
 
-    static void Map(foundation::json::Mapper<InitResponse>& m) {
-        m.Field("Data", &InitResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<InitResponse>& m);
 };
 
 }  // namespace features::leagues::MyRudevav

@@ -46,3 +46,34 @@ void GetRequest::HandleResponse(GetResponse& response) {
 }
 
 }  // namespace features::leagues::MyRudevav
+
+namespace features::leagues::MyRudevav {
+
+void GetResponse::GetData::Map(foundation::json::Mapper<GetData>& m) {
+    m.Field("Id", &GetData::Id);
+    m.Field("Status", &GetData::Status);
+    m.Field("Progress", &GetData::Progress);
+    m.Field("NumberProgress", &GetData::NumberProgress);
+    m.Field("NumbersTotal", &GetData::NumbersTotal);
+    m.Field("NumbersCollected", &GetData::NumbersCollected);
+    m.Field("Loyalty", &GetData::Loyalty);
+    m.Field("IsMaxAmount", &GetData::IsMaxAmount);
+    m.Field("Currency", &GetData::Currency);
+    m.Field("Symbol", &GetData::Symbol);
+    m.Field("Amount", &GetData::Amount);
+    m.Field("Increment", &GetData::Increment);
+    m.Field("AmountText", &GetData::AmountText);
+    m.Field("IncrementText", &GetData::IncrementText);
+    m.Field("PayoutMinAmountText", &GetData::PayoutMinAmountText);
+    m.Field("PriceFormat", &GetData::PriceFormat);
+    m.Field("NextDailyNumber", &GetData::NextDailyNumber);
+    m.Field("NextDailyNumberOffset", &GetData::NextDailyNumberOffset);
+    m.Field("EventData", &GetData::EventData);
+    m.Field("Booster", &GetData::Booster);
+}
+
+void GetResponse::Map(foundation::json::Mapper<GetResponse>& m) {
+    m.Field("Data", &GetResponse::Data);
+}
+
+}  // namespace features::leagues::MyRudevav

@@ -33,12 +33,7 @@ struct UserGetResponse : core::network::BaseResponse {
         std::string Symbol;
         std::string AmountText;
 
-        static void Map(foundation::json::Mapper<Goal>& m) {
-            m.Field("Amount", &Goal::Amount);
-            m.Field("Currency", &Goal::Currency);
-            m.Field("Symbol", &Goal::Symbol);
-            m.Field("AmountText", &Goal::AmountText);
-        }
+        static void Map(foundation::json::Mapper<Goal>& m);
     };
 
     struct BookingGoal {
@@ -54,13 +49,7 @@ struct UserGetResponse : core::network::BaseResponse {
         // The first reward of the type; null when there is none.
         const core::data::SerializedReward* RewardOfType(std::string_view type) const;
 
-        static void Map(foundation::json::Mapper<BookingGoal>& m) {
-            m.Field("Level", &BookingGoal::Level);
-            m.Field("Goal", &BookingGoal::Goal);
-            m.Field("Rewards", &BookingGoal::Rewards);
-            m.Field("State", &BookingGoal::State);
-            m.Field("Progress", &BookingGoal::Progress);
-        }
+        static void Map(foundation::json::Mapper<BookingGoal>& m);
     };
 
     struct User {
@@ -73,32 +62,20 @@ struct UserGetResponse : core::network::BaseResponse {
 
         std::int32_t RankOrZero() const { return Rank.value_or(0); }
 
-        static void Map(foundation::json::Mapper<User>& m) {
-            m.Field("Id", &User::Id);
-            m.Field("Rank", &User::Rank);
-            m.Field("Level", &User::Level);
-            m.Field("Amount", &User::Amount);
-            m.Field("AmountText", &User::AmountText);
-            m.Field("AvatarData", &User::AvatarData);
-        }
+        static void Map(foundation::json::Mapper<User>& m);
     };
 
     struct RoundLast {
         std::optional<std::int32_t> Rank;
 
-        static void Map(foundation::json::Mapper<RoundLast>& m) {
-            m.Field("Rank", &RoundLast::Rank);
-        }
+        static void Map(foundation::json::Mapper<RoundLast>& m);
     };
 
     struct RoundReward {
         std::int32_t Rank = 0;
         std::vector<core::data::SerializedReward> Items;
 
-        static void Map(foundation::json::Mapper<RoundReward>& m) {
-            m.Field("Rank", &RoundReward::Rank);
-            m.Field("Items", &RoundReward::Items);
-        }
+        static void Map(foundation::json::Mapper<RoundReward>& m);
     };
 
     struct Root {
@@ -110,22 +87,12 @@ struct UserGetResponse : core::network::BaseResponse {
         std::optional<UserGetResponse::RoundReward> RoundReward;
         std::string UserRewardStatus;
 
-        static void Map(foundation::json::Mapper<Root>& m) {
-            m.Field("RoundEnd", &Root::RoundEnd);
-            m.Field("NextRefresh", &Root::NextRefresh);
-            m.Field("BookingGoals", &Root::BookingGoals);
-            m.Field("Users", &Root::Users);
-            m.Field("RoundLast", &Root::RoundLast);
-            m.Field("RoundReward", &Root::RoundReward);
-            m.Field("UserRewardStatus", &Root::UserRewardStatus);
-        }
+        static void Map(foundation::json::Mapper<Root>& m);
     };
 
     std::optional<Root> Data;
 
-    static void Map(foundation::json::Mapper<UserGetResponse>& m) {
-        m.Field("Data", &UserGetResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<UserGetResponse>& m);
 };
 
 struct RewardOverviewResponse : core::network::BaseResponse {
@@ -134,18 +101,12 @@ struct RewardOverviewResponse : core::network::BaseResponse {
         std::optional<std::int32_t> To;
         std::vector<core::data::SerializedReward> Rewards;
 
-        static void Map(foundation::json::Mapper<PlaceReward>& m) {
-            m.Field("From", &PlaceReward::From);
-            m.Field("To", &PlaceReward::To);
-            m.Field("Rewards", &PlaceReward::Rewards);
-        }
+        static void Map(foundation::json::Mapper<PlaceReward>& m);
     };
 
     std::vector<PlaceReward> Data;
 
-    static void Map(foundation::json::Mapper<RewardOverviewResponse>& m) {
-        m.Field("Data", &RewardOverviewResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<RewardOverviewResponse>& m);
 };
 
 // The first reward of the type in the list; null when there is none.

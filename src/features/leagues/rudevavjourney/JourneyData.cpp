@@ -125,3 +125,41 @@ std::optional<core::data::RewardHelper::Reward> NodeData::FirstReward() const {
 }
 
 }  // namespace features::leagues::RudevavJourney
+
+namespace features::leagues::RudevavJourney {
+
+void NodeData::Requirements::Map(foundation::json::Mapper<Requirements>& m) {
+    m.Field("starsMin", &Requirements::starsMin);
+}
+
+void NodeData::Map(foundation::json::Mapper<NodeData>& m) {
+    m.Field("index", &NodeData::index).Key("slug");
+    m.Field("status", &NodeData::status);
+    m.Field("type", &NodeData::type);
+    m.Field("starsTotal", &NodeData::starsTotal);
+    m.Field("starsCollectable", &NodeData::starsCollectable).Key("starsAchieved");
+    m.Field("starsCollected", &NodeData::starsCollected);
+    m.Field("gameSlug", &NodeData::gameSlug).Key("game");
+    m.Field("_rewards", &NodeData::_rewards).Key("rewards");
+    m.Field("requirements", &NodeData::requirements);
+}
+
+void TaskData::Condi::Map(foundation::json::Mapper<Condi>& m) {
+    m.Field("minWin", &Condi::minWin);
+    m.Field("minBet", &Condi::minBet);
+    m.Field("winType", &Condi::winType);
+}
+
+void TaskData::Map(foundation::json::Mapper<TaskData>& m) {
+    m.Field("id", &TaskData::id);
+    m.Field("status", &TaskData::status);
+    m.Field("type", &TaskData::type);
+    m.Field("goal", &TaskData::goal);
+    m.Field("progress", &TaskData::progress);
+    m.Field("conditions", &TaskData::conditions);
+    m.Field("rewards", &TaskData::rewards);
+    m.Field("isGoldenSlotUsable", &TaskData::isGoldenSlotUsable);
+    m.Field("taskDescription", &TaskData::taskDescription).Key("i18nTitle");
+}
+
+}  // namespace features::leagues::RudevavJourney

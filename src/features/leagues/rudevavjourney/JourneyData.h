@@ -78,9 +78,7 @@ struct NodeData {
     struct Requirements {
         std::int32_t starsMin = 0;
 
-        static void Map(foundation::json::Mapper<Requirements>& m) {
-            m.Field("starsMin", &Requirements::starsMin);
-        }
+        static void Map(foundation::json::Mapper<Requirements>& m);
     };
 
     std::int32_t index = 0;
@@ -102,17 +100,7 @@ struct NodeData {
     bool IsCollectable() const { return starsCollectable > 0; }
     bool TasksFinished() const { return starsCollectable + starsCollected == starsTotal; }
 
-    static void Map(foundation::json::Mapper<NodeData>& m) {
-        m.Field("index", &NodeData::index).Key("slug");
-        m.Field("status", &NodeData::status);
-        m.Field("type", &NodeData::type);
-        m.Field("starsTotal", &NodeData::starsTotal);
-        m.Field("starsCollectable", &NodeData::starsCollectable).Key("starsAchieved");
-        m.Field("starsCollected", &NodeData::starsCollected);
-        m.Field("gameSlug", &NodeData::gameSlug).Key("game");
-        m.Field("_rewards", &NodeData::_rewards).Key("rewards");
-        m.Field("requirements", &NodeData::requirements);
-    }
+    static void Map(foundation::json::Mapper<NodeData>& m);
 };
 
 struct TaskData {
@@ -121,11 +109,7 @@ struct TaskData {
         std::int64_t minBet = 0;
         std::string winType;
 
-        static void Map(foundation::json::Mapper<Condi>& m) {
-            m.Field("minWin", &Condi::minWin);
-            m.Field("minBet", &Condi::minBet);
-            m.Field("winType", &Condi::winType);
-        }
+        static void Map(foundation::json::Mapper<Condi>& m);
     };
 
     std::int32_t id = 0;
@@ -141,17 +125,7 @@ struct TaskData {
     Enums::TaskStatus Status() const { return Enums::TaskStatusOf(status); }
     Enums::TaskType Type() const { return Enums::TaskTypeOf(type); }
 
-    static void Map(foundation::json::Mapper<TaskData>& m) {
-        m.Field("id", &TaskData::id);
-        m.Field("status", &TaskData::status);
-        m.Field("type", &TaskData::type);
-        m.Field("goal", &TaskData::goal);
-        m.Field("progress", &TaskData::progress);
-        m.Field("conditions", &TaskData::conditions);
-        m.Field("rewards", &TaskData::rewards);
-        m.Field("isGoldenSlotUsable", &TaskData::isGoldenSlotUsable);
-        m.Field("taskDescription", &TaskData::taskDescription).Key("i18nTitle");
-    }
+    static void Map(foundation::json::Mapper<TaskData>& m);
 };
 
 }  // namespace features::leagues::RudevavJourney

@@ -87,3 +87,100 @@ NodeCollectRequest::NodeCollectRequest(std::int32_t node)
 }
 
 }  // namespace features::leagues::RudevavJourney
+
+namespace features::leagues::RudevavJourney {
+
+void StatusResponse::LastJourney::Map(foundation::json::Mapper<LastJourney>& m) {
+    m.Field("Status", &LastJourney::Status);
+    m.Field("MapSlug", &LastJourney::MapSlug).Key("Map");
+    m.Field("Started", &LastJourney::Started);
+    m.Field("Expired", &LastJourney::Expired);
+}
+
+void StatusResponse::NextJourney::Map(foundation::json::Mapper<NextJourney>& m) {
+    m.Field("MapSlug", &NextJourney::MapSlug).Key("Map");
+    m.Field("Duration", &NextJourney::Duration);
+}
+
+void StatusResponse::JokerPrices::Map(foundation::json::Mapper<JokerPrices>& m) {
+    m.Field("ExpireUnlock", &JokerPrices::ExpireUnlock);
+    m.Field("TaskFinish", &JokerPrices::TaskFinish);
+    m.Field("MapBuy", &JokerPrices::MapBuy);
+}
+
+void StatusResponse::Root::Map(foundation::json::Mapper<Root>& m) {
+    m.Field("Status", &Root::Status);
+    m.Field("MapSlug", &Root::MapSlug).Key("Map");
+    m.Field("Duration", &Root::Duration);
+    m.Field("StarsTotal", &Root::StarsTotal);
+    m.Field("StarsAchieved", &Root::StarsAchieved);
+    m.Field("StarsCollected", &Root::StarsCollected);
+    m.Field("Started", &Root::Started);
+    m.Field("Expired", &Root::Expired);
+    m.Field("Nodes", &Root::Nodes);
+    m.Field("LastJourney", &Root::LastJourney);
+    m.Field("NextJourney", &Root::NextJourney);
+    m.Field("JokerPrices", &Root::JokerPrices);
+}
+
+void StatusResponse::Map(foundation::json::Mapper<StatusResponse>& m) {
+    m.Field("Data", &StatusResponse::Data);
+}
+
+void GetMapsResponse::ShopItem::Map(foundation::json::Mapper<ShopItem>& m) {
+    m.Field("Slug", &ShopItem::Slug);
+    m.Field("Price", &ShopItem::Price);
+    m.Field("PriceWas", &ShopItem::PriceWas);
+    m.Field("PriceFormat", &ShopItem::PriceFormat);
+    m.Field("Currency", &ShopItem::Currency);
+    m.Field("CurrencyIso", &ShopItem::CurrencyIso);
+    m.Field("MobileUsdPrice", &ShopItem::MobileUsdPrice);
+}
+
+void GetMapsResponse::SelectableMap::Map(foundation::json::Mapper<SelectableMap>& m) {
+    m.Field("Status", &SelectableMap::Status);
+    m.Field("Slug", &SelectableMap::Slug);
+    m.Field("Name", &SelectableMap::Name);
+    m.Field("Duration", &SelectableMap::Duration);
+    m.Field("JokerPrice", &SelectableMap::JokerPrice);
+    m.Field("DifficultyLevel", &SelectableMap::DifficultyLevel);
+    m.Field("RewardLevel", &SelectableMap::RewardLevel);
+    m.Field("NewMap", &SelectableMap::NewMap);
+    m.Field("TimeLimited", &SelectableMap::TimeLimited);
+    m.Field("ShopItem", &SelectableMap::ShopItem);
+}
+
+void GetMapsResponse::Next::Map(foundation::json::Mapper<Next>& m) {
+    m.Field("Slug", &Next::Slug);
+    m.Field("UnlockDiff", &Next::UnlockDiff);
+}
+
+void GetMapsResponse::Last::Map(foundation::json::Mapper<Last>& m) {
+    m.Field("Slug", &Last::Slug);
+    m.Field("Status", &Last::Status);
+    m.Field("ExpireDiff", &Last::ExpireDiff);
+}
+
+void GetMapsResponse::Root::Map(foundation::json::Mapper<Root>& m) {
+    m.Field("Maps", &Root::Maps);
+    m.Field("Next", &Root::Next);
+    m.Field("Last", &Root::Last);
+}
+
+void GetMapsResponse::Map(foundation::json::Mapper<GetMapsResponse>& m) {
+    m.Field("Data", &GetMapsResponse::Data);
+}
+
+void GetPurchaseMapDataResponse::Root::Map(foundation::json::Mapper<Root>& m) {
+    m.Field("ShoppingCartId", &Root::ShoppingCartId);
+}
+
+void GetPurchaseMapDataResponse::Map(foundation::json::Mapper<GetPurchaseMapDataResponse>& m) {
+    m.Field("Data", &GetPurchaseMapDataResponse::Data);
+}
+
+void GetNodeTasksResponse::Map(foundation::json::Mapper<GetNodeTasksResponse>& m) {
+    m.Field("Tasks", &GetNodeTasksResponse::Tasks).Key("data");
+}
+
+}  // namespace features::leagues::RudevavJourney

@@ -50,32 +50,20 @@ struct StatusResponse : core::network::BaseResponse {
         std::int64_t Started = 0;
         std::int64_t Expired = 0;
 
-        static void Map(foundation::json::Mapper<LastJourney>& m) {
-            m.Field("Status", &LastJourney::Status);
-            m.Field("MapSlug", &LastJourney::MapSlug).Key("Map");
-            m.Field("Started", &LastJourney::Started);
-            m.Field("Expired", &LastJourney::Expired);
-        }
+        static void Map(foundation::json::Mapper<LastJourney>& m);
     };
     struct NextJourney {
         std::string MapSlug;
         std::int32_t Duration = 0;
 
-        static void Map(foundation::json::Mapper<NextJourney>& m) {
-            m.Field("MapSlug", &NextJourney::MapSlug).Key("Map");
-            m.Field("Duration", &NextJourney::Duration);
-        }
+        static void Map(foundation::json::Mapper<NextJourney>& m);
     };
     struct JokerPrices {
         std::int32_t ExpireUnlock = 0;
         std::int32_t TaskFinish = 0;
         std::int32_t MapBuy = 0;
 
-        static void Map(foundation::json::Mapper<JokerPrices>& m) {
-            m.Field("ExpireUnlock", &JokerPrices::ExpireUnlock);
-            m.Field("TaskFinish", &JokerPrices::TaskFinish);
-            m.Field("MapBuy", &JokerPrices::MapBuy);
-        }
+        static void Map(foundation::json::Mapper<JokerPrices>& m);
     };
     struct Root {
         foundation::json::Value Status;
@@ -92,27 +80,12 @@ struct StatusResponse : core::network::BaseResponse {
         std::optional<StatusResponse::NextJourney> NextJourney;
         StatusResponse::JokerPrices JokerPrices;
 
-        static void Map(foundation::json::Mapper<Root>& m) {
-            m.Field("Status", &Root::Status);
-            m.Field("MapSlug", &Root::MapSlug).Key("Map");
-            m.Field("Duration", &Root::Duration);
-            m.Field("StarsTotal", &Root::StarsTotal);
-            m.Field("StarsAchieved", &Root::StarsAchieved);
-            m.Field("StarsCollected", &Root::StarsCollected);
-            m.Field("Started", &Root::Started);
-            m.Field("Expired", &Root::Expired);
-            m.Field("Nodes", &Root::Nodes);
-            m.Field("LastJourney", &Root::LastJourney);
-            m.Field("NextJourney", &Root::NextJourney);
-            m.Field("JokerPrices", &Root::JokerPrices);
-        }
+        static void Map(foundation::json::Mapper<Root>& m);
     };
 
     std::optional<Root> Data;
 
-    static void Map(foundation::json::Mapper<StatusResponse>& m) {
-        m.Field("Data", &StatusResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<StatusResponse>& m);
 };
 
 struct GetMapsResponse : core::network::BaseResponse {
@@ -127,15 +100,7 @@ struct GetMapsResponse : core::network::BaseResponse {
 
         std::int32_t PricePoint() const { return MobileUsdPrice; }
 
-        static void Map(foundation::json::Mapper<ShopItem>& m) {
-            m.Field("Slug", &ShopItem::Slug);
-            m.Field("Price", &ShopItem::Price);
-            m.Field("PriceWas", &ShopItem::PriceWas);
-            m.Field("PriceFormat", &ShopItem::PriceFormat);
-            m.Field("Currency", &ShopItem::Currency);
-            m.Field("CurrencyIso", &ShopItem::CurrencyIso);
-            m.Field("MobileUsdPrice", &ShopItem::MobileUsdPrice);
-        }
+        static void Map(foundation::json::Mapper<ShopItem>& m);
     };
     // One selectable map (the record's name cannot be Map: that is every record's mapping).
     struct SelectableMap {
@@ -157,80 +122,50 @@ struct GetMapsResponse : core::network::BaseResponse {
 
         MapStatus StatusValue() const;
 
-        static void Map(foundation::json::Mapper<SelectableMap>& m) {
-            m.Field("Status", &SelectableMap::Status);
-            m.Field("Slug", &SelectableMap::Slug);
-            m.Field("Name", &SelectableMap::Name);
-            m.Field("Duration", &SelectableMap::Duration);
-            m.Field("JokerPrice", &SelectableMap::JokerPrice);
-            m.Field("DifficultyLevel", &SelectableMap::DifficultyLevel);
-            m.Field("RewardLevel", &SelectableMap::RewardLevel);
-            m.Field("NewMap", &SelectableMap::NewMap);
-            m.Field("TimeLimited", &SelectableMap::TimeLimited);
-            m.Field("ShopItem", &SelectableMap::ShopItem);
-        }
+        static void Map(foundation::json::Mapper<SelectableMap>& m);
     };
     struct Next {
         std::string Slug;
         std::int32_t UnlockDiff = 0;
 
-        static void Map(foundation::json::Mapper<Next>& m) {
-            m.Field("Slug", &Next::Slug);
-            m.Field("UnlockDiff", &Next::UnlockDiff);
-        }
+        static void Map(foundation::json::Mapper<Next>& m);
     };
     struct Last {
         std::string Slug;
         std::string Status;
         std::int32_t ExpireDiff = 0;
 
-        static void Map(foundation::json::Mapper<Last>& m) {
-            m.Field("Slug", &Last::Slug);
-            m.Field("Status", &Last::Status);
-            m.Field("ExpireDiff", &Last::ExpireDiff);
-        }
+        static void Map(foundation::json::Mapper<Last>& m);
     };
     struct Root {
         std::optional<std::vector<SelectableMap>> Maps;
         std::optional<GetMapsResponse::Next> Next;
         std::optional<GetMapsResponse::Last> Last;
 
-        static void Map(foundation::json::Mapper<Root>& m) {
-            m.Field("Maps", &Root::Maps);
-            m.Field("Next", &Root::Next);
-            m.Field("Last", &Root::Last);
-        }
+        static void Map(foundation::json::Mapper<Root>& m);
     };
 
     std::optional<Root> Data;
 
-    static void Map(foundation::json::Mapper<GetMapsResponse>& m) {
-        m.Field("Data", &GetMapsResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GetMapsResponse>& m);
 };
 
 struct GetPurchaseMapDataResponse : core::network::BaseResponse {
     struct Root {
         std::string ShoppingCartId;
 
-        static void Map(foundation::json::Mapper<Root>& m) {
-            m.Field("ShoppingCartId", &Root::ShoppingCartId);
-        }
+        static void Map(foundation::json::Mapper<Root>& m);
     };
 
     std::optional<Root> Data;
 
-    static void Map(foundation::json::Mapper<GetPurchaseMapDataResponse>& m) {
-        m.Field("Data", &GetPurchaseMapDataResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GetPurchaseMapDataResponse>& m);
 };
 
 struct GetNodeTasksResponse : core::network::BaseResponse {
     std::vector<TaskData> Tasks;
 
-    static void Map(foundation::json::Mapper<GetNodeTasksResponse>& m) {
-        m.Field("Tasks", &GetNodeTasksResponse::Tasks).Key("data");
-    }
+    static void Map(foundation::json::Mapper<GetNodeTasksResponse>& m);
 };
 
 class StatusRequest : public core::network::GenericRequest<StatusResponse> {

@@ -63,39 +63,26 @@ struct DropData {
     std::string SlotSlug;
     std::optional<core::data::SerializedReward> Reward;
 
-    static void Map(foundation::json::Mapper<DropData>& m) {
-        m.Field("Id", &DropData::Id).Key("id");
-        m.Field("Status", &DropData::Status).Key("status");
-        m.Field("BetSize", &DropData::BetSize).Key("bet_size");
-        m.Field("SlotSlug", &DropData::SlotSlug).Key("slot_slug");
-        m.Field("Reward", &DropData::Reward).Key("reward");
-    }
+    static void Map(foundation::json::Mapper<DropData>& m);
 };
 
 struct ResponseData {
     std::optional<std::vector<DropData>> DropSlots;
     std::vector<std::string> EventSlots;
 
-    static void Map(foundation::json::Mapper<ResponseData>& m) {
-        m.Field("DropSlots", &ResponseData::DropSlots);
-        m.Field("EventSlots", &ResponseData::EventSlots);
-    }
+    static void Map(foundation::json::Mapper<ResponseData>& m);
 };
 
 struct DropsResponse : core::network::BaseResponse {
     std::optional<ResponseData> Data;
 
-    static void Map(foundation::json::Mapper<DropsResponse>& m) {
-        m.Field("Data", &DropsResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<DropsResponse>& m);
 };
 
 struct CollectResponse : core::network::BaseResponse {
     std::optional<DropData> Data;
 
-    static void Map(foundation::json::Mapper<CollectResponse>& m) {
-        m.Field("Data", &CollectResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<CollectResponse>& m);
 };
 
 }  // namespace features::lobby::DropSlot

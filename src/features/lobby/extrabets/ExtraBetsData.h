@@ -28,11 +28,7 @@ struct LatestReward {
     std::int64_t BetSize = 0;
     std::string SlotSlug;
 
-    static void Map(foundation::json::Mapper<LatestReward>& m) {
-        m.Field("reward", &LatestReward::Reward);
-        m.Field("betSize", &LatestReward::BetSize);
-        m.Field("slotSlug", &LatestReward::SlotSlug);
-    }
+    static void Map(foundation::json::Mapper<LatestReward>& m);
 };
 
 struct InfoLayerReward {
@@ -40,11 +36,7 @@ struct InfoLayerReward {
     std::int64_t Amount = 0;
     std::optional<std::int64_t> Value;
 
-    static void Map(foundation::json::Mapper<InfoLayerReward>& m) {
-        m.Field("type", &InfoLayerReward::Type);
-        m.Field("amount", &InfoLayerReward::Amount);
-        m.Field("value", &InfoLayerReward::Value);
-    }
+    static void Map(foundation::json::Mapper<InfoLayerReward>& m);
 };
 
 struct DataResponse {
@@ -56,23 +48,13 @@ struct DataResponse {
     std::vector<InfoLayerReward> InfoLayerRewards;
     std::string Theme;
 
-    static void Map(foundation::json::Mapper<DataResponse>& m) {
-        m.Field("status", &DataResponse::Status);
-        m.Field("latestRewards", &DataResponse::LatestRewards);
-        m.Field("betSizes", &DataResponse::BetSizes);
-        m.Field("userBetSize", &DataResponse::UserBetSize);
-        m.Field("userBetActive", &DataResponse::UserBetActive);
-        m.Field("infoLayerRewards", &DataResponse::InfoLayerRewards);
-        m.Field("theme", &DataResponse::Theme);
-    }
+    static void Map(foundation::json::Mapper<DataResponse>& m);
 };
 
 struct GetResponse : core::network::BaseResponse {
     std::optional<DataResponse> Data;
 
-    static void Map(foundation::json::Mapper<GetResponse>& m) {
-        m.Field("data", &GetResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GetResponse>& m);
 };
 
 struct SocketRewardsPayload {
@@ -80,19 +62,13 @@ struct SocketRewardsPayload {
     std::optional<core::data::SerializedReward> WonReward;
     std::optional<std::vector<LatestReward>> LatestRewards;
 
-    static void Map(foundation::json::Mapper<SocketRewardsPayload>& m) {
-        m.Field("event", &SocketRewardsPayload::Event);
-        m.Field("wonReward", &SocketRewardsPayload::WonReward);
-        m.Field("latestRewards", &SocketRewardsPayload::LatestRewards);
-    }
+    static void Map(foundation::json::Mapper<SocketRewardsPayload>& m);
 };
 
 struct SocketRewardsResponse {
     SocketRewardsPayload Payload;
 
-    static void Map(foundation::json::Mapper<SocketRewardsResponse>& m) {
-        m.Field("payload", &SocketRewardsResponse::Payload);
-    }
+    static void Map(foundation::json::Mapper<SocketRewardsResponse>& m);
 };
 
 }  // namespace features::lobby::ExtraBets

@@ -27,10 +27,7 @@ struct GoldenSlotData {
     std::int32_t Started = 0;  // start of the golden period
     std::int32_t Expired = 0;  // end of the golden period
 
-    static void Map(foundation::json::Mapper<GoldenSlotData>& m) {
-        m.Field("Started", &GoldenSlotData::Started).Key("started");
-        m.Field("Expired", &GoldenSlotData::Expired).Key("expired");
-    }
+    static void Map(foundation::json::Mapper<GoldenSlotData>& m);
 };
 
 using SlotList = std::vector<std::pair<std::string, GoldenSlotData>>;
@@ -38,9 +35,7 @@ using SlotList = std::vector<std::pair<std::string, GoldenSlotData>>;
 struct FreeUnlockItem {
     std::int32_t DurationDays = 0;
 
-    static void Map(foundation::json::Mapper<FreeUnlockItem>& m) {
-        m.Field("DurationDays", &FreeUnlockItem::DurationDays);
-    }
+    static void Map(foundation::json::Mapper<FreeUnlockItem>& m);
 };
 
 struct GetResponseData {
@@ -51,50 +46,35 @@ struct GetResponseData {
     std::int32_t FreeUnlockItemAmount = 0;
     std::optional<FreeUnlockItem> CurrentFreeUnlockItem;
 
-    static void Map(foundation::json::Mapper<GetResponseData>& m) {
-        m.Field("Slots", &GetResponseData::Slots);
-        m.Field("Amount", &GetResponseData::Amount);
-        m.Field("UnlockedDays", &GetResponseData::UnlockedDays);
-        m.Field("MobilePriceId", &GetResponseData::MobilePriceId);
-        m.Field("FreeUnlockItemAmount", &GetResponseData::FreeUnlockItemAmount);
-        m.Field("CurrentFreeUnlockItem", &GetResponseData::CurrentFreeUnlockItem);
-    }
+    static void Map(foundation::json::Mapper<GetResponseData>& m);
 };
 
 struct GetResponse : core::network::BaseResponse {
     std::optional<GetResponseData> Data;
 
-    static void Map(foundation::json::Mapper<GetResponse>& m) {
-        m.Field("Data", &GetResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GetResponse>& m);
 };
 
 struct BuyResponse : core::network::BaseResponse {
     struct BuyData {
         std::string ShoppingCartId;
 
-        static void Map(foundation::json::Mapper<BuyData>& m) {
-            m.Field("ShoppingCartId", &BuyData::ShoppingCartId);
-        }
+        static void Map(foundation::json::Mapper<BuyData>& m);
     };
 
     std::optional<BuyData> Data;
 
-    static void Map(foundation::json::Mapper<BuyResponse>& m) {
-        m.Field("Data", &BuyResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<BuyResponse>& m);
 };
 
 struct UnlockFreeResponse : core::network::BaseResponse {
-    static void Map(foundation::json::Mapper<UnlockFreeResponse>&) {}
+    static void Map(foundation::json::Mapper<UnlockFreeResponse>&);
 };
 
 struct GoldenSlotSocketData {
     std::optional<SlotList> booked;
 
-    static void Map(foundation::json::Mapper<GoldenSlotSocketData>& m) {
-        m.Field("booked", &GoldenSlotSocketData::booked);
-    }
+    static void Map(foundation::json::Mapper<GoldenSlotSocketData>& m);
 };
 
 }  // namespace features::lobby::GoldenSlot

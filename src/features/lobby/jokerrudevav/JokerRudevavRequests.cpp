@@ -10,3 +10,16 @@ BuyRudevavJokerSpinsRequest::BuyRudevavJokerSpinsRequest(const std::string& game
 }
 
 }  // namespace features::lobby::JokerRudevav
+
+namespace features::lobby::JokerRudevav {
+
+void BuyRudevavJokerSpinsResponse::JokerRudevavData::Map(
+    foundation::json::Mapper<JokerRudevavData>& m) {
+    m.Field("Data", &JokerRudevavData::Data);
+}
+
+void BuyRudevavJokerSpinsResponse::Map(foundation::json::Mapper<BuyRudevavJokerSpinsResponse>& m) {
+    m.Field("JokerRudevav", &BuyRudevavJokerSpinsResponse::JokerRudevav);
+}
+
+}  // namespace features::lobby::JokerRudevav

@@ -24,16 +24,12 @@ struct BuyRudevavJokerSpinsResponse : core::network::BaseResponse {
     struct JokerRudevavData {
         std::optional<core::network::RudevavConfig::JokerData> Data;
 
-        static void Map(foundation::json::Mapper<JokerRudevavData>& m) {
-            m.Field("Data", &JokerRudevavData::Data);
-        }
+        static void Map(foundation::json::Mapper<JokerRudevavData>& m);
     };
 
     std::optional<JokerRudevavData> JokerRudevav;
 
-    static void Map(foundation::json::Mapper<BuyRudevavJokerSpinsResponse>& m) {
-        m.Field("JokerRudevav", &BuyRudevavJokerSpinsResponse::JokerRudevav);
-    }
+    static void Map(foundation::json::Mapper<BuyRudevavJokerSpinsResponse>& m);
 };
 
 class BuyRudevavJokerSpinsRequest

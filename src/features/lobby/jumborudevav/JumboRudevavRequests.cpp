@@ -10,3 +10,15 @@ BuySpinsRequest::BuySpinsRequest(const std::string& gameSlug)
 }
 
 }  // namespace features::lobby::JumboRudevav
+
+namespace features::lobby::JumboRudevav {
+
+void BuySpinsResponse::CartData::Map(foundation::json::Mapper<CartData>& m) {
+    m.Field("ShoppingCartId", &CartData::ShoppingCartId);
+}
+
+void BuySpinsResponse::Map(foundation::json::Mapper<BuySpinsResponse>& m) {
+    m.Field("Data", &BuySpinsResponse::Data);
+}
+
+}  // namespace features::lobby::JumboRudevav

@@ -22,16 +22,12 @@ struct BuySpinsResponse : core::network::BaseResponse {
     struct CartData {
         std::string ShoppingCartId;
 
-        static void Map(foundation::json::Mapper<CartData>& m) {
-            m.Field("ShoppingCartId", &CartData::ShoppingCartId);
-        }
+        static void Map(foundation::json::Mapper<CartData>& m);
     };
 
     std::optional<CartData> Data;
 
-    static void Map(foundation::json::Mapper<BuySpinsResponse>& m) {
-        m.Field("Data", &BuySpinsResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<BuySpinsResponse>& m);
 };
 
 class BuySpinsRequest : public core::network::GenericRequest<BuySpinsResponse> {

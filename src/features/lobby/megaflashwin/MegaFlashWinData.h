@@ -51,17 +51,14 @@ namespace features::lobby::MegaFlashWin {
 struct Costs {
     std::int32_t Joker = 0;
 
-    static void Map(foundation::json::Mapper<Costs>& m) { m.Field("Joker", &Costs::Joker); }
+    static void Map(foundation::json::Mapper<Costs>& m);
 };
 
 struct FlashWinSlotBuyOptions {
     Costs Day;
     Costs Week;
 
-    static void Map(foundation::json::Mapper<FlashWinSlotBuyOptions>& m) {
-        m.Field("Day", &FlashWinSlotBuyOptions::Day);
-        m.Field("Week", &FlashWinSlotBuyOptions::Week);
-    }
+    static void Map(foundation::json::Mapper<FlashWinSlotBuyOptions>& m);
 };
 
 struct UnlockedSlot {
@@ -70,12 +67,7 @@ struct UnlockedSlot {
     std::int64_t Started = 0;
     std::int64_t Expired = 0;
 
-    static void Map(foundation::json::Mapper<UnlockedSlot>& m) {
-        m.Field("Slug", &UnlockedSlot::Slug);
-        m.Field("UnlockPeriod", &UnlockedSlot::UnlockPeriod);
-        m.Field("Started", &UnlockedSlot::Started).Key("started");
-        m.Field("Expired", &UnlockedSlot::Expired).Key("expired");
-    }
+    static void Map(foundation::json::Mapper<UnlockedSlot>& m);
 };
 
 using SlotOffers = std::vector<std::pair<std::string, FlashWinSlotBuyOptions>>;
@@ -89,23 +81,13 @@ struct EventData {
     std::int32_t Started = 0;  // not read
     std::int32_t Expired = 0;
 
-    static void Map(foundation::json::Mapper<EventData>& m) {
-        m.Field("Status", &EventData::Status);
-        m.Field("AvailableSlots", &EventData::AvailableSlots);
-        m.Field("UnlockedSlots", &EventData::UnlockedSlots);
-        m.Field("BundleCosts", &EventData::BundleCosts);
-        m.Field("HasBundle", &EventData::HasBundle);
-        m.Field("Started", &EventData::Started).Key("started");
-        m.Field("Expired", &EventData::Expired).Key("expired");
-    }
+    static void Map(foundation::json::Mapper<EventData>& m);
 };
 
 struct EventResponse : core::network::BaseResponse {
     std::optional<EventData> Data;
 
-    static void Map(foundation::json::Mapper<EventResponse>& m) {
-        m.Field("Data", &EventResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<EventResponse>& m);
 };
 
 }  // namespace features::lobby::MegaFlashWin

@@ -20,3 +20,11 @@ CollectRequest::CollectRequest(const std::string& gameId)
 }
 
 }  // namespace features::lobby::RudevavWheel
+
+namespace features::lobby::RudevavWheel {
+
+void WheelInitResponseResponse::Map(foundation::json::Mapper<WheelInitResponseResponse>& m) {
+    m.Field("Rudevavv2", &WheelInitResponseResponse::Rudevavv2);
+}
+
+}  // namespace features::lobby::RudevavWheel

@@ -25,9 +25,7 @@ namespace features::lobby::RudevavWheel {
 struct WheelInitResponseResponse : core::network::BaseResponse {
     std::optional<core::network::RudevavWheelResponseData> Rudevavv2;
 
-    static void Map(foundation::json::Mapper<WheelInitResponseResponse>& m) {
-        m.Field("Rudevavv2", &WheelInitResponseResponse::Rudevavv2);
-    }
+    static void Map(foundation::json::Mapper<WheelInitResponseResponse>& m);
 };
 
 class WheelInitRequest : public core::network::GenericRequest<WheelInitResponseResponse> {

@@ -33,12 +33,7 @@ struct Config {
     std::vector<std::int64_t> spins;
     std::int64_t defaultSpin = 0;
 
-    static void Map(foundation::json::Mapper<Config>& m) {
-        m.Field("bets", &Config::bets);
-        m.Field("defaultBet", &Config::defaultBet);
-        m.Field("spins", &Config::spins);
-        m.Field("defaultSpin", &Config::defaultSpin);
-    }
+    static void Map(foundation::json::Mapper<Config>& m);
 };
 
 struct Conditions {
@@ -50,13 +45,7 @@ struct Conditions {
     std::optional<std::int64_t> Wallet;
     bool UseBoosters = false;
 
-    static void Map(foundation::json::Mapper<Conditions>& m) {
-        m.Field("Bet", &Conditions::Bet);
-        m.Field("Spins", &Conditions::Spins);
-        m.Field("Chips", &Conditions::Chips);
-        m.Field("Wallet", &Conditions::Wallet);
-        m.Field("UseBoosters", &Conditions::UseBoosters);
-    }
+    static void Map(foundation::json::Mapper<Conditions>& m);
 };
 
 struct Wins {
@@ -65,12 +54,7 @@ struct Wins {
     std::int64_t Mega = 0;
     std::int64_t Legendary = 0;
 
-    static void Map(foundation::json::Mapper<Wins>& m) {
-        m.Field("Normal", &Wins::Normal);
-        m.Field("Big", &Wins::Big);
-        m.Field("Mega", &Wins::Mega);
-        m.Field("Legendary", &Wins::Legendary);
-    }
+    static void Map(foundation::json::Mapper<Wins>& m);
 };
 
 struct SpinBotStatus {
@@ -85,16 +69,7 @@ struct SpinBotStatus {
 
     bool IsActive() const { return Status == ActiveStatus; }
 
-    static void Map(foundation::json::Mapper<SpinBotStatus>& m) {
-        m.Field("Id", &SpinBotStatus::Id);
-        m.Field("Status", &SpinBotStatus::Status);
-        m.Field("Bet", &SpinBotStatus::Bet);
-        m.Field("ChipsWon", &SpinBotStatus::ChipsWon);
-        m.Field("Spins", &SpinBotStatus::Spins);
-        m.Field("Updated", &SpinBotStatus::Updated);
-        m.Field("Conditions", &SpinBotStatus::Conditions);
-        m.Field("SpinsRemaining", &SpinBotStatus::SpinsRemaining);
-    }
+    static void Map(foundation::json::Mapper<SpinBotStatus>& m);
 };
 
 struct SpinBotStatusSocket {
@@ -107,13 +82,7 @@ struct SpinBotStatusSocket {
 
     bool IsActive() const { return Status == ActiveStatus; }
 
-    static void Map(foundation::json::Mapper<SpinBotStatusSocket>& m) {
-        m.Field("Won", &SpinBotStatusSocket::Won);
-        m.Field("Spins", &SpinBotStatusSocket::Spins);
-        m.Field("Status", &SpinBotStatusSocket::Status);
-        m.Field("Wins", &SpinBotStatusSocket::Wins);
-        m.Field("SpinsRemaining", &SpinBotStatusSocket::SpinsRemaining);
-    }
+    static void Map(foundation::json::Mapper<SpinBotStatusSocket>& m);
 };
 
 struct Stats {
@@ -124,13 +93,7 @@ struct Stats {
     foundation::json::Value Features;
     foundation::json::Value Events;
 
-    static void Map(foundation::json::Mapper<Stats>& m) {
-        m.Field("Won", &Stats::Won);
-        m.Field("Spins", &Stats::Spins);
-        m.Field("Wins", &Stats::Wins);
-        m.Field("Features", &Stats::Features);
-        m.Field("Events", &Stats::Events);
-    }
+    static void Map(foundation::json::Mapper<Stats>& m);
 };
 
 // The push's spin count as the status keeps it; std::overflow_error outside 32 bits.

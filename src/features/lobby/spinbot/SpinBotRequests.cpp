@@ -40,3 +40,12 @@ StartRequest::StartRequest(const Conditions& conditions) : EmptyListDataRequest(
 }
 
 }  // namespace features::lobby::SpinBot
+
+namespace features::lobby::SpinBot {
+
+void GetData::Map(foundation::json::Mapper<GetData>& m) {
+    m.Field("Slot", &GetData::Slot);
+    m.Field("Stats", &GetData::Stats);
+}
+
+}  // namespace features::lobby::SpinBot

@@ -38,10 +38,7 @@ struct GetData {
     std::optional<SpinBotStatus> Slot;
     std::optional<SpinBot::Stats> Stats;
 
-    static void Map(foundation::json::Mapper<GetData>& m) {
-        m.Field("Slot", &GetData::Slot);
-        m.Field("Stats", &GetData::Stats);
-    }
+    static void Map(foundation::json::Mapper<GetData>& m);
 };
 
 using ConfigResponse = DataResponse<Config>;

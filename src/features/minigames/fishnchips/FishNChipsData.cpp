@@ -73,3 +73,65 @@ std::vector<int> SpeciesOf(const std::vector<Fish>& fish) {
 }
 
 }  // namespace features::minigames::FishNChips
+
+namespace features::minigames::FishNChips {
+
+void Reward::Map(foundation::json::Mapper<Reward>& m) {
+    m.Field("type", &Reward::Type);
+    m.Field("amount", &Reward::Amount);
+}
+
+void Options::Map(foundation::json::Mapper<Options>& m) {
+    m.Field("fishLimit", &Options::FishLimit);
+    m.Field("fishLimitUI", &Options::FishLimitUI);
+    m.Field("higherReward", &Options::HigherReward);
+    m.Field("reducedEnemiesSuccess", &Options::ReducedEnemiesSuccess);
+    m.Field("speed", &Options::Speed);
+}
+
+void Rod::Map(foundation::json::Mapper<Rod>& m) {
+    m.Field("rodId", &Rod::RodId);
+    m.Field("priceFish", &Rod::PriceFish);
+    m.Field("priceJokers", &Rod::PriceJokers);
+    m.Field("options", &Rod::Options);
+}
+
+void Fish::Map(foundation::json::Mapper<Fish>& m) {
+    m.Field("ID", &Fish::ID);
+    m.Field("Amount", &Fish::Amount);
+    m.Field("BetSum", &Fish::BetSum);
+    m.Field("RewardId", &Fish::RewardId);
+}
+
+void PossibleFish::Map(foundation::json::Mapper<PossibleFish>& m) {
+    m.Field("type", &PossibleFish::Type);
+    m.Field("id", &PossibleFish::Id);
+    m.Field("amount", &PossibleFish::Amount);
+}
+
+void FishAround::Map(foundation::json::Mapper<FishAround>& m) {
+    m.Field("minDepth", &FishAround::MinDepth);
+    m.Field("maxDepth", &FishAround::MaxDepth);
+    m.Field("possibleFish", &FishAround::PossibleFish);
+}
+
+void GameData::Map(foundation::json::Mapper<GameData>& m) {
+    m.Field("status", &GameData::Status);
+    m.Field("rodId", &GameData::RodId);
+    m.Field("rewards", &GameData::Rewards);
+    m.Field("isReelIn", &GameData::IsReelIn);
+    m.Field("DirectionChanged", &GameData::DirectionChanged);
+    m.Field("rods", &GameData::Rods);
+    m.Field("fishAround", &GameData::FishAround);
+    m.Field("fish", &GameData::Fish);
+    m.Field("fishRoundTotal", &GameData::FishRoundTotal);
+    m.Field("fishTotal", &GameData::FishTotal);
+    m.Field("progress", &GameData::Progress);
+    m.Field("spins", &GameData::Spins);
+}
+
+void GameResponse::Map(foundation::json::Mapper<GameResponse>& m) {
+    m.Field("data", &GameResponse::Data);
+}
+
+}  // namespace features::minigames::FishNChips

@@ -37,10 +37,7 @@ struct Reward {
     std::string Type;
     std::int64_t Amount = 0;
 
-    static void Map(foundation::json::Mapper<Reward>& m) {
-        m.Field("type", &Reward::Type);
-        m.Field("amount", &Reward::Amount);
-    }
+    static void Map(foundation::json::Mapper<Reward>& m);
 };
 
 struct Options {
@@ -50,13 +47,7 @@ struct Options {
     int ReducedEnemiesSuccess = 0;
     int Speed = 0;
 
-    static void Map(foundation::json::Mapper<Options>& m) {
-        m.Field("fishLimit", &Options::FishLimit);
-        m.Field("fishLimitUI", &Options::FishLimitUI);
-        m.Field("higherReward", &Options::HigherReward);
-        m.Field("reducedEnemiesSuccess", &Options::ReducedEnemiesSuccess);
-        m.Field("speed", &Options::Speed);
-    }
+    static void Map(foundation::json::Mapper<Options>& m);
 };
 
 struct Rod {
@@ -65,12 +56,7 @@ struct Rod {
     std::optional<int> PriceJokers;
     FishNChips::Options Options;
 
-    static void Map(foundation::json::Mapper<Rod>& m) {
-        m.Field("rodId", &Rod::RodId);
-        m.Field("priceFish", &Rod::PriceFish);
-        m.Field("priceJokers", &Rod::PriceJokers);
-        m.Field("options", &Rod::Options);
-    }
+    static void Map(foundation::json::Mapper<Rod>& m);
 };
 
 struct Fish {
@@ -79,12 +65,7 @@ struct Fish {
     std::vector<std::int64_t> BetSum;
     int RewardId = 0;
 
-    static void Map(foundation::json::Mapper<Fish>& m) {
-        m.Field("ID", &Fish::ID);
-        m.Field("Amount", &Fish::Amount);
-        m.Field("BetSum", &Fish::BetSum);
-        m.Field("RewardId", &Fish::RewardId);
-    }
+    static void Map(foundation::json::Mapper<Fish>& m);
 };
 
 struct PossibleFish {
@@ -92,11 +73,7 @@ struct PossibleFish {
     int Id = 0;
     int Amount = 0;
 
-    static void Map(foundation::json::Mapper<PossibleFish>& m) {
-        m.Field("type", &PossibleFish::Type);
-        m.Field("id", &PossibleFish::Id);
-        m.Field("amount", &PossibleFish::Amount);
-    }
+    static void Map(foundation::json::Mapper<PossibleFish>& m);
 };
 
 struct FishAround {
@@ -104,11 +81,7 @@ struct FishAround {
     int MaxDepth = 0;
     std::vector<FishNChips::PossibleFish> PossibleFish;
 
-    static void Map(foundation::json::Mapper<FishAround>& m) {
-        m.Field("minDepth", &FishAround::MinDepth);
-        m.Field("maxDepth", &FishAround::MaxDepth);
-        m.Field("possibleFish", &FishAround::PossibleFish);
-    }
+    static void Map(foundation::json::Mapper<FishAround>& m);
 };
 
 struct GameData {
@@ -131,28 +104,13 @@ struct GameData {
     const Rod* CurrentRod() const { return FindRod(RodId); }
     std::size_t RodCount() const { return Rods ? Rods->size() : 0; }
 
-    static void Map(foundation::json::Mapper<GameData>& m) {
-        m.Field("status", &GameData::Status);
-        m.Field("rodId", &GameData::RodId);
-        m.Field("rewards", &GameData::Rewards);
-        m.Field("isReelIn", &GameData::IsReelIn);
-        m.Field("DirectionChanged", &GameData::DirectionChanged);
-        m.Field("rods", &GameData::Rods);
-        m.Field("fishAround", &GameData::FishAround);
-        m.Field("fish", &GameData::Fish);
-        m.Field("fishRoundTotal", &GameData::FishRoundTotal);
-        m.Field("fishTotal", &GameData::FishTotal);
-        m.Field("progress", &GameData::Progress);
-        m.Field("spins", &GameData::Spins);
-    }
+    static void Map(foundation::json::Mapper<GameData>& m);
 };
 
 struct GameResponse : core::network::BaseResponse {
     std::optional<GameData> Data;
 
-    static void Map(foundation::json::Mapper<GameResponse>& m) {
-        m.Field("data", &GameResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GameResponse>& m);
 };
 
 // The held list made of a server list: for the entry at position i, "Amount" entries of

@@ -72,7 +72,7 @@ struct InitData {
     int RelativeChipsWonOverAllAttempts = 0;
     // Set after the mapping from "data"."status" (InitRequest).
     ModifiedBy Status = ModifiedBy::Init;
-    static void Map(foundation::json::Mapper<InitData>& m) { MapFloor(m); }
+    static void Map(foundation::json::Mapper<InitData>& m);
 };
 
 // The collect answer's "data" (no next reward).
@@ -84,7 +84,7 @@ struct CollectData {
     std::int64_t TargetReward = 0;
     std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
     int RelativeChipsWonOverAllAttempts = 0;
-    static void Map(foundation::json::Mapper<CollectData>& m) { MapFloor(m); }
+    static void Map(foundation::json::Mapper<CollectData>& m);
 };
 
 // The playOn answer's "data".
@@ -97,31 +97,25 @@ struct ProceedData {
     std::int64_t NextTargetReward = 0;
     std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
     int RelativeChipsWonOverAllAttempts = 0;
-    static void Map(foundation::json::Mapper<ProceedData>& m) { MapFloor(m); }
+    static void Map(foundation::json::Mapper<ProceedData>& m);
 };
 
 struct InitResponse : core::network::BaseResponse {
     using InternalData = InitData;
     std::optional<InitData> Data;
-    static void Map(foundation::json::Mapper<InitResponse>& m) {
-        m.Field("Data", &InitResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<InitResponse>& m);
 };
 
 struct CollectResponse : core::network::BaseResponse {
     using InternalData = CollectData;
     std::optional<CollectData> Data;
-    static void Map(foundation::json::Mapper<CollectResponse>& m) {
-        m.Field("Data", &CollectResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<CollectResponse>& m);
 };
 
 struct ProceedResponse : core::network::BaseResponse {
     using InternalData = ProceedData;
     std::optional<ProceedData> Data;
-    static void Map(foundation::json::Mapper<ProceedResponse>& m) {
-        m.Field("Data", &ProceedResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<ProceedResponse>& m);
 };
 
 // The "progress" push.
@@ -130,10 +124,7 @@ struct ProgressResponse {
     int Attempts = 0;
     std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
     int RelativeChipsWonOverAllAttempts = 0;
-    static void Map(foundation::json::Mapper<ProgressResponse>& m) {
-        m.Field("Status", &ProgressResponse::Status);
-        MapFloor(m);
-    }
+    static void Map(foundation::json::Mapper<ProgressResponse>& m);
 };
 
 // The "next-level-play-request" push.
@@ -143,10 +134,7 @@ struct LevelSuccessResponse {
     std::int64_t NextTargetReward = 0;
     std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
     int RelativeChipsWonOverAllAttempts = 0;
-    static void Map(foundation::json::Mapper<LevelSuccessResponse>& m) {
-        m.Field("Status", &LevelSuccessResponse::Status);
-        MapFloor(m);
-    }
+    static void Map(foundation::json::Mapper<LevelSuccessResponse>& m);
 };
 
 // The "level-failed" push.
@@ -161,10 +149,7 @@ struct LevelFailedResponse {
     std::int64_t NextTargetReward = 0;
     std::int64_t AbsoluteChipsWonOverAllAttempts = 0;
     int RelativeChipsWonOverAllAttempts = 0;
-    static void Map(foundation::json::Mapper<LevelFailedResponse>& m) {
-        m.Field("Status", &LevelFailedResponse::Status);
-        MapFloor(m);
-    }
+    static void Map(foundation::json::Mapper<LevelFailedResponse>& m);
 };
 
 }  // namespace features::minigames::PenthouseParty

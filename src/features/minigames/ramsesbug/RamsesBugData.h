@@ -20,7 +20,7 @@ namespace features::minigames::RamsesBug {
 
 struct Wallet {
     std::int64_t Chips = 0;
-    static void Map(foundation::json::Mapper<Wallet>& m) { m.Field("Chips", &Wallet::Chips); }
+    static void Map(foundation::json::Mapper<Wallet>& m);
 };
 
 // The event's state: the data answer and the socket payload.
@@ -35,35 +35,19 @@ struct Data {
     std::vector<std::int64_t> RiskPrizes;
     double BallProgress = 0;
     std::optional<RamsesBug::Wallet> Wallet;
-    static void Map(foundation::json::Mapper<Data>& m) {
-        m.Field("Type", &Data::Type);
-        m.Field("BallsMin", &Data::BallsMin);
-        m.Field("BallsMax", &Data::BallsMax);
-        m.Field("BallsRiskMin", &Data::BallsRiskMin);
-        m.Field("BallsRiskMax", &Data::BallsRiskMax);
-        m.Field("BallsCollected", &Data::BallsCollected);
-        m.Field("Prizes", &Data::Prizes);
-        m.Field("RiskPrizes", &Data::RiskPrizes);
-        m.Field("BallProgress", &Data::BallProgress);
-        m.Field("Wallet", &Data::Wallet);
-    }
+    static void Map(foundation::json::Mapper<Data>& m);
 };
 
 struct DataResponse : core::network::BaseResponse {
     std::optional<Data> BallData;
-    static void Map(foundation::json::Mapper<DataResponse>& m) {
-        m.Field("BallData", &DataResponse::BallData);
-    }
+    static void Map(foundation::json::Mapper<DataResponse>& m);
 };
 
 // One entry of a play answer's "Prizes" (not used by the client).
 struct SlotPrize {
     std::int64_t Chips = 0;
     std::int32_t Slot = 0;
-    static void Map(foundation::json::Mapper<SlotPrize>& m) {
-        m.Field("Chips", &SlotPrize::Chips);
-        m.Field("Slot", &SlotPrize::Slot);
-    }
+    static void Map(foundation::json::Mapper<SlotPrize>& m);
 };
 
 // The answer of both plays.
@@ -74,42 +58,28 @@ struct PlayRoot {
     std::string Collisions;
     std::vector<SlotPrize> Prizes;
     std::int64_t PrizeSum = 0;
-    static void Map(foundation::json::Mapper<PlayRoot>& m) {
-        m.Field("StartPositions", &PlayRoot::StartPositions);
-        m.Field("EndPositions", &PlayRoot::EndPositions);
-        m.Field("Paths", &PlayRoot::Paths);
-        m.Field("Collisions", &PlayRoot::Collisions);
-        m.Field("Prizes", &PlayRoot::Prizes);
-        m.Field("PrizeSum", &PlayRoot::PrizeSum);
-    }
+    static void Map(foundation::json::Mapper<PlayRoot>& m);
 };
 
 struct PlayResponse : core::network::BaseResponse {
     std::optional<PlayRoot> BallData;
-    static void Map(foundation::json::Mapper<PlayResponse>& m) {
-        m.Field("BallData", &PlayResponse::BallData);
-    }
+    static void Map(foundation::json::Mapper<PlayResponse>& m);
 };
 
 struct RiskStep {
     std::int64_t Chips = 0;
-    static void Map(foundation::json::Mapper<RiskStep>& m) { m.Field("Chips", &RiskStep::Chips); }
+    static void Map(foundation::json::Mapper<RiskStep>& m);
 };
 
 struct SetRiskBetRoot {
     std::int64_t BetAmount = 0;
     std::vector<RiskStep> Steps;
-    static void Map(foundation::json::Mapper<SetRiskBetRoot>& m) {
-        m.Field("BetAmount", &SetRiskBetRoot::BetAmount);
-        m.Field("Steps", &SetRiskBetRoot::Steps);
-    }
+    static void Map(foundation::json::Mapper<SetRiskBetRoot>& m);
 };
 
 struct SetRiskBetResponse : core::network::BaseResponse {
     std::optional<SetRiskBetRoot> BallData;
-    static void Map(foundation::json::Mapper<SetRiskBetResponse>& m) {
-        m.Field("BallData", &SetRiskBetResponse::BallData);
-    }
+    static void Map(foundation::json::Mapper<SetRiskBetResponse>& m);
 };
 
 }  // namespace features::minigames::RamsesBug

@@ -89,3 +89,40 @@ void DataResponse::UpdateData(const DataResponse& payload) {
 }
 
 }  // namespace features::minigames::TreasureQuest
+
+namespace features::minigames::TreasureQuest {
+
+void FieldPosition::Map(foundation::json::Mapper<FieldPosition>& m) {
+    m.Field("newFieldPosition", &FieldPosition::newFieldPosition);
+}
+
+void DiceData::Map(foundation::json::Mapper<DiceData>& m) {
+    m.Field("number", &DiceData::number);
+    m.Field("reward", &DiceData::reward);
+}
+
+void RollDiceData::Map(foundation::json::Mapper<RollDiceData>& m) {
+    m.Field("dice1", &RollDiceData::dice1);
+    m.Field("dice2", &RollDiceData::dice2);
+}
+
+void DataResponse::Map(foundation::json::Mapper<DataResponse>& m) {
+    m.Field("StatusString", &DataResponse::StatusString).Key("status");
+    m.Field("Progress", &DataResponse::Progress);
+    m.Field("FieldPosition", &DataResponse::FieldPosition);
+    m.Field("Stage", &DataResponse::StageValue).Key("Stage");
+    m.Field("AmountThrows", &DataResponse::AmountThrows);
+    m.Field("JokerThrowCosts", &DataResponse::JokerThrowCosts);
+    m.Field("Movement", &DataResponse::Movement);
+    m.Field("RolledDices", &DataResponse::RolledDices);
+    m.Field("Theme", &DataResponse::Theme);
+    m.Field("DiceRewards", &DataResponse::DiceRewards);
+    m.Field("FieldReward", &DataResponse::FieldReward);
+    m.Field("FinalRewards", &DataResponse::FinalRewards);
+}
+
+void RequestDataResponse::Map(foundation::json::Mapper<RequestDataResponse>& m) {
+    m.Field("Data", &RequestDataResponse::Data);
+}
+
+}  // namespace features::minigames::TreasureQuest

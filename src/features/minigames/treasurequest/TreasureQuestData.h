@@ -48,28 +48,20 @@ GameStatus ParseStatus(const std::string& text);
 // One jump of a throw's path.
 struct FieldPosition {
     std::int32_t newFieldPosition = 0;
-    static void Map(foundation::json::Mapper<FieldPosition>& m) {
-        m.Field("newFieldPosition", &FieldPosition::newFieldPosition);
-    }
+    static void Map(foundation::json::Mapper<FieldPosition>& m);
 };
 
 // One die: 1 or more a number face, below 1 the reward face.
 struct DiceData {
     std::int32_t number = 0;
     std::optional<core::data::SerializedReward> reward;
-    static void Map(foundation::json::Mapper<DiceData>& m) {
-        m.Field("number", &DiceData::number);
-        m.Field("reward", &DiceData::reward);
-    }
+    static void Map(foundation::json::Mapper<DiceData>& m);
 };
 
 struct RollDiceData {
     std::optional<DiceData> dice1;
     std::optional<DiceData> dice2;
-    static void Map(foundation::json::Mapper<RollDiceData>& m) {
-        m.Field("dice1", &RollDiceData::dice1);
-        m.Field("dice2", &RollDiceData::dice2);
-    }
+    static void Map(foundation::json::Mapper<RollDiceData>& m);
 };
 
 struct DataResponse {
@@ -100,27 +92,12 @@ struct DataResponse {
     // AmountThrows are always copied; dice only into held dice; the rest never changes.
     void UpdateData(const DataResponse& payload);
 
-    static void Map(foundation::json::Mapper<DataResponse>& m) {
-        m.Field("StatusString", &DataResponse::StatusString).Key("status");
-        m.Field("Progress", &DataResponse::Progress);
-        m.Field("FieldPosition", &DataResponse::FieldPosition);
-        m.Field("Stage", &DataResponse::StageValue).Key("Stage");
-        m.Field("AmountThrows", &DataResponse::AmountThrows);
-        m.Field("JokerThrowCosts", &DataResponse::JokerThrowCosts);
-        m.Field("Movement", &DataResponse::Movement);
-        m.Field("RolledDices", &DataResponse::RolledDices);
-        m.Field("Theme", &DataResponse::Theme);
-        m.Field("DiceRewards", &DataResponse::DiceRewards);
-        m.Field("FieldReward", &DataResponse::FieldReward);
-        m.Field("FinalRewards", &DataResponse::FinalRewards);
-    }
+    static void Map(foundation::json::Mapper<DataResponse>& m);
 };
 
 struct RequestDataResponse : core::network::BaseResponse {
     std::optional<DataResponse> Data;
-    static void Map(foundation::json::Mapper<RequestDataResponse>& m) {
-        m.Field("Data", &RequestDataResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<RequestDataResponse>& m);
 };
 
 }  // namespace features::minigames::TreasureQuest

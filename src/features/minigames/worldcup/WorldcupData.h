@@ -27,14 +27,7 @@ struct Config {
     std::int32_t Points_team_1 = 0;
     std::int32_t Points_team_2 = 0;
     std::string Status;
-    static void Map(foundation::json::Mapper<Config>& m) {
-        m.Field("Match_start", &Config::Match_start);
-        m.Field("Team_1", &Config::Team_1);
-        m.Field("Team_2", &Config::Team_2);
-        m.Field("Points_team_1", &Config::Points_team_1);
-        m.Field("Points_team_2", &Config::Points_team_2);
-        m.Field("Status", &Config::Status);
-    }
+    static void Map(foundation::json::Mapper<Config>& m);
 };
 
 // One stake of the player.
@@ -45,23 +38,13 @@ struct WorldCup {
     std::int64_t Reward_amount = 0;
     std::string Reward_type;
     std::string Status;
-    static void Map(foundation::json::Mapper<WorldCup>& m) {
-        m.Field("Id", &WorldCup::Id);
-        m.Field("Multiplier", &WorldCup::Multiplier);
-        m.Field("Purchase_amount", &WorldCup::Purchase_amount);
-        m.Field("Reward_amount", &WorldCup::Reward_amount);
-        m.Field("Reward_type", &WorldCup::Reward_type);
-        m.Field("Status", &WorldCup::Status);
-    }
+    static void Map(foundation::json::Mapper<WorldCup>& m);
 };
 
 struct WorldCupData {
     std::optional<Worldcup::Config> Config;
     std::optional<Worldcup::WorldCup> WorldCup;
-    static void Map(foundation::json::Mapper<WorldCupData>& m) {
-        m.Field("Config", &WorldCupData::Config);
-        m.Field("WorldCup", &WorldCupData::WorldCup);
-    }
+    static void Map(foundation::json::Mapper<WorldCupData>& m);
 };
 
 struct GetAllData {
@@ -70,34 +53,22 @@ struct GetAllData {
     std::map<std::string, std::string> Countries;
     std::map<std::string, std::string> CountriesIso3;
     std::int32_t MaxMultiplier = 0;
-    static void Map(foundation::json::Mapper<GetAllData>& m) {
-        m.Field("Configs", &GetAllData::Configs);
-        m.Field("WorldCups", &GetAllData::WorldCups);
-        m.Field("Countries", &GetAllData::Countries);
-        m.Field("CountriesIso3", &GetAllData::CountriesIso3);
-        m.Field("MaxMultiplier", &GetAllData::MaxMultiplier);
-    }
+    static void Map(foundation::json::Mapper<GetAllData>& m);
 };
 
 struct GetAllResponse : core::network::BaseResponse {
     std::optional<GetAllData> Data;
-    static void Map(foundation::json::Mapper<GetAllResponse>& m) {
-        m.Field("Data", &GetAllResponse::Data).Key("data");
-    }
+    static void Map(foundation::json::Mapper<GetAllResponse>& m);
 };
 
 struct GetCollectablesResponse : core::network::BaseResponse {
     std::optional<std::vector<WorldCupData>> Data;
-    static void Map(foundation::json::Mapper<GetCollectablesResponse>& m) {
-        m.Field("Data", &GetCollectablesResponse::Data).Key("data");
-    }
+    static void Map(foundation::json::Mapper<GetCollectablesResponse>& m);
 };
 
 struct CollectResponse : core::network::BaseResponse {
     std::optional<WorldCupData> Data;
-    static void Map(foundation::json::Mapper<CollectResponse>& m) {
-        m.Field("Data", &CollectResponse::Data).Key("data");
-    }
+    static void Map(foundation::json::Mapper<CollectResponse>& m);
 };
 
 }  // namespace features::minigames::Worldcup

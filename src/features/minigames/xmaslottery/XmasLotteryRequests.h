@@ -15,14 +15,12 @@ namespace features::minigames::XmasLottery {
 
 struct Root {
     std::int32_t Amount = 0;
-    static void Map(foundation::json::Mapper<Root>& m) { m.Field("Amount", &Root::Amount); }
+    static void Map(foundation::json::Mapper<Root>& m);
 };
 
 struct GetResponse : core::network::BaseResponse {
     std::optional<Root> Data;
-    static void Map(foundation::json::Mapper<GetResponse>& m) {
-        m.Field("Data", &GetResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<GetResponse>& m);
 };
 
 class GetRequest : public core::network::GenericRequest<GetResponse> {

@@ -41,3 +41,36 @@ void DataResponse::Map(foundation::json::Mapper<DataResponse>& m) {
 }
 
 }  // namespace features::profile::ProfileV2
+
+namespace features::profile::ProfileV2 {
+
+void UpdateResponseMessage::Map(foundation::json::Mapper<UpdateResponseMessage>& m) {
+    m.Field("Code", &UpdateResponseMessage::Code);
+    m.Field("Message", &UpdateResponseMessage::Message);
+}
+
+void PersonalDataResponse::Map(foundation::json::Mapper<PersonalDataResponse>& m) {
+    m.Field("PersonalData", &PersonalDataResponse::PersonalData);
+}
+
+void PasswordResponseInfo::Map(foundation::json::Mapper<PasswordResponseInfo>& m) {
+    m.Field("Errors", &PasswordResponseInfo::Errors);
+    m.Field("Successes", &PasswordResponseInfo::Successes);
+}
+
+void UpdatePasswordResponse::Map(foundation::json::Mapper<UpdatePasswordResponse>& m) {
+    m.Field("UpdatePassword", &UpdatePasswordResponse::UpdatePassword);
+    m.Field("Status", &UpdatePasswordResponse::Status);
+}
+
+void AvatarData::Map(foundation::json::Mapper<AvatarData>& m) {
+    m.Field("Id", &AvatarData::Id);
+    m.Field("Active", &AvatarData::Active);
+    m.Field("Big", &AvatarData::Big);
+}
+
+void AvatarsResponse::Map(foundation::json::Mapper<AvatarsResponse>& m) {
+    m.Field("Avatars", &AvatarsResponse::Avatars);
+}
+
+}  // namespace features::profile::ProfileV2

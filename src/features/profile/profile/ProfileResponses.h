@@ -27,10 +27,7 @@ struct UpdateResponseMessage {
     int Code = 0;
     std::string Message;
 
-    static void Map(foundation::json::Mapper<UpdateResponseMessage>& m) {
-        m.Field("Code", &UpdateResponseMessage::Code);
-        m.Field("Message", &UpdateResponseMessage::Message);
-    }
+    static void Map(foundation::json::Mapper<UpdateResponseMessage>& m);
 };
 
 struct UserUpdateData {
@@ -76,29 +73,21 @@ struct DataResponse {
 struct PersonalDataResponse : core::network::BaseResponse {
     std::optional<DataResponse> PersonalData;
 
-    static void Map(foundation::json::Mapper<PersonalDataResponse>& m) {
-        m.Field("PersonalData", &PersonalDataResponse::PersonalData);
-    }
+    static void Map(foundation::json::Mapper<PersonalDataResponse>& m);
 };
 
 struct PasswordResponseInfo {
     std::vector<UpdateResponseMessage> Errors;
     std::vector<UpdateResponseMessage> Successes;
 
-    static void Map(foundation::json::Mapper<PasswordResponseInfo>& m) {
-        m.Field("Errors", &PasswordResponseInfo::Errors);
-        m.Field("Successes", &PasswordResponseInfo::Successes);
-    }
+    static void Map(foundation::json::Mapper<PasswordResponseInfo>& m);
 };
 
 struct UpdatePasswordResponse : core::network::BaseResponse {
     std::optional<PasswordResponseInfo> UpdatePassword;
     int Status = 0;
 
-    static void Map(foundation::json::Mapper<UpdatePasswordResponse>& m) {
-        m.Field("UpdatePassword", &UpdatePasswordResponse::UpdatePassword);
-        m.Field("Status", &UpdatePasswordResponse::Status);
-    }
+    static void Map(foundation::json::Mapper<UpdatePasswordResponse>& m);
 };
 
 struct AvatarData {
@@ -106,19 +95,13 @@ struct AvatarData {
     bool Active = false;
     std::string Big;
 
-    static void Map(foundation::json::Mapper<AvatarData>& m) {
-        m.Field("Id", &AvatarData::Id);
-        m.Field("Active", &AvatarData::Active);
-        m.Field("Big", &AvatarData::Big);
-    }
+    static void Map(foundation::json::Mapper<AvatarData>& m);
 };
 
 struct AvatarsResponse : core::network::BaseResponse {
     std::vector<AvatarData> Avatars;
 
-    static void Map(foundation::json::Mapper<AvatarsResponse>& m) {
-        m.Field("Avatars", &AvatarsResponse::Avatars);
-    }
+    static void Map(foundation::json::Mapper<AvatarsResponse>& m);
 };
 
 }  // namespace features::profile::ProfileV2

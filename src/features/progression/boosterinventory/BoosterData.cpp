@@ -228,3 +228,13 @@ void DataResponse::UpdateSpinsCount(const BoosterList& updates) {
 }
 
 }  // namespace features::progression::BoosterInventoryV2
+
+namespace features::progression::BoosterInventoryV2 {
+
+void DataResponse::Map(foundation::json::Mapper<DataResponse>&) {}
+
+void BoostersListResponse::Map(foundation::json::Mapper<BoostersListResponse>& m) {
+    m.Field("data", &BoostersListResponse::data);
+}
+
+}  // namespace features::progression::BoosterInventoryV2

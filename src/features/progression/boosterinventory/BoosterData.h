@@ -172,16 +172,14 @@ public:
     // of a multiplier that is not held is logged and skipped, one of a type not held skipped.
     void UpdateSpinsCount(const BoosterList& updates);
 
-    static void Map(foundation::json::Mapper<DataResponse>&) {}
+    static void Map(foundation::json::Mapper<DataResponse>&);
 };
 
 // The answer of the free-booster query.
 struct BoostersListResponse : core::network::BaseResponse {
     BoosterList data;
 
-    static void Map(foundation::json::Mapper<BoostersListResponse>& m) {
-        m.Field("data", &BoostersListResponse::data);
-    }
+    static void Map(foundation::json::Mapper<BoostersListResponse>& m);
 };
 
 }  // namespace features::progression::BoosterInventoryV2

@@ -20,3 +20,11 @@ std::shared_ptr<AllDetailsResponse> AllDetailsRequest::FinalizeResponse(
 }
 
 }  // namespace features::progression::Loyalty
+
+namespace features::progression::Loyalty {
+
+void AllDetailsResponse::Map(foundation::json::Mapper<AllDetailsResponse>& m) {
+    m.Field("LoyaltyData", &AllDetailsResponse::LoyaltyData);
+}
+
+}  // namespace features::progression::Loyalty

@@ -26,9 +26,7 @@ namespace features::progression::Loyalty {
 struct AllDetailsResponse : core::network::BaseResponse {
     std::vector<LoyaltyLevelDetails> LoyaltyData;
 
-    static void Map(foundation::json::Mapper<AllDetailsResponse>& m) {
-        m.Field("LoyaltyData", &AllDetailsResponse::LoyaltyData);
-    }
+    static void Map(foundation::json::Mapper<AllDetailsResponse>& m);
 };
 
 class AllDetailsRequest : public core::network::GenericRequest<AllDetailsResponse> {

@@ -97,3 +97,9 @@ std::optional<std::int64_t> GemsOf(const std::vector<CurrenciesData>& currencies
 }
 
 }  // namespace features::progression::TrophyShop
+
+namespace features::progression::TrophyShop {
+
+void BuyItemResponse::Map(foundation::json::Mapper<BuyItemResponse>&) {}
+
+}  // namespace features::progression::TrophyShop

@@ -81,7 +81,7 @@ struct BuyItemResponse : core::network::BaseResponse {
     std::int32_t NewTrophyAmount = 0;
     std::int32_t NewAmountBought = 0;
 
-    static void Map(foundation::json::Mapper<BuyItemResponse>&) {}
+    static void Map(foundation::json::Mapper<BuyItemResponse>&);
     // From "payload" -> "boughtItem" -> "id" / "bought" and "payload" -> "wallet" -> "amount".
     static BuyItemResponse FromJson(const foundation::json::Value& object);
 };

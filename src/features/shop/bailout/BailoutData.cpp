@@ -67,3 +67,36 @@ Value Codec<Secondary>::Write(const Secondary& data) {
 }
 
 }  // namespace foundation::json
+
+namespace features::shop::Bailout::Network {
+
+void Primary::Map(foundation::json::Mapper<Primary>& m) {
+    m.Field("Type", &Primary::Type);
+    m.Field("Amount", &Primary::Amount);
+    m.Field("AmountWas", &Primary::AmountWas);
+}
+
+void Multipliers::Map(foundation::json::Mapper<Multipliers>& m) {
+    m.Field("Total", &Multipliers::Total);
+    m.Field("Shop", &Multipliers::Shop);
+    m.Field("Loyalty", &Multipliers::Loyalty);
+    m.Field("Sale", &Multipliers::Sale);
+    m.Field("Expire", &Multipliers::Expire);
+}
+
+}  // namespace features::shop::Bailout::Network
+
+namespace features::shop::Bailout {
+
+void AdditionalParams::Map(foundation::json::Mapper<AdditionalParams>& m) {
+    m.Field("AddMobileDelay", &AdditionalParams::AddMobileDelay);
+    m.Field("Type", &AdditionalParams::Type);
+}
+
+void DataResponse::Map(foundation::json::Mapper<DataResponse>& m) {
+    m.Field("Step", &DataResponse::Step);
+    m.Field("Chips", &DataResponse::Chips);
+    m.Field("Offer", &DataResponse::Offer);
+}
+
+}  // namespace features::shop::Bailout

@@ -25,11 +25,7 @@ struct Primary {
     std::int64_t Amount = 0;
     std::int64_t AmountWas = 0;
 
-    static void Map(foundation::json::Mapper<Primary>& m) {
-        m.Field("Type", &Primary::Type);
-        m.Field("Amount", &Primary::Amount);
-        m.Field("AmountWas", &Primary::AmountWas);
-    }
+    static void Map(foundation::json::Mapper<Primary>& m);
 };
 
 struct Multipliers {
@@ -39,13 +35,7 @@ struct Multipliers {
     foundation::json::Value Sale;
     foundation::json::Value Expire;
 
-    static void Map(foundation::json::Mapper<Multipliers>& m) {
-        m.Field("Total", &Multipliers::Total);
-        m.Field("Shop", &Multipliers::Shop);
-        m.Field("Loyalty", &Multipliers::Loyalty);
-        m.Field("Sale", &Multipliers::Sale);
-        m.Field("Expire", &Multipliers::Expire);
-    }
+    static void Map(foundation::json::Mapper<Multipliers>& m);
 };
 
 // One additional good: a reward record with a few members of its own.
@@ -76,10 +66,7 @@ struct AdditionalParams {
     bool AddMobileDelay = false;
     std::string Type;
 
-    static void Map(foundation::json::Mapper<AdditionalParams>& m) {
-        m.Field("AddMobileDelay", &AdditionalParams::AddMobileDelay);
-        m.Field("Type", &AdditionalParams::Type);
-    }
+    static void Map(foundation::json::Mapper<AdditionalParams>& m);
 };
 
 struct OfferData {
@@ -99,11 +86,7 @@ struct DataResponse {
     std::int64_t Chips = 0;
     std::optional<OfferData> Offer;
 
-    static void Map(foundation::json::Mapper<DataResponse>& m) {
-        m.Field("Step", &DataResponse::Step);
-        m.Field("Chips", &DataResponse::Chips);
-        m.Field("Offer", &DataResponse::Offer);
-    }
+    static void Map(foundation::json::Mapper<DataResponse>& m);
 };
 
 }  // namespace features::shop::Bailout

@@ -17,7 +17,7 @@
 namespace features::shop::Bailout {
 
 struct CollectBailoutResponse : core::network::BaseResponse {
-    static void Map(foundation::json::Mapper<CollectBailoutResponse>&) {}
+    static void Map(foundation::json::Mapper<CollectBailoutResponse>&);
 };
 
 class CollectBailoutRequest : public core::network::GenericRequest<CollectBailoutResponse> {

@@ -128,3 +128,12 @@ Value Codec<OfferGoodsData>::Write(const OfferGoodsData& data) {
 }
 
 }  // namespace foundation::json
+
+namespace features::shop::NativeOffers {
+
+void SecondariesHidden::Map(foundation::json::Mapper<SecondariesHidden>& m) {
+    m.Field("Type", &SecondariesHidden::Type);
+    m.Field("Data", &SecondariesHidden::Data);
+}
+
+}  // namespace features::shop::NativeOffers

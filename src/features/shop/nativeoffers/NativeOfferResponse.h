@@ -54,10 +54,7 @@ struct SecondariesHidden {
     std::string Type;
     std::string Data;
 
-    static void Map(foundation::json::Mapper<SecondariesHidden>& m) {
-        m.Field("Type", &SecondariesHidden::Type);
-        m.Field("Data", &SecondariesHidden::Data);
-    }
+    static void Map(foundation::json::Mapper<SecondariesHidden>& m);
 };
 
 struct PricePointData {

@@ -10,3 +10,9 @@ TrackOfferImpressionRequest::TrackOfferImpressionRequest(const std::string& offe
 }
 
 }  // namespace features::shop::NativeOffers
+
+namespace features::shop::NativeOffers {
+
+void TrackOfferImpressionResponse::Map(foundation::json::Mapper<TrackOfferImpressionResponse>&) {}
+
+}  // namespace features::shop::NativeOffers

@@ -17,7 +17,7 @@
 namespace features::shop::NativeOffers {
 
 struct TrackOfferImpressionResponse : core::network::BaseResponse {
-    static void Map(foundation::json::Mapper<TrackOfferImpressionResponse>&) {}
+    static void Map(foundation::json::Mapper<TrackOfferImpressionResponse>&);
 };
 
 class TrackOfferImpressionRequest

@@ -56,3 +56,34 @@ std::vector<BoxData> ReadableBoxes(std::vector<BoxData> boxes) {
 }
 
 }  // namespace features::shop::PaymentBox
+
+namespace features::shop::PaymentBox {
+
+void BoxData::Map(foundation::json::Mapper<BoxData>& m) {
+    m.Field("Order", &BoxData::Order);
+    m.Field("Name", &BoxData::Name);
+    m.Field("Type", &BoxData::Type);
+    m.Field("Progress", &BoxData::Progress);
+    m.Field("Rewards", &BoxData::Rewards);
+    m.Field("Info", &BoxData::Info);
+    m.Field("StatusString", &BoxData::StatusString).Key("status");
+}
+
+void PaymentBoxData::Map(foundation::json::Mapper<PaymentBoxData>& m) {
+    m.Field("IsFeatureEnabled", &PaymentBoxData::IsFeatureEnabled);
+    m.Field("Active", &PaymentBoxData::Active);
+    m.Field("Open", &PaymentBoxData::Open);
+}
+
+void DataResponse::Map(foundation::json::Mapper<DataResponse>& m) {
+    m.Field("Data", &DataResponse::Data);
+}
+
+void SocketResponse::Map(foundation::json::Mapper<SocketResponse>& m) {
+    m.Field("Progress", &SocketResponse::Progress);
+    m.Field("DisplaySidebar", &SocketResponse::DisplaySidebar);
+    m.Field("BoxBought", &SocketResponse::BoxBought);
+    m.Field("StringStatus", &SocketResponse::StringStatus).Key("status");
+}
+
+}  // namespace features::shop::PaymentBox

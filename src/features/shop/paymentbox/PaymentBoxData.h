@@ -45,15 +45,7 @@ struct BoxData {
     int Index() const;
     bool IsXMasBox() const { return Index() > 4; }
 
-    static void Map(foundation::json::Mapper<BoxData>& m) {
-        m.Field("Order", &BoxData::Order);
-        m.Field("Name", &BoxData::Name);
-        m.Field("Type", &BoxData::Type);
-        m.Field("Progress", &BoxData::Progress);
-        m.Field("Rewards", &BoxData::Rewards);
-        m.Field("Info", &BoxData::Info);
-        m.Field("StatusString", &BoxData::StatusString).Key("status");
-    }
+    static void Map(foundation::json::Mapper<BoxData>& m);
 };
 
 struct PaymentBoxData {
@@ -61,19 +53,13 @@ struct PaymentBoxData {
     std::vector<BoxData> Active;
     std::vector<BoxData> Open;
 
-    static void Map(foundation::json::Mapper<PaymentBoxData>& m) {
-        m.Field("IsFeatureEnabled", &PaymentBoxData::IsFeatureEnabled);
-        m.Field("Active", &PaymentBoxData::Active);
-        m.Field("Open", &PaymentBoxData::Open);
-    }
+    static void Map(foundation::json::Mapper<PaymentBoxData>& m);
 };
 
 struct DataResponse : core::network::BaseResponse {
     PaymentBoxData Data;
 
-    static void Map(foundation::json::Mapper<DataResponse>& m) {
-        m.Field("Data", &DataResponse::Data);
-    }
+    static void Map(foundation::json::Mapper<DataResponse>& m);
 };
 
 struct SocketResponse {
@@ -84,12 +70,7 @@ struct SocketResponse {
 
     BoxStatus Status() const { return ParseBoxStatus(StringStatus); }
 
-    static void Map(foundation::json::Mapper<SocketResponse>& m) {
-        m.Field("Progress", &SocketResponse::Progress);
-        m.Field("DisplaySidebar", &SocketResponse::DisplaySidebar);
-        m.Field("BoxBought", &SocketResponse::BoxBought);
-        m.Field("StringStatus", &SocketResponse::StringStatus).Key("status");
-    }
+    static void Map(foundation::json::Mapper<SocketResponse>& m);
 };
 
 // The chests whose status and index read, in their order; each other one is logged with the

@@ -72,3 +72,15 @@ UseFreeUnlockItemRequest::UseFreeUnlockItemRequest(int stage)
 }
 
 }  // namespace features::shop::Piggybank
+
+namespace features::shop::Piggybank {
+
+void InitResponse::Map(foundation::json::Mapper<InitResponse>&) {}
+
+void PreBuyResponse::Map(foundation::json::Mapper<PreBuyResponse>&) {}
+
+void CollectResponse::Map(foundation::json::Mapper<CollectResponse>&) {}
+
+void UseFreeUnlockItemResponse::Map(foundation::json::Mapper<UseFreeUnlockItemResponse>&) {}
+
+}  // namespace features::shop::Piggybank

@@ -32,22 +32,22 @@ std::string EmptyListDataToObject(std::string text);
 
 struct InitResponse : core::network::BaseResponse {
     InitData Data;
-    static void Map(foundation::json::Mapper<InitResponse>&) {}
+    static void Map(foundation::json::Mapper<InitResponse>&);
 };
 
 struct PreBuyResponse : core::network::BaseResponse {
     std::string ShoppingCartId;
-    static void Map(foundation::json::Mapper<PreBuyResponse>&) {}
+    static void Map(foundation::json::Mapper<PreBuyResponse>&);
 };
 
 struct CollectResponse : core::network::BaseResponse {
     bool StampChanged = false;
     int Stamps = 0;
-    static void Map(foundation::json::Mapper<CollectResponse>&) {}
+    static void Map(foundation::json::Mapper<CollectResponse>&);
 };
 
 struct UseFreeUnlockItemResponse : core::network::BaseResponse {
-    static void Map(foundation::json::Mapper<UseFreeUnlockItemResponse>&) {}
+    static void Map(foundation::json::Mapper<UseFreeUnlockItemResponse>&);
 };
 
 class InitRequest : public core::network::GenericRequest<InitResponse> {

@@ -330,3 +330,19 @@ PublicGetRequest::PublicGetRequest(const std::vector<std::string>& clubIds)
 }
 
 }  // namespace features::social::Clubs
+
+namespace features::social::Clubs {
+
+void NestedMessages::Map(foundation::json::Mapper<NestedMessages>& m) {
+    m.Field("Messages", &NestedMessages::Messages);
+}
+
+void CollectRudevavRoot::Map(foundation::json::Mapper<CollectRudevavRoot>& m) {
+    m.Field("Rudevav", &CollectRudevavRoot::Rudevav);
+}
+
+void SearchClubResponse::Map(foundation::json::Mapper<SearchClubResponse>& m) {
+    m.Field("Clubs", &SearchClubResponse::Clubs).Key("data");
+}
+
+}  // namespace features::social::Clubs

@@ -71,23 +71,17 @@ struct DataResponse : core::network::BaseResponse {
 
 struct NestedMessages {
     std::vector<Message> Messages;
-    static void Map(foundation::json::Mapper<NestedMessages>& m) {
-        m.Field("Messages", &NestedMessages::Messages);
-    }
+    static void Map(foundation::json::Mapper<NestedMessages>& m);
 };
 
 struct CollectRudevavRoot {
     std::shared_ptr<Clubs::Rudevav> Rudevav;
-    static void Map(foundation::json::Mapper<CollectRudevavRoot>& m) {
-        m.Field("Rudevav", &CollectRudevavRoot::Rudevav);
-    }
+    static void Map(foundation::json::Mapper<CollectRudevavRoot>& m);
 };
 
 struct SearchClubResponse : core::network::BaseResponse {
     std::vector<std::shared_ptr<Club>> Clubs;
-    static void Map(foundation::json::Mapper<SearchClubResponse>& m) {
-        m.Field("Clubs", &SearchClubResponse::Clubs).Key("data");
-    }
+    static void Map(foundation::json::Mapper<SearchClubResponse>& m);
 };
 
 // An answer read by the caller, if at all: "data" as it came.

@@ -20,14 +20,7 @@ struct Item {
     int Position = 0;
     std::optional<std::string> GameSlug;
     std::optional<std::string> ClubId;
-    static void Map(foundation::json::Mapper<Item>& m) {
-        m.Field("RefType", &Item::RefType);
-        m.Field("RefId", &Item::RefId);
-        m.Field("Value", &Item::Value);
-        m.Field("Position", &Item::Position);
-        m.Field("GameSlug", &Item::GameSlug);
-        m.Field("ClubId", &Item::ClubId);
-    }
+    static void Map(foundation::json::Mapper<Item>& m);
 };
 
 struct RankingPreview {
@@ -37,14 +30,7 @@ struct RankingPreview {
     int TimeEnd = 0;
     bool HasRewards = false;
     std::vector<Item> Items;
-    static void Map(foundation::json::Mapper<RankingPreview>& m) {
-        m.Field("Type", &RankingPreview::Type);
-        m.Field("Period", &RankingPreview::Period);
-        m.Field("TimeStart", &RankingPreview::TimeStart);
-        m.Field("TimeEnd", &RankingPreview::TimeEnd);
-        m.Field("HasRewards", &RankingPreview::HasRewards);
-        m.Field("Items", &RankingPreview::Items);
-    }
+    static void Map(foundation::json::Mapper<RankingPreview>& m);
 };
 
 // An answer whose "data" is one D; none when it has no "data" (a failed call).
@@ -61,11 +47,7 @@ struct RankingOverviewResponse {
         int RewardNextBooking = 0;
         std::optional<Item> RewardItem;
         std::vector<RankingPreview> Rankings;
-        static void Map(foundation::json::Mapper<Ranking>& m) {
-            m.Field("RewardNextBooking", &Ranking::RewardNextBooking);
-            m.Field("RewardItem", &Ranking::RewardItem);
-            m.Field("Rankings", &Ranking::Rankings);
-        }
+        static void Map(foundation::json::Mapper<Ranking>& m);
     };
 };
 
@@ -74,30 +56,20 @@ struct RankingDetailResponse {
         int PositionFrom = 0;
         int PositionTo = 0;
         std::vector<core::data::SerializedReward> RewardItems;
-        static void Map(foundation::json::Mapper<RewardGroup>& m) {
-            m.Field("PositionFrom", &RewardGroup::PositionFrom);
-            m.Field("PositionTo", &RewardGroup::PositionTo);
-            m.Field("RewardItems", &RewardGroup::RewardItems);
-        }
+        static void Map(foundation::json::Mapper<RewardGroup>& m);
     };
     struct RankingData {
         RankingPreview Ranking;
         std::vector<RewardGroup> RewardGroups;
         std::optional<Item> CurrentItem;
-        static void Map(foundation::json::Mapper<RankingData>& m) {
-            m.Field("Ranking", &RankingData::Ranking);
-            m.Field("RewardGroups", &RankingData::RewardGroups);
-            m.Field("CurrentItem", &RankingData::CurrentItem);
-        }
+        static void Map(foundation::json::Mapper<RankingData>& m);
     };
 };
 
 struct RankingItemsGetResponse {
     struct RankingData {
         std::vector<Item> Items;
-        static void Map(foundation::json::Mapper<RankingData>& m) {
-            m.Field("Items", &RankingData::Items);
-        }
+        static void Map(foundation::json::Mapper<RankingData>& m);
     };
 };
 
@@ -105,16 +77,11 @@ struct RankingStatusResponse {
     struct Status {
         std::string Type;
         bool HasOpenReward = false;
-        static void Map(foundation::json::Mapper<Status>& m) {
-            m.Field("Type", &Status::Type);
-            m.Field("HasOpenReward", &Status::HasOpenReward);
-        }
+        static void Map(foundation::json::Mapper<Status>& m);
     };
     struct RankingData {
         std::vector<Status> RankingStatus;
-        static void Map(foundation::json::Mapper<RankingData>& m) {
-            m.Field("RankingStatus", &RankingData::RankingStatus);
-        }
+        static void Map(foundation::json::Mapper<RankingData>& m);
     };
 };
 

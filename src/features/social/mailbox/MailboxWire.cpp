@@ -178,3 +178,51 @@ void Extensions::ParseMessageTemplates(std::vector<Message>& messages,
 }
 
 }  // namespace features::social::Mailbox::Network
+
+namespace features::social::Mailbox::Network::CommonDataObjects {
+
+void MetaData::Map(foundation::json::Mapper<MetaData>& m) {
+    m.Field("Pinned", &MetaData::Pinned);
+    m.Field("MobileEmitter", &MetaData::MobileEmitter);
+    m.Field("SentAtInMillis", &MetaData::SentAtInMillis).Key("sent");
+    m.Field("ExpiresAtInMillis", &MetaData::ExpiresAtInMillis).Key("expires");
+    m.Field("ReadAtInMillis", &MetaData::ReadAtInMillis).Key("read");
+    m.Field("CollectedAtInMillis", &MetaData::CollectedAtInMillis).Key("collected");
+}
+
+void Template::Map(foundation::json::Mapper<Template>& m) {
+    m.Field("Background", &Template::Background);
+}
+
+void Message::Map(foundation::json::Mapper<Message>& m) {
+    m.Field("Id", &Message::Id);
+    m.Field("UserId", &Message::UserId);
+    m.Field("InternalType", &Message::InternalType).Key("messageType");
+    m.Field("Type", &Message::Type);
+    m.Field("Format", &Message::Format).Key("messageSlug");
+    m.Field("Meta", &Message::Meta);
+    m.Field("Template", &Message::Template);
+    m.Field("Rewards", &Message::Rewards);
+}
+
+}  // namespace features::social::Mailbox::Network::CommonDataObjects
+
+namespace features::social::Mailbox::Network {
+
+void InitResponse::InternalData::Map(foundation::json::Mapper<InternalData>& m) {
+    m.Field("Messages", &InternalData::Messages);
+}
+
+void InitResponse::Map(foundation::json::Mapper<InitResponse>&) {}
+
+void RewardsCollectedResponse::Map(foundation::json::Mapper<RewardsCollectedResponse>& m) {
+    m.Field("Id", &RewardsCollectedResponse::Id);
+    m.Field("InternalType", &RewardsCollectedResponse::InternalType).Key("messageType");
+    m.Field("Rewards", &RewardsCollectedResponse::Rewards);
+}
+
+void CollectResponse::Map(foundation::json::Mapper<CollectResponse>&) {}
+
+void PlainResponse::Map(foundation::json::Mapper<PlainResponse>&) {}
+
+}  // namespace features::social::Mailbox::Network

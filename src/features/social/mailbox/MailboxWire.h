@@ -36,14 +36,7 @@ struct MetaData {
     std::optional<std::int64_t> ExpiresAtInMillis;
     std::optional<std::int64_t> ReadAtInMillis;
     std::optional<std::int64_t> CollectedAtInMillis;
-    static void Map(foundation::json::Mapper<MetaData>& m) {
-        m.Field("Pinned", &MetaData::Pinned);
-        m.Field("MobileEmitter", &MetaData::MobileEmitter);
-        m.Field("SentAtInMillis", &MetaData::SentAtInMillis).Key("sent");
-        m.Field("ExpiresAtInMillis", &MetaData::ExpiresAtInMillis).Key("expires");
-        m.Field("ReadAtInMillis", &MetaData::ReadAtInMillis).Key("read");
-        m.Field("CollectedAtInMillis", &MetaData::CollectedAtInMillis).Key("collected");
-    }
+    static void Map(foundation::json::Mapper<MetaData>& m);
 };
 
 // One placeholder: its kind ("date", "time", "casinoURL", "none" ...) and value.
@@ -61,9 +54,7 @@ struct Template {
     SharedTextMap OpenButtonText = std::make_shared<TextMap>();
     // In the order of the raw object.
     std::vector<TextParameter> TextParameters;
-    static void Map(foundation::json::Mapper<Template>& m) {
-        m.Field("Background", &Template::Background);
-    }
+    static void Map(foundation::json::Mapper<Template>& m);
 };
 
 struct Message {
@@ -75,16 +66,7 @@ struct Message {
     std::optional<MetaData> Meta;
     std::optional<CommonDataObjects::Template> Template;
     std::optional<std::vector<core::data::SerializedReward>> Rewards;
-    static void Map(foundation::json::Mapper<Message>& m) {
-        m.Field("Id", &Message::Id);
-        m.Field("UserId", &Message::UserId);
-        m.Field("InternalType", &Message::InternalType).Key("messageType");
-        m.Field("Type", &Message::Type);
-        m.Field("Format", &Message::Format).Key("messageSlug");
-        m.Field("Meta", &Message::Meta);
-        m.Field("Template", &Message::Template);
-        m.Field("Rewards", &Message::Rewards);
-    }
+    static void Map(foundation::json::Mapper<Message>& m);
 };
 
 }  // namespace CommonDataObjects
@@ -92,23 +74,17 @@ struct Message {
 struct InitResponse : core::network::BaseResponse {
     struct InternalData {
         std::vector<CommonDataObjects::Message> Messages;
-        static void Map(foundation::json::Mapper<InternalData>& m) {
-            m.Field("Messages", &InternalData::Messages);
-        }
+        static void Map(foundation::json::Mapper<InternalData>& m);
     };
     std::optional<InternalData> Data;
-    static void Map(foundation::json::Mapper<InitResponse>&) {}
+    static void Map(foundation::json::Mapper<InitResponse>&);
 };
 
 struct RewardsCollectedResponse {
     int Id = 0;
     std::string InternalType;
     std::optional<std::vector<core::data::SerializedReward>> Rewards;
-    static void Map(foundation::json::Mapper<RewardsCollectedResponse>& m) {
-        m.Field("Id", &RewardsCollectedResponse::Id);
-        m.Field("InternalType", &RewardsCollectedResponse::InternalType).Key("messageType");
-        m.Field("Rewards", &RewardsCollectedResponse::Rewards);
-    }
+    static void Map(foundation::json::Mapper<RewardsCollectedResponse>& m);
 };
 
 // A pushed message; none when the raw message could not be read.
@@ -123,11 +99,11 @@ struct BroadcastUpdatedResponse {
 };
 
 struct CollectResponse : core::network::BaseResponse {
-    static void Map(foundation::json::Mapper<CollectResponse>&) {}
+    static void Map(foundation::json::Mapper<CollectResponse>&);
 };
 
 struct PlainResponse : core::network::BaseResponse {
-    static void Map(foundation::json::Mapper<PlainResponse>&) {}
+    static void Map(foundation::json::Mapper<PlainResponse>&);
 };
 
 struct Extensions {

@@ -1,0 +1,7 @@
+#include "features/shop/bailout/CollectBailoutRequest.h"
+
+namespace features::shop::Bailout {
+
+void CollectBailoutResponse::Map(foundation::json::Mapper<CollectBailoutResponse>&) {}
+
+}  // namespace features::shop::Bailout
