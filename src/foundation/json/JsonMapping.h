@@ -20,6 +20,10 @@
 //   Envelope e = json::Read<Envelope>(json::Value::Parse(text), "/heartbeat");
 //   std::string back = json::Write(e).Dump();
 //
+// A record in a header declares Map there and defines it in its source: every source that sees a
+// Map body instantiates the reading and writing of each member (a backend answer's mappings made
+// up most of the compile time of a source that only included it).
+//
 // Reading rules:
 // - A JSON key matches a member by name without regard to case; a member with its own wire
 //   Key matches that key (also without regard to case). Unknown keys are ignored; members
