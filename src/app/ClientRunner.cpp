@@ -112,7 +112,7 @@ foundation::LogSettings LogSettingsOf(const ClientOptions& options) {
     return settings;
 }
 
-int Outcome() {
+int StartUpExitCode() {
     if (IsStarted()) {
         return kCompleted;
     }
@@ -341,7 +341,7 @@ int Run(const ClientOptions& options, ClientDisplay* display) {
                    ? (player->ExitCode() != 0 ? player->ExitCode() : kCompleted)
                : purchase && purchase->Finished() && purchase->ExitCode() != 0
                    ? purchase->ExitCode()
-                   : Outcome();
+                   : StartUpExitCode();
         // A run time shorter than the start-up is the caller's choice, not a fault.
         if (!ended && options.runSeconds && code == kInternalError && !failed) {
             code = kRunEndedBeforeStart;

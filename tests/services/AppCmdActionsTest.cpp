@@ -23,7 +23,7 @@ namespace {
 using core::app::DeepLinkManager;
 using core::data::GamesManager;
 using core::feature::AppCommands;
-using screens::deeplinks::AppCmdActions::Feature;
+using AppCmdFeature = screens::deeplinks::AppCmdActions::Feature;
 
 class AppCmdActionsTest : public ServiceScenesTest {
 protected:
@@ -72,7 +72,7 @@ protected:
             calls.push_back("main scene " + name + " '" + parameter + "'");
             return true;
         };
-        Feature::SetServices(std::move(wiring));
+        AppCmdFeature::SetServices(std::move(wiring));
         for (const char* command : kBound) {
             AppCommands::Bind(command, [this, command](const std::string& argument) {
                 calls.push_back(std::string(command) + " '" + argument + "'");
@@ -86,7 +86,7 @@ protected:
                                          return foundation::SceneParameter("event", 1);
                                      });
 
-        feature = &Object::Create("appcmd", root).AddComponent<Feature>();
+        feature = &Object::Create("appcmd", root).AddComponent<AppCmdFeature>();
         feature->featureName = "appcmd";
         DeepLinkManager::Activate();
     }
@@ -95,7 +95,7 @@ protected:
             AppCommands::Unbind(command);
         }
         AppCommands::Unbind("start_game_with_pluscalendar");
-        Feature::SetServices({});
+        AppCmdFeature::SetServices({});
         ServiceScenesTest::TearDown();
     }
     void Initialise() {
@@ -112,7 +112,7 @@ protected:
 
     std::unique_ptr<GamesManager> games;
     bool plusCalendarActive = false;
-    Feature* feature = nullptr;
+    AppCmdFeature* feature = nullptr;
     std::vector<std::string> calls;
 };
 
@@ -259,7 +259,7 @@ TEST_F(AppCmdActionsTest, ItListensFromItsInitialisationUntilItIsDestroyed) {
 }
 
 TEST_F(AppCmdActionsTest, MissingServicesWarnInsteadOfRunning) {
-    Feature::SetServices({});
+    AppCmdFeature::SetServices({});
     Initialise();
     feature->OnDeepLinkActivated("app_cmd", "trigger_offer");
     EXPECT_TRUE(HasLine(LogLevel::Warning, "App Cmd trigger_offer: no offer manager"));

@@ -18,7 +18,7 @@ namespace servicescenes {
 namespace {
 
 using core::app::DeepLinkManager;
-using screens::account::Login::Feature;
+using LoginFeature = screens::account::Login::Feature;
 
 const std::string kHash = "0123456789abcdef0123456789abcdef01234567";
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         ServiceScenesTest::SetUp();
         StartSession();
-        feature = &Object::Create("login", root).AddComponent<Feature>();
+        feature = &Object::Create("login", root).AddComponent<LoginFeature>();
         feature->featureName = "login";
         DeepLinkManager::Activate();
     }
@@ -40,7 +40,7 @@ protected:
         loop.RunFrames(2);
     }
 
-    Feature* feature = nullptr;
+    LoginFeature* feature = nullptr;
 };
 
 TEST_F(LoginFeatureTest, TheProviderSwitchesAreOnUnlessTheFeaturesSettingsTurnThemOff) {

@@ -60,13 +60,13 @@ bool IsWindowsStore(RuntimePlatform runtime) {
            runtime == RuntimePlatform::WSAPlayerARM;
 }
 
-struct State {
+struct DeviceState {
     std::shared_ptr<const DeviceInfo> info;
     DeviceServices services;
 };
 
-State& GetState() {
-    static State state;
+DeviceState& GetDeviceState() {
+    static DeviceState state;
     return state;
 }
 
@@ -229,11 +229,11 @@ void Device::ClampWindow() {
 }
 
 void Device::SetDeviceInfo(std::shared_ptr<const DeviceInfo> info) {
-    GetState().info = std::move(info);
+    GetDeviceState().info = std::move(info);
 }
 
 const DeviceInfo& Device::GetDeviceInfo() {
-    auto& state = GetState();
+    auto& state = GetDeviceState();
     if (!state.info) {
         // The development defaults; the device id is given so that no file is touched.
         DeviceInfo::Settings settings;
@@ -244,10 +244,10 @@ const DeviceInfo& Device::GetDeviceInfo() {
 }
 
 void Device::SetServices(DeviceServices services) {
-    GetState().services = std::move(services);
+    GetDeviceState().services = std::move(services);
 }
 const DeviceServices& Device::Services() {
-    return GetState().services;
+    return GetDeviceState().services;
 }
 
 }  // namespace core::app

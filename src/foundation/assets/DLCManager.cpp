@@ -35,7 +35,7 @@ struct DlcState {
     std::map<std::string, std::uint32_t, std::less<>> loadingBundleUsages;
 };
 
-DlcState& State() {
+DlcState& Dlc() {
     static DlcState state;
     return state;
 }
@@ -58,34 +58,34 @@ std::string ErrorText(const platform::net::HttpResponse& response) {
 // --- Binding
 
 void DLCManager::SetHttpClient(platform::net::HttpClient* http, std::size_t maxCatalogBytes) {
-    State().http = http;
-    State().maxCatalogBytes = maxCatalogBytes;
+    Dlc().http = http;
+    Dlc().maxCatalogBytes = maxCatalogBytes;
 }
 
 void DLCManager::SetPlatform(RuntimePlatform platform) {
-    State().platform = platform;
+    Dlc().platform = platform;
 }
 
 void DLCManager::SetPlayerVersion(std::string version) {
-    State().playerVersion = std::move(version);
+    Dlc().playerVersion = std::move(version);
 }
 
 const std::string& DLCManager::PlayerVersion() {
-    return State().playerVersion;
+    return Dlc().playerVersion;
 }
 
 // --- Where
 
 void DLCManager::SetRemoteUrl(std::string url) {
-    State().remoteUrl = std::move(url);
+    Dlc().remoteUrl = std::move(url);
 }
 
 const std::string& DLCManager::RemoteUrl() {
-    return State().remoteUrl;
+    return Dlc().remoteUrl;
 }
 
 std::string DLCManager::RemoteBaseLocation() {
-    return State().remoteUrl + "/app_production/dlc";
+    return Dlc().remoteUrl + "/app_production/dlc";
 }
 
 std::string DLCManager::RemoteCatalogLocation() {
@@ -93,7 +93,7 @@ std::string DLCManager::RemoteCatalogLocation() {
 }
 
 std::string DLCManager::PlatformToBuildTarget() {
-    switch (State().platform) {
+    switch (Dlc().platform) {
         case RuntimePlatform::IPhonePlayer:
             return "iOS";
         case RuntimePlatform::Android:
@@ -104,7 +104,7 @@ std::string DLCManager::PlatformToBuildTarget() {
             return "WSAPlayer";
         default:
             Log::Error("Player running on " +
-                           std::string(platform::device::RuntimePlatformName(State().platform)) +
+                           std::string(platform::device::RuntimePlatformName(Dlc().platform)) +
                            ", which is not supported by the DLCManager!",
                        LogTag);
             return {};
@@ -120,20 +120,20 @@ std::string DLCManager::VersionToString(std::string_view version) {
 // --- State
 
 const std::optional<BundleCatalog>& DLCManager::Catalog() {
-    return State().catalog;
+    return Dlc().catalog;
 }
 
 const std::map<std::string, DLCManager::AssetBundleToUsage, std::less<>>&
 DLCManager::LoadedBundles() {
-    return State().loadedBundles;
+    return Dlc().loadedBundles;
 }
 
 const std::map<std::string, std::uint32_t, std::less<>>& DLCManager::LoadingBundleUsages() {
-    return State().loadingBundleUsages;
+    return Dlc().loadingBundleUsages;
 }
 
 bool DLCManager::IsDownloading(std::string_view address) {
-    return State().downloadingBundles.contains(address);
+    return Dlc().downloadingBundles.contains(address);
 }
 
 // --- Catalogue
@@ -142,7 +142,7 @@ Task<void> DLCManager::CheckForUpdatesAsync() {
     UnloadAllLoadedBundles();
     const std::string url = RemoteCatalogLocation();
     Log::Print("Downloading remote Catalog from " + url + ".", LogTag);
-    auto* http = State().http;
+    auto* http = Dlc().http;
     if (!http) {
         throw std::runtime_error("Couldn't download Catalog.json from " + url +
                                  "! No HTTP client is bound. response result: ConnectionError");
@@ -150,7 +150,7 @@ Task<void> DLCManager::CheckForUpdatesAsync() {
     auto request = platform::net::HttpRequest::Get(AddContentVersionToUrl(url));
     request.timeoutSeconds = kCatalogTimeoutSeconds;
     request.connectTimeoutSeconds = kCatalogTimeoutSeconds;
-    request.maxBodyBytes = State().maxCatalogBytes;
+    request.maxBodyBytes = Dlc().maxCatalogBytes;
     platform::net::HttpResponse response;
     try {
         response = co_await Utils::GetAwaiter(*http, std::move(request));
@@ -162,7 +162,7 @@ Task<void> DLCManager::CheckForUpdatesAsync() {
                                  ErrorText(response) + " response result: " + ResultKind(response));
     }
     try {
-        State().catalog = BundleCatalog::Parse(response.Text());
+        Dlc().catalog = BundleCatalog::Parse(response.Text());
     } catch (const BundleCatalogError& e) {
         Log::Error(std::string("DLC remote Catalog couldn't be parsed!\n") + e.what(), LogTag);
     }
@@ -170,7 +170,7 @@ Task<void> DLCManager::CheckForUpdatesAsync() {
 
 std::optional<VersionRevision> DLCManager::GetNewestCompatibleBundleVersion(
     std::string_view address) {
-    const auto& state = State();
+    const auto& state = Dlc();
     if (!state.catalog) {
         Log::Error("The bundle Catalog was not yet downloaded!", LogTag);
         return std::nullopt;
@@ -226,7 +226,7 @@ std::string DLCManager::AddContentVersionToUrl(const std::string& url) {
 
 Task<PackRef> DLCManager::LoadAssetBundleAsync(std::string address) {
     Log::Breadcrumb("Requested DLC Bundle: " + (address.empty() ? std::string("null") : address));
-    auto& state = State();
+    auto& state = Dlc();
     if (auto found = state.loadedBundles.find(address); found != state.loadedBundles.end()) {
         if (ContentPack* pack = found->second.Bundle.Get()) {
             const auto usages = ++found->second.BundleUsages;
@@ -314,7 +314,7 @@ Task<bool> DLCManager::PreloadAssetBundleAsync(std::string address) {
 }
 
 void DLCManager::ReleaseBundle(std::string_view address) {
-    auto& loaded = State().loadedBundles;
+    auto& loaded = Dlc().loadedBundles;
     auto found = loaded.find(address);
     if (found == loaded.end()) {
         Log::Error("Failed to release '" + std::string(address) + "'! This bundle is not loaded.");
@@ -347,7 +347,7 @@ void DLCManager::ReleaseBundle(const ContentPack* pack) {
     if (!pack) {
         return;
     }
-    for (const auto& [address, record] : State().loadedBundles) {
+    for (const auto& [address, record] : Dlc().loadedBundles) {
         if (record.Bundle.Get() == pack) {
             const std::string key = address;
             ReleaseBundle(key);
@@ -358,7 +358,7 @@ void DLCManager::ReleaseBundle(const ContentPack* pack) {
 }
 
 void DLCManager::UnloadAllLoadedBundles() {
-    auto& loaded = State().loadedBundles;
+    auto& loaded = Dlc().loadedBundles;
     auto* content = AssetManager::Content();
     for (auto& [address, record] : loaded) {
         if (ContentPack* pack = record.Bundle.Get(); pack && content) {
@@ -370,11 +370,11 @@ void DLCManager::UnloadAllLoadedBundles() {
 
 namespace internal {
 void ResetDLCManager() {
-    State() = {};
+    Dlc() = {};
 }
 
 void SetDLCCatalog(std::optional<BundleCatalog> catalog) {
-    State().catalog = std::move(catalog);
+    Dlc().catalog = std::move(catalog);
 }
 }  // namespace internal
 

@@ -37,13 +37,13 @@ struct DatabaseState {
     Index index;
 };
 
-DatabaseState& State() {
+DatabaseState& Database() {
     static DatabaseState state;
     return state;
 }
 
 bool Ignored(const LocationPtr& location) {
-    const auto& ignore = State().ignoreTypes;
+    const auto& ignore = Database().ignoreTypes;
     return std::find(ignore.begin(), ignore.end(), location->resourceType) != ignore.end();
 }
 
@@ -64,7 +64,7 @@ std::string Seconds(double seconds) {
 }  // namespace
 
 platform::engine::Task<void> ResourceLocationDatabase::BuildResourceLocations() {
-    auto& state = State();
+    auto& state = Database();
     if (state.initializing) {
         co_return;
     }
@@ -123,7 +123,7 @@ LocationPtr ResourceLocationDatabase::GetResourceLocationByAddress(std::string_v
                                                                    bool checkForSubclass,
                                                                    bool errorIfNotFound,
                                                                    const Object* callingObject) {
-    const auto& state = State();
+    const auto& state = Database();
     if (!state.initialized) {
         Log::Error(kNotBuilt, callingObject, AssetManager::LogTag);
         return nullptr;
@@ -163,7 +163,7 @@ LocationPtr ResourceLocationDatabase::GetResourceLocationByAddress(std::string_v
 }
 
 bool ResourceLocationDatabase::DoesAnyAddressableExist(std::string_view address) {
-    const auto& state = State();
+    const auto& state = Database();
     if (!state.initialized) {
         Log::Error(kNotBuilt, AssetManager::LogTag);
         return false;
@@ -173,7 +173,7 @@ bool ResourceLocationDatabase::DoesAnyAddressableExist(std::string_view address)
 
 std::vector<LocationPtr> ResourceLocationDatabase::GetBaseSkinResourceLocations(
     const Object* callingObject) {
-    const auto& state = State();
+    const auto& state = Database();
     if (!state.initialized) {
         Log::Error(kNotBuilt, callingObject, AssetManager::LogTag);
         return {};
@@ -183,7 +183,7 @@ std::vector<LocationPtr> ResourceLocationDatabase::GetBaseSkinResourceLocations(
 
 std::vector<LocationPtr> ResourceLocationDatabase::GetResourceLocationsFromAddresses(
     const std::vector<std::string>& addresses) {
-    const auto& map = State().index.addressToResourceLocation;
+    const auto& map = Database().index.addressToResourceLocation;
     std::vector<LocationPtr> locations;
     for (const auto& address : addresses) {
         if (auto found = map.find(address); found != map.end()) {
@@ -194,19 +194,19 @@ std::vector<LocationPtr> ResourceLocationDatabase::GetResourceLocationsFromAddre
 }
 
 bool ResourceLocationDatabase::Initialized() {
-    return State().initialized;
+    return Database().initialized;
 }
 
 bool ResourceLocationDatabase::IsBuilding() {
-    return State().initializing;
+    return Database().initializing;
 }
 
 const std::vector<ResourceType>& ResourceLocationDatabase::IgnoreTypes() {
-    return State().ignoreTypes;
+    return Database().ignoreTypes;
 }
 
 void ResourceLocationDatabase::SetIgnoreTypes(std::vector<ResourceType> types) {
-    State().ignoreTypes = std::move(types);
+    Database().ignoreTypes = std::move(types);
 }
 
 bool ResourceLocationDatabase::DerivesFrom(ResourceType type, ResourceType base) {
@@ -215,7 +215,7 @@ bool ResourceLocationDatabase::DerivesFrom(ResourceType type, ResourceType base)
 
 namespace internal {
 void ResetResourceLocationDatabase() {
-    State() = {};
+    Database() = {};
 }
 }  // namespace internal
 

@@ -12,6 +12,9 @@
 
 namespace platform::engine {
 
+// Frame times are sums of binary fractions; a time this close to a mark has reached it.
+inline constexpr double kTimeEpsilon = 1e-9;
+
 class Time {
 public:
     static double Now();                   // scaled time at the start of this frame

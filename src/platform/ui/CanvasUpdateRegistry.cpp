@@ -23,13 +23,13 @@ struct RegistryState {
     std::weak_ptr<int> hookAlive;
 };
 
-RegistryState& State() {
+RegistryState& Registry() {
     static RegistryState state;
     return state;
 }
 
-void EnsureHook() {
-    auto& s = State();
+void EnsureLayoutHook() {
+    auto& s = Registry();
     engine::Loop* loop = engine::Loop::Current();
     if (!loop || !s.hookAlive.expired()) {
         return;
@@ -47,28 +47,28 @@ void CanvasUpdateRegistry::RegisterForLayoutRebuild(ICanvasElement& element) {
     if (!component) {
         return;
     }
-    auto& s = State();
+    auto& s = Registry();
     if (!IsRegisteredForLayoutRebuild(element)) {
         s.layout.push_back({&element, component});
     }
-    EnsureHook();
+    EnsureLayoutHook();
 }
 
 void CanvasUpdateRegistry::UnregisterForLayoutRebuild(ICanvasElement& element) {
-    auto& layout = State().layout;
+    auto& layout = Registry().layout;
     layout.erase(std::remove_if(layout.begin(), layout.end(),
                                 [&](const Entry& e) { return e.element == &element; }),
                  layout.end());
 }
 
 bool CanvasUpdateRegistry::IsRegisteredForLayoutRebuild(const ICanvasElement& element) {
-    const auto& layout = State().layout;
+    const auto& layout = Registry().layout;
     return std::any_of(layout.begin(), layout.end(),
                        [&](const Entry& e) { return e.element == &element && e.liveness.Get(); });
 }
 
 void CanvasUpdateRegistry::PerformUpdate() {
-    auto& s = State();
+    auto& s = Registry();
     if (s.performing) {
         return;
     }
@@ -89,7 +89,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
 }
 
 std::size_t CanvasUpdateRegistry::RegisteredCount() {
-    return State().layout.size();
+    return Registry().layout.size();
 }
 
 }  // namespace platform::ui

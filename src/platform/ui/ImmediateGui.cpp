@@ -5,14 +5,14 @@
 namespace platform::ui {
 namespace {
 
-struct State {
+struct GuiState {
     engine::Event<> pass;
     bool inPass = false;
     std::vector<GuiCommand> commands;
 };
 
-State& Current() {
-    static State state;
+GuiState& Current() {
+    static GuiState state;
     return state;
 }
 
@@ -44,8 +44,8 @@ std::vector<GuiCommand> ImmediateGui::RunPass() {
     }
     // A throwing handler must not leave the GUI in a pass for ever.
     struct PassScope {
-        State& state;
-        explicit PassScope(State& s) : state(s) { state.inPass = true; }
+        GuiState& state;
+        explicit PassScope(GuiState& s) : state(s) { state.inPass = true; }
         ~PassScope() { state.inPass = false; }
     } scope(state);
     state.commands.clear();

@@ -24,7 +24,7 @@ struct RebuilderState {
     std::weak_ptr<int> hookAlive;
 };
 
-RebuilderState& State() {
+RebuilderState& Rebuilder() {
     static RebuilderState state;
     return state;
 }
@@ -86,8 +86,8 @@ std::size_t Depth(const Object& object) {
     return depth;
 }
 
-void EnsureHook() {
-    auto& s = State();
+void EnsureRebuildHook() {
+    auto& s = Rebuilder();
     engine::Loop* loop = engine::Loop::Current();
     if (!loop || !s.hookAlive.expired()) {
         return;
@@ -100,7 +100,7 @@ void EnsureHook() {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    auto& s = State();
+    auto& s = Rebuilder();
     const bool outer = !s.rebuilding;
     s.rebuilding = true;
     Object& object = root.GetObject();
@@ -114,7 +114,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    auto& s = State();
+    auto& s = Rebuilder();
     if (s.rebuilding) {
         return;
     }
@@ -131,11 +131,11 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     if (s.markedIds.insert(root->InstanceId()).second) {
         s.marked.emplace_back(root);
     }
-    EnsureHook();
+    EnsureRebuildHook();
 }
 
 void LayoutRebuilder::RebuildMarked() {
-    auto& s = State();
+    auto& s = Rebuilder();
     if (s.rebuilding || s.marked.empty()) {
         return;
     }
@@ -160,11 +160,11 @@ void LayoutRebuilder::RebuildMarked() {
 }
 
 bool LayoutRebuilder::IsRebuilding() {
-    return State().rebuilding;
+    return Rebuilder().rebuilding;
 }
 
 std::size_t LayoutRebuilder::MarkedCount() {
-    return State().marked.size();
+    return Rebuilder().marked.size();
 }
 
 }  // namespace platform::ui

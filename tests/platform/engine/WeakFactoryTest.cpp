@@ -156,16 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
                           "BodyInvalidatesFirst", true, {"body sees null", "member sees null"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-struct WaitCase {
+struct OwnerWaitCase {
     const char* name;
     bool destroyWhileWaiting;
     Strings expected;
 };
 
-class WeakFactoryWaitTest : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
+class WeakFactoryWaitTest : public EngineTest,
+                            public ::testing::WithParamInterface<OwnerWaitCase> {};
 
 TEST_P(WeakFactoryWaitTest, ACoroutineMemberChecksItsRefAfterTheWait) {
-    const WaitCase& c = GetParam();
+    const OwnerWaitCase& c = GetParam();
     Strings log;
     auto waiter = std::make_unique<Owner>();
     TaskCompletionSource<void> source;
@@ -183,8 +184,8 @@ TEST_P(WeakFactoryWaitTest, ACoroutineMemberChecksItsRefAfterTheWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, WeakFactoryWaitTest,
-                         ::testing::Values(WaitCase{"OwnerLives", false, {"touched 7"}},
-                                           WaitCase{"OwnerDestroyed", true, {"abandoned"}}),
+                         ::testing::Values(OwnerWaitCase{"OwnerLives", false, {"touched 7"}},
+                                           OwnerWaitCase{"OwnerDestroyed", true, {"abandoned"}}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(WeakFactoryTest, AConvertedRefOfADeadOwnerIsExpiredAndNull) {

@@ -7,12 +7,6 @@
 #include "platform/engine/Time.h"
 
 namespace platform::device {
-namespace {
-
-// Frame times are sums of binary fractions; a time this close to a mark has reached it.
-constexpr double kEpsilon = 1e-9;
-
-}  // namespace
 
 // --- TrackEntry
 
@@ -25,7 +19,7 @@ double TrackEntry::AnimationTime() const {
         return 0;
     }
     if (_loop) {
-        const double wrapped = std::fmod(_time + kEpsilon, d) - kEpsilon;
+        const double wrapped = std::fmod(_time + engine::kTimeEpsilon, d) - engine::kTimeEpsilon;
         return wrapped < 0 ? 0 : wrapped;
     }
     return std::min(_time, d);
@@ -38,7 +32,7 @@ void TrackEntry::SetTimeScale(double scale) {
 }
 
 bool TrackEntry::IsComplete() const {
-    return _time + kEpsilon >= Duration();
+    return _time + engine::kTimeEpsilon >= Duration();
 }
 
 // --- SkeletonAnimation
@@ -124,7 +118,7 @@ TrackEntry* SkeletonAnimation::AddAnimation(int track, const std::string& animat
     if (safeDelay <= 0) {
         double end = previous.Duration();
         if (running && previous.Loop() && end > 0) {
-            end = (std::floor((previous.TrackTime() + kEpsilon) / end) + 1) * end;
+            end = (std::floor((previous.TrackTime() + engine::kTimeEpsilon) / end) + 1) * end;
         }
         startAt = std::max(0.0, end + safeDelay);
     }
@@ -191,7 +185,7 @@ void SkeletonAnimation::AdvanceTrack(int index, double seconds) {
         bool switchNow = false;
         if (!track.queue.empty()) {
             const double startAt = track.queue.front()->_startAt;
-            if (to + kEpsilon >= startAt) {
+            if (to + engine::kTimeEpsilon >= startAt) {
                 switchNow = true;
                 if (entry._timeScale > 0) {
                     remaining -= std::max(0.0, startAt - entry._time) / entry._timeScale;
@@ -226,7 +220,7 @@ void SkeletonAnimation::Play(TrackEntry& entry, double from, double to) {
     // A handler may replace or clear the entry: it then raises nothing more.
     const auto live = [&entry] { return !entry._ended; };
     const auto passes = [&](double mark) {
-        return from + kEpsilon < mark && mark <= to + kEpsilon;
+        return from + engine::kTimeEpsilon < mark && mark <= to + engine::kTimeEpsilon;
     };
     if (d <= 0 || !entry._loop) {
         for (const auto& event : events) {
@@ -239,8 +233,8 @@ void SkeletonAnimation::Play(TrackEntry& entry, double from, double to) {
         }
         return;
     }
-    const double first = std::max(0.0, std::floor((from + kEpsilon) / d));
-    const double last = std::floor((to + kEpsilon) / d);
+    const double first = std::max(0.0, std::floor((from + engine::kTimeEpsilon) / d));
+    const double last = std::floor((to + engine::kTimeEpsilon) / d);
     for (double k = first; k <= last && live(); k += 1) {
         for (const auto& event : events) {
             if (live() && passes(k * d + event.time)) {

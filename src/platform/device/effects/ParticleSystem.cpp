@@ -10,8 +10,6 @@
 namespace platform::device {
 namespace {
 
-constexpr double kEpsilon = 1e-9;
-
 bool Positive(double value) {
     return std::isfinite(value) && value > 0;
 }
@@ -103,11 +101,11 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsEmitting() const {
-    return _state == State::Playing && _time + kEpsilon < _emitUntil;
+    return _state == State::Playing && _time + engine::kTimeEpsilon < _emitUntil;
 }
 
 bool ParticleSystem::IsAlive() const {
-    return _time + kEpsilon < _particlesUntil;
+    return _time + engine::kTimeEpsilon < _particlesUntil;
 }
 
 void ParticleSystem::OnEnable() {

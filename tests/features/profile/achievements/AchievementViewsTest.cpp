@@ -33,7 +33,7 @@ using Achievements::AchievementCard;
 using Achievements::AchievementIcon;
 using Achievements::AchievementStageInfoIcon;
 using platform::engine::Object;
-using State = AchievementStageInfoIcon::StageState;
+using StageState = AchievementStageInfoIcon::StageState;
 
 AchievementPtr AchievementViewsTestMake(const std::string& json) {
     return std::make_shared<const Achievements::Achievement>(
@@ -237,16 +237,16 @@ TEST_F(AchievementViewsTest, TheCardButtonsOpenDetailsOrCollect) {
 
 TEST_F(AchievementViewsTest, StageRowsShowTheirStateAndFill) {
     struct Case {
-        State state;
+        StageState state;
         float percent;
         std::string progress;
         double fill;
         bool finished;
     };
     const Case cases[] = {
-        {State::Done, 100, Short(8) + " / " + Short(8), 1, true},
-        {State::Running, 37.5f, Short(3) + " / " + Short(8), 0.375, false},
-        {State::Wait, 0, Short(8), 0, false},
+        {StageState::Done, 100, Short(8) + " / " + Short(8), 1, true},
+        {StageState::Running, 37.5f, Short(3) + " / " + Short(8), 0.375, false},
+        {StageState::Wait, 0, Short(8), 0, false},
     };
     for (const auto& c : cases) {
         Object& root = Scene().CreateObject("Stage");

@@ -18,7 +18,7 @@ namespace achievementstest {
 namespace {
 
 using Achievements::ShopItemPrefab;
-using State = ShopItemPrefab::ViewState;
+using ViewState = ShopItemPrefab::ViewState;
 
 Achievements::ShopItem Item(const std::string& json) {
     return json::Read<Achievements::ShopItem>(json::Value::Parse(json), "test");
@@ -42,21 +42,21 @@ TEST_F(GemShopTest, ACardShowsItsStateByLimitStockGemsAndRank) {
         std::int64_t gems;
         const char* limit;
         bool badge, soldOut, price, tooExpensive;
-        State state;
+        ViewState state;
         bool canBuy;
     };
     const Case cases[] = {
         {"limited", R"({"id": 1, "prize": 50, "maximum": 5, "bought": 2})", 120, "3x", true, false,
-         true, false, State::Main, true},
+         true, false, ViewState::Main, true},
         {"sold out", R"({"id": 2, "prize": 50, "maximum": 5, "bought": 5})", 120, "0x", false, true,
-         false, false, State::Main, false},
+         false, false, ViewState::Main, false},
         {"unlimited", R"({"id": 3, "prize": 50, "maximum": 0, "bought": 9})", 120, "-9x", false,
-         false, true, false, State::Main, true},
+         false, true, false, ViewState::Main, true},
         {"too few gems", R"({"id": 4, "prize": 50})", 30, "0x", false, false, false, true,
-         State::Main, false},
+         ViewState::Main, false},
         {"rank too low", R"({"id": 5, "prize": 50, "maximum": 2,
            "requirements": {"achievementRank": 4}})",
-         120, "2x", false, false, true, false, State::InvalidRank, false},
+         120, "2x", false, false, true, false, ViewState::InvalidRank, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,7 +74,7 @@ TEST_F(GemShopTest, ACardShowsItsStateByLimitStockGemsAndRank) {
 
         card.ShowPurchaseOverlay();
         loop.RunFor(1);
-        EXPECT_EQ(card.CurrentView(), c.canBuy ? State::Purchase : c.state);
+        EXPECT_EQ(card.CurrentView(), c.canBuy ? ViewState::Purchase : c.state);
         EXPECT_EQ(Shown(card.purchaseOverlay), c.canBuy);
     }
 }
@@ -88,8 +88,8 @@ TEST_F(GemShopTest, ReachingTheRankFlipsTheLockBackToMainButNotItsInfoFace) {
     info.SetShopItemData(Item(R"({"id": 6, "prize": 50, "requirements": {"achievementRank": 4}})"));
     info.ShowRankLockInfoOverlay();
     loop.RunFor(1);
-    ASSERT_EQ(locked.CurrentView(), State::InvalidRank);
-    ASSERT_EQ(info.CurrentView(), State::InvalidRankInfo);
+    ASSERT_EQ(locked.CurrentView(), ViewState::InvalidRank);
+    ASSERT_EQ(info.CurrentView(), ViewState::InvalidRankInfo);
 
     Achievements::User user;
     user.UserId = "u1";
@@ -97,10 +97,10 @@ TEST_F(GemShopTest, ReachingTheRankFlipsTheLockBackToMainButNotItsInfoFace) {
     Controller().SetUserData(user);
     shop->SetGemsWallet(500);  // Updated redraws the cards
     loop.RunFor(1);
-    EXPECT_EQ(locked.CurrentView(), State::Main);
+    EXPECT_EQ(locked.CurrentView(), ViewState::Main);
     EXPECT_TRUE(Shown(locked.priceBottomBar));
     EXPECT_FALSE(Shown(locked.rankLockOverlay));
-    EXPECT_EQ(info.CurrentView(), State::InvalidRankInfo);
+    EXPECT_EQ(info.CurrentView(), ViewState::InvalidRankInfo);
 }
 
 TEST_F(GemShopTest, QuickBuyTapsSendOnePurchaseUntilItsAnswer) {
@@ -119,10 +119,10 @@ TEST_F(GemShopTest, QuickBuyTapsSendOnePurchaseUntilItsAnswer) {
     Reply(R"({"status": 200, "payload": {"boughtItem": {"id": 7, "prize": 50, "maximum": 3,
         "bought": 1}, "wallet": {"currencies": [{"currency": "achievement-gems", "amount": 70}]}}})");
     EXPECT_FALSE(card.IsInBuyProcess());
-    EXPECT_EQ(card.CurrentView(), State::PurchasedEffect);
+    EXPECT_EQ(card.CurrentView(), ViewState::PurchasedEffect);
     EXPECT_EQ(card.limitAmountText->GetText(), "2x");
     loop.RunFor(3.5);
-    EXPECT_EQ(card.CurrentView(), State::Main);
+    EXPECT_EQ(card.CurrentView(), ViewState::Main);
     card.BuyReward();
     loop.RunFrames(3);
     EXPECT_EQ(Requests("premiumshop/bookItem"), 2U);
