@@ -14,6 +14,7 @@
 #include "features/leagues/rudevavjourney/Map.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyLogChannel.h"
+#include "features/leagues/rudevavjourney/Show.h"
 #include "features/leagues/rudevavjourney/Task.h"
 #include "foundation/Log.h"
 #include "platform/engine/Object.h"
@@ -28,12 +29,6 @@ namespace {
 
 using Enums::JourneyStatus;
 using Enums::NodeType;
-
-void Show(const platform::engine::Ref<platform::engine::Object>& object, bool shown) {
-    if (auto* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
 
 }  // namespace
 

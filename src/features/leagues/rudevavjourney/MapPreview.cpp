@@ -5,6 +5,7 @@
 
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
+#include "features/leagues/rudevavjourney/Show.h"
 #include "features/leagues/rudevavjourney/StarBar.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
@@ -18,17 +19,6 @@ namespace features::leagues::RudevavJourney {
 namespace {
 
 using Status = GetMapsResponse::SelectableMap::MapStatus;
-
-template <class T>
-void MapPreviewShow(const platform::engine::Ref<T>& ref, bool shown) {
-    if (auto* component = ref.Get()) {
-        if constexpr (std::is_same_v<T, platform::engine::Object>) {
-            component->SetActive(shown);
-        } else {
-            component->GetObject().SetActive(shown);
-        }
-    }
-}
 
 }  // namespace
 
@@ -62,28 +52,28 @@ void MapPreview::SetMap(const GetMapsResponse::SelectableMap* map) {
         if (auto* text = buttonText.Get()) {
             text->SetTranslationSlug(std::string(ContinueSlug));
         }
-        MapPreviewShow(selectButton, true);
-        MapPreviewShow(playNow, true);
-        MapPreviewShow(realBuyButton, false);
-        MapPreviewShow(unlockIcon, false);
+        Show(selectButton, true);
+        Show(playNow, true);
+        Show(realBuyButton, false);
+        Show(unlockIcon, false);
     } else if (map->ShopItem && map->StatusValue() == Status::Buyable) {
-        MapPreviewShow(realBuyButton, true);
-        MapPreviewShow(selectButton, false);
+        Show(realBuyButton, true);
+        Show(selectButton, false);
         if (auto* buy = realBuyButton.Get()) {
             buy->SetBaseDataAndRetrievePrice(map->ShopItem->PricePoint(), map->ShopItem->Slug, "");
         }
     } else {
         const bool buyable = map->StatusValue() == Status::Buyable;
-        MapPreviewShow(realBuyButton, false);
-        MapPreviewShow(selectButton, true);
-        MapPreviewShow(playNow, !buyable);
-        MapPreviewShow(unlockIcon, buyable);
+        Show(realBuyButton, false);
+        Show(selectButton, true);
+        Show(playNow, !buyable);
+        Show(unlockIcon, buyable);
         if (auto* text = jokerPrice.Get()) {
             text->AddReplacement("amount", std::to_string(map->JokerPrice));
         }
     }
-    MapPreviewShow(newMap, map->NewMap);
-    MapPreviewShow(timeLimited, map->TimeLimited);
+    Show(newMap, map->NewMap);
+    Show(timeLimited, map->TimeLimited);
     if (auto* image = mapPreview.Get(); image && map->Preview) {
         // The layout's rect, not the picture's size: a map picture is as tall as its journey.
         image->SetSprite(map->Preview);
@@ -92,8 +82,8 @@ void MapPreview::SetMap(const GetMapsResponse::SelectableMap* map) {
 
 void MapPreview::SetDisplayMode(Mode mode) {
     _displayMode = mode;
-    MapPreviewShow(previewMode, mode == Mode::PreviewMode);
-    MapPreviewShow(buyMode, mode == Mode::JokerBuyMode);
+    Show(previewMode, mode == Mode::PreviewMode);
+    Show(buyMode, mode == Mode::JokerBuyMode);
 }
 
 }  // namespace features::leagues::RudevavJourney

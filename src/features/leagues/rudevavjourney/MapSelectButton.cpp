@@ -6,6 +6,7 @@
 #include "core/payment/StoreHelper.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyLogChannel.h"
+#include "features/leagues/rudevavjourney/Show.h"
 #include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/device/services/store/StoreTypes.h"
@@ -14,16 +15,6 @@
 #include "platform/ui/Text.h"
 
 namespace features::leagues::RudevavJourney {
-
-namespace {
-
-void Show(const platform::engine::Ref<platform::engine::Object>& object, bool shown) {
-    if (auto* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void MapSelectButton::Awake() {
     DefaultButton::Awake();

@@ -4,22 +4,13 @@
 
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
+#include "features/leagues/rudevavjourney/Show.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
 #include "ui/BuyButton.h"
 
 namespace features::leagues::RudevavJourney {
-
-namespace {
-
-void NewStartSceneShow(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void RudevavJourneyNewStart::Initialize(const core::scenes::SceneParameter& parameter) {
     GetMapsResponse::SelectableMap map;
@@ -30,15 +21,15 @@ void RudevavJourneyNewStart::Initialize(const core::scenes::SceneParameter& para
     }
     _selectedMap = map;
     auto* buy = realPriceButton.Get();
-    NewStartSceneShow(buy ? &buy->GetObject() : nullptr, false);
-    NewStartSceneShow(jokerButton.Get(), false);
-    NewStartSceneShow(okButton.Get(), false);
+    Show(buy ? &buy->GetObject() : nullptr, false);
+    Show(jokerButton.Get(), false);
+    Show(okButton.Get(), false);
     if (auto* text = headline.Get()) {
         text->SetText(map.Name);
     }
     const bool buyable = map.StatusValue() == GetMapsResponse::SelectableMap::MapStatus::Buyable;
     if (buyable && map.ShopItem) {
-        NewStartSceneShow(buy ? &buy->GetObject() : nullptr, true);
+        Show(buy ? &buy->GetObject() : nullptr, true);
         if (buy) {
             buy->SetBaseDataAndRetrievePrice(map.ShopItem->PricePoint(), map.ShopItem->Slug, "");
         }
@@ -46,9 +37,9 @@ void RudevavJourneyNewStart::Initialize(const core::scenes::SceneParameter& para
         if (auto* text = jokerPriceText.Get()) {
             text->SetText(core::l10n::CoreExtensionMethods::ToChipString(map.JokerPrice));
         }
-        NewStartSceneShow(jokerButton.Get(), true);
+        Show(jokerButton.Get(), true);
     } else {
-        NewStartSceneShow(okButton.Get(), true);
+        Show(okButton.Get(), true);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/data/Game.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
+#include "features/leagues/rudevavjourney/Show.h"
 #include "foundation/assets/ImgFX.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/engine/Object.h"
@@ -17,12 +18,6 @@ namespace {
 
 using Enums::NodeStatus;
 using Enums::NodeType;
-
-void NodeShow(const platform::engine::Ref<platform::engine::Object>& object, bool shown) {
-    if (auto* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
 
 }  // namespace
 
@@ -99,13 +94,13 @@ void Node::UpdateNode() {
     if (auto* b = button.Get()) {
         b->SetInteractable(false);
     }
-    NodeShow(blockedStar, false);
-    NodeShow(highlight, false);
+    Show(blockedStar, false);
+    Show(highlight, false);
     switch (data.Status()) {
         case NodeStatus::Restricted:
         case NodeStatus::Locked:
             if (data.Status() == NodeStatus::Restricted) {
-                NodeShow(blockedStar, true);
+                Show(blockedStar, true);
                 if (auto* text = starsNeeded.Get()) {
                     const auto* feature = Feature::Instance();
                     text->SetText(std::to_string(feature ? feature->StarsCollected() : 0) + "/" +
@@ -113,22 +108,22 @@ void Node::UpdateNode() {
                 }
             }
             SetGrey(true);
-            NodeShow(notification, data.IsCollectable());
+            Show(notification, data.IsCollectable());
             return;
         case NodeStatus::Running:
             if (auto* b = button.Get()) {
                 b->SetInteractable(true);
             }
             SetGrey(false);
-            NodeShow(highlight, !data.TasksFinished());
+            Show(highlight, !data.TasksFinished());
             break;
         case NodeStatus::Finished:
-            NodeShow(taskFinished, true);
+            Show(taskFinished, true);
             SetGrey(false);
             break;
     }
-    NodeShow(starsHolder, starred);
-    NodeShow(notification, data.IsCollectable());
+    Show(starsHolder, starred);
+    Show(notification, data.IsCollectable());
 }
 
 void Node::SetGrey(bool grey) {

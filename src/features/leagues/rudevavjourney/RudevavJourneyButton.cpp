@@ -5,6 +5,7 @@
 
 #include "core/l10n/LocalizationManager.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
+#include "features/leagues/rudevavjourney/Show.h"
 #include "foundation/assets/TextIcons.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
@@ -18,13 +19,6 @@ std::string Translated(std::string_view slug,
     auto* l10n = core::l10n::LocalizationManager::Running();
     return l10n ? l10n->GetTranslatedText(std::string(slug), replacement)
                 : "###" + std::string(slug) + "###";
-}
-
-void RudevavJourneyButtonShow(const platform::engine::Ref<platform::engine::Object>& object,
-                              bool shown) {
-    if (auto* o = object.Get()) {
-        o->SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -45,7 +39,7 @@ void RudevavJourneyButton::Awake() {
 }
 
 void RudevavJourneyButton::Refresh(const Feature& feature) {
-    RudevavJourneyButtonShow(progress, false);
+    Show(progress, false);
     if (auto* locked = lockedLabel.Get()) {
         locked->GetObject().SetActive(false);
     }
@@ -65,7 +59,7 @@ void RudevavJourneyButton::Refresh(const Feature& feature) {
         }
         return;
     }
-    RudevavJourneyButtonShow(progress, true);
+    Show(progress, true);
     auto* text = label.Get();
     if (!text) {
         return;

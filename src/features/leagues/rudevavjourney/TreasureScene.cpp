@@ -6,6 +6,7 @@
 
 #include "features/leagues/rudevavjourney/MapScroller.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
+#include "features/leagues/rudevavjourney/Show.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
 #include "ui/Jukebox.h"
@@ -15,12 +16,6 @@
 namespace features::leagues::RudevavJourney {
 
 namespace {
-
-void Show(const platform::engine::Ref<platform::engine::Object>& object, bool shown) {
-    if (auto* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
 
 std::string TreasureSceneFraction(int a, int b) {
     return std::to_string(a) + "/" + std::to_string(b);

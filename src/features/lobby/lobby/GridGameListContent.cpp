@@ -4,6 +4,7 @@
 
 #include "content/SceneSkeleton.h"
 #include "features/lobby/lobby/GameListCategoryLabel.h"
+#include "features/lobby/lobby/GameListContent.h"
 #include "features/lobby/lobby/GridGameCategory.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -23,8 +24,6 @@ namespace {
 
 using platform::engine::Object;
 using platform::ui::EnsureRect;
-
-constexpr std::string_view RectGameIconAddress = "lobby/prefabs/rectgameicon";
 
 void PreferHeight(Object& object, double height) {
     object.AddComponent<platform::ui::LayoutElement>().SetPreferredHeight(height);

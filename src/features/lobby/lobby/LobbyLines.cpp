@@ -16,11 +16,8 @@
 
 namespace features::lobby {
 
-using ui::player::Append;
-using ui::player::RunningScene;
-
 void LobbyLines::Update() {
-    auto* scene = RunningScene(core::scenes::ScenesManager::LobbySceneAddress);
+    auto* scene = ui::player::RunningScene(core::scenes::ScenesManager::LobbySceneAddress);
     // A list that is gone ends its subscription: a new lobby may stand at the old address.
     const bool following =
         std::all_of(_subscriptions.begin(), _subscriptions.end(),
@@ -66,7 +63,7 @@ void LobbyLines::WriteLobby(const features::lobby::GameList& list) {
     for (const auto& category : list.ShownCategories()) {
         std::string titles;
         for (const auto& title : category.titles) {
-            Append(titles, title, ", ");
+            ui::player::Append(titles, title, ", ");
         }
         lines += head + category.name + ": " + titles + "\n";
     }

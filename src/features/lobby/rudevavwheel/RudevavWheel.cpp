@@ -20,8 +20,6 @@ namespace features::lobby::RudevavWheel {
 
 namespace {
 
-constexpr std::string_view LogTag = features::lobby::RudevavWheel::LogChannelName;
-
 platform::engine::Routine HighlightRepeatedly(platform::engine::Ref<WheelField> field, int times,
                                               double gap) {
     for (int i = 0; i < times; ++i) {
@@ -49,7 +47,7 @@ void RudevavWheel::Setup(int winningField, const std::vector<std::int64_t>& fiel
         foundation::Log::Warning("Rudevav wheel got " + std::to_string(fieldPrizes.size()) +
                                      " values for " + std::to_string(_wheelFields.size()) +
                                      " fields; the rest are left off",
-                                 LogTag);
+                                 LogChannelName);
     }
     for (std::size_t i = 0; i < fieldPrizes.size() && i < _wheelFields.size(); ++i) {
         _wheelFields[i]->SetPrizeAmount(fieldPrizes[i]);
@@ -67,7 +65,7 @@ std::vector<WheelField*> RudevavWheel::FindFields() const {
 void RudevavWheel::Spin() {
     if (!_spinner) {
         foundation::Log::Warning("Rudevav wheel without a spinner; the spin completes at once",
-                                 LogTag);
+                                 LogChannelName);
         SpinComplete();
         return;
     }
@@ -153,7 +151,7 @@ void RudevavWheel::PlayTrack(const char* track) {
         _jukebox->PlayTrack(track);
     } catch (const std::exception& e) {
         foundation::Log::Warning(std::string("Rudevav wheel track ") + track + ": " + e.what(),
-                                 LogTag);
+                                 LogChannelName);
     }
 }
 

@@ -24,8 +24,6 @@ namespace features::lobby::RudevavWheel {
 namespace {
 
 using foundation::Log;
-constexpr std::string_view RudevavWheelFeatureLogTag =
-    features::lobby::RudevavWheel::LogChannelName;
 
 Feature::Services& Installed() {
     static Feature::Services services;
@@ -107,7 +105,7 @@ void Feature::HandleResponse(const std::optional<WheelData>& data) {
     }
     Log::Print("Rudevav wheel offered: " + data->Type + ", " + std::to_string(data->Amount) +
                    " on " + data->GameSlug,
-               RudevavWheelFeatureLogTag);
+               LogChannelName);
     QueueOverlay(std::string(WheelSceneAddress(data->Type)),
                  foundation::SceneParameter(std::string(ParameterKey), *data));
 }
@@ -123,7 +121,7 @@ void Feature::ParseMessage(const foundation::json::Value& message) {
         HandleResponse(foundation::json::Read<WheelData>(*data, SocketKey));
     } catch (const std::exception& e) {
         Log::Warning("Rudevav wheel push could not be read: " + std::string(e.what()),
-                     RudevavWheelFeatureLogTag);
+                     LogChannelName);
     }
 }
 
@@ -142,7 +140,7 @@ void Feature::OnNotificationReceived(const std::string& type,
     const std::string slug = TextAt(payload, "gameSlug");
     auto game = slug.empty() ? nullptr : core::l10n::CoreExtensionMethods::ToGame(slug);
     if (!game || !game->IsValid()) {
-        Log::Error("Received rudevav for an unknown game: " + slug, RudevavWheelFeatureLogTag);
+        Log::Error("Received rudevav for an unknown game: " + slug, LogChannelName);
         return;
     }
     const auto amount = payload.Find("amount");

@@ -34,7 +34,6 @@ namespace {
 
 using foundation::Log;
 using platform::engine::WaitForSeconds;
-constexpr std::string_view LogTag = features::lobby::RudevavWheel::LogChannelName;
 
 RudevavWheelScene::FieldPicker& Picker() {
     static RudevavWheelScene::FieldPicker picker;
@@ -59,12 +58,12 @@ void RudevavWheelScene::SetFieldPicker(FieldPicker picker) {
 void RudevavWheelScene::Initialize(const core::scenes::SceneParameter& parameter) {
     WheelData data;
     if (!foundation::ExtensionMethods::TryGetValueAs(parameter, Feature::ParameterKey, data)) {
-        Log::Error("Rudevav wheel opened without \"RudevavWheelData\"", LogTag);
+        Log::Error("Rudevav wheel opened without \"RudevavWheelData\"", LogChannelName);
         Close();
         return;
     }
     if (!wheel) {
-        Log::Error("Rudevav wheel scene without its wheel", LogTag);
+        Log::Error("Rudevav wheel scene without its wheel", LogChannelName);
         Close();
         return;
     }
@@ -75,7 +74,7 @@ void RudevavWheelScene::Initialize(const core::scenes::SceneParameter& parameter
     if (fields.empty()) {
         Log::Error("Rudevav wheel: the won amount " + std::to_string(data.Amount) +
                        " is on no field of the wheel",
-                   LogTag);
+                   LogChannelName);
         Close();
         return;
     }
@@ -159,7 +158,7 @@ void RudevavWheelScene::CollectWin() {
     if (!game || !game->IsValid()) {
         Log::Error("Rudevav Wheel couldn't be collected! " + _wheelData->GameSlug +
                        " is not in the catalogue",
-                   LogTag);
+                   LogChannelName);
         return;
     }
     const State before = _state;
@@ -185,13 +184,13 @@ void RudevavWheelScene::CollectWin() {
 
 void RudevavWheelScene::OnCollected(bool success, const std::string& error) {
     if (!success) {
-        Log::Error("Rudevav Wheel couldn't be collected! " + error, LogTag);
+        Log::Error("Rudevav Wheel couldn't be collected! " + error, LogChannelName);
         if (collectButton) {
             collectButton->SetInteractable(true);
         }
         return;
     }
-    Log::Print("Rudevav wheel collected: " + std::to_string(_wheelData->Amount), LogTag);
+    Log::Print("Rudevav wheel collected: " + std::to_string(_wheelData->Amount), LogChannelName);
     if (auto* feature = Feature::Instance()) {
         feature->RecordCollect(*_wheelData);
     }
@@ -208,7 +207,7 @@ void RudevavWheelScene::PlayTrack(std::string_view track) {
     try {
         jukebox->PlayTrack(track);
     } catch (const std::exception& e) {
-        Log::Warning("Rudevav wheel track " + std::string(track) + ": " + e.what(), LogTag);
+        Log::Warning("Rudevav wheel track " + std::string(track) + ": " + e.what(), LogChannelName);
     }
 }
 

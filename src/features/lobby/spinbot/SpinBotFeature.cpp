@@ -93,8 +93,7 @@ platform::engine::Task<void> Feature::InitializeAsync() {
 
 platform::engine::Subscription Feature::SubscribeStatusPushed(
     std::function<void(const SpinBotStatusSocket& push)> handler) {
-    auto* feature = Instance();
-    auto* controller = feature ? feature->DataController() : nullptr;
+    auto* controller = RunningDataController();
     return controller ? controller->StatusPushed.SubscribeScoped(std::move(handler))
                       : platform::engine::Subscription();
 }

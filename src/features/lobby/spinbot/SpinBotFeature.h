@@ -66,6 +66,11 @@ public:
 
     // Null until the feature initialised.
     SpinBotDataController* DataController() const { return _dataController.get(); }
+    // The live feature's controller; null without a feature or before it initialised.
+    static SpinBotDataController* RunningDataController() {
+        auto* feature = Instance();
+        return feature ? feature->DataController() : nullptr;
+    }
     // The live feature's SpinBotDataController::StatusPushed; no subscription without a
     // feature or before its controller exists.
     static platform::engine::Subscription SubscribeStatusPushed(

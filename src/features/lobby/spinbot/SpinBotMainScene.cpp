@@ -24,11 +24,6 @@ namespace {
 
 using core::l10n::CoreExtensionMethods;
 
-SpinBotDataController* Controller() {
-    auto* feature = Feature::Instance();
-    return feature ? feature->DataController() : nullptr;
-}
-
 void SetText(const platform::engine::Ref<platform::ui::Text>& text, const std::string& value) {
     if (auto* label = text.Get()) {
         label->SetText(value);
@@ -46,7 +41,7 @@ void Show(const platform::engine::Ref<platform::engine::Object>& object, bool vi
 void SpinBotMainScene::Initialize(const core::scenes::SceneParameter&) {
     SetText(betAmountText, "0");
     SetText(winCountText, "0");
-    auto* controller = Controller();
+    auto* controller = Feature::RunningDataController();
     const auto& status = controller ? controller->Status() : std::nullopt;
     OnSpinBotUpdate(status ? &*status : nullptr);
     ShowWallet();
@@ -135,7 +130,7 @@ void SpinBotMainScene::OnStatusPush(const SpinBotStatusSocket& push) {
     ShowTitlesAndButtons();
     if (active) {
         SetText(stopBtnText, push.SpinsRemaining ? std::to_string(*push.SpinsRemaining) : "");
-        const auto* controller = Controller();
+        const auto* controller = Feature::RunningDataController();
         std::int64_t bet = 0;
         if (controller && controller->Status() && controller->Status()->Bet != 0) {
             bet = controller->Status()->Bet;
@@ -282,7 +277,7 @@ void SpinBotMainScene::ShowSettings() {
 }
 
 void SpinBotMainScene::StopSpinBot() {
-    if (auto* controller = Controller()) {
+    if (auto* controller = Feature::RunningDataController()) {
         controller->StopSpinBot();
     }
     PlayTrack("ww_spin_stop");

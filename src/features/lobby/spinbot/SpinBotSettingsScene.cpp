@@ -30,11 +30,6 @@ int IndexOf(const std::vector<std::int64_t>& list, std::int64_t value) {
     return at == list.end() ? 0 : static_cast<int>(at - list.begin());
 }
 
-SpinBotDataController* Controller() {
-    auto* feature = Feature::Instance();
-    return feature ? feature->DataController() : nullptr;
-}
-
 }  // namespace
 
 std::vector<std::int64_t> SpinBotSettingsScene::WalletList(std::int64_t chips) {
@@ -64,7 +59,7 @@ void SpinBotSettingsScene::Initialize(const core::scenes::SceneParameter&) {
             scene->UpdateConditions();
         }
     });
-    const auto* controller = Controller();
+    const auto* controller = Feature::RunningDataController();
     const auto& config = controller ? controller->GetConfig() : std::nullopt;
     if (auto* group = betGroup.Get()) {
         group->Init(config ? config->bets : std::vector<std::int64_t>{},
@@ -119,7 +114,7 @@ void SpinBotSettingsScene::OnConditionToggle() {
 }
 
 void SpinBotSettingsScene::UpdateConditions() {
-    auto* controller = Controller();
+    auto* controller = Feature::RunningDataController();
     if (!controller) {
         return;
     }

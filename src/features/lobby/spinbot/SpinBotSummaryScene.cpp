@@ -26,8 +26,7 @@ std::string TextOf(const platform::engine::Ref<platform::ui::Text>& text) {
 }  // namespace
 
 void SpinBotSummaryScene::Initialize(const core::scenes::SceneParameter&) {
-    const auto* feature = Feature::Instance();
-    const auto* controller = feature ? feature->DataController() : nullptr;
+    const auto* controller = Feature::RunningDataController();
     const auto* stats = controller && controller->GetStats() ? &*controller->GetStats() : nullptr;
     if (stats && stats->Wins) {
         ShowWins(*stats->Wins);

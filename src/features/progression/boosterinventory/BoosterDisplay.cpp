@@ -6,6 +6,7 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "features/progression/boosterinventory/BoosterInventoryLogChannel.h"
+#include "features/progression/boosterinventory/SetShown.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
@@ -41,12 +42,6 @@ namespace {
 
 constexpr std::string_view RotateId = "rotate";
 constexpr std::string_view SaleId = "sale";
-
-void SetShown(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 

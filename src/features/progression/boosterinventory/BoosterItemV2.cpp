@@ -7,6 +7,7 @@
 #include "features/progression/boosterinventory/BoosterIcon.h"
 #include "features/progression/boosterinventory/Bubble.h"
 #include "features/progression/boosterinventory/MoreSpinsButton.h"
+#include "features/progression/boosterinventory/SetShown.h"
 #include "features/progression/boosterinventory/SpinCountDisplay.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/engine/Object.h"
@@ -16,16 +17,6 @@
 #include "ui/layout/ImageFX.h"
 
 namespace features::progression::BoosterInventoryV2 {
-
-namespace {
-
-void SetShown(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void BoosterItemV2::Initialize(BoosterPtr booster, const std::string& description) {
     if (!booster) {

@@ -28,7 +28,6 @@ namespace features::progression::BoosterInventoryV2 {
 namespace {
 
 constexpr std::string_view EnterId = "enter";
-constexpr std::size_t FitAbove = 6;
 
 }  // namespace
 
@@ -88,7 +87,7 @@ void BoostersCategory::Generate(bool playAnimation) {
     _boostersMap = GenerateBoosters(*Data, std::string());
     if (holder) {
         if (auto* fitter = holder->GetComponent<platform::ui::ContentSizeFitter>()) {
-            fitter->SetEnabled(Boosters.size() > FitAbove);
+            fitter->SetEnabled(Boosters.size() > FitContentAbove);
         }
     }
     if (scroll) {

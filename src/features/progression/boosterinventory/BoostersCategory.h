@@ -7,6 +7,7 @@
 //
 // Rules: main thread only.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ public:
     virtual void UpdateView(const CategoryData& category, ModifiedBy reason);
 
 protected:
+    // A row with more items than this sizes its holder to them.
+    static constexpr std::size_t FitContentAbove = 6;
+
     void SetUpRow(platform::ui::ScrollRect* parentScroll, const std::string& title);
     BoosterItemV2& MakeItem(const BoosterPtr& booster, const std::string& description);
     void OnDestroy() override;

@@ -8,12 +8,6 @@
 
 namespace features::progression::BoosterInventoryV2 {
 
-namespace {
-
-constexpr std::size_t FitAbove = 6;
-
-}  // namespace
-
 void SpecialBoosterCategory::Initialize(platform::ui::ScrollRect* parentScroll) {
     const std::string title = GetTitle(std::string(CategoryType));
     SetUpRow(parentScroll, title);
@@ -33,7 +27,7 @@ void SpecialBoosterCategory::GenerateCategory(const CategoryData& category) {
                                                                       category.Type)));
     if (holder) {
         if (auto* fitter = holder->GetComponent<platform::ui::ContentSizeFitter>()) {
-            fitter->SetEnabled(holder->ChildCount() > FitAbove);
+            fitter->SetEnabled(holder->ChildCount() > FitContentAbove);
         }
     }
 }

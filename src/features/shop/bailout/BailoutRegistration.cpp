@@ -8,9 +8,9 @@
 #include "features/shop/bailout/BailoutContent.h"
 #include "features/shop/bailout/BailoutFeature.h"
 
-namespace {
+namespace features::shop::Bailout {
 
-using features::shop::Bailout::Feature;
+namespace {
 
 void InstallHooks() {
     Feature::Services services;
@@ -24,9 +24,13 @@ void InstallHooks() {
 
 }  // namespace
 
+}  // namespace features::shop::Bailout
+
 CASINO_FEATURE_REGISTRATION(shop, bailout) {
     namespace Bailout = features::shop::Bailout;
-    registration.AddComponent<Feature>("Bailout", std::string(Feature::Name), 440);
+    registration.AddComponent<Bailout::Feature>("Bailout", std::string(Bailout::Feature::Name),
+                                                440);
     registration.AddContent(&Bailout::RegisterBailoutContent);
-    registration.AddHooks(&InstallHooks, [] { return Feature::GetServices().Unset(); });
+    registration.AddHooks(&Bailout::InstallHooks,
+                          [] { return Bailout::Feature::GetServices().Unset(); });
 }

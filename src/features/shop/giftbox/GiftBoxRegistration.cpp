@@ -12,9 +12,9 @@
 #include "features/shop/giftbox/GiftBoxLogChannel.h"
 #include "services/ads/VideoAdManager.h"
 
-namespace {
+namespace features::shop::GiftBox {
 
-using features::shop::GiftBox::Feature;
+namespace {
 
 void InstallHooks() {
     Feature::Services services;
@@ -33,11 +33,14 @@ void InstallHooks() {
 
 }  // namespace
 
+}  // namespace features::shop::GiftBox
+
 CASINO_FEATURE_REGISTRATION(shop, giftbox) {
     namespace GiftBox = features::shop::GiftBox;
-    registration.AddComponent<Feature>("GiftBox", "giftbox", 490);
+    registration.AddComponent<GiftBox::Feature>("GiftBox", "giftbox", 490);
     registration.AddContent(&GiftBox::RegisterGiftBoxContent);
     registration.AddPlayerLine<GiftBox::GiftBoxLine>();
     registration.AddLogChannel(GiftBox::LogChannelName);
-    registration.AddHooks(&InstallHooks, [] { return Feature::GetServices().Unset(); });
+    registration.AddHooks(&GiftBox::InstallHooks,
+                          [] { return GiftBox::Feature::GetServices().Unset(); });
 }

@@ -9,7 +9,7 @@ namespace features::shop::NativeOffers {
 
 namespace {
 
-OfferScenesServices& Installed() {
+OfferScenesServices& InstalledSceneServices() {
     static OfferScenesServices services;
     return services;
 }
@@ -17,16 +17,16 @@ OfferScenesServices& Installed() {
 }  // namespace
 
 void OfferScenesServices::Set(OfferScenesServices services) {
-    Installed() = std::move(services);
+    InstalledSceneServices() = std::move(services);
 }
 
 const OfferScenesServices& OfferScenesServices::Get() {
-    return Installed();
+    return InstalledSceneServices();
 }
 
 platform::engine::Task<OfferScenesServices::PackRef> OfferScenesServices::LoadBundle(
     std::string address) {
-    if (const auto& hook = Installed().loadBundle) {
+    if (const auto& hook = InstalledSceneServices().loadBundle) {
         return hook(std::move(address));
     }
     return foundation::DLCManager::LoadAssetBundleAsync(std::move(address));
@@ -36,7 +36,7 @@ void OfferScenesServices::ReleaseBundle(const PackRef& pack) {
     if (!pack) {
         return;
     }
-    if (const auto& hook = Installed().releaseBundle) {
+    if (const auto& hook = InstalledSceneServices().releaseBundle) {
         hook(pack.Get());
     } else {
         foundation::DLCManager::ReleaseBundle(pack.Get());
@@ -44,7 +44,7 @@ void OfferScenesServices::ReleaseBundle(const PackRef& pack) {
 }
 
 void OfferScenesServices::LoadProducts(PricePoints pricePoints) {
-    if (const auto& hook = Installed().loadProducts) {
+    if (const auto& hook = InstalledSceneServices().loadProducts) {
         hook(std::move(pricePoints));
     } else if (auto* payment = core::payment::PaymentManager::Current()) {
         payment->LoadProducts(std::move(pricePoints), {}, {});
@@ -53,7 +53,7 @@ void OfferScenesServices::LoadProducts(PricePoints pricePoints) {
 
 platform::engine::Subscription OfferScenesServices::SubscribePaymentSuccess(
     PaymentHandler handler) {
-    if (const auto& hook = Installed().subscribePaymentSuccess) {
+    if (const auto& hook = InstalledSceneServices().subscribePaymentSuccess) {
         return hook(std::move(handler));
     }
     auto* payment = core::payment::PaymentManager::Current();
@@ -62,7 +62,7 @@ platform::engine::Subscription OfferScenesServices::SubscribePaymentSuccess(
 }
 
 void OfferScenesServices::TrackImpression(const std::string& offerId) {
-    if (const auto& hook = Installed().trackImpression) {
+    if (const auto& hook = InstalledSceneServices().trackImpression) {
         hook(offerId);
     } else {
         std::make_shared<TrackOfferImpressionRequest>(offerId)->Request();

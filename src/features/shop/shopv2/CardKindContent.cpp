@@ -5,6 +5,7 @@
 #include "content/BoxButton.h"
 #include "content/SceneSkeleton.h"
 #include "features/shop/shopv2/BonusShopCard.h"
+#include "features/shop/shopv2/ButtonColor.h"
 #include "features/shop/shopv2/EmitterShopCard.h"
 #include "features/shop/shopv2/HighrollerShopCard.h"
 #include "features/shop/shopv2/NativeOfferShopCard.h"
@@ -26,7 +27,6 @@ namespace {
 
 using platform::engine::Object;
 
-constexpr platform::engine::Color ButtonColor{0.2, 0.65, 0.3, 1};
 constexpr platform::engine::Color InfoColor{0.25, 0.45, 0.8, 1};
 
 ui::DefaultButton& AddButton(Object& parent, std::string name, double y,

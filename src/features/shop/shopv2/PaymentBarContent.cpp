@@ -10,6 +10,7 @@
 #include "features/shop/shopv2/Bar.h"
 #include "features/shop/shopv2/BarPoint.h"
 #include "features/shop/shopv2/BonusCollectScene.h"
+#include "features/shop/shopv2/ButtonColor.h"
 #include "features/shop/shopv2/PurchasedScene.h"
 #include "features/shop/shopv2/ShopBarPoint.h"
 #include "features/shop/shopv2/ShopPaymentBar.h"
@@ -39,7 +40,6 @@ using platform::ui::EnsureRect;
 constexpr platform::engine::Color BarColor{0.1, 0.08, 0.22, 1};
 constexpr platform::engine::Color TrackColor{0.25, 0.22, 0.35, 1};
 constexpr platform::engine::Color FillColor{0.95, 0.7, 0.15, 1};
-constexpr platform::engine::Color ButtonColor{0.2, 0.65, 0.3, 1};
 constexpr double TrackWidth = 620;
 // The markers' x from the track's left edge, one per threshold of the backend's bar.
 constexpr double MarkerX[] = {140, 360, 580};

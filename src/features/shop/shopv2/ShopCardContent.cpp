@@ -5,6 +5,7 @@
 #include "content/BoxButton.h"
 #include "content/SceneSkeleton.h"
 #include "features/shop/shopv2/BonusBadge.h"
+#include "features/shop/shopv2/ButtonColor.h"
 #include "features/shop/shopv2/CardExtraIcon.h"
 #include "features/shop/shopv2/CardFlag.h"
 #include "features/shop/shopv2/CardKindContent.h"
@@ -40,7 +41,6 @@ using CardSize = core::network::ShopInitDataResponse::PackData::ShopCardSize;
 enum class SecondariesKind { Plain, Text, Spins };
 
 constexpr platform::engine::Color TileColor{0.22, 0.17, 0.4, 1};
-constexpr platform::engine::Color ButtonColor{0.2, 0.65, 0.3, 1};
 constexpr platform::engine::Color BadgeColor{0.85, 0.2, 0.35, 1};
 
 platform::engine::Vector2 SizeOf(CardSize size) {

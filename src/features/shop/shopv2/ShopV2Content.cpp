@@ -4,6 +4,7 @@
 #include "content/PopupKit.h"
 #include "content/SceneSkeleton.h"
 #include "features/shop/shopv2/AnimationsController.h"
+#include "features/shop/shopv2/ButtonColor.h"
 #include "features/shop/shopv2/HappyHourScene.h"
 #include "features/shop/shopv2/PaymentBarContent.h"
 #include "features/shop/shopv2/RedeemCouponScene.h"
@@ -30,8 +31,6 @@ namespace features::shop::ShopV2 {
 namespace {
 
 using platform::engine::Object;
-
-constexpr platform::engine::Color ButtonColor{0.2, 0.65, 0.3, 1};
 
 ui::LocalizedText& AddText(Object& parent, std::string name, double y, double width,
                            double fontSize, std::string slug) {

@@ -34,9 +34,6 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 
-constexpr Color Green{0.2, 0.6, 0.3, 1};
-constexpr Color Blue{0.2, 0.35, 0.6, 1};
-constexpr Color Gold{0.95, 0.75, 0.15, 1};
 constexpr Color Panel{0.17, 0.14, 0.25, 1};
 
 // A view switcher whose pages are the named rects; the first starts shown.
@@ -71,13 +68,6 @@ ui::ProgressBar& AddBar(Object& parent, std::string name, double y, double width
     bar.filler = &filler;
     bar.progressText = &content::AddLabel(object, "ProgressText", 0, width, 18);
     return bar;
-}
-
-platform::ui::Text& AddText(Object& parent, std::string name, double x, double y, double width,
-                            double size) {
-    auto& text = content::AddLabel(parent, std::move(name), y, width, size);
-    EnsureRect(text.GetObject()).SetAnchoredPosition({x, y});
-    return text;
 }
 
 void BuildBestContributor(Object& root) {

@@ -38,8 +38,6 @@ using platform::engine::Ref;
 using platform::ui::EnsureRect;
 using Template = ChatItems::Template;
 
-constexpr Color Green{0.2, 0.6, 0.3, 1};
-constexpr Color Blue{0.2, 0.35, 0.6, 1};
 constexpr Color Bubble{0.2, 0.17, 0.28, 1};
 constexpr Color System{0.16, 0.2, 0.3, 1};
 constexpr double Width = 600;
@@ -51,13 +49,6 @@ foundation::SkinableImage& AddImage(Object& parent, std::string name, double x, 
     // The icons keep the template's size whatever the picture's.
     image.autoSetNativeSize = false;
     return image;
-}
-
-platform::ui::Text& AddText(Object& parent, std::string name, double x, double y, double width,
-                            double size) {
-    auto& text = content::AddLabel(parent, std::move(name), y, width, size);
-    EnsureRect(text.GetObject()).SetAnchoredPosition({x, y});
-    return text;
 }
 
 ui::LocalizedText& AddTranslated(Object& parent, std::string name, double x, double y, double width,

@@ -45,7 +45,7 @@ using platform::engine::Object;
 using platform::engine::Ref;
 using platform::ui::EnsureRect;
 
-constexpr Color Green{0.2, 0.65, 0.3, 1};
+constexpr Color ConfirmGreen{0.2, 0.65, 0.3, 1};
 constexpr Color Red{0.55, 0.2, 0.2, 1};
 constexpr Color Card{0.2, 0.17, 0.28, 1};
 
@@ -108,7 +108,7 @@ void FillAction(Object& window, ClubsPopupScene& popup) {
 
     Object& checkbox = content::AddRect(layout, "CheckboxField", 0, -120, 600, 50);
     popup.checkboxField = &checkbox;
-    Object& box = content::AddBox(checkbox, "Checkbox", -260, 0, 40, 40, Green);
+    Object& box = content::AddBox(checkbox, "Checkbox", -260, 0, 40, 40, ConfirmGreen);
     box.AddComponent<ui::RayCastTarget>();
     auto& toggle = box.AddComponent<platform::ui::Toggle>();
     toggle.OnValueChanged.Subscribe([to = Ref<ClubsPopupScene>(popup)](bool on) {
@@ -120,8 +120,8 @@ void FillAction(Object& window, ClubsPopupScene& popup) {
     checkbox.SetActive(false);
 
     popup.confirmButton =
-        &AddButton(layout, "ConfirmButton", -130, -210, Green, &popup.confirmButtonText, popup,
-                   &ClubsPopupScene::ConfirmClicked);
+        &AddButton(layout, "ConfirmButton", -130, -210, ConfirmGreen, &popup.confirmButtonText,
+                   popup, &ClubsPopupScene::ConfirmClicked);
     popup.confirmButtonText->translationSlug = "clubs.popup_button_ok";
     popup.declineButton =
         &AddButton(layout, "DeclineButton", 130, -210, Red, &popup.declineButtonText, popup,
@@ -260,10 +260,10 @@ void BuildMemberCard(Object& root) {
     card.displayView = &content::AddRect(root, "DisplayView", 160, 0, 100, 100);
     card.manageView = &content::AddRect(root, "ManageView", 160, 0, 200, 100);
     card.newMemberView = &content::AddRect(root, "NewMemberView", 160, 0, 200, 100);
-    AddButton(*card.manageView, "MakeLeaderButton", -50, 0, Green, nullptr, card,
+    AddButton(*card.manageView, "MakeLeaderButton", -50, 0, ConfirmGreen, nullptr, card,
               &MemberCard::MakeClubLeader);
     AddButton(*card.manageView, "KickButton", 50, 0, Red, nullptr, card, &MemberCard::KickMember);
-    AddButton(*card.newMemberView, "AcceptButton", -50, 0, Green, nullptr, card,
+    AddButton(*card.newMemberView, "AcceptButton", -50, 0, ConfirmGreen, nullptr, card,
               &MemberCard::AcceptJoinRequest);
     AddButton(*card.newMemberView, "RejectButton", 50, 0, Red, nullptr, card,
               &MemberCard::RejectJoinRequest);

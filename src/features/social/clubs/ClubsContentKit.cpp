@@ -25,6 +25,13 @@ ui::LocalizedText& AddLocalized(Object& parent, std::string name, double y, doub
     return text;
 }
 
+platform::ui::Text& AddText(Object& parent, std::string name, double x, double y, double width,
+                            double size) {
+    auto& text = content::AddLabel(parent, std::move(name), y, width, size);
+    EnsureRect(text.GetObject()).SetAnchoredPosition({x, y});
+    return text;
+}
+
 Object& AddPageObject(Object& parent, std::string name, double x, double width) {
     Object& page = content::AddRect(parent, std::move(name), x, 0, width, PageHeight);
     page.AddComponent<platform::ui::CanvasGroup>();

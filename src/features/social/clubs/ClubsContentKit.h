@@ -1,7 +1,7 @@
 #pragma once
-// The clubs scene builders' small parts (namespace features::social::Clubs::ContentKit): a
-// translated label, a page of a view switcher, a button that calls a controller while it lives,
-// a text input and a vertical scroll list.
+// The clubs scene builders' small parts (namespace features::social::Clubs::ContentKit): their
+// shared colours, a placed label, a translated label, a page of a view switcher, a button that
+// calls a controller while it lives, a text input and a vertical scroll list.
 //
 // Rules: main thread only; call from a scene or template builder.
 
@@ -19,6 +19,7 @@
 namespace platform::ui {
 class InputField;
 class ScrollRect;
+class Text;
 }  // namespace platform::ui
 namespace ui {
 class LocalizedText;
@@ -28,9 +29,16 @@ namespace features::social::Clubs::ContentKit {
 
 inline constexpr double PageWidth = 1000;
 inline constexpr double PageHeight = 560;
+// Colours shared by the clubs' views.
+inline constexpr platform::engine::Color Green{0.2, 0.6, 0.3, 1};
+inline constexpr platform::engine::Color Blue{0.2, 0.35, 0.6, 1};
+inline constexpr platform::engine::Color Gold{0.95, 0.75, 0.15, 1};
 
 ui::LocalizedText& AddLocalized(platform::engine::Object& parent, std::string name, double y,
                                 double width, double size, std::string slug);
+// A label placed at (x, y).
+platform::ui::Text& AddText(platform::engine::Object& parent, std::string name, double x, double y,
+                            double width, double size);
 // A page of a SwitchViewManager: a rect with a canvas group and the page controller.
 platform::engine::Object& AddPageObject(platform::engine::Object& parent, std::string name,
                                         double x, double width);

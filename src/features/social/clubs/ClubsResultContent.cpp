@@ -42,9 +42,6 @@ using platform::engine::Color;
 using platform::engine::Object;
 using platform::ui::EnsureRect;
 
-constexpr Color Green{0.2, 0.6, 0.3, 1};
-constexpr Color Gold{0.95, 0.75, 0.15, 1};
-
 // A popup of `size` with a close button and a translated title.
 template <class Scene, class Fill>
 void BuildScene(platform::engine::Scene& scene, const char* name, platform::engine::Vector2 size,

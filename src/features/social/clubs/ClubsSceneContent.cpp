@@ -47,8 +47,6 @@ using platform::engine::Object;
 using platform::engine::Ref;
 using platform::ui::EnsureRect;
 
-constexpr Color ClubsSceneContentGreen{0.2, 0.6, 0.3, 1};
-constexpr Color Blue{0.2, 0.35, 0.6, 1};
 constexpr Color Tab{0.25, 0.2, 0.35, 1};
 using namespace ContentKit;
 
@@ -63,12 +61,10 @@ ui::SwitchViewController& FillInfoPage(Object& pages, ClubsScene& scene) {
     auto& player = video.AddComponent<ClubsInfoVideo>();
     player.SetViewport(&video);
     scene.infoVideo = &player;
-    scene.createButton =
-        &AddButton(page.GetObject(), "CreateButton", -330, -200, 300, ClubsSceneContentGreen,
-                   "clubs.button_create", scene, &ClubsScene::CreateClub);
-    scene.findButton =
-        &AddButton(page.GetObject(), "FindButton", 0, -200, 300, ClubsSceneContentGreen,
-                   "clubs.button_find", scene, &ClubsScene::JoinRandomClub);
+    scene.createButton = &AddButton(page.GetObject(), "CreateButton", -330, -200, 300, Green,
+                                    "clubs.button_create", scene, &ClubsScene::CreateClub);
+    scene.findButton = &AddButton(page.GetObject(), "FindButton", 0, -200, 300, Green,
+                                  "clubs.button_find", scene, &ClubsScene::JoinRandomClub);
     scene.searchButton = &AddButton(page.GetObject(), "SearchButton", 330, -200, 300, Blue,
                                     "clubs.button_search", scene, &ClubsScene::ShowSearch);
     AddButton(page.GetObject(), "VideoButton", 420, 230, 120, Blue, "clubs.button_video", scene,
@@ -100,7 +96,7 @@ void FillCreatePage(Object& pages) {
     form.errorMessage = &AddLocalized(error, "ErrorMessage", 0, 600, 22, "");
     error.SetActive(false);
     form.errorFlag = &error;
-    form.createButton = &AddButton(page, "ClubCreateButton", 0, -220, 300, ClubsSceneContentGreen,
+    form.createButton = &AddButton(page, "ClubCreateButton", 0, -220, 300, Green,
                                    "clubs.button_create", form, &CreateClub::ClubCreate);
 }
 
@@ -135,8 +131,8 @@ ui::SwitchViewController& FillOverviewTab(Object& tabs) {
     overview.memberCardHolder = &AddScroll(panel, "Members", -140, 280).Content()->GetObject();
     AddButton(panel, "ManageButton", 300, 250, 140, Blue, "clubs.button_manage", overview,
               &ClubOverview::ManageClub);
-    AddButton(panel, "InviteButton", 300, 180, 140, ClubsSceneContentGreen, "clubs.button_invite",
-              overview, &ClubOverview::InviteFriend);
+    AddButton(panel, "InviteButton", 300, 180, 140, Green, "clubs.button_invite", overview,
+              &ClubOverview::InviteFriend);
     Object& edit = content::AddRect(view, "EditPanel", 0, 0, 780, PageHeight);
     AddButton(edit, "StopManageButton", 300, 250, 140, Blue, "clubs.button_done", overview,
               &ClubOverview::StopManageClub);
