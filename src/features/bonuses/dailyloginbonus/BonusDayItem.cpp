@@ -21,11 +21,6 @@ namespace Delayed = foundation::ExtensionMethods;
 
 constexpr int ShowAfterFrames = 10;
 
-const DataResponse* Data() {
-    auto* feature = Feature::Instance();
-    return feature && feature->Data() ? &*feature->Data() : nullptr;
-}
-
 }  // namespace
 
 platform::engine::Event<BonusDayItem&>& BonusDayItem::OnFlipped() {
@@ -49,7 +44,7 @@ void BonusDayItem::Keep(int day, const std::optional<DailyBonusReward>& reward) 
 
 void BonusDayItem::Initialize(int day, const std::optional<DailyBonusReward>& reward) {
     Keep(day, reward);
-    const auto* data = Data();
+    const auto* data = CurrentData();
     const int currentDay = data ? data->CurrentDay : 0;
     const platform::engine::Ref<BonusDayItem> self(*this);
     if (unlockedState) {
@@ -88,7 +83,7 @@ void BonusDayItem::Initialize(int day, const std::optional<DailyBonusReward>& re
 
 void BonusDayItem::UpdateData(int day, const std::optional<DailyBonusReward>& reward) {
     Keep(day, reward);
-    const auto* data = Data();
+    const auto* data = CurrentData();
     const int currentDay = data ? data->CurrentDay : 0;
     if (unlockedState) {
         unlockedState->SetReward(reward);
@@ -102,7 +97,7 @@ void BonusDayItem::UpdateData(int day, const std::optional<DailyBonusReward>& re
 }
 
 void BonusDayItem::UpdateItemState() {
-    const auto* data = Data();
+    const auto* data = CurrentData();
     const auto show = [](DoubleFaceState* view, bool shown) {
         if (view) {
             view->SetVisibility(shown);

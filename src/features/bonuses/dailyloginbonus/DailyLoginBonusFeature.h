@@ -93,4 +93,10 @@ private:
     inline static bool _isAutoCollect = false;
 };
 
+// The live feature's data; null without the feature or before an answer with data.
+inline const DataResponse* CurrentData() {
+    auto* feature = Feature::Instance();
+    return feature && feature->Data() ? &*feature->Data() : nullptr;
+}
+
 }  // namespace features::bonuses::DailyLoginBonus

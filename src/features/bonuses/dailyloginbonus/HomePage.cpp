@@ -34,11 +34,6 @@ using platform::engine::Ref;
 constexpr int EnterAfterFrames = 10;
 constexpr double ExtrasDelay = 0.1;
 
-const DataResponse* Data() {
-    auto* feature = Feature::Instance();
-    return feature && feature->Data() ? &*feature->Data() : nullptr;
-}
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -59,7 +54,7 @@ double HomePage::AnimationTargetX(const std::string& locale) {
 }
 
 void HomePage::Initialize() {
-    const auto* data = Data();
+    const auto* data = CurrentData();
     if (!data || data->Rewards.Empty()) {
         foundation::Log::Error("feature data doesn't contains rewards.", DailyBonusLogChannel);
         return;
@@ -130,7 +125,7 @@ void HomePage::Initialize() {
 }
 
 void HomePage::UpdateData() {
-    const auto* data = Data();
+    const auto* data = CurrentData();
     if (!data) {
         return;
     }

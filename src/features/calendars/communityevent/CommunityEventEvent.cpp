@@ -21,7 +21,6 @@ namespace {
 
 namespace json = foundation::json;
 using foundation::Log;
-constexpr std::string_view LogTag = LogChannelName;
 
 Event::Services& Installed() {
     static Event::Services services;
@@ -97,12 +96,12 @@ void Event::ParseMessage(const json::Value& message) {
         Log::Warning(
             "Community Event - Socket update dropped: " +
                 (envelope.Problem().empty() ? std::string("not an object") : envelope.Problem()),
-            LogTag);
+            LogChannelName);
         return;
     }
     const auto name = payload->Find("event");
     const std::string event = name && name->IsString() ? name->AsString() : std::string();
-    Log::Print("Community Event - Socket update - " + event, LogTag);
+    Log::Print("Community Event - Socket update - " + event, LogChannelName);
     if (!_controller) {
         return;
     }
@@ -139,19 +138,19 @@ void Event::ShowMainView() {
             event->ShowMainScene();
         }
     });
-    Log::Print("Event/ShowMainView - RequestGet", LogTag);
+    Log::Print("Event/ShowMainView - RequestGet", LogChannelName);
     _controller->RequestGet();
 }
 
 void Event::ShowMainScene() {
-    Log::Print("Event - ShowMainScene", LogTag);
+    Log::Print("Event - ShowMainScene", LogChannelName);
     _showMain.Reset();
     auto* scenes = core::scenes::ScenesManager::Running();
     if (!_controller || !_controller->IsCommunityEventActive() || !scenes) {
         return;
     }
     if (!core::scenes::ScenesManager::DoesSceneExist(std::string(MainSceneAddress))) {
-        Log::Error("community-event - mainscene has no file to load!", LogTag);
+        Log::Error("community-event - mainscene has no file to load!", LogChannelName);
         return;
     }
     scenes->ShowOverlayScene(std::string(MainSceneAddress), std::nullopt, {}, true);
@@ -163,7 +162,7 @@ void Event::ShowCollectView() {
         return;
     }
     if (!core::scenes::ScenesManager::DoesSceneExist(std::string(CollectPopupAddress))) {
-        Log::Error("community-event - collectpopup has no file to load!", LogTag);
+        Log::Error("community-event - collectpopup has no file to load!", LogChannelName);
         return;
     }
     scenes->ShowPopupScene(std::string(CollectPopupAddress));

@@ -13,10 +13,6 @@
 
 namespace features::calendars::CommunityEvent {
 
-namespace {
-constexpr std::string_view LogTag = LogChannelName;
-}  // namespace
-
 void CommunityEventScene::Initialize(const core::scenes::SceneParameter& /*parameter*/) {}
 
 void CommunityEventScene::Start() {
@@ -29,7 +25,7 @@ void CommunityEventScene::Start() {
     const platform::engine::Ref<CommunityEventScene> self(this);
     _received = _controller->GetDataReceived.SubscribeScoped([self] {
         if (auto* scene = self.Get()) {
-            foundation::Log::Print("CommunityEventScene - OnGetDataReceived", LogTag);
+            foundation::Log::Print("CommunityEventScene - OnGetDataReceived", LogChannelName);
             scene->_received.Reset();
             scene->UpdateUI();
         }
@@ -37,7 +33,7 @@ void CommunityEventScene::Start() {
     if (_controller->IsCommunityEventActive()) {
         UpdateUI();
     } else {
-        foundation::Log::Print("CommunityEventScene - Start/RequestGet", LogTag);
+        foundation::Log::Print("CommunityEventScene - Start/RequestGet", LogChannelName);
         _controller->RequestGet();
     }
 }
@@ -48,7 +44,7 @@ void CommunityEventScene::OnDestroy() {
 }
 
 void CommunityEventScene::UpdateUI() {
-    foundation::Log::Print("CommunityEventScene - UpdateUI", LogTag);
+    foundation::Log::Print("CommunityEventScene - UpdateUI", LogChannelName);
     if (participationAmount) {
         participationAmount->SetReplacements(
             "amount", std::to_string(_controller ? _controller->GetParticipantNumber() : 0), "",

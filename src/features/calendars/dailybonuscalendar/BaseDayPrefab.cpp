@@ -7,6 +7,7 @@
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
+#include "features/calendars/dailybonuscalendar/ShowObject.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
@@ -19,12 +20,6 @@ namespace features::calendars::DailyBonusCalendar {
 namespace {
 
 constexpr double CheckmarkDelay = 1.0;
-
-void Show(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/l10n/LocalizationManager.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarLogChannel.h"
+#include "features/calendars/dailybonuscalendar/ShowObject.h"
 #include "features/calendars/dailybonuscalendar/TalentTexts.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryHelper.h"
 #include "features/calendars/dailybonuscalendar/UpgradeItem.h"
@@ -22,12 +23,6 @@ namespace features::calendars::DailyBonusCalendar {
 namespace {
 
 using Helper = TalentsFactoryHelper;
-
-void Show(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 template <class T>
 void ShowComponent(T* component, bool shown) {

@@ -1,20 +1,11 @@
 #include "features/calendars/dailybonuscalendar/TicketSlot.h"
 
 #include "features/calendars/dailybonuscalendar/RaffleRules.h"
+#include "features/calendars/dailybonuscalendar/ShowObject.h"
 #include "features/calendars/dailybonuscalendar/Symbols.h"
 #include "platform/engine/Object.h"
 
 namespace features::calendars::DailyBonusCalendar {
-
-namespace {
-
-void Show(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void TicketSlot::Awake() {
     Show(ticketContent, false);

@@ -8,6 +8,7 @@
 #include "features/calendars/pluscalendar/PlusCalendarEvent.h"
 #include "features/calendars/pluscalendar/PlusCalendarLogChannel.h"
 #include "features/calendars/pluscalendar/PlusCalendarRequests.h"
+#include "features/calendars/pluscalendar/ShowObject.h"
 #include "foundation/Log.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
@@ -20,12 +21,6 @@ namespace features::calendars::PlusCalendar {
 int CollectRewardScene::_lastCollectedStage = -1;
 
 namespace {
-
-void Show(platform::engine::Object* object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
 
 void ReloadSession() {
     if (const auto& reload = Event::GetServices().reloadSession) {

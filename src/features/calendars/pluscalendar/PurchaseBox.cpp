@@ -8,6 +8,7 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/calendars/pluscalendar/PlusCalendarEvent.h"
 #include "features/calendars/pluscalendar/RewardRow.h"
+#include "features/calendars/pluscalendar/ShowObject.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/engine/Object.h"
@@ -34,12 +35,6 @@ std::string Lower(std::string text) {
 
 bool IsWide(const std::string& key) {
     return key == "cosmetic" || key.starts_with("dbcurrency") || key.starts_with("paymentbox");
-}
-
-void Show(Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 std::string PictureName(bool single, int index, std::int32_t tier) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/l10n/CoreExtensionMethods.h"
+#include "features/collection/symbols/ShowObject.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsLogChannel.h"
 #include "foundation/assets/SkinableImage.h"
@@ -18,12 +19,6 @@ namespace features::collection::Symbols {
 namespace {
 
 using core::l10n::CoreExtensionMethods;
-
-void Show(const platform::engine::Ref<platform::engine::Object>& object, bool shown) {
-    if (auto* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
 
 void SetStatus(ui::LocalizedText* text, const std::string& slug, const std::string& key,
                const std::string& value) {

@@ -6,6 +6,8 @@
 
 #include "features/collection/symbols/CardsFoundScene.h"
 #include "features/collection/symbols/CollectingCard.h"
+#include "features/collection/symbols/CurrentScene.h"
+#include "features/collection/symbols/ShowObject.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsLogChannel.h"
 #include "features/collection/symbols/SymbolsRequests.h"
@@ -24,17 +26,6 @@ namespace {
 
 using platform::engine::Ref;
 
-Ref<BoosterOpenFoundScene>& CurrentScene() {
-    static Ref<BoosterOpenFoundScene> current;
-    return current;
-}
-
-void Show(const Ref<platform::engine::Object>& object, bool shown) {
-    if (auto* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 BoosterOpenFoundScene::Layout BoosterOpenFoundScene::LayoutFor(std::size_t cards) {
@@ -42,7 +33,7 @@ BoosterOpenFoundScene::Layout BoosterOpenFoundScene::LayoutFor(std::size_t cards
 }
 
 BoosterOpenFoundScene* BoosterOpenFoundScene::Current() {
-    return CurrentScene().Get();
+    return CurrentScene<BoosterOpenFoundScene>().Get();
 }
 
 std::string BoosterOpenFoundScene::StateText() const {
@@ -58,7 +49,7 @@ std::string BoosterOpenFoundScene::StateText() const {
 }
 
 void BoosterOpenFoundScene::Initialize(const core::scenes::SceneParameter& parameter) {
-    CurrentScene() = Ref<BoosterOpenFoundScene>(this);
+    CurrentScene<BoosterOpenFoundScene>() = Ref<BoosterOpenFoundScene>(this);
     Show(collectButton, false);
     if (const auto* value = parameter.Find("booster")) {
         if (const auto* pack = std::any_cast<BoosterPackData>(value)) {

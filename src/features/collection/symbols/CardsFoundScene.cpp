@@ -8,6 +8,7 @@
 
 #include "content/SceneSkeleton.h"
 #include "features/collection/symbols/CollectingCard.h"
+#include "features/collection/symbols/CurrentScene.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsLogChannel.h"
 #include "features/collection/symbols/SymbolsRequests.h"
@@ -27,11 +28,6 @@ using platform::engine::Object;
 using platform::engine::Ref;
 using platform::engine::Vector3;
 using platform::tween::Ease;
-
-Ref<CardsFoundScene>& CurrentScene() {
-    static Ref<CardsFoundScene> current;
-    return current;
-}
 
 std::string Described(const Card& card) {
     if (card.Type == Card::CardType::QuickWinCard) {
@@ -78,11 +74,11 @@ double CardsFoundScene::TimePerCard(std::size_t cards) {
 }
 
 CardsFoundScene* CardsFoundScene::Current() {
-    return CurrentScene().Get();
+    return CurrentScene<CardsFoundScene>().Get();
 }
 
 void CardsFoundScene::Initialize(const core::scenes::SceneParameter& parameter) {
-    CurrentScene() = Ref<CardsFoundScene>(this);
+    CurrentScene<CardsFoundScene>() = Ref<CardsFoundScene>(this);
     auto* feature = Feature::Instance();
     if (feature) {
         const Ref<CardsFoundScene> self(this);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/l10n/LocalizationManager.h"
+#include "features/collection/symbols/CurrentScene.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsLogChannel.h"
 #include "features/collection/symbols/SymbolsRequests.h"
@@ -18,11 +19,6 @@ namespace features::collection::Symbols {
 namespace {
 
 using platform::engine::Ref;
-
-Ref<QuickWinScene>& CurrentScene() {
-    static Ref<QuickWinScene> current;
-    return current;
-}
 
 std::optional<QuickWin> FirstCollectable(const std::vector<QuickWin>& wins) {
     for (const auto& win : wins) {
@@ -53,7 +49,7 @@ std::string Translated(const std::string& slug) {
 }  // namespace
 
 QuickWinScene* QuickWinScene::Current() {
-    return CurrentScene().Get();
+    return CurrentScene<QuickWinScene>().Get();
 }
 
 std::string QuickWinScene::RewardText(const core::data::SerializedReward& reward) {
@@ -67,7 +63,7 @@ std::string QuickWinScene::RewardText(const core::data::SerializedReward& reward
 }
 
 void QuickWinScene::Initialize(const core::scenes::SceneParameter&) {
-    CurrentScene() = Ref<QuickWinScene>(this);
+    CurrentScene<QuickWinScene>() = Ref<QuickWinScene>(this);
     if (auto* button = spinButton.Get()) {
         const Ref<QuickWinScene> self(this);
         button->Clicked.Subscribe([self] {

@@ -7,6 +7,7 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "core/l10n/LocalizationManager.h"
 #include "features/collection/symbols/BookView.h"
+#include "features/collection/symbols/CurrentScene.h"
 #include "features/collection/symbols/HeaderController.h"
 #include "features/collection/symbols/HistoryView.h"
 #include "features/collection/symbols/MainView.h"
@@ -28,11 +29,6 @@ namespace {
 
 using platform::engine::Ref;
 
-Ref<SymbolsScene>& CurrentScene() {
-    static Ref<SymbolsScene> current;
-    return current;
-}
-
 std::string Translated(const std::string& slug, const std::string& date) {
     auto* texts = core::l10n::LocalizationManager::Running();
     return texts ? texts->GetTranslatedText(slug, core::l10n::TextReplacement("date", date)) : slug;
@@ -41,11 +37,11 @@ std::string Translated(const std::string& slug, const std::string& date) {
 }  // namespace
 
 SymbolsScene* SymbolsScene::Current() {
-    return CurrentScene().Get();
+    return CurrentScene<SymbolsScene>().Get();
 }
 
 void SymbolsScene::Initialize(const core::scenes::SceneParameter& parameter) {
-    CurrentScene() = Ref<SymbolsScene>(this);
+    CurrentScene<SymbolsScene>() = Ref<SymbolsScene>(this);
     std::string goTo;
     if (const auto* value = parameter.Find("goto")) {
         if (const auto* text = std::any_cast<std::string>(value)) {

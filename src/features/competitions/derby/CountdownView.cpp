@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "features/competitions/derby/SetObjectActive.h"
 #include "foundation/Action.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
@@ -15,12 +16,6 @@ void Restart(platform::engine::Object* object, std::string_view id) {
     if (auto* animation =
             object ? object->GetComponent<platform::tween::TweenAnimation>() : nullptr) {
         animation->RestartById(id);
-    }
-}
-
-void SetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
     }
 }
 

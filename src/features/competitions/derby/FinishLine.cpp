@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "features/competitions/derby/SetObjectActive.h"
 #include "foundation/Action.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableSpriteSheetAnimator.h"
@@ -13,12 +14,6 @@
 namespace features::competitions::Derby {
 
 namespace {
-
-void SetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 void PlayStart(platform::engine::Object* object) {
     if (auto* tween = object ? object->GetComponent<platform::tween::TweenAnimation>() : nullptr) {

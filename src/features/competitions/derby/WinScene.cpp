@@ -13,6 +13,7 @@
 #include "features/competitions/derby/FinishLine.h"
 #include "features/competitions/derby/PlaceReward.h"
 #include "features/competitions/derby/RacerResult.h"
+#include "features/competitions/derby/SetObjectActive.h"
 #include "features/competitions/shared/CompetitionRecords.h"
 #include "foundation/assets/SkinManager.h"
 #include "foundation/assets/SkinableImage.h"
@@ -32,12 +33,6 @@ T Read(const core::scenes::SceneParameter& parameter, std::string_view key) {
     T value{};
     foundation::ExtensionMethods::TryGetValueAs(parameter, key, value);
     return value;
-}
-
-void SetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
 }
 
 }  // namespace

@@ -69,4 +69,10 @@ protected:
 private:
 };
 
+// The running event's competition service; null without the event or a service.
+inline Competition2Shared::Service* LiveService() {
+    auto* event = Event::Instance();
+    return event ? event->Service() : nullptr;
+}
+
 }  // namespace features::competitions::DiamondBash

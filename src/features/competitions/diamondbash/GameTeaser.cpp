@@ -19,11 +19,6 @@ namespace {
 
 using platform::engine::Ref;
 
-Competition2Shared::Service* LiveService() {
-    auto* event = Event::Instance();
-    return event ? event->Service() : nullptr;
-}
-
 }  // namespace
 
 std::string GameTeaser::ViewName(TeaserView view) {

@@ -6,15 +6,6 @@
 
 namespace features::competitions::DiamondBash {
 
-namespace {
-
-Competition2Shared::Service* LiveService() {
-    auto* event = Event::Instance();
-    return event ? event->Service() : nullptr;
-}
-
-}  // namespace
-
 void PlayView::Initialize() {
     auto* service = LiveService();
     if (!service) {

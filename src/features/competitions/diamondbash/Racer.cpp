@@ -7,6 +7,7 @@
 #include "features/competitions/diamondbash/DiamondBashEvent.h"
 #include "features/competitions/diamondbash/Gem.h"
 #include "features/competitions/diamondbash/ProgressBar.h"
+#include "features/competitions/diamondbash/SetObjectActive.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -25,12 +26,6 @@ using platform::engine::Vector2;
 
 double Distance(Vector2 a, Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-void SetActive(const Ref<platform::engine::Object>& object, bool active) {
-    if (auto* live = object.Get()) {
-        live->SetActive(active);
-    }
 }
 
 }  // namespace

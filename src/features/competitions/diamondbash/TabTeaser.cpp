@@ -6,6 +6,7 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/competitions/diamondbash/DiamondBashEvent.h"
 #include "features/competitions/diamondbash/ProgressBar.h"
+#include "features/competitions/diamondbash/SetObjectActive.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
@@ -16,27 +17,16 @@ namespace {
 
 using platform::engine::Ref;
 
-Competition2Shared::Service* TabTeaserLiveService() {
-    auto* event = Event::Instance();
-    return event ? event->Service() : nullptr;
-}
-
-void TabTeaserSetActive(const Ref<platform::engine::Object>& object, bool active) {
-    if (auto* live = object.Get()) {
-        live->SetActive(active);
-    }
-}
-
 }  // namespace
 
 void TabTeaser::Initialize(core::Teasers::Teaser& teaser) {
     _userData = nullptr;
     DefaultProgressTeaser::Initialize(teaser);
-    TabTeaserSetActive(roundContent, false);
-    TabTeaserSetActive(rewardContent, false);
+    SetActive(roundContent, false);
+    SetActive(rewardContent, false);
     SetBarVisible(false);
     _subscriptions.clear();
-    auto* service = TabTeaserLiveService();
+    auto* service = LiveService();
     if (!service) {
         return;
     }
@@ -57,27 +47,27 @@ void TabTeaser::Initialize(core::Teasers::Teaser& teaser) {
 void TabTeaser::UpdateView(const Competition2Shared::Service::RoundEndTime& endTime) {
     CheckRank();
     if (!endTime) {
-        TabTeaserSetActive(roundContent, false);
+        SetActive(roundContent, false);
         return;
     }
     StartCounting(*endTime);
     SetBadgeVisibility(true);
-    TabTeaserSetActive(roundContent, true);
+    SetActive(roundContent, true);
     CheckUserProgress();
 }
 
 void TabTeaser::CheckRank() {
     foundation::ExtensionMethods::ClearDelayedActionWithId(*this, CheckRankActionId);
-    auto* service = TabTeaserLiveService();
+    auto* service = LiveService();
     if (service && service->RoundReward() && _userData) {
         SetBadgeVisibility(true);
-        TabTeaserSetActive(rewardContent, true);
+        SetActive(rewardContent, true);
         if (auto* text = userRank.Get()) {
             text->SetText(std::to_string(_userData->Place));
         }
         return;
     }
-    TabTeaserSetActive(rewardContent, false);
+    SetActive(rewardContent, false);
     _userData = nullptr;
     SetBadgeVisibility(false);
 }
@@ -119,7 +109,7 @@ void TabTeaser::UpdateTime() {
             }
         },
         CheckRankDelay);
-    TabTeaserSetActive(roundContent, false);
+    SetActive(roundContent, false);
     SetBarVisible(false);
 }
 
@@ -133,13 +123,13 @@ void TabTeaser::StopTime() {
 void TabTeaser::UpdateTeaser() {
     _userData = nullptr;
     foundation::ExtensionMethods::ClearAllDelayedActions(*this);
-    if (auto* service = TabTeaserLiveService()) {
+    if (auto* service = LiveService()) {
         UpdateView(service->FixedRoundEndTime());
     }
 }
 
 void TabTeaser::CheckUserProgress() {
-    auto* service = TabTeaserLiveService();
+    auto* service = LiveService();
     if (!service || service->Players().empty()) {
         return;
     }

@@ -17,11 +17,6 @@ using platform::engine::Ref;
 
 constexpr const char* NoTime = "00:00";
 
-Competition2Shared::Service* TeaserHeaderLiveService() {
-    auto* event = Event::Instance();
-    return event ? event->Service() : nullptr;
-}
-
 std::chrono::seconds Until(const foundation::DateTime& end) {
     return std::chrono::seconds(
         foundation::UnixTime::ToTimestamp(end) -
@@ -39,7 +34,7 @@ void TeaserHeader::SetVisibility(bool visible) {
 
 void TeaserHeader::Initialize() {
     SetVisibility(false);
-    if (auto* service = TeaserHeaderLiveService()) {
+    if (auto* service = LiveService()) {
         const Ref<TeaserHeader> self(this);
         _roundEnd = service->OnRoundEndTimeReceived.SubscribeScoped(
             [self](const Competition2Shared::Service::RoundEndTime& endTime) {

@@ -38,7 +38,7 @@ namespace {
 
 using platform::engine::Object;
 
-constexpr platform::engine::Color Gold{0.45, 0.32, 0.08, 1};
+constexpr platform::engine::Color DarkGold{0.45, 0.32, 0.08, 1};
 constexpr platform::engine::Color Night{0.08, 0.06, 0.14, 1};
 
 ui::LocalizedText& AddLocalized(Object& parent, const char* name, double y, std::string slug,
@@ -84,7 +84,7 @@ void BuildBecame(platform::engine::Scene& scene) {
         [&](Object& window) {
             AddLocalized(window, "Text", 20, "highroller.became_text", 24);
             auto& button = content::AddBoxButton<ui::DefaultButton>(window, "ReloadButton", 0, -120,
-                                                                    300, 70, Gold);
+                                                                    300, 70, DarkGold);
             AddLocalized(button.GetObject(), "Text", 0, "highroller.became_button", 24, 280);
             const platform::engine::Ref<HighrollerBecameScene> self(popup);
             button.Clicked.Subscribe([self] {
@@ -130,7 +130,7 @@ void BuildGift(platform::engine::Scene& scene) {
         [&](Object& window) {
             Object& holder = content::AddRect(window, "GiftHolder", 0, -40, 520, 300);
             auto& gift = holder.AddComponent<Gift>();
-            Object& box = content::AddBox(holder, "Box", 0, 0, 220, 160, Gold);
+            Object& box = content::AddBox(holder, "Box", 0, 0, 220, 160, DarkGold);
             Tween(box, "near", platform::tween::TweenAnimationKind::PunchScale, {0.1, 0.1, 0}, 0.5);
             gift.gift = &box;
             Object& lid = content::AddBox(box, "Lid", 0, 90, 240, 40, {0.6, 0.1, 0.1, 1});
@@ -155,7 +155,7 @@ void BuildGift(platform::engine::Scene& scene) {
 }
 
 OfferTile& AddTile(Object& window, const char* name, double x, double y, const char* preview) {
-    auto& tile = content::AddBoxButton<OfferTile>(window, name, x, y, 200, 220, Gold);
+    auto& tile = content::AddBoxButton<OfferTile>(window, name, x, y, 200, 220, DarkGold);
     Object& image = content::AddRect(tile.GetObject(), "Preview", 0, 0, 180, 200);
     image.AddComponent<platform::ui::Image>();
     auto& skinable = image.AddComponent<foundation::SkinableImage>();
@@ -191,7 +191,7 @@ void BuildOfferSelect(platform::engine::Scene& scene) {
 
 Object& BuildFace(Object& root, double width, double height, const char* name) {
     platform::ui::EnsureRect(root).SetSizeDelta({width, height});
-    root.AddComponent<platform::ui::Image>().SetColor(Gold);
+    root.AddComponent<platform::ui::Image>().SetColor(DarkGold);
     root.AddComponent<ui::DefaultButton>();
     Object& face = content::AddBox(root, name, 0, 0, width, height, {0, 0, 0, 0});
     auto& title =

@@ -34,7 +34,7 @@ using platform::engine::Object;
 using platform::ui::EnsureRect;
 
 constexpr double IconSize = 180;
-constexpr platform::engine::Color Gold{0.55, 0.4, 0.1, 1};
+constexpr platform::engine::Color ButtonGold{0.55, 0.4, 0.1, 1};
 
 void BuildIcon(Object& root, bool withRudevav) {
     EnsureRect(root).SetSizeDelta({IconSize, IconSize});
@@ -55,7 +55,7 @@ void BuildIcon(Object& root, bool withRudevav) {
 
 template <class Button = ui::DefaultButton>
 Button& AddButton(Object& parent, const char* name, double x, double y, const char* slug) {
-    auto& button = content::AddBoxButton<Button>(parent, name, x, y, 220, 70, Gold);
+    auto& button = content::AddBoxButton<Button>(parent, name, x, y, 220, 70, ButtonGold);
     auto& label = content::AddLabel(button.GetObject(), "Text", 0, 200, 24);
     label.GetObject().template AddComponent<ui::LocalizedText>().translationSlug = slug;
     return button;
@@ -89,7 +89,7 @@ void BuildLounge(ui::SwitchViewController& view, ui::SwitchViewController& lobby
     lounge.highrollerRudevav = [](Object& icon) { BuildIcon(icon, true); };
 
     auto& gift =
-        content::AddBoxButton<GiftSubFeature>(root, "GiftButton", -360, -160, 260, 70, Gold);
+        content::AddBoxButton<GiftSubFeature>(root, "GiftButton", -360, -160, 260, 70, ButtonGold);
     gift.textField = &content::AddLabel(gift.GetObject(), "Text", 0, 240, 22);
     gift.textField->GetObject().AddComponent<ui::LocalizedText>().translationSlug =
         "highroller.gift_collect";

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "features/leagues/chipolymp/SetObjectActive.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -9,12 +10,6 @@
 namespace features::leagues::ChipOlymp::Scenes {
 
 namespace {
-
-void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bool active) {
-    if (auto* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
 
 void Grow(platform::engine::Object* object, double seconds) {
     if (!object) {

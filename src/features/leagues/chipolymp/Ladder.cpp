@@ -4,6 +4,7 @@
 
 #include "features/leagues/chipolymp/LadderColumn.h"
 #include "features/leagues/chipolymp/LadderPath.h"
+#include "features/leagues/chipolymp/SetObjectActive.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -18,12 +19,6 @@ namespace {
 
 using platform::engine::Vector3;
 using platform::engine::WaitForSeconds;
-
-void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bool active) {
-    if (auto* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
 
 void SlideIn(LadderColumn* column, double from, double to, double seconds) {
     if (!column) {

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "core/l10n/CoreExtensionMethods.h"
-#include "core/l10n/LocalizationManager.h"
 #include "core/l10n/TextReplacement.h"
 #include "features/leagues/league/LeagueFeature.h"
 #include "features/leagues/league/LeagueScene.h"
 #include "features/leagues/league/LeagueUser.h"
+#include "features/leagues/league/TranslatedText.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/assets/TextIcons.h"
@@ -26,12 +26,6 @@ using core::l10n::CoreExtensionMethods;
 using platform::engine::Object;
 
 constexpr std::int32_t LowestDivision = 11;
-
-std::string Translated(const std::string& slug,
-                       const std::optional<core::l10n::TextReplacement>& replacement = {}) {
-    auto* l10n = core::l10n::LocalizationManager::Running();
-    return l10n ? l10n->GetTranslatedText(slug, replacement) : "###" + slug + "###";
-}
 
 void SetAmountReplacement(const platform::engine::Ref<foundation::SkinableText>& label,
                           std::int32_t amount) {

@@ -4,8 +4,8 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
-#include "core/l10n/LocalizationManager.h"
 #include "features/leagues/league/LeagueFeature.h"
+#include "features/leagues/league/TranslatedText.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/assets/TextIcons.h"
@@ -14,12 +14,6 @@
 namespace features::leagues::League {
 
 namespace {
-
-std::string LeagueButtonTranslated(
-    const std::string& slug, const std::optional<core::l10n::TextReplacement>& replacement = {}) {
-    auto* l10n = core::l10n::LocalizationManager::Running();
-    return l10n ? l10n->GetTranslatedText(slug, replacement) : "###" + slug + "###";
-}
 
 core::data::Data::UserData* RunningUser() {
     auto* data = core::data::DataManager::Running();
@@ -70,12 +64,11 @@ void LeagueButton::ShowForLevel(int level) {
             icon->SetAddress(std::string(LockedIcon));
         }
         if (subtitle) {
-            subtitle->SetText(
-                "<size=150%><voffset=-0.1em>" + foundation::TextIcons::Padlock() +
-                "</voffset><size=100%>" +
-                LeagueButtonTranslated("profile.level",
-                                       core::l10n::TextReplacement(
-                                           "level", std::to_string(feature->ActivateLevel()))));
+            subtitle->SetText("<size=150%><voffset=-0.1em>" + foundation::TextIcons::Padlock() +
+                              "</voffset><size=100%>" +
+                              Translated("profile.level",
+                                         core::l10n::TextReplacement(
+                                             "level", std::to_string(feature->ActivateLevel()))));
         }
         return;
     }
@@ -86,7 +79,7 @@ void LeagueButton::ShowForLevel(int level) {
         rank->SetText(std::to_string(feature->Rank()));
     }
     if (subtitle) {
-        subtitle->SetText(LeagueButtonTranslated("league.league"));
+        subtitle->SetText(Translated("league.league"));
     }
 }
 

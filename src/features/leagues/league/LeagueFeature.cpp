@@ -6,11 +6,11 @@
 #include "core/data/DataManager.h"
 #include "core/data/UserData.h"
 #include "core/feature/Teaser.h"
-#include "core/l10n/LocalizationManager.h"
 #include "core/network/transport/BaseRequest.h"
 #include "core/scenes/ScenesManager.h"
 #include "features/leagues/league/LeagueData.h"
 #include "features/leagues/league/LeagueLogChannel.h"
+#include "features/leagues/league/TranslatedText.h"
 #include "foundation/Log.h"
 #include "foundation/UnixTime.h"
 #include "foundation/json/JsonValue.h"
@@ -139,9 +139,7 @@ float Feature::SeasonProgress() const {
 }
 
 std::string Feature::TranslatedDivisionName(std::int32_t division) {
-    const std::string slug = "league.division_" + std::to_string(division);
-    auto* l10n = core::l10n::LocalizationManager::Running();
-    return l10n ? l10n->GetTranslatedText(slug) : "###" + slug + "###";
+    return Translated("league.division_" + std::to_string(division));
 }
 
 // --- Player

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/l10n/CoreExtensionMethods.h"
-#include "core/l10n/LocalizationManager.h"
 #include "features/leagues/league/LeagueFeature.h"
+#include "features/leagues/league/TranslatedText.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -17,11 +17,6 @@ namespace features::leagues::League {
 namespace {
 
 constexpr int TimeParts = 2;
-
-std::string Translated(const std::string& slug) {
-    auto* l10n = core::l10n::LocalizationManager::Running();
-    return l10n ? l10n->GetTranslatedText(slug) : "###" + slug + "###";
-}
 
 std::string_view TrendOf(const Feature& feature) {
     const auto better = LeagueFeature::TrendUp;
