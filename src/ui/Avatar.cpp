@@ -20,20 +20,20 @@ namespace {
 using platform::engine::Object;
 using GroupType = core::network::AvatarCosmeticData::GroupType;
 
-AvatarServices& Installed() {
+AvatarServices& InstalledAvatarServices() {
     static AvatarServices services;
     return services;
 }
 
 platform::engine::Task<AvatarServices::PackRef> LoadPack(std::string address) {
-    if (const auto& hook = Installed().loadPack) {
+    if (const auto& hook = InstalledAvatarServices().loadPack) {
         return hook(std::move(address));
     }
     return foundation::DLCManager::LoadAssetBundleAsync(std::move(address));
 }
 
 void ReleasePack(std::string_view address) {
-    if (const auto& hook = Installed().releasePack) {
+    if (const auto& hook = InstalledAvatarServices().releasePack) {
         hook(address);
     } else {
         foundation::DLCManager::ReleaseBundle(address);
@@ -74,11 +74,11 @@ bool SameSlugs(const Avatar::Cosmetics& a, const Avatar::Cosmetics& b) {
 }  // namespace
 
 void AvatarServices::Set(AvatarServices services) {
-    Installed() = std::move(services);
+    InstalledAvatarServices() = std::move(services);
 }
 
 const AvatarServices& AvatarServices::Get() {
-    return Installed();
+    return InstalledAvatarServices();
 }
 
 // --- Data and picture

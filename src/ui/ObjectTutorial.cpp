@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-ObjectTutorial::Services& Installed() {
+ObjectTutorial::Services& InstalledTutorialServices() {
     static ObjectTutorial::Services services;
     return services;
 }
@@ -18,11 +18,11 @@ ObjectTutorial::Services& Installed() {
 }  // namespace
 
 void ObjectTutorial::SetServices(Services services) {
-    Installed() = std::move(services);
+    InstalledTutorialServices() = std::move(services);
 }
 
 const ObjectTutorial::Services& ObjectTutorial::GetServices() {
-    return Installed();
+    return InstalledTutorialServices();
 }
 
 void ObjectTutorial::Start() {
@@ -48,7 +48,7 @@ bool ObjectTutorial::CanPlay() const {
 }
 
 void ObjectTutorial::RunTutorial() {
-    const auto& services = Installed();
+    const auto& services = InstalledTutorialServices();
     if (!services.available || !services.available() || !services.show) {
         foundation::Log::Error("The tutorial story feature is missing from the root object",
                                &GetObject(), LogTag);

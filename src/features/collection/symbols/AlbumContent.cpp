@@ -23,6 +23,7 @@
 #include "features/collection/symbols/MainView.h"
 #include "features/collection/symbols/RaceOverview.h"
 #include "features/collection/symbols/RaceUser.h"
+#include "features/collection/symbols/SymbolsContentKit.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsScene.h"
 #include "features/collection/symbols/SymbolsShopContent.h"
@@ -51,30 +52,17 @@ namespace features::collection::Symbols {
 
 namespace {
 
+using ContentKit::AddSkinImage;
+using ContentKit::AddSlugLabel;
+using ContentKit::Panel;
 using platform::engine::Color;
 using platform::engine::Object;
 using platform::engine::Ref;
 
-constexpr Color Panel{0.1, 0.12, 0.22, 1};
 constexpr Color Tile{0.2, 0.22, 0.35, 1};
 constexpr Color Button{0.3, 0.4, 0.7, 1};
 constexpr double PageWidth = 1180;
 constexpr double PageHeight = 420;
-
-foundation::SkinableImage& AddSkinImage(Object& object) {
-    auto& image = object.AddComponent<foundation::SkinableImage>();
-    image.autoSetNativeSize = false;
-    return image;
-}
-
-ui::LocalizedText& AddSlugLabel(Object& parent, std::string name, double y, double width,
-                                double fontSize, std::string slug) {
-    auto& text = content::AddLabel(parent, std::move(name), y, width, fontSize)
-                     .GetObject()
-                     .AddComponent<ui::LocalizedText>();
-    text.translationSlug = std::move(slug);
-    return text;
-}
 
 template <class Target>
 ui::DefaultButton& AddAction(Object& parent, std::string name, double x, double y, double width,

@@ -12,6 +12,7 @@
 #include "features/collection/symbols/FeatureTeaser.h"
 #include "features/collection/symbols/QuickWinBar.h"
 #include "features/collection/symbols/QuickWinScene.h"
+#include "features/collection/symbols/SymbolsContentKit.h"
 #include "features/collection/symbols/SymbolsErrorScene.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsShopContent.h"
@@ -31,6 +32,7 @@ namespace features::collection::Symbols {
 
 namespace {
 
+using ContentKit::Panel;
 using platform::engine::Object;
 
 void BuildTeaser(Object& root, const char* name, double width, double height) {
@@ -59,8 +61,6 @@ void BuildTeaser(Object& root, const char* name, double width, double height) {
     badge.SetActive(false);
     view.badge = &badge;
 }
-
-constexpr platform::engine::Color Panel{0.1, 0.12, 0.22, 1};
 
 Object& BuildSlot(Object& parent, std::string name, double x, bool premium) {
     Object& slot = content::AddRect(parent, std::move(name), x, 0, 120, 170);

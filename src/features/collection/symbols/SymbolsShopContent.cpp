@@ -17,6 +17,7 @@
 #include "features/collection/symbols/MiniButton.h"
 #include "features/collection/symbols/OfferSlotBar.h"
 #include "features/collection/symbols/SymbolsBoosterRewardExtension.h"
+#include "features/collection/symbols/SymbolsContentKit.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableText.h"
@@ -31,26 +32,13 @@ namespace features::collection::Symbols {
 
 namespace {
 
+using ContentKit::AddSkinImage;
+using ContentKit::AddSlugLabel;
+using ContentKit::Panel;
 using platform::engine::Object;
 using platform::engine::Ref;
 
-constexpr platform::engine::Color Panel{0.1, 0.12, 0.22, 1};
 constexpr platform::engine::Color Buy{0.2, 0.6, 0.2, 1};
-
-foundation::SkinableImage& AddSkinImage(Object& object) {
-    auto& image = object.AddComponent<foundation::SkinableImage>();
-    image.autoSetNativeSize = false;
-    return image;
-}
-
-ui::LocalizedText& AddSlugLabel(Object& parent, std::string name, double y, double width,
-                                double fontSize, std::string slug) {
-    auto& text = content::AddLabel(parent, std::move(name), y, width, fontSize)
-                     .GetObject()
-                     .AddComponent<ui::LocalizedText>();
-    text.translationSlug = std::move(slug);
-    return text;
-}
 
 BoosterPack& AddBoosterPack(Object& parent, double x, double y) {
     Object& root = content::AddRect(parent, "BoosterPack", x, y, 140, 190);

@@ -15,7 +15,7 @@ namespace features::leagues::RudevavJourney {
 
 namespace {
 
-MapBundle::Services& Installed() {
+MapBundle::Services& InstalledBundleServices() {
     static MapBundle::Services services;
     return services;
 }
@@ -23,11 +23,11 @@ MapBundle::Services& Installed() {
 }  // namespace
 
 void MapBundle::SetServices(Services services) {
-    Installed() = std::move(services);
+    InstalledBundleServices() = std::move(services);
 }
 
 platform::engine::Task<MapBundle::PackRef> MapBundle::Load(std::string slug) {
-    if (const auto& hook = Installed().loadBundle) {
+    if (const auto& hook = InstalledBundleServices().loadBundle) {
         co_return co_await hook(Address(slug));
     }
     co_return co_await foundation::DLCManager::LoadAssetBundleAsync(Address(slug));
@@ -37,7 +37,7 @@ void MapBundle::Release(const PackRef& pack) {
     if (!pack) {
         return;
     }
-    if (const auto& hook = Installed().releaseBundle) {
+    if (const auto& hook = InstalledBundleServices().releaseBundle) {
         hook(pack.Get());
     } else {
         foundation::DLCManager::ReleaseBundle(pack.Get());
@@ -57,7 +57,7 @@ platform::content::LocationPtr MapBundle::Entry(const platform::content::Content
 
 platform::engine::Task<platform::ui::SpriteRef> MapBundle::LoadSprite(
     const platform::content::ContentPack& pack, std::string name) {
-    if (const auto& hook = Installed().loadSprite) {
+    if (const auto& hook = InstalledBundleServices().loadSprite) {
         co_return co_await hook(pack, std::move(name));
     }
     auto location = Entry(pack, name);
@@ -77,7 +77,7 @@ platform::engine::Task<platform::ui::SpriteRef> MapBundle::LoadSprite(
 
 platform::engine::Task<std::optional<std::string>> MapBundle::LoadText(
     const platform::content::ContentPack& pack, std::string name) {
-    if (const auto& hook = Installed().loadText) {
+    if (const auto& hook = InstalledBundleServices().loadText) {
         co_return co_await hook(pack, std::move(name));
     }
     auto location = Entry(pack, name);

@@ -7,6 +7,7 @@
 #include "features/lobby/gameicons/RoundGameIcon.h"
 #include "features/lobby/gameicons/RudevavLabel.h"
 #include "features/lobby/lobby/GameListCategoryLabel.h"
+#include "features/lobby/lobby/LobbySceneParts.h"
 #include "features/lobby/lobby/OriginalGameList.h"
 #include "foundation/assets/SkinableText.h"
 #include "platform/content/BuiltInContent.h"
@@ -24,6 +25,7 @@ namespace features::lobby {
 
 namespace {
 
+using lobbyscene::Stretched;
 using platform::engine::Object;
 using platform::engine::Vector2;
 using platform::ui::EnsureRect;
@@ -37,12 +39,6 @@ constexpr Vector2 ColumnSize{260, 520};
 constexpr double ColumnSpacing = 20;
 constexpr Vector2 HeaderSize{220, 480};
 constexpr Vector2 ExpanderSize{120, 120};
-
-Object& Stretched(const char* name, Object& parent) {
-    Object& object = Object::Create(name, &parent);
-    EnsureRect(object).StretchToParent();
-    return object;
-}
 
 // What every tile needs: touch area and button on the root, a loader, the content with the
 // artwork and the two layers of overlay slots (background below the content, foreground

@@ -36,7 +36,7 @@ using platform::tween::Ease;
 using platform::ui::EnsureRect;
 
 constexpr std::string_view LogTag = foundation::LogChannel::Lobby;
-constexpr std::size_t Append = static_cast<std::size_t>(-1);
+constexpr std::size_t AtEnd = static_cast<std::size_t>(-1);
 constexpr platform::engine::Vector2 LeftMiddle{0, 0.5};
 constexpr platform::engine::Vector2 Centre{0.5, 0.5};
 constexpr double RectColumnWidth = 350;
@@ -366,7 +366,7 @@ void OriginalGameList::FirstBuild(std::vector<GamesCategory> categories) {
     }
     _currentGameCategories = std::move(categories);
     for (const auto& category : _currentGameCategories) {
-        BuildCategory(category, Append);
+        BuildCategory(category, AtEnd);
     }
     UpdateLayout();
     const double milliseconds =

@@ -226,6 +226,12 @@ void Feature::TrackUnlock(const Achievement& achievement) {
     track(KpiManager::KpiEventName(KpiManager::KpiEvent::UnlockAchievement), parameters);
 }
 
+void Feature::FireOnRunning(UiActionTypes type) {
+    if (auto* feature = Instance()) {
+        feature->FireUiActionEvent(type);
+    }
+}
+
 void Feature::FireUiActionEvent(UiActionTypes type) {
     UiActionEvent.Raise(type);
 }

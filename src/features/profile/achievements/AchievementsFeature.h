@@ -116,6 +116,8 @@ public:
     bool HasUserNotification() const override;
 
     virtual void FireUiActionEvent(UiActionTypes type);
+    // Fires on the running feature; nothing while none runs.
+    static void FireOnRunning(UiActionTypes type);
     virtual void FireSwitchCategoryBySlug(const std::string& slug);
     virtual void UpdateListAction();
 

@@ -12,12 +12,6 @@ namespace features::profile::Achievements {
 
 namespace {
 using UiAction = Feature::UiActionTypes;
-
-void Fire(UiAction action) {
-    if (auto* feature = Feature::Instance()) {
-        feature->FireUiActionEvent(action);
-    }
-}
 }  // namespace
 
 void CategoryListView::Awake() {
@@ -125,14 +119,14 @@ void CategoryListView::CreateList() {
     if (!controller) {
         return;
     }
-    Fire(UiAction::ShowFilterButtons);
+    Feature::FireOnRunning(UiAction::ShowFilterButtons);
     std::vector<CategoryPtr> categories;
     if (controller->HasFilterSet()) {
         categories = controller->GetFilteredCategories(categorySlug);
     } else if (auto all = controller->GetCategories(categorySlug)) {
         categories = std::move(*all);
     }
-    Fire(UiAction::HideBackButton);
+    Feature::FireOnRunning(UiAction::HideBackButton);
     if (categories.empty()) {
         return;
     }
@@ -163,7 +157,7 @@ void CategoryListView::CreateList() {
 }
 
 void CategoryListView::OnPressCategoryItem(const CategoryPtr& category) {
-    Fire(UiAction::ShowBackButton);
+    Feature::FireOnRunning(UiAction::ShowBackButton);
     SelectCategoryItemEvent.Raise(category);
 }
 

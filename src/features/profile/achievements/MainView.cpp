@@ -12,12 +12,6 @@
 namespace features::profile::Achievements {
 
 namespace {
-void Fire(Feature::UiActionTypes type) {
-    if (auto* feature = Feature::Instance()) {
-        feature->FireUiActionEvent(type);
-    }
-}
-
 void MainViewRebuild(platform::engine::Object* object) {
     if (object) {
         platform::ui::LayoutRebuilder::MarkLayoutForRebuild(platform::ui::EnsureRect(*object));
@@ -45,8 +39,8 @@ void MainView::Start() {
 }
 
 void MainView::OnEnable() {
-    Fire(Feature::UiActionTypes::HideFilterButtons);
-    Fire(Feature::UiActionTypes::HideBackButton);
+    Feature::FireOnRunning(Feature::UiActionTypes::HideFilterButtons);
+    Feature::FireOnRunning(Feature::UiActionTypes::HideBackButton);
 }
 
 void MainView::OnDestroy() {
@@ -55,7 +49,7 @@ void MainView::OnDestroy() {
 
 void MainView::OnFocus(bool visible) {
     if (visible) {
-        Fire(Feature::UiActionTypes::HideFilterButtons);
+        Feature::FireOnRunning(Feature::UiActionTypes::HideFilterButtons);
     }
 }
 
@@ -127,7 +121,7 @@ void MainView::OnUserOverviewDataReceived() {
 }
 
 void MainView::OnPressCategoryItem(const CategoryPtr& category) {
-    Fire(Feature::UiActionTypes::ShowBackButton);
+    Feature::FireOnRunning(Feature::UiActionTypes::ShowBackButton);
     if (auto* feature = Feature::Instance(); feature && category) {
         feature->FireSwitchCategoryBySlug(category->CategorySlug);
     }

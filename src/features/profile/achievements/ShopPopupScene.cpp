@@ -29,13 +29,13 @@ namespace {
 namespace TrophyShop = features::progression::TrophyShop;
 using core::l10n::CoreExtensionMethods;
 
-ShopPopupScene::Services& Installed() {
+ShopPopupScene::Services& InstalledPopupServices() {
     static ShopPopupScene::Services services;
     return services;
 }
 
 void ReloadAfterPurchase() {
-    const auto& hooks = Installed();
+    const auto& hooks = InstalledPopupServices();
     if (hooks.reloadSession) {
         hooks.reloadSession();
     } else if (auto* session = core::app::Session::Current()) {
@@ -56,7 +56,7 @@ void ReloadAfterPurchase() {
 }  // namespace
 
 void ShopPopupScene::SetServices(Services services) {
-    Installed() = std::move(services);
+    InstalledPopupServices() = std::move(services);
 }
 
 void ShopPopupScene::Awake() {

@@ -20,7 +20,7 @@ namespace features::profile::ProfileV2 {
 
 namespace {
 
-ProfileScene::Services& Installed() {
+ProfileScene::Services& InstalledSceneServices() {
     static ProfileScene::Services services;
     return services;
 }
@@ -33,7 +33,7 @@ platform::engine::Ref<ProfileScene>& Open() {
 }  // namespace
 
 void ProfileScene::SetServices(Services services) {
-    Installed() = std::move(services);
+    InstalledSceneServices() = std::move(services);
 }
 
 ProfileScene* ProfileScene::Current() {
@@ -88,7 +88,7 @@ void ProfileScene::Initialize(const core::scenes::SceneParameter& parameter) {
     _avatarStartUpdating = AvatarView::OnStartUpdating().SubscribeScoped(show);
     _avatarFinishUpdating = AvatarView::OnFinishUpdating().SubscribeScoped(hide);
 
-    if (const auto& block = Installed().blockOffers) {
+    if (const auto& block = InstalledSceneServices().blockOffers) {
         block();
     } else if (auto* offers = core::data::OfferManager::Running()) {
         offers->BlockOffers();
@@ -148,7 +148,7 @@ void ProfileScene::OnDestroy() {
     _avatarFinishUpdating.Reset();
     if (_offersBlocked) {
         _offersBlocked = false;
-        if (const auto& unblock = Installed().unblockOffers) {
+        if (const auto& unblock = InstalledSceneServices().unblockOffers) {
             unblock();
         } else if (auto* offers = core::data::OfferManager::Running()) {
             offers->UnblockOffers();

@@ -2,6 +2,7 @@
 
 #include "features/shop/shopv2/BarPoint.h"
 #include "features/shop/shopv2/PaymentBarFormat.h"
+#include "features/shop/shopv2/RectOf.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -9,15 +10,6 @@
 #include "ui/Popup.h"
 
 namespace features::shop::ShopV2 {
-
-namespace {
-
-platform::ui::RectTransform* RectOf(const platform::engine::Ref<platform::engine::Object>& object) {
-    auto* target = object.Get();
-    return target ? &platform::ui::EnsureRect(*target) : nullptr;
-}
-
-}  // namespace
 
 void Bar::Set(const core::network::PaymentBarStatus& status) {
     _status = status;

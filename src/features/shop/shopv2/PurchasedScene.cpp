@@ -5,6 +5,7 @@
 #include "core/scenes/SceneHelper.h"
 #include "features/shop/shopv2/Bar.h"
 #include "features/shop/shopv2/PaymentBarFormat.h"
+#include "features/shop/shopv2/RectOf.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
@@ -16,11 +17,6 @@
 namespace features::shop::ShopV2 {
 
 namespace {
-
-platform::ui::RectTransform* RectOf(const platform::engine::Ref<platform::engine::Object>& object) {
-    auto* target = object.Get();
-    return target ? &platform::ui::EnsureRect(*target) : nullptr;
-}
 
 using core::network::ClosePurchaseResponse;
 

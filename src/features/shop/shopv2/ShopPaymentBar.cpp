@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/shop/shopv2/PaymentBarFormat.h"
+#include "features/shop/shopv2/RectOf.h"
 #include "features/shop/shopv2/ShopBarPoint.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
@@ -14,15 +15,6 @@
 #include "ui/LocalizedText.h"
 
 namespace features::shop::ShopV2 {
-
-namespace {
-
-platform::ui::RectTransform* RectOf(const platform::engine::Ref<platform::engine::Object>& object) {
-    auto* target = object.Get();
-    return target ? &platform::ui::EnsureRect(*target) : nullptr;
-}
-
-}  // namespace
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "features/social/clubs/ChatMessageRules.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsRequests.h"
+#include "features/social/clubs/SetShown.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
@@ -18,12 +19,6 @@ namespace features::social::Clubs {
 namespace {
 
 using core::l10n::CoreExtensionMethods;
-
-void SetShown(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void SetText(platform::ui::Text* text, const std::string& value) {
     if (text) {

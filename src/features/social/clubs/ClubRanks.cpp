@@ -6,6 +6,7 @@
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/ClubsViewRules.h"
+#include "features/social/clubs/SetShown.h"
 #include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -23,12 +24,6 @@
 namespace features::social::Clubs {
 
 namespace {
-
-void SetShown(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void SetShown(ui::ProgressBar* bar, bool shown) {
     if (bar) {

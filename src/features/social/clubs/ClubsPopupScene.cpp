@@ -5,6 +5,7 @@
 #include "features/social/clubs/ClubCard.h"
 #include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/MemberCard.h"
+#include "features/social/clubs/SetShown.h"
 #include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -19,12 +20,6 @@
 namespace features::social::Clubs {
 
 namespace {
-
-void SetShown(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void ShowButton(ui::DefaultButton* button, ui::LocalizedText* label, const std::string& slug) {
     if (button) {

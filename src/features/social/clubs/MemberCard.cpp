@@ -26,7 +26,7 @@ namespace {
 
 using core::l10n::CoreExtensionMethods;
 
-void SetShown(platform::engine::Object* object, std::optional<bool> shown) {
+void SetShownIfKnown(platform::engine::Object* object, std::optional<bool> shown) {
     if (object && shown) {
         object->SetActive(*shown);
     }
@@ -119,21 +119,21 @@ void MemberCard::UpdateAppearance() {
             slotIcon->Clear();
         }
     }
-    SetShown(clubLeader, member.role == Member::UserRole::Leader);
-    SetShown(bestContributor, member.IsBestContributor());
+    SetShownIfKnown(clubLeader, member.role == Member::UserRole::Leader);
+    SetShownIfKnown(bestContributor, member.IsBestContributor());
     if (member.LastMaxBet) {
-        SetShown(highestBetsize, true);
+        SetShownIfKnown(highestBetsize, true);
         if (betSize) {
             betSize->SetText(
                 CoreExtensionMethods::ToChipString(*member.LastMaxBet, false, shortBetSize));
         }
     } else {
-        SetShown(highestBetsize, false);
+        SetShownIfKnown(highestBetsize, false);
     }
     const auto views = ViewRules::MemberViews(member, _viewMode);
-    SetShown(displayView, views.display);
-    SetShown(manageView, views.manage);
-    SetShown(newMemberView, views.newMember);
+    SetShownIfKnown(displayView, views.display);
+    SetShownIfKnown(manageView, views.manage);
+    SetShownIfKnown(newMemberView, views.newMember);
 }
 
 void MemberCard::AcceptJoinRequest() {
