@@ -41,7 +41,7 @@ using core::data::GamesManager;
 using core::data::Data::Game;
 namespace json = foundation::json;
 
-constexpr const char* kDeviceId = "d-games-integration";
+constexpr const char* kGamesDeviceId = "d-games-integration";
 
 using TempRoot = testsupport::TempDir;
 
@@ -53,7 +53,8 @@ protected:
         services.translate = [](const std::string& key) { return key; };
         services.showError = [](const std::string&, std::function<void()>, const std::string&) {};
         api = std::make_unique<ApiManager>(std::move(services));
-        RequestContext::SetDeviceIdProvider([] { return std::optional<std::string>(kDeviceId); });
+        RequestContext::SetDeviceIdProvider(
+            [] { return std::optional<std::string>(kGamesDeviceId); });
         RequestContext::SetSessionIdProvider([this] { return sessionId; });
         core::app::AudioManager::Instance().SetMuted(false);
         foundation::LocalStorage::Initialize(settingsStore, files.Data());
@@ -61,7 +62,7 @@ protected:
         const auto settings = core::Configuration::BuildSettings::FromFile(
             std::filesystem::path(CASINO_SOURCE_DIR) / "content" / "build" / "settings.json");
         json::Value signUp = json::Value::Object();
-        signUp.Set("deviceId", json::Value(kDeviceId));
+        signUp.Set("deviceId", json::Value(kGamesDeviceId));
         signUp.Set("password", json::Value(settings.QuickPlayPassword()));
         signUp.Set("age", json::Value(true));
         sessionId =

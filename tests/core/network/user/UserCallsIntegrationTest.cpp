@@ -30,7 +30,7 @@ using core::data::DataManager;
 using datatest::DataApp;
 namespace json = foundation::json;
 
-constexpr const char* kDeviceId = "d-user-calls";
+constexpr const char* kUserCallsDeviceId = "d-user-calls";
 
 class UserCallsAgainstEmulator : public ::testing::Test {
 protected:
@@ -40,14 +40,15 @@ protected:
         services.translate = [](const std::string& key) { return key; };
         services.showError = [](const std::string&, std::function<void()>, const std::string&) {};
         api = std::make_unique<ApiManager>(std::move(services));
-        RequestContext::SetDeviceIdProvider([] { return std::optional<std::string>(kDeviceId); });
+        RequestContext::SetDeviceIdProvider(
+            [] { return std::optional<std::string>(kUserCallsDeviceId); });
         RequestContext::SetSessionIdProvider([this] { return sessionId; });
         manager = &app.Load();
 
         const auto settings = core::Configuration::BuildSettings::FromFile(
             std::filesystem::path(CASINO_SOURCE_DIR) / "content" / "build" / "settings.json");
         json::Value signUp = json::Value::Object();
-        signUp.Set("deviceId", json::Value(kDeviceId));
+        signUp.Set("deviceId", json::Value(kUserCallsDeviceId));
         signUp.Set("password", json::Value(settings.QuickPlayPassword()));
         signUp.Set("age", json::Value(true));
         const auto answer = sim.Post("/quickSignup", signUp.Dump());

@@ -22,7 +22,7 @@
 namespace platform::net {
 namespace {
 
-using json = nlohmann::ordered_json;  // keeps the key order the server logged
+using OrderedJson = nlohmann::ordered_json;  // keeps the key order the server logged
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
@@ -133,15 +133,16 @@ protected:
     }
 
     // The socket log, once it holds an entry that matches; null on time-out.
-    json WaitForLog(const std::function<bool(const json&)>& match, double timeout = 10.0) {
-        json found;
+    OrderedJson WaitForLog(const std::function<bool(const OrderedJson&)>& match,
+                           double timeout = 10.0) {
+        OrderedJson found;
         int frames = 0;
         loop.RunUntil(
             [&] {
                 if (++frames % 10 != 0) {
                     return false;
                 }
-                for (const auto& entry : json::parse(sim.SocketLog())) {
+                for (const auto& entry : OrderedJson::parse(sim.SocketLog())) {
                     if (match(entry)) {
                         found = entry;
                         return true;
@@ -170,7 +171,7 @@ TEST_F(SocketIoClientIntegrationTest, ConnectsWithItsQueryOverWebSocket) {
     EXPECT_EQ(socket->State(), SocketIoState::Open);
     EXPECT_FALSE(socket->SessionId().empty());
 
-    auto clients = json::parse(sim.Clients());
+    auto clients = OrderedJson::parse(sim.Clients());
     ASSERT_EQ(clients.size(), 1u);
     EXPECT_EQ(clients[0]["userId"], "u1");
     EXPECT_EQ(clients[0]["transport"], "websocket");
@@ -223,12 +224,13 @@ TEST_F(SocketIoClientIntegrationTest, EmitsKeepTheKeyOrderAndCarryAttachments) {
                              {R"({"n":2})", SocketIoPlaceholder(1), SocketIoPlaceholder(0)},
                              {std::string("\x00\x01", 2), "\xff"}));
 
-    auto command = WaitForLog([](const json& e) { return e.value("event", "") == "command"; });
+    auto command =
+        WaitForLog([](const OrderedJson& e) { return e.value("event", "") == "command"; });
     ASSERT_FALSE(command.is_null());
     EXPECT_EQ(command["userId"], "u1");
     EXPECT_EQ(command["args"].dump(), R"([{"z":1,"a":{"y":2,"b":3},"m":[1,"x"]},"s"])");
 
-    auto upload = WaitForLog([](const json& e) { return e.value("event", "") == "upload"; });
+    auto upload = WaitForLog([](const OrderedJson& e) { return e.value("event", "") == "upload"; });
     ASSERT_FALSE(upload.is_null());
     EXPECT_EQ(upload["args"].dump(), R"([{"n":2},{"$binary":"/w=="},{"$binary":"AAE="}])");
 }
@@ -237,11 +239,11 @@ TEST_F(SocketIoClientIntegrationTest, ReconnectsAfterTheServerDisconnectsAndRais
     auto socket = Make("u1");
     ASSERT_TRUE(WaitConnects(1));
     const std::string firstSid = socket->SessionId();
-    EXPECT_EQ(json::parse(sim.Disconnect("u1"))["r"]["disconnected"], 1);
+    EXPECT_EQ(OrderedJson::parse(sim.Disconnect("u1"))["r"]["disconnected"], 1);
     ASSERT_TRUE(WaitConnects(2));
     EXPECT_EQ(disconnects, (std::vector<std::string>{R"("io server disconnect")"}));
     EXPECT_NE(socket->SessionId(), firstSid);
-    EXPECT_EQ(json::parse(sim.Clients()).size(), 1u);
+    EXPECT_EQ(OrderedJson::parse(sim.Clients()).size(), 1u);
 }
 
 TEST_F(SocketIoClientIntegrationTest, CloseAndDestroyFromInsideAHandler) {
@@ -262,7 +264,7 @@ TEST_F(SocketIoClientIntegrationTest, CloseAndDestroyFromInsideAHandler) {
         sim.Push(R"({"userId":")" + user + R"(","args":[1]})");
         sim.Push(R"({"userId":")" + user + R"(","args":[2]})");
         auto left = WaitForLog(
-            [&](const json& e) { return e["type"] == "disconnect" && e["userId"] == user; });
+            [&](const OrderedJson& e) { return e["type"] == "disconnect" && e["userId"] == user; });
         ASSERT_FALSE(left.is_null()) << user;
         EXPECT_EQ(left["reason"], "client namespace disconnect");
         loop.RunFor(0.3);
@@ -300,7 +302,7 @@ TEST_F(SocketIoClientIntegrationTest, TenThousandMessagesEachWayInOrder) {
     ASSERT_TRUE(loop.RunUntil(
         [&] {
             order.clear();
-            for (const auto& entry : json::parse(sim.SocketLog())) {
+            for (const auto& entry : OrderedJson::parse(sim.SocketLog())) {
                 if (entry.value("event", "") == "seq") {
                     order.push_back(entry["args"][0].get<int>());
                 }
