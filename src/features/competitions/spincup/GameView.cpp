@@ -70,13 +70,24 @@ void GameView::OnTick() {
         core::l10n::CoreExtensionMethods::Formatted(std::chrono::seconds(left), true, true));
 }
 
+std::vector<UserEntry*> GameView::Entries() const {
+    std::vector<UserEntry*> live;
+    for (const auto& entry : _entries) {
+        if (auto* alive = entry.Get()) {
+            live.push_back(alive);
+        }
+    }
+    return live;
+}
+
 void GameView::Refresh() {
     _warnedThisRefresh = false;
-    for (auto* entry : _entries) {
+    const auto entries = Entries();
+    for (auto* entry : entries) {
         entry->UpdatePlayer();
     }
     auto* service = Service();
-    if (service && service->Players().size() != _entries.size()) {
+    if (service && service->Players().size() != entries.size()) {
         CreateList();
         AlignPositions(true);
         return;
@@ -146,7 +157,7 @@ void GameView::CreateList() {
     }
     for (const auto& player : players) {
         if (auto* entry = InstantiateEntry(player)) {
-            _entries.push_back(entry);
+            _entries.emplace_back(entry);
         }
     }
 }
@@ -189,7 +200,7 @@ void GameView::AlignPositions(bool reset) {
     std::vector<UserEntry*> toAdd;
     std::vector<UserEntry*> toRemove;
     bool userMoved = false;
-    for (auto* entry : _entries) {
+    for (auto* entry : Entries()) {
         const auto& player = entry->Player();
         if (!player || (!reset && entry->LastPlace() == player->Place)) {
             continue;
@@ -218,11 +229,11 @@ void GameView::AlignPositions(bool reset) {
         toRemove.push_back(entry);
     }
     for (auto* entry : toRemove) {
-        _entries.erase(std::find(_entries.begin(), _entries.end(), entry));
+        std::erase_if(_entries, [entry](const auto& kept) { return kept.Get() == entry; });
         entry->Doom();
     }
     _entries.insert(_entries.end(), toAdd.begin(), toAdd.end());
-    for (auto* entry : _entries) {
+    for (auto* entry : Entries()) {
         entry->MoveToParentCenter();
     }
     if (userMoved) {
@@ -232,10 +243,11 @@ void GameView::AlignPositions(bool reset) {
 
 void GameView::ScrollToUser() {
     auto* scroll = scrollRect.Get();
-    const auto user = std::find_if(_entries.begin(), _entries.end(), [](const UserEntry* e) {
+    const auto entries = Entries();
+    const auto user = std::find_if(entries.begin(), entries.end(), [](const UserEntry* e) {
         return e->Player() && e->Player()->IsUser();
     });
-    if (!scroll || user == _entries.end()) {
+    if (!scroll || user == entries.end()) {
         return;
     }
     auto* slot = (*user)->GetObject().Parent();
@@ -246,7 +258,7 @@ void GameView::ScrollToUser() {
 }
 
 void GameView::Clear() {
-    for (auto* entry : _entries) {
+    for (auto* entry : Entries()) {
         entry->Doom();
     }
     _entries.clear();

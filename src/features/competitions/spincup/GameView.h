@@ -58,7 +58,8 @@ public:
     void Refresh();
     void OnTick();
 
-    const std::vector<UserEntry*>& Entries() const { return _entries; }
+    // The entries still alive: the scene can destroy them before the view is deactivated.
+    std::vector<UserEntry*> Entries() const;
     // The slots, in place order.
     std::vector<platform::engine::Object*> ListHolders() const;
     const EntryTemplate& GetEntry(const Competition2Shared::Player& player) const;
@@ -78,7 +79,7 @@ private:
     // The slot of a place, clamped into the list (one warning per refresh).
     platform::engine::Object* SlotOf(int place);
 
-    std::vector<UserEntry*> _entries;
+    std::vector<platform::engine::Ref<UserEntry>> _entries;
     // Compared with the event's, never owned.
     Competition2Shared::Service* _service = nullptr;
     bool _warnedThisRefresh = false;

@@ -287,6 +287,18 @@ TEST_F(SpinCupTeaserTest, AChangedNumberOfPlayersRebuildsTheList) {
     }
 }
 
+TEST_F(SpinCupTeaserTest, ARowDestroyedBeforeTheViewGoesIsLeftOut) {
+    Cup({1, 2, 3});
+    ASSERT_EQ(teaser->gameView->Entries().size(), 3u);
+    Object::Destroy(teaser->gameView->Entries()[1]->GetObject());
+    loop.RunFor(0.1);
+    EXPECT_EQ(teaser->gameView->Entries().size(), 2u);
+    // Leaving the game view clears the rows: the destroyed one is not touched again.
+    Receive(competitiontest::StatusMessage(wire::UserStatus::UNKNOWN));
+    EXPECT_EQ(Shown(), "qualify");
+    EXPECT_TRUE(teaser->gameView->Entries().empty());
+}
+
 TEST_F(SpinCupTeaserTest, APlaceOutOfRangeIsClampedIntoTheSlotsWithOneWarning) {
     Cup({1, 9, 7});
     EXPECT_EQ(Rows(), (std::vector<std::string>{"me:PlayerFirst@1", "p1:Low@3", "p2:Low@3"}));

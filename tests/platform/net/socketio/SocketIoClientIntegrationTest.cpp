@@ -301,8 +301,19 @@ TEST_F(SocketIoClientIntegrationTest, TenThousandMessagesEachWayInOrder) {
     std::vector<int> order;
     ASSERT_TRUE(loop.RunUntil(
         [&] {
+            // The whole log is parsed only once it can hold every message: parsing ten
+            // thousand entries on every frame took most of the test's time under the sanitizers.
+            const std::string log = sim.SocketLog();
+            std::size_t mentions = 0;
+            for (auto at = log.find("\"seq\""); at != std::string::npos;
+                 at = log.find("\"seq\"", at + 1)) {
+                ++mentions;
+            }
+            if (mentions < static_cast<std::size_t>(kCount)) {
+                return false;
+            }
             order.clear();
-            for (const auto& entry : OrderedJson::parse(sim.SocketLog())) {
+            for (const auto& entry : OrderedJson::parse(log)) {
                 if (entry.value("event", "") == "seq") {
                     order.push_back(entry["args"][0].get<int>());
                 }
