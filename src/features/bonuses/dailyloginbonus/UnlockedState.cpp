@@ -8,17 +8,12 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/SetShown.h"
 #include "ui/layout/ImageFX.h"
 
 namespace features::bonuses::DailyLoginBonus {
 
 namespace {
-
-void Show(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 SubscriptionRewards operator|(SubscriptionRewards a, SubscriptionRewards b) {
     return static_cast<SubscriptionRewards>(static_cast<int>(a) | static_cast<int>(b));
@@ -58,8 +53,8 @@ void UnlockedState::SetBackView() {
 }
 
 void UnlockedState::AddSubscriptionRewards(const std::vector<SubscriptionReward>& rewards) {
-    Show(subChipsAmountTxt ? &subChipsAmountTxt->GetObject() : nullptr, false);
-    Show(subJokerAmountTxt ? &subJokerAmountTxt->GetObject() : nullptr, false);
+    ui::SetShown(subChipsAmountTxt ? &subChipsAmountTxt->GetObject() : nullptr, false);
+    ui::SetShown(subJokerAmountTxt ? &subJokerAmountTxt->GetObject() : nullptr, false);
     for (const auto& reward : rewards) {
         if (reward.Type == SubscriptionReward::ChipsType) {
             _subscriptions = _subscriptions | SubscriptionRewards::Chips;
@@ -120,7 +115,7 @@ void UnlockedState::OnCollectSubscriptionRewards() {
         subscriptionHolder->GetObject().SetParent(backState, false);
     }
     ShowSubscriptionRewards();
-    Show(backBtn, false);
+    ui::SetShown(backBtn, false);
 }
 
 }  // namespace features::bonuses::DailyLoginBonus

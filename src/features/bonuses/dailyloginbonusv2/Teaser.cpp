@@ -4,18 +4,9 @@
 #include "features/bonuses/dailyloginbonusv2/NextReward.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/TransformTweens.h"
+#include "ui/SetShown.h"
 
 namespace features::bonuses::DailyLoginBonusV2 {
-
-namespace {
-
-void Show(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 std::string Teaser::PictureAddress(TeaserType type) {
     return "dailyloginbonusv2/images/teaser/" + LowerName(type) + "/teaser_en";
@@ -23,8 +14,8 @@ std::string Teaser::PictureAddress(TeaserType type) {
 
 void Teaser::Initialize(TeaserType type) {
     _picture = PictureAddress(type);
-    Show(streakTeaser, true);
-    Show(comebackTeaser, false);
+    ui::SetShown(streakTeaser, true);
+    ui::SetShown(comebackTeaser, false);
 }
 
 void Teaser::InitializeComeBack(const std::optional<DailyReward>& reward) {
@@ -38,8 +29,8 @@ void Teaser::ComeBack() {
     if (!_nextReward) {
         return;
     }
-    Show(streakTeaser, false);
-    Show(comebackTeaser, true);
+    ui::SetShown(streakTeaser, false);
+    ui::SetShown(comebackTeaser, true);
     for (auto* object : comebackAnim) {
         if (object) {
             core::l10n::CoreExtensionMethods::PlayChildrenAnimations(*object, "", false);

@@ -12,16 +12,11 @@
 #include "platform/tween/TweenAnimation.h"
 #include "services/ads/VideoAdManager.h"
 #include "ui/Popup.h"
+#include "ui/SetShown.h"
 
 namespace features::bonuses::MagicBonusWheel {
 
 namespace {
-
-void SetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 bool PlaySceneActive() {
     const auto* scenes = core::scenes::ScenesManager::Running();
@@ -83,25 +78,25 @@ void MagicWheelButton::UpdateUI(Feature& feature) {
                                                            : WheelState::Waiting;
     const bool changed = state != _state;
     _state = state;
-    SetActive(upgrade, false);
-    SetActive(timerText ? &timerText->GetObject() : nullptr, false);
-    SetActive(collectable, false);
+    ui::SetShown(upgrade, false);
+    ui::SetShown(timerText ? &timerText->GetObject() : nullptr, false);
+    ui::SetShown(collectable, false);
     if (_turning.IsActive()) {
         _turning.SetTimeScale(TurnTimeScale());
     }
     if (state == WheelState::Collectable) {
-        SetActive(collectable, true);
+        ui::SetShown(collectable, true);
         if (changed) {
             RestartTweens("activate");
         }
         SetTimer(false);
         return;
     }
-    SetActive(upgrade, state == WheelState::Upgradable);
+    ui::SetShown(upgrade, state == WheelState::Upgradable);
     if (changed) {
         RestartTweens("deactivate");
     }
-    SetActive(timerText ? &timerText->GetObject() : nullptr, true);
+    ui::SetShown(timerText ? &timerText->GetObject() : nullptr, true);
     SetTimer(true);
 }
 

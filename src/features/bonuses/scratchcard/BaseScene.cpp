@@ -14,18 +14,13 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "ui/DefaultButton.h"
+#include "ui/SetShown.h"
 
 namespace features::bonuses::ThreeLuckySymbols {
 
 namespace {
 
 using foundation::Log;
-
-void SetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 }  // namespace
 
@@ -52,21 +47,21 @@ void BaseScene::Init() {
     for (auto* tile : tiles) {
         tile->Init();
     }
-    SetActive(bonusHeader, false);
+    ui::SetShown(bonusHeader, false);
     for (auto* row : partialWins) {
-        SetActive(&row->GetObject(), false);
+        ui::SetShown(&row->GetObject(), false);
     }
     for (auto* mark : checkmarks) {
-        SetActive(mark, false);
+        ui::SetShown(mark, false);
     }
-    SetActive(tutorial, false);
-    SetActive(winScreen, false);
+    ui::SetShown(tutorial, false);
+    ui::SetShown(winScreen, false);
     if (continueButton) {
         continueButton->SetInteractable(false);
     }
     const auto& card = *_feature->Data();
     if (card.State == State::New) {
-        SetActive(tutorial, true);
+        ui::SetShown(tutorial, true);
         return;
     }
     Restore();
@@ -76,7 +71,7 @@ void BaseScene::Init() {
 }
 
 void BaseScene::AbortTutorial() {
-    SetActive(tutorial, false);
+    ui::SetShown(tutorial, false);
 }
 
 void BaseScene::TurnTile(std::int32_t index, bool userRevealed, bool instant) {
@@ -103,7 +98,7 @@ void BaseScene::ShowRow(std::size_t row, std::int64_t chips, std::int64_t jokers
     if (row >= partialWins.size()) {
         return;
     }
-    SetActive(&partialWins[row]->GetObject(), true);
+    ui::SetShown(&partialWins[row]->GetObject(), true);
     partialWins[row]->SetText(
         chips >= 1 ? core::l10n::CoreExtensionMethods::ToChipString(chips, false, true)
                    : std::to_string(jokers));
@@ -121,7 +116,7 @@ void BaseScene::Restore() {
             }
         }
     }
-    SetActive(bonusHeader, true);
+    ui::SetShown(bonusHeader, true);
     for (std::size_t k = 0; k < card.Revealed.size(); ++k) {
         const auto index = static_cast<std::size_t>(card.Revealed[k]);
         const auto tile = index < card.Tiles.size() ? card.Tiles[index] : Common::Tile{};
@@ -170,7 +165,7 @@ void BaseScene::OnRevealSuccess(std::int32_t tileIndex) {
     };
     switch (card.State) {
         case State::Reveal1:
-            SetActive(bonusHeader, true);
+            ui::SetShown(bonusHeader, true);
             row(0);
             break;
         case State::Reveal2:
@@ -241,12 +236,12 @@ void BaseScene::OnCollectSuccess(bool success) {
             jokers += card.Tiles[static_cast<std::size_t>(index)].Jokers;
         }
     }
-    SetActive(winScreen, true);
+    ui::SetShown(winScreen, true);
     if (totalChips) {
         totalChips->SetText(core::l10n::CoreExtensionMethods::ToChipString(chips, true));
     }
     if (jokers > 0) {
-        SetActive(jokerAmountDisplay, true);
+        ui::SetShown(jokerAmountDisplay, true);
         if (totalJokers) {
             totalJokers->SetText(std::to_string(jokers) + " " + foundation::TextIcons::JokerBig());
         }
@@ -260,7 +255,7 @@ platform::engine::Routine BaseScene::ShowCheckmarks(std::vector<double> delays) 
         co_await platform::engine::WaitForSeconds{delays[i] - at};
         at = delays[i];
         if (i < checkmarks.size()) {
-            SetActive(checkmarks[i], true);
+            ui::SetShown(checkmarks[i], true);
         }
     }
     co_await platform::engine::WaitForSeconds{WIN_NUMBER_STREAM_EFFECT_TIME - at};

@@ -7,13 +7,13 @@
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/DaysManager.h"
 #include "features/calendars/dailybonuscalendar/ParallaxItem.h"
-#include "features/calendars/dailybonuscalendar/ShowObject.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "ui/Clock.h"
 #include "ui/DefaultButton.h"
 #include "ui/RewardItem.h"
+#include "ui/SetShown.h"
 
 namespace features::calendars::DailyBonusCalendar {
 
@@ -94,7 +94,7 @@ void BaseDayPrefab::OnVisible(bool reinitialize) {
             button->SetInteractable(!plusCollected);
         }
     }
-    Show(lockIcon, plus == RewardState::Locked);
+    ui::SetShown(lockIcon, plus == RewardState::Locked);
     if (reinitialize && checkmark) {
         checkmark->SetActive(false);
         if (plusCollected) {
@@ -109,11 +109,11 @@ void BaseDayPrefab::OnVisible(bool reinitialize) {
                 CheckmarkDelay);
         }
     } else {
-        Show(checkmark, plusCollected);
+        ui::SetShown(checkmark, plusCollected);
     }
-    Show(openContent, status == RewardState::Open);
-    Show(lockedContent, status == RewardState::Locked);
-    Show(purchasedContent, status == RewardState::Purchased);
+    ui::SetShown(openContent, status == RewardState::Open);
+    ui::SetShown(lockedContent, status == RewardState::Locked);
+    ui::SetShown(purchasedContent, status == RewardState::Purchased);
     const std::string price = core::l10n::CoreExtensionMethods::ToChipString(_data->Prize);
     if (status == RewardState::Open && amountLabel) {
         amountLabel->SetText(price);

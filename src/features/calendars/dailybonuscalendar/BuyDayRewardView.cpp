@@ -8,18 +8,9 @@
 #include "platform/engine/Object.h"
 #include "ui/LocalizedText.h"
 #include "ui/RewardItem.h"
+#include "ui/SetShown.h"
 
 namespace features::calendars::DailyBonusCalendar {
-
-namespace {
-
-void BuyDayRewardViewShow(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void BuyDayRewardView::Activate(const DataResponse::DayConfig& dayConfig) {
     SwitchViewController::Activate(false);
@@ -37,7 +28,7 @@ void BuyDayRewardView::Activate(const DataResponse::DayConfig& dayConfig) {
     if (rewardItem) {
         rewardItem->GetObject().SetActive(!ticket);
     }
-    BuyDayRewardViewShow(ticketReward, ticket);
+    ui::SetShown(ticketReward, ticket);
     UpdatePlusState();
     if (plusReward && dayConfig.PlusReward.Reward) {
         plusReward->SetReward(core::data::RewardHelper::ToReward(*dayConfig.PlusReward.Reward));
@@ -53,9 +44,9 @@ void BuyDayRewardView::Activate(const DataResponse::DayConfig& dayConfig) {
 void BuyDayRewardView::UpdatePlusState() {
     auto* event = Event::Instance();
     const bool bought = event && event->Data() && event->Data()->Plus.Bought;
-    BuyDayRewardViewShow(plusActive, bought);
-    BuyDayRewardViewShow(plusInactive, !bought);
-    BuyDayRewardViewShow(plusUnlockButton, !bought);
+    ui::SetShown(plusActive, bought);
+    ui::SetShown(plusInactive, !bought);
+    ui::SetShown(plusUnlockButton, !bought);
 }
 
 void BuyDayRewardView::OnTapCollectButton() {

@@ -5,7 +5,6 @@
 #include "core/l10n/LocalizationManager.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarEvent.h"
 #include "features/calendars/dailybonuscalendar/DailyBonusCalendarLogChannel.h"
-#include "features/calendars/dailybonuscalendar/ShowObject.h"
 #include "features/calendars/dailybonuscalendar/TalentTexts.h"
 #include "features/calendars/dailybonuscalendar/TalentsFactoryHelper.h"
 #include "features/calendars/dailybonuscalendar/UpgradeItem.h"
@@ -17,6 +16,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/LocalizedText.h"
+#include "ui/SetShown.h"
 
 namespace features::calendars::DailyBonusCalendar {
 
@@ -137,8 +137,8 @@ void TalentUpgradeSlot::Initialize() {
         }
         requirementLabel->GetObject().SetActive(dayLocked || plusLocked);
     }
-    Show(lockIcon, dayLocked || plusLocked);
-    Show(extendedLockIcon, dayLocked || plusLocked);
+    ui::SetShown(lockIcon, dayLocked || plusLocked);
+    ui::SetShown(extendedLockIcon, dayLocked || plusLocked);
     ShowComponent(bottomDescLabel, !dayLocked && !plusLocked);
 
     const bool complete = Helper::IsComplete(*upgrade);
@@ -150,9 +150,9 @@ void TalentUpgradeSlot::Initialize() {
                                         0, 0);
         }
     }
-    Show(purchaseButton, !complete);
-    Show(extendedOkButton, complete);
-    Show(extendedPurchaseButton, !complete);
+    ui::SetShown(purchaseButton, !complete);
+    ui::SetShown(extendedOkButton, complete);
+    ui::SetShown(extendedPurchaseButton, !complete);
 
     const auto now = core::data::DataManager::CurrentServerTime();
     switch (talentType) {

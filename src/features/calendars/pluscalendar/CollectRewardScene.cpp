@@ -8,13 +8,13 @@
 #include "features/calendars/pluscalendar/PlusCalendarEvent.h"
 #include "features/calendars/pluscalendar/PlusCalendarLogChannel.h"
 #include "features/calendars/pluscalendar/PlusCalendarRequests.h"
-#include "features/calendars/pluscalendar/ShowObject.h"
 #include "foundation/Log.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/LocalizedText.h"
 #include "ui/RewardItem.h"
+#include "ui/SetShown.h"
 
 namespace features::calendars::PlusCalendar {
 
@@ -44,18 +44,18 @@ void CollectRewardScene::Initialize(const core::scenes::SceneParameter& paramete
         _startPlusPosition = platform::ui::EnsureRect(*plusRewardsHolder).AnchoredPosition().x;
         _startPlusPositionKept = true;
     }
-    Show(plusRewardsHolder, true);
-    Show(freeRewardsHolder, !_isMissedRewards);
+    ui::SetShown(plusRewardsHolder, true);
+    ui::SetShown(freeRewardsHolder, !_isMissedRewards);
     if (plusRewardsHolder) {
         auto& rect = platform::ui::EnsureRect(*plusRewardsHolder);
         rect.SetAnchoredPosition(
             {_isMissedRewards ? 0.0 : _startPlusPosition, rect.AnchoredPosition().y});
     }
-    Show(getPlusBtn, !_isMissedRewards);
+    ui::SetShown(getPlusBtn, !_isMissedRewards);
     for (auto* state : plusStates) {
-        Show(state, !_isMissedRewards);
+        ui::SetShown(state, !_isMissedRewards);
     }
-    Show(collectPlusBtn, _isMissedRewards);
+    ui::SetShown(collectPlusBtn, _isMissedRewards);
 
     const auto* stage = Stage();
     if (!stage) {
@@ -79,8 +79,8 @@ void CollectRewardScene::Initialize(const core::scenes::SceneParameter& paramete
             singleRewardItem->SetReward(core::data::RewardHelper::ToReward(free.front()));
         }
     }
-    Show(rewardLine1, !single);
-    Show(rewardLine2, !single && rewardItems.size() > 2);
+    ui::SetShown(rewardLine1, !single);
+    ui::SetShown(rewardLine2, !single && rewardItems.size() > 2);
     for (std::size_t i = 0; i < rewardItems.size(); ++i) {
         auto* item = rewardItems[i];
         if (!item) {
@@ -100,10 +100,10 @@ void CollectRewardScene::Initialize(const core::scenes::SceneParameter& paramete
     }
     const auto& data = Event::Instance()->Data();
     const bool plus = data && data->PlusEnabled;
-    Show(plusActive, plus);
-    Show(plusInactive, !plus);
-    Show(plusBuyButton, !plus);
-    Show(lockIcon, !plus);
+    ui::SetShown(plusActive, plus);
+    ui::SetShown(plusInactive, !plus);
+    ui::SetShown(plusBuyButton, !plus);
+    ui::SetShown(lockIcon, !plus);
 }
 
 void CollectRewardScene::ShowPlusReward() {
@@ -112,7 +112,7 @@ void CollectRewardScene::ShowPlusReward() {
     if (plusRewardItem) {
         plusRewardItem->GetObject().SetActive(any);
     }
-    Show(plusArrows, any && stage->RewardsPlus.size() > 1);
+    ui::SetShown(plusArrows, any && stage->RewardsPlus.size() > 1);
     if (any && plusRewardItem) {
         plusRewardItem->SetReward(
             core::data::RewardHelper::ToReward(stage->RewardsPlus[_plusRewardShowIndex]));

@@ -10,16 +10,11 @@
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Text.h"
+#include "ui/SetShown.h"
 
 namespace features::calendars::PlusCalendar {
 
 namespace {
-
-void DefaultListItemShow(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void ReplayEntry(platform::engine::Object* object) {
     auto* animation = object ? object->GetComponent<platform::tween::TweenAnimation>() : nullptr;
@@ -68,16 +63,16 @@ void DefaultListItem::UpdateStatus() {
     const bool held = PlusHeld();
     if (held && activeBg && activeBg->ActiveSelf()) {
         activeBg->SetActive(false);
-        DefaultListItemShow(activePlusBg, true);
+        ui::SetShown(activePlusBg, true);
     }
-    DefaultListItemShow(checkMarkPlus, stage->CollectedRewardsPlus);
-    DefaultListItemShow(checkMark, stage->CollectedRewardsFree);
+    ui::SetShown(checkMarkPlus, stage->CollectedRewardsPlus);
+    ui::SetShown(checkMark, stage->CollectedRewardsFree);
     if (stage->Collectable(held) && stage->Status != Network::StageStatus::Locked) {
-        DefaultListItemShow(lockIcon, false);
-        DefaultListItemShow(plusLockIcon, !held);
+        ui::SetShown(lockIcon, false);
+        ui::SetShown(plusLockIcon, !held);
     } else {
-        DefaultListItemShow(lockIcon, !stage->CollectedRewardsFree);
-        DefaultListItemShow(plusLockIcon, !stage->CollectedRewardsPlus || !held);
+        ui::SetShown(lockIcon, !stage->CollectedRewardsFree);
+        ui::SetShown(plusLockIcon, !stage->CollectedRewardsPlus || !held);
     }
     if (collectButtonDisplay) {
         collectButtonDisplay->Set(*stage, false);

@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui/SetShown.h"
 
 namespace features::calendars::PlusCalendar {
 
@@ -21,12 +22,6 @@ namespace {
 
 using Network::Stage;
 using Network::StageStatus;
-
-void GameTeaserShow(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 bool SameState(const Stage& a, const Stage& b, bool plusEnabled) {
     return a.Collectable(plusEnabled) == b.Collectable(plusEnabled) && a.Status == b.Status &&
@@ -68,27 +63,27 @@ void GameTeaser::OnEventDataUpdate(Event& event) {
         return;
     }
     UpdateStages(*data);
-    GameTeaserShow(activePlusButtonIcon, data->PlusEnabled);
+    ui::SetShown(activePlusButtonIcon, data->PlusEnabled);
     UpdateFooter(*data);
 }
 
 void GameTeaser::UpdateFooter(const Network::Data& data) {
     if (!data.SeasonOver(Network::ServerNow())) {
-        GameTeaserShow(footerRunningState, true);
-        GameTeaserShow(footerGiftButton, false);
-        GameTeaserShow(footerUnlockAllButton, false);
-        GameTeaserShow(footerCollectAllButton, false);
+        ui::SetShown(footerRunningState, true);
+        ui::SetShown(footerGiftButton, false);
+        ui::SetShown(footerUnlockAllButton, false);
+        ui::SetShown(footerCollectAllButton, false);
         return;
     }
-    GameTeaserShow(footerRunningState, false);
-    GameTeaserShow(footerGiftButton, true);
+    ui::SetShown(footerRunningState, false);
+    ui::SetShown(footerGiftButton, true);
     const bool priced = std::any_of(data.Stages.begin(), data.Stages.end(),
                                     [](const Stage& s) { return s.JokerPrice > 0; });
     const bool open = std::any_of(data.Stages.begin(), data.Stages.end(), [&](const Stage& s) {
         return s.Collectable(data.PlusEnabled) && !s.CollectedRewardsFree;
     });
-    GameTeaserShow(footerUnlockAllButton, priced);
-    GameTeaserShow(footerCollectAllButton, !priced && open);
+    ui::SetShown(footerUnlockAllButton, priced);
+    ui::SetShown(footerCollectAllButton, !priced && open);
 }
 
 void GameTeaser::UpdateStages(const Network::Data& data) {

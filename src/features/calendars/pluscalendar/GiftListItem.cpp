@@ -11,18 +11,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Text.h"
 #include "ui/LocalizedText.h"
+#include "ui/SetShown.h"
 
 namespace features::calendars::PlusCalendar {
-
-namespace {
-
-void GiftListItemShow(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 std::string GiftListItem::InfoPrefix(const Network::Data& data) {
     const auto all = static_cast<std::int64_t>(data.Stages.size()) - 1;
@@ -53,12 +44,12 @@ void GiftListItem::OnUpdate() {
         return;
     }
     const bool running = stage->Status == Network::StageStatus::Running;
-    GiftListItemShow(giftBadge, !running);
-    GiftListItemShow(giftBadgeActive, running);
+    ui::SetShown(giftBadge, !running);
+    ui::SetShown(giftBadgeActive, running);
     if (stage->Status != Network::StageStatus::Locked || stage->Collectable()) {
         StopCountdown();
     } else {
-        GiftListItemShow(durationTimerBg, true);
+        ui::SetShown(durationTimerBg, true);
         if (durationTimer) {
             durationTimer->GetObject().SetActive(true);
         }
@@ -84,7 +75,7 @@ void GiftListItem::Tick() {
 
 void GiftListItem::StopCountdown() {
     foundation::ExtensionMethods::ClearDelayedActionWithId(*this, CountdownId);
-    GiftListItemShow(durationTimerBg, false);
+    ui::SetShown(durationTimerBg, false);
     if (durationTimer) {
         durationTimer->GetObject().SetActive(false);
     }

@@ -8,7 +8,6 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/calendars/pluscalendar/PlusCalendarEvent.h"
 #include "features/calendars/pluscalendar/RewardRow.h"
-#include "features/calendars/pluscalendar/ShowObject.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/engine/Object.h"
@@ -16,6 +15,7 @@
 #include "ui/BuyButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RewardItem.h"
+#include "ui/SetShown.h"
 
 namespace features::calendars::PlusCalendar {
 
@@ -57,7 +57,7 @@ void PurchaseBox::Initialize(int index, const Network::PlusShopItem& item, bool 
         subTitle->AddReplacement("chipsOnly", Chips(item.ChipsOnlyTotal));
         subTitle->AddReplacement("otherChips", Chips(item.ChipsTotal - item.ChipsOnlyTotal));
     }
-    Show(checkmark, bought);
+    ui::SetShown(checkmark, bought);
     const bool buyable = !bought && !disabled;
     if (buyButton) {
         buyButton->GetObject().SetActive(buyable);
@@ -72,7 +72,7 @@ void PurchaseBox::Initialize(int index, const Network::PlusShopItem& item, bool 
     if (rewardTeaser && foundation::AssetManager::DoesAddressableExist(_pictureAddress)) {
         rewardTeaser->SetAddress(_pictureAddress);
     }
-    Show(badge, index == 2);
+    ui::SetShown(badge, index == 2);
     const auto cosmetic =
         std::find_if(item.Details.begin(), item.Details.end(),
                      [](const core::data::SerializedReward& r) { return r.Type == "Cosmetic"; });
@@ -89,13 +89,13 @@ void PurchaseBox::Initialize(int index, const Network::PlusShopItem& item, bool 
 
 void PurchaseBox::ShowDetails() {
     CreateDetails();
-    Show(info, false);
-    Show(details, true);
+    ui::SetShown(info, false);
+    ui::SetShown(details, true);
 }
 
 void PurchaseBox::HideDetails() {
-    Show(info, true);
-    Show(details, false);
+    ui::SetShown(info, true);
+    ui::SetShown(details, false);
 }
 
 void PurchaseBox::CreateDetails() {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/l10n/CoreExtensionMethods.h"
-#include "features/collection/symbols/ShowObject.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsLogChannel.h"
 #include "foundation/assets/SkinableImage.h"
@@ -13,6 +12,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "ui/LocalizedText.h"
 #include "ui/RemoteImage.h"
+#include "ui/SetShown.h"
 
 namespace features::collection::Symbols {
 
@@ -60,7 +60,7 @@ void BookCover::Display() {
     const Book& book = *_bookData;
     _badgeAddress.clear();
     _raysAddress.clear();
-    Show(padlock, false);
+    ui::SetShown(padlock, false);
     auto* rays = statusRays.Get();
     if (rays) {
         rays->GetObject().SetActive(false);
@@ -77,7 +77,7 @@ void BookCover::Display() {
             if (auto* cover = bookCover.Get()) {
                 cover->SetColor({0.5, 0.5, 0.5, 1});
             }
-            Show(padlock, true);
+            ui::SetShown(padlock, true);
             break;
         case Book::BookStatus::Active:
             _badgeAddress = "symbols/main/symbols-tab-countdown";
@@ -102,12 +102,12 @@ void BookCover::Display() {
         cover->LoadUrl(Feature::GetBookCoverUrl(book.Theme)).Forget(LogChannelName);
     }
     if (book.IsCompleted) {
-        Show(completedBadge, true);
+        ui::SetShown(completedBadge, true);
         _badgeAddress = "symbols/main/symbols-tab-completed";
         _raysAddress = "symbols/main/symbols-book-completed-glow";
     }
-    Show(betterBadge, book.HasHighBetSizeCards);
-    Show(newBadge, book.HasNewCards);
+    ui::SetShown(betterBadge, book.HasHighBetSizeCards);
+    ui::SetShown(newBadge, book.HasNewCards);
     if (auto* amount = collectedAmount.Get()) {
         amount->SetText(std::to_string(book.CardsCollected) + "/" +
                         std::to_string(book.CardsTotal));
@@ -123,9 +123,9 @@ void BookCover::Display() {
 }
 
 void BookCover::HideBadges() {
-    Show(newBadge, false);
-    Show(betterBadge, false);
-    Show(completedBadge, false);
+    ui::SetShown(newBadge, false);
+    ui::SetShown(betterBadge, false);
+    ui::SetShown(completedBadge, false);
 }
 
 void BookCover::BookClicked() {

@@ -7,7 +7,6 @@
 #include "features/collection/symbols/CardsFoundScene.h"
 #include "features/collection/symbols/CollectingCard.h"
 #include "features/collection/symbols/CurrentScene.h"
-#include "features/collection/symbols/ShowObject.h"
 #include "features/collection/symbols/SymbolsFeature.h"
 #include "features/collection/symbols/SymbolsLogChannel.h"
 #include "features/collection/symbols/SymbolsRequests.h"
@@ -19,6 +18,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/RemoteImage.h"
+#include "ui/SetShown.h"
 
 namespace features::collection::Symbols {
 
@@ -50,7 +50,7 @@ std::string BoosterOpenFoundScene::StateText() const {
 
 void BoosterOpenFoundScene::Initialize(const core::scenes::SceneParameter& parameter) {
     CurrentScene<BoosterOpenFoundScene>() = Ref<BoosterOpenFoundScene>(this);
-    Show(collectButton, false);
+    ui::SetShown(collectButton, false);
     if (const auto* value = parameter.Find("booster")) {
         if (const auto* pack = std::any_cast<BoosterPackData>(value)) {
             _booster = *pack;
@@ -80,10 +80,10 @@ void BoosterOpenFoundScene::Initialize(const core::scenes::SceneParameter& param
 platform::engine::Task<void> BoosterOpenFoundScene::OpenBoosterAsync() {
     const Ref<BoosterOpenFoundScene> self(this);
     const bool green = _booster->BookSlug == "x-mas2";
-    Show(boosterPackGreenUnboxing, green);
-    Show(boosterPackUnboxing, !green);
-    Show(boosterUnboxing, true);
-    Show(cardStack, false);
+    ui::SetShown(boosterPackGreenUnboxing, green);
+    ui::SetShown(boosterPackUnboxing, !green);
+    ui::SetShown(boosterUnboxing, true);
+    ui::SetShown(cardStack, false);
     const auto id = _booster->Id;
     const auto answer = co_await std::make_shared<BoosterOpenRequest>(id)->RequestAsync();
     if (!self) {
@@ -162,7 +162,7 @@ void BoosterOpenFoundScene::PackOpened() {
 
 platform::engine::Routine BoosterOpenFoundScene::HideUnboxingRoutine() {
     co_await platform::engine::WaitForSeconds{2};
-    Show(boosterUnboxing, false);
+    ui::SetShown(boosterUnboxing, false);
 }
 
 platform::engine::Routine BoosterOpenFoundScene::DealRoutine() {
@@ -182,7 +182,7 @@ platform::engine::Routine BoosterOpenFoundScene::DealRoutine() {
         }
         co_await platform::engine::WaitForSeconds{perCard};
     }
-    Show(collectButton, true);
+    ui::SetShown(collectButton, true);
 }
 
 void BoosterOpenFoundScene::Collect() {
@@ -195,7 +195,7 @@ void BoosterOpenFoundScene::Collect() {
 
 platform::engine::Task<void> BoosterOpenFoundScene::CollectAsync() {
     const Ref<BoosterOpenFoundScene> self(this);
-    Show(collectButton, false);
+    ui::SetShown(collectButton, false);
     for (const auto& made : _cards) {
         if (auto* card = made.Get()) {
             platform::tween::Scale(card->GetObject().GetTransform(), 0.0, 0.5)

@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/DefaultButton.h"
+#include "ui/SetShown.h"
 #include "ui/layout/ImageFX.h"
 
 namespace features::collection::VovedaroChest::Components {
@@ -19,12 +20,6 @@ namespace features::collection::VovedaroChest::Components {
 namespace {
 
 using core::l10n::CoreExtensionMethods;
-
-void ChestShow(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 template <class C>
 platform::engine::Object* ObjectOf(const platform::engine::Ref<C>& component) {
@@ -98,7 +93,7 @@ void Chest::Initialize(ChestSkins skin) {
         group->SetAlpha(1);
         group->GetObject().SetActive(true);
     }
-    ChestShow(ObjectOf(upgradeBtn), skin == ChestSkins::NormalChest);
+    ui::SetShown(ObjectOf(upgradeBtn), skin == ChestSkins::NormalChest);
     if (auto* group = optionalComponents.Get()) {
         group->SetAlpha(0);
     }
@@ -120,7 +115,7 @@ void Chest::Upgrade(ChestSkins skin) {
     if (auto* group = ChestGroup()) {
         group->SetAlpha(1);
     }
-    ChestShow(ObjectOf(upgradeBtn), false);
+    ui::SetShown(ObjectOf(upgradeBtn), false);
     if (auto* group = upgradedChestCg.Get()) {
         group->GetObject().SetActive(true);
         group->SetAlpha(0);
@@ -144,7 +139,7 @@ void Chest::UpdateIndicators() {
     }
     const auto flags = feature->Chest().CompletedTasksOrdered();
     for (std::size_t i = 0; i < chestIndicators.size(); ++i) {
-        ChestShow(chestIndicators[i].Get(), flags[i]);
+        ui::SetShown(chestIndicators[i].Get(), flags[i]);
     }
 }
 
@@ -164,8 +159,8 @@ void Chest::UpdateChest() {
     SetHint(chest.CompletedTasksCount());
     const bool complete = chest.Completed() && !chest.Tasks.empty();
     if (complete && chest.CanBeOpenedIn().count() > 0) {
-        ChestShow(ParentOf(hint), false);
-        ChestShow(premiumTimer.Get(), true);
+        ui::SetShown(ParentOf(hint), false);
+        ui::SetShown(premiumTimer.Get(), true);
         if (!_timerRoutine) {
             _timerRoutine = true;
             StartRoutine(Cooldown());
@@ -177,22 +172,22 @@ void Chest::UpdateChest() {
                            (localization ? localization->GetTranslatedText("joker.open_now")
                                          : std::string("joker.open_now")));
         }
-        ChestShow(open.Get(), false);
-        ChestShow(ParentOf(jokerUnlock), true);
+        ui::SetShown(open.Get(), false);
+        ui::SetShown(ParentOf(jokerUnlock), true);
         return;
     }
     if (complete) {
-        ChestShow(open.Get(), true);
-        ChestShow(ParentOf(jokerUnlock), false);
-        ChestShow(premiumTimer.Get(), false);
-        ChestShow(ObjectOf(hint), false);
+        ui::SetShown(open.Get(), true);
+        ui::SetShown(ParentOf(jokerUnlock), false);
+        ui::SetShown(premiumTimer.Get(), false);
+        ui::SetShown(ObjectOf(hint), false);
         return;
     }
-    ChestShow(ParentOf(jokerUnlock), false);
-    ChestShow(open.Get(), false);
-    ChestShow(premiumTimer.Get(), false);
-    ChestShow(ParentOf(hint), true);
-    ChestShow(ObjectOf(hint), true);
+    ui::SetShown(ParentOf(jokerUnlock), false);
+    ui::SetShown(open.Get(), false);
+    ui::SetShown(premiumTimer.Get(), false);
+    ui::SetShown(ParentOf(hint), true);
+    ui::SetShown(ObjectOf(hint), true);
 }
 
 platform::engine::Routine Chest::Cooldown() {
@@ -216,7 +211,7 @@ platform::engine::Routine Chest::Cooldown() {
 }
 
 void Chest::JokerIncrease() {
-    ChestShow(ObjectOf(increasedGlow), true);
+    ui::SetShown(ObjectOf(increasedGlow), true);
     if (auto* image = jokerIncreaseBtn.Get()) {
         image->SetAddress(std::string(RewardIncreaseActive));
         if (auto* button = image->GetObject().GetComponent<ui::DefaultButton>()) {
@@ -233,7 +228,7 @@ void Chest::FadeOptionalData(float opacity, float duration) {
 
 void Chest::SetButtonVisibility(bool visible) {
     _buttonVisibility = visible;
-    ChestShow(ParentOf(upgradeBtn), visible);
+    ui::SetShown(ParentOf(upgradeBtn), visible);
 }
 
 }  // namespace features::collection::VovedaroChest::Components

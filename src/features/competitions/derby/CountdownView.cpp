@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "features/competitions/derby/SetObjectActive.h"
 #include "foundation/Action.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenAnimation.h"
+#include "ui/SetShown.h"
 
 namespace features::competitions::Derby {
 
@@ -30,13 +30,13 @@ void CountdownView::OnActivated(bool /*wasInstant*/) {
     using foundation::Action;
     using foundation::ExtensionMethods::DelayAction;
     foundation::ExtensionMethods::ClearAllDelayedActions(*this);
-    SetActive(goLabel.Get(), false);
-    SetActive(readyLabel.Get(), true);
+    ui::SetShown(goLabel.Get(), false);
+    ui::SetShown(readyLabel.Get(), true);
     Restart(readyLabel.Get(), "punch");
     DelayAction(*this, Action([this] { Restart(readyLabel.Get(), "punch"); }), PunchInterval, 2);
     DelayAction(*this, Action([this] {
-        SetActive(readyLabel.Get(), false);
-        SetActive(goLabel.Get(), true);
+        ui::SetShown(readyLabel.Get(), false);
+        ui::SetShown(goLabel.Get(), true);
         Restart(goLabel.Get(), "go");
     }),
                 GoAfter);

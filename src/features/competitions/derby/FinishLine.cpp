@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "features/competitions/derby/SetObjectActive.h"
 #include "foundation/Action.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/assets/SkinableSpriteSheetAnimator.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenAnimation.h"
+#include "ui/SetShown.h"
 
 namespace features::competitions::Derby {
 
@@ -43,7 +43,7 @@ void SetSheet(foundation::SkinableSpriteSheetAnimator* sheet, const std::string&
 
 void FinishLine::StartAnimation(const RacerResults& horses) {
     if (horses.size() < 4) {
-        SetActive(summary.Get(), true);
+        ui::SetShown(summary.Get(), true);
         return;
     }
     const std::string folder(WinFolder);
@@ -63,11 +63,11 @@ void FinishLine::StartAnimation(const RacerResults& horses) {
     SetSheet(runningHorsePlace4.Get(), folder + "horseanim_" + c4);
     PlayStart(horseAnimation.Get());
     foundation::ExtensionMethods::DelayAction(*this, foundation::Action([this] {
-        SetActive(horseAnimation.Get(), false);
-        SetActive(polaroidAnimation.Get(), true);
+        ui::SetShown(horseAnimation.Get(), false);
+        ui::SetShown(polaroidAnimation.Get(), true);
         PlayStart(polaroidAnimation.Get());
         foundation::ExtensionMethods::DelayAction(
-            *this, foundation::Action([this] { SetActive(summary.Get(), true); }),
+            *this, foundation::Action([this] { ui::SetShown(summary.Get(), true); }),
             SummaryAfterPhoto);
     }),
                                               CrossingSeconds);

@@ -13,7 +13,6 @@
 #include "features/competitions/derby/FinishLine.h"
 #include "features/competitions/derby/PlaceReward.h"
 #include "features/competitions/derby/RacerResult.h"
-#include "features/competitions/derby/SetObjectActive.h"
 #include "features/competitions/shared/CompetitionRecords.h"
 #include "foundation/assets/SkinManager.h"
 #include "foundation/assets/SkinableImage.h"
@@ -23,6 +22,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
 #include "ui/LocalizedText.h"
+#include "ui/SetShown.h"
 
 namespace features::competitions::Derby {
 
@@ -38,7 +38,7 @@ T Read(const core::scenes::SceneParameter& parameter, std::string_view key) {
 }  // namespace
 
 void WinScene::Initialize(const core::scenes::SceneParameter& parameter) {
-    SetActive(summary.Get(), false);
+    ui::SetShown(summary.Get(), false);
     if (auto* line = finishLine.Get()) {
         line->StartAnimation(Read<RacerResults>(parameter, "racers"));
     }
@@ -49,8 +49,8 @@ void WinScene::Initialize(const core::scenes::SceneParameter& parameter) {
             core::l10n::CoreExtensionMethods::ToChipString(amount) +
             foundation::TextIcons::Chip(foundation::SkinManager::ActiveSkin().value_or("")));
     }
-    SetActive(gameObjectWinOnlyContent.Get(), amount == 0);
-    SetActive(gameObjectWinWithAmountContent.Get(), amount != 0);
+    ui::SetShown(gameObjectWinOnlyContent.Get(), amount == 0);
+    ui::SetShown(gameObjectWinWithAmountContent.Get(), amount != 0);
     if (auto* name = userNameLabel.Get()) {
         auto* data = core::data::DataManager::Running();
         name->SetText(data ? data->User().UserName() : std::string());
@@ -67,7 +67,7 @@ void WinScene::Initialize(const core::scenes::SceneParameter& parameter) {
             }
         }
     } else {
-        SetActive(loseContent.Get(), false);
+        ui::SetShown(loseContent.Get(), false);
     }
     const auto steps = Read<Competition2Shared::StepRewards>(parameter, "rewards");
     for (std::size_t i = 0; i < rewards.size(); ++i) {

@@ -7,7 +7,6 @@
 #include "features/competitions/diamondbash/DiamondBashEvent.h"
 #include "features/competitions/diamondbash/Gem.h"
 #include "features/competitions/diamondbash/ProgressBar.h"
-#include "features/competitions/diamondbash/SetObjectActive.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Avatar.h"
+#include "ui/SetShown.h"
 
 namespace features::competitions::DiamondBash {
 
@@ -49,8 +49,8 @@ void Racer::Initialize(std::int32_t index, Competition2Shared::PlayerPtr player)
                              }
                          });
     }
-    SetActive(userFrame, isUser);
-    SetActive(opponentFrame, !isUser);
+    ui::SetShown(userFrame, isUser);
+    ui::SetShown(opponentFrame, !isUser);
     ResetOverTakenView();
 }
 
@@ -264,7 +264,7 @@ void Racer::ResetOverTakenView() {
     if (auto* spin = holder.Get()) {
         spin->GetTransform().SetLocalEulerAngles({0, 0, 0});
     }
-    SetActive(zzzAnim, false);
+    ui::SetShown(zzzAnim, false);
 }
 
 void Racer::UpdateSiblingIndex() {

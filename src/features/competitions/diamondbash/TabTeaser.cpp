@@ -6,10 +6,10 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/competitions/diamondbash/DiamondBashEvent.h"
 #include "features/competitions/diamondbash/ProgressBar.h"
-#include "features/competitions/diamondbash/SetObjectActive.h"
 #include "foundation/assets/SkinableText.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
+#include "ui/SetShown.h"
 
 namespace features::competitions::DiamondBash {
 
@@ -22,8 +22,8 @@ using platform::engine::Ref;
 void TabTeaser::Initialize(core::Teasers::Teaser& teaser) {
     _userData = nullptr;
     DefaultProgressTeaser::Initialize(teaser);
-    SetActive(roundContent, false);
-    SetActive(rewardContent, false);
+    ui::SetShown(roundContent, false);
+    ui::SetShown(rewardContent, false);
     SetBarVisible(false);
     _subscriptions.clear();
     auto* service = LiveService();
@@ -47,12 +47,12 @@ void TabTeaser::Initialize(core::Teasers::Teaser& teaser) {
 void TabTeaser::UpdateView(const Competition2Shared::Service::RoundEndTime& endTime) {
     CheckRank();
     if (!endTime) {
-        SetActive(roundContent, false);
+        ui::SetShown(roundContent, false);
         return;
     }
     StartCounting(*endTime);
     SetBadgeVisibility(true);
-    SetActive(roundContent, true);
+    ui::SetShown(roundContent, true);
     CheckUserProgress();
 }
 
@@ -61,13 +61,13 @@ void TabTeaser::CheckRank() {
     auto* service = LiveService();
     if (service && service->RoundReward() && _userData) {
         SetBadgeVisibility(true);
-        SetActive(rewardContent, true);
+        ui::SetShown(rewardContent, true);
         if (auto* text = userRank.Get()) {
             text->SetText(std::to_string(_userData->Place));
         }
         return;
     }
-    SetActive(rewardContent, false);
+    ui::SetShown(rewardContent, false);
     _userData = nullptr;
     SetBadgeVisibility(false);
 }
@@ -109,7 +109,7 @@ void TabTeaser::UpdateTime() {
             }
         },
         CheckRankDelay);
-    SetActive(roundContent, false);
+    ui::SetShown(roundContent, false);
     SetBarVisible(false);
 }
 

@@ -12,24 +12,9 @@
 #include "platform/engine/Object.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/SetShown.h"
 
 namespace features::competitions::HighrollerDuel {
-
-namespace {
-
-void Show(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void Show(ui::DefaultButton* button, bool shown) {
-    if (button) {
-        button->GetObject().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void InfoScene::Initialize(const core::scenes::SceneParameter& parameter) {
     const std::any* stored = parameter.Find("isGame");
@@ -37,14 +22,14 @@ void InfoScene::Initialize(const core::scenes::SceneParameter& parameter) {
     _isGame = isGame && *isGame;
     auto* event = Event::Instance();
     _active = event && event->IsActive();
-    Show(activeBlock.Get(), _active);
-    Show(inactiveBlock.Get(), !_active);
+    ui::SetShown(activeBlock.Get(), _active);
+    ui::SetShown(inactiveBlock.Get(), !_active);
     if (auto* text = remainingTime.Get()) {
         text->GetObject().SetActive(!_active);
     }
-    Show(comingSoonButton.Get(), !_active);
-    Show(okButton.Get(), _active && _isGame);
-    Show(playButton.Get(), _active && !_isGame);
+    ui::SetShown(comingSoonButton.Get(), !_active);
+    ui::SetShown(okButton.Get(), _active && _isGame);
+    ui::SetShown(playButton.Get(), _active && !_isGame);
     if (auto* button = playButton.Get()) {
         const platform::engine::Ref<InfoScene> self(*this);
         button->Clicked.Subscribe([self] {

@@ -8,6 +8,7 @@
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenAnimation.h"
+#include "ui/SetShown.h"
 
 namespace features::competitions::SlotRace {
 
@@ -22,17 +23,11 @@ void RestartTween(platform::engine::Object* object, std::string_view id) {
     }
 }
 
-void CountdownViewSetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 }  // namespace
 
 void CountdownView::OnActivated(bool /*wasInstant*/) {
-    CountdownViewSetActive(goLabel.Get(), false);
-    CountdownViewSetActive(readyLabel.Get(), true);
+    ui::SetShown(goLabel.Get(), false);
+    ui::SetShown(readyLabel.Get(), true);
     RestartTween(readyLabel.Get(), "punch");
     for (auto& light : lights) {
         if (auto* image = light.Get()) {
@@ -70,8 +65,8 @@ void CountdownView::Step() {
             foundation::ImgFX::Flash(*image, 2.0F, 0.5F, platform::tween::Ease::OutQuart);
         }
     }
-    CountdownViewSetActive(goLabel.Get(), true);
-    CountdownViewSetActive(readyLabel.Get(), false);
+    ui::SetShown(goLabel.Get(), true);
+    ui::SetShown(readyLabel.Get(), false);
     RestartTween(goLabel.Get(), "go");
     foundation::ExtensionMethods::DelayAction(
         *this, foundation::Action([this] { Deactivate(false); }), GoSeconds);

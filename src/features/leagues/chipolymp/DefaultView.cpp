@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "features/leagues/chipolymp/SetObjectActive.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
+#include "ui/SetShown.h"
 
 namespace features::leagues::ChipOlymp::Scenes {
 
@@ -24,8 +24,8 @@ void Grow(platform::engine::Object* object, double seconds) {
 
 void DefaultView::Init() {
     GetObject().SetActive(false);
-    SetActive(continueButton, false);
-    SetActive(infoBox, false);
+    ui::SetShown(continueButton, false);
+    ui::SetShown(infoBox, false);
 }
 
 void DefaultView::Show(std::vector<Step> steps, State state) {
@@ -50,8 +50,8 @@ void DefaultView::Hide() {
 }
 
 void DefaultView::OnLadderAnimationFinished() {
-    SetActive(continueButton, true);
-    SetActive(infoBox, true);
+    ui::SetShown(continueButton, true);
+    ui::SetShown(infoBox, true);
     StartRoutine(GrowIn());
 }
 

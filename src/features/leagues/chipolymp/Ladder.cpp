@@ -4,7 +4,6 @@
 
 #include "features/leagues/chipolymp/LadderColumn.h"
 #include "features/leagues/chipolymp/LadderPath.h"
-#include "features/leagues/chipolymp/SetObjectActive.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Jukebox.h"
+#include "ui/SetShown.h"
 
 namespace features::leagues::ChipOlymp::Scenes {
 
@@ -43,7 +43,7 @@ void SlideIn(LadderColumn* column, double from, double to, double seconds) {
 
 void Ladder::Init(std::vector<Step> steps) {
     _data = std::move(steps);
-    SetActive(avatar, false);
+    ui::SetShown(avatar, false);
     std::vector<std::int64_t> targets;
     std::vector<std::int64_t> wins;
     for (const auto& step : _data) {
@@ -59,7 +59,7 @@ void Ladder::Init(std::vector<Step> steps) {
     if (auto* p = path.Get()) {
         p->Init();
     }
-    SetActive(highlight, false);
+    ui::SetShown(highlight, false);
 }
 
 void Ladder::Show(State state) {
@@ -112,19 +112,19 @@ platform::engine::Routine Ladder::PlayShowAnimation(std::size_t current, std::si
         platform::tween::Scale(transform, scale, pathSpeed);
     }
     co_await WaitForSeconds{pathSpeed};
-    SetActive(avatar, true);
+    ui::SetShown(avatar, true);
     auto* lane = path.Get();
     if (current != start) {
-        SetActive(avatarFrameAnimated, true);
-        SetActive(avatarFrameStill, false);
+        ui::SetShown(avatarFrameAnimated, true);
+        ui::SetShown(avatarFrameStill, false);
         if (auto* a = avatar.Get(); a && lane) {
             a->GetTransform().SetPosition(lane->GetPathPositionByIndex(start));
         }
         co_await PlayAvatarUpAnimation(current);
         co_return;
     }
-    SetActive(avatarFrameStill, true);
-    SetActive(avatarFrameAnimated, false);
+    ui::SetShown(avatarFrameStill, true);
+    ui::SetShown(avatarFrameAnimated, false);
     const Vector3 at = lane ? lane->CurrentWorldPosition() : Vector3{};
     if (auto* a = avatar.Get()) {
         a->GetTransform().SetPosition(at);

@@ -14,7 +14,6 @@
 #include "features/leagues/rudevavjourney/Map.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyLogChannel.h"
-#include "features/leagues/rudevavjourney/Show.h"
 #include "features/leagues/rudevavjourney/Task.h"
 #include "foundation/Log.h"
 #include "platform/engine/Object.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/RemoteImage.h"
+#include "ui/SetShown.h"
 
 namespace features::leagues::RudevavJourney {
 
@@ -70,13 +70,13 @@ void GameTeaser::OnDataChanged(Feature& feature) {
         StopRoutine(_timer);
         _timer = {};
     }
-    Show(mapTimer, false);
+    ui::SetShown(mapTimer, false);
     switch (feature.Status()) {
         case JourneyStatus::Collectable:
             SetupMap(feature);
             break;
         case JourneyStatus::Running:
-            Show(mapTimer, true);
+            ui::SetShown(mapTimer, true);
             SetupMap(feature);
             break;
         default:
@@ -254,32 +254,32 @@ void GameTeaser::SetActiveView(View view) {
         return;
     }
     _activeView = view;
-    Show(startView, false);
-    Show(mapView, false);
-    Show(taskView, false);
-    Show(rewardView, false);
+    ui::SetShown(startView, false);
+    ui::SetShown(mapView, false);
+    ui::SetShown(taskView, false);
+    ui::SetShown(rewardView, false);
     switch (view) {
         case View::StartView:
-            Show(startView, true);
+            ui::SetShown(startView, true);
             break;
         case View::MapView:
-            Show(mapView, true);
+            ui::SetShown(mapView, true);
             break;
         case View::TaskView: {
             const bool video = _currentNode && _currentNode->Type() == NodeType::Video;
-            Show(videoIcon, video);
+            ui::SetShown(videoIcon, video);
             if (auto* icon = gameIcon.Get()) {
                 icon->GetObject().SetActive(!video);
                 if (auto game = !video && _currentNode ? _currentNode->Game() : nullptr) {
                     icon->LoadUrl(game->RoundThumbnailUrl()).Forget(LogChannelName);
                 }
             }
-            Show(startButton, !video && !IsCurrentNodeGameActiveOrCompleted());
-            Show(taskView, true);
+            ui::SetShown(startButton, !video && !IsCurrentNodeGameActiveOrCompleted());
+            ui::SetShown(taskView, true);
             break;
         }
         case View::MilestoneView:
-            Show(rewardView, true);
+            ui::SetShown(rewardView, true);
             if (auto* text = chipsAmount.Get()) {
                 const auto reward = _currentNode ? _currentNode->FirstReward() : std::nullopt;
                 text->SetText(reward ? reward->AmountText() : std::string());

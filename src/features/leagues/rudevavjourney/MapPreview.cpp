@@ -5,7 +5,6 @@
 
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
-#include "features/leagues/rudevavjourney/Show.h"
 #include "features/leagues/rudevavjourney/StarBar.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "ui/BuyButton.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/SetShown.h"
 
 namespace features::leagues::RudevavJourney {
 
@@ -52,28 +52,28 @@ void MapPreview::SetMap(const GetMapsResponse::SelectableMap* map) {
         if (auto* text = buttonText.Get()) {
             text->SetTranslationSlug(std::string(ContinueSlug));
         }
-        Show(selectButton, true);
-        Show(playNow, true);
-        Show(realBuyButton, false);
-        Show(unlockIcon, false);
+        ui::SetShown(selectButton, true);
+        ui::SetShown(playNow, true);
+        ui::SetShown(realBuyButton, false);
+        ui::SetShown(unlockIcon, false);
     } else if (map->ShopItem && map->StatusValue() == Status::Buyable) {
-        Show(realBuyButton, true);
-        Show(selectButton, false);
+        ui::SetShown(realBuyButton, true);
+        ui::SetShown(selectButton, false);
         if (auto* buy = realBuyButton.Get()) {
             buy->SetBaseDataAndRetrievePrice(map->ShopItem->PricePoint(), map->ShopItem->Slug, "");
         }
     } else {
         const bool buyable = map->StatusValue() == Status::Buyable;
-        Show(realBuyButton, false);
-        Show(selectButton, true);
-        Show(playNow, !buyable);
-        Show(unlockIcon, buyable);
+        ui::SetShown(realBuyButton, false);
+        ui::SetShown(selectButton, true);
+        ui::SetShown(playNow, !buyable);
+        ui::SetShown(unlockIcon, buyable);
         if (auto* text = jokerPrice.Get()) {
             text->AddReplacement("amount", std::to_string(map->JokerPrice));
         }
     }
-    Show(newMap, map->NewMap);
-    Show(timeLimited, map->TimeLimited);
+    ui::SetShown(newMap, map->NewMap);
+    ui::SetShown(timeLimited, map->TimeLimited);
     if (auto* image = mapPreview.Get(); image && map->Preview) {
         // The layout's rect, not the picture's size: a map picture is as tall as its journey.
         image->SetSprite(map->Preview);
@@ -82,8 +82,8 @@ void MapPreview::SetMap(const GetMapsResponse::SelectableMap* map) {
 
 void MapPreview::SetDisplayMode(Mode mode) {
     _displayMode = mode;
-    Show(previewMode, mode == Mode::PreviewMode);
-    Show(buyMode, mode == Mode::JokerBuyMode);
+    ui::SetShown(previewMode, mode == Mode::PreviewMode);
+    ui::SetShown(buyMode, mode == Mode::JokerBuyMode);
 }
 
 }  // namespace features::leagues::RudevavJourney

@@ -6,13 +6,13 @@
 #include "core/payment/StoreHelper.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyLogChannel.h"
-#include "features/leagues/rudevavjourney/Show.h"
 #include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/device/services/store/StoreTypes.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/SetShown.h"
 
 namespace features::leagues::RudevavJourney {
 
@@ -47,7 +47,7 @@ void MapSelectButton::SetMap(const MapData& map) {
     if (auto* text = priceText.Get()) {
         text->GetObject().SetActive(false);
     }
-    Show(lockedIcon, false);
+    ui::SetShown(lockedIcon, false);
     if (auto* text = mapName.Get()) {
         text->SetText(map.Name);
     }
@@ -60,7 +60,7 @@ void MapSelectButton::SetMap(const MapData& map) {
         return;
     }
     if (!map.ShopItem) {
-        Show(lockedIcon, true);
+        ui::SetShown(lockedIcon, true);
         return;
     }
     if (auto* text = priceText.Get()) {

@@ -4,11 +4,11 @@
 
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
-#include "features/leagues/rudevavjourney/Show.h"
 #include "foundation/extensions/TypedReads.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
 #include "ui/BuyButton.h"
+#include "ui/SetShown.h"
 
 namespace features::leagues::RudevavJourney {
 
@@ -21,15 +21,15 @@ void RudevavJourneyNewStart::Initialize(const core::scenes::SceneParameter& para
     }
     _selectedMap = map;
     auto* buy = realPriceButton.Get();
-    Show(buy ? &buy->GetObject() : nullptr, false);
-    Show(jokerButton.Get(), false);
-    Show(okButton.Get(), false);
+    ui::SetShown(buy ? &buy->GetObject() : nullptr, false);
+    ui::SetShown(jokerButton.Get(), false);
+    ui::SetShown(okButton.Get(), false);
     if (auto* text = headline.Get()) {
         text->SetText(map.Name);
     }
     const bool buyable = map.StatusValue() == GetMapsResponse::SelectableMap::MapStatus::Buyable;
     if (buyable && map.ShopItem) {
-        Show(buy ? &buy->GetObject() : nullptr, true);
+        ui::SetShown(buy ? &buy->GetObject() : nullptr, true);
         if (buy) {
             buy->SetBaseDataAndRetrievePrice(map.ShopItem->PricePoint(), map.ShopItem->Slug, "");
         }
@@ -37,9 +37,9 @@ void RudevavJourneyNewStart::Initialize(const core::scenes::SceneParameter& para
         if (auto* text = jokerPriceText.Get()) {
             text->SetText(core::l10n::CoreExtensionMethods::ToChipString(map.JokerPrice));
         }
-        Show(jokerButton.Get(), true);
+        ui::SetShown(jokerButton.Get(), true);
     } else {
-        Show(okButton.Get(), true);
+        ui::SetShown(okButton.Get(), true);
     }
 }
 

@@ -4,13 +4,13 @@
 
 #include "core/data/Game.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
-#include "features/leagues/rudevavjourney/Show.h"
 #include "foundation/assets/ImgFX.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
 #include "ui/DefaultButton.h"
 #include "ui/RemoteImage.h"
+#include "ui/SetShown.h"
 
 namespace features::leagues::RudevavJourney {
 
@@ -94,13 +94,13 @@ void Node::UpdateNode() {
     if (auto* b = button.Get()) {
         b->SetInteractable(false);
     }
-    Show(blockedStar, false);
-    Show(highlight, false);
+    ui::SetShown(blockedStar, false);
+    ui::SetShown(highlight, false);
     switch (data.Status()) {
         case NodeStatus::Restricted:
         case NodeStatus::Locked:
             if (data.Status() == NodeStatus::Restricted) {
-                Show(blockedStar, true);
+                ui::SetShown(blockedStar, true);
                 if (auto* text = starsNeeded.Get()) {
                     const auto* feature = Feature::Instance();
                     text->SetText(std::to_string(feature ? feature->StarsCollected() : 0) + "/" +
@@ -108,22 +108,22 @@ void Node::UpdateNode() {
                 }
             }
             SetGrey(true);
-            Show(notification, data.IsCollectable());
+            ui::SetShown(notification, data.IsCollectable());
             return;
         case NodeStatus::Running:
             if (auto* b = button.Get()) {
                 b->SetInteractable(true);
             }
             SetGrey(false);
-            Show(highlight, !data.TasksFinished());
+            ui::SetShown(highlight, !data.TasksFinished());
             break;
         case NodeStatus::Finished:
-            Show(taskFinished, true);
+            ui::SetShown(taskFinished, true);
             SetGrey(false);
             break;
     }
-    Show(starsHolder, starred);
-    Show(notification, data.IsCollectable());
+    ui::SetShown(starsHolder, starred);
+    ui::SetShown(notification, data.IsCollectable());
 }
 
 void Node::SetGrey(bool grey) {

@@ -5,10 +5,10 @@
 
 #include "core/l10n/LocalizationManager.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
-#include "features/leagues/rudevavjourney/Show.h"
 #include "foundation/assets/TextIcons.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
+#include "ui/SetShown.h"
 
 namespace features::leagues::RudevavJourney {
 
@@ -39,7 +39,7 @@ void RudevavJourneyButton::Awake() {
 }
 
 void RudevavJourneyButton::Refresh(const Feature& feature) {
-    Show(progress, false);
+    ui::SetShown(progress, false);
     if (auto* locked = lockedLabel.Get()) {
         locked->GetObject().SetActive(false);
     }
@@ -59,7 +59,7 @@ void RudevavJourneyButton::Refresh(const Feature& feature) {
         }
         return;
     }
-    Show(progress, true);
+    ui::SetShown(progress, true);
     auto* text = label.Get();
     if (!text) {
         return;

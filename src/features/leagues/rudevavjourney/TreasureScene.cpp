@@ -6,12 +6,12 @@
 
 #include "features/leagues/rudevavjourney/MapScroller.h"
 #include "features/leagues/rudevavjourney/RudevavJourneyFeature.h"
-#include "features/leagues/rudevavjourney/Show.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
 #include "ui/Jukebox.h"
 #include "ui/LocalizedText.h"
 #include "ui/RewardSpawner.h"
+#include "ui/SetShown.h"
 
 namespace features::leagues::RudevavJourney {
 
@@ -28,8 +28,8 @@ void TreasureScene::Initialize(const core::scenes::SceneParameter& /*parameter*/
     const int collected = feature ? feature->StarsCollected() : 0;
     _starsTotal = feature ? feature->StarsTotal() : 0;
     const bool complete = feature && _starsTotal == collected;
-    Show(journeyComplete, complete);
-    Show(missingStars, !complete);
+    ui::SetShown(journeyComplete, complete);
+    ui::SetShown(missingStars, !complete);
     if (auto* scroller = mapScroller.Get()) {
         scroller->scrollTime = static_cast<double>(timeToFillChest);
     }
@@ -40,9 +40,9 @@ void TreasureScene::Initialize(const core::scenes::SceneParameter& /*parameter*/
     if (auto* text = starsGathered.Get()) {
         text->SetText(TreasureSceneFraction(collected, _starsTotal));
     }
-    Show(openSequence, false);
-    Show(tapToCollect, false);
-    Show(chestOpen, false);
+    ui::SetShown(openSequence, false);
+    ui::SetShown(tapToCollect, false);
+    ui::SetShown(chestOpen, false);
 }
 
 void TreasureScene::OpenTreasure() {
@@ -50,9 +50,9 @@ void TreasureScene::OpenTreasure() {
         return;
     }
     _opened = true;
-    Show(missingStars, false);
-    Show(journeyComplete, false);
-    Show(openSequence, true);
+    ui::SetShown(missingStars, false);
+    ui::SetShown(journeyComplete, false);
+    ui::SetShown(openSequence, true);
     StartRoutine(OpenRoutine());
 }
 
@@ -76,14 +76,14 @@ platform::engine::Routine TreasureScene::OpenRoutine() {
     }
     co_await platform::engine::WaitForSeconds{0.8};
     co_await platform::engine::WaitForSeconds{0.25};
-    Show(chestClose, false);
-    Show(chestOpen, true);
+    ui::SetShown(chestClose, false);
+    ui::SetShown(chestOpen, true);
     for (const auto* track : {"impact", "firework", "treasure"}) {
         Play(track);
     }
     co_await platform::engine::WaitForSeconds{0.5};
     co_await platform::engine::WaitForSeconds{0.5};
-    Show(tapToCollect, true);
+    ui::SetShown(tapToCollect, true);
     _readyToCollect = true;
     const auto* live = Feature::Instance();
     const auto* node = live ? live->FinalNode() : nullptr;

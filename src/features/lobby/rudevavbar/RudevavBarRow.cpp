@@ -16,6 +16,7 @@
 #include "foundation/extensions/Text.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "ui/SetShown.h"
 
 namespace features::lobby {
 
@@ -26,18 +27,6 @@ using core::l10n::CoreExtensionMethods;
 std::string Translate(std::string_view slug) {
     auto* localization = core::l10n::LocalizationManager::Running();
     return localization ? localization->GetTranslatedText(slug) : "###" + std::string(slug) + "###";
-}
-
-void RudevavBarRowSetShown(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void RudevavBarRowSetShown(foundation::SkinableText* label, bool shown) {
-    if (label) {
-        label->GetObject().SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -84,22 +73,22 @@ void RudevavBarRow::OnRudevavChanged(const RudevavPtr& rudevav) {
 }
 
 void RudevavBarRow::DisplayAsLocked(const core::data::Data::Rudevav& rudevav) {
-    RudevavBarRowSetShown(lockedContent, true);
-    RudevavBarRowSetShown(lockedBackground, true);
-    RudevavBarRowSetShown(lockedLabel, true);
+    ui::SetShown(lockedContent, true);
+    ui::SetShown(lockedBackground, true);
+    ui::SetShown(lockedLabel, true);
     if (lockedLabel) {
         lockedLabel->SetText(Translate(MinBetSlug) + " " +
                              CoreExtensionMethods::ToChipString(rudevav.MinBetAmount()));
     }
-    RudevavBarRowSetShown(amountLabel, false);
+    ui::SetShown(amountLabel, false);
 }
 
 void RudevavBarRow::DisplayAsActive(const core::data::Data::Rudevav& rudevav) {
-    RudevavBarRowSetShown(amountLabel, true);
+    ui::SetShown(amountLabel, true);
     UpdateChips(rudevav.Amount());
-    RudevavBarRowSetShown(lockedLabel, false);
-    RudevavBarRowSetShown(lockedContent, false);
-    RudevavBarRowSetShown(lockedBackground, false);
+    ui::SetShown(lockedLabel, false);
+    ui::SetShown(lockedContent, false);
+    ui::SetShown(lockedBackground, false);
 }
 
 bool RudevavBarRow::IsLocked() const {

@@ -17,25 +17,13 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/DefaultButton.h"
 #include "ui/RemoteImage.h"
+#include "ui/SetShown.h"
 
 namespace features::lobby::RudevavInfo {
 
 namespace {
 
 constexpr std::string_view LogTag = features::lobby::RudevavWheel::LogChannelName;
-
-void Show(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class C>
-void Show(C* component, bool shown) {
-    if (component) {
-        component->GetObject().SetActive(shown);
-    }
-}
 
 }  // namespace
 
@@ -46,11 +34,11 @@ void RudevavInfoScene::Initialize(const core::scenes::SceneParameter& parameter)
         CloseScene();
         return;
     }
-    Show(game->HasJokerRudevav() ? rudevavThemeBg : jokerThemeBg, false);
-    Show(jokerText, false);
-    Show(lastWinnerRow, false);
-    Show(showMoreButton, false);
-    Show(noWinnerLabel, false);
+    ui::SetShown(game->HasJokerRudevav() ? rudevavThemeBg : jokerThemeBg, false);
+    ui::SetShown(jokerText, false);
+    ui::SetShown(lastWinnerRow, false);
+    ui::SetShown(showMoreButton, false);
+    ui::SetShown(noWinnerLabel, false);
     if (gameIcon) {
         gameIcon->LoadUrl(game->RoundThumbnailUrl()).Forget(LogTag);
     }
@@ -65,18 +53,18 @@ void RudevavInfoScene::Initialize(const core::scenes::SceneParameter& parameter)
 
 void RudevavInfoScene::ShowWinners(const std::vector<core::network::RudevavWinnerScore>& scores) {
     _loaded = true;
-    Show(loader, false);
+    ui::SetShown(loader, false);
     if (scores.empty()) {
-        Show(lastWinnerRow, false);
-        Show(winnerList, false);
-        Show(showMoreButton, false);
+        ui::SetShown(lastWinnerRow, false);
+        ui::SetShown(winnerList, false);
+        ui::SetShown(showMoreButton, false);
         return;
     }
     if (lastWinnerRow) {
         lastWinnerRow->GetObject().SetActive(true);
         lastWinnerRow->SetScore(&scores.front());
     }
-    Show(showMoreButton, true);
+    ui::SetShown(showMoreButton, true);
     if (!winnerContent || !winnerRowTemplate) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenAnimation.h"
+#include "ui/SetShown.h"
 #include "ui/layout/ImageFX.h"
 
 namespace features::minigames::BlitzBingo {
@@ -17,12 +18,6 @@ namespace features::minigames::BlitzBingo {
 namespace {
 
 namespace Boosters = features::progression::BoosterInventoryV2;
-
-void SetShown(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 
@@ -48,11 +43,11 @@ void RunningView::OnDestroy() {
 
 void RunningView::OnDataUpdated(BlitzBingoEvent& event) {
     if (event.Status() == BingoStatus::Pending) {
-        SetShown(collectionStatus.Get(), false);
-        SetShown(optInButton.Get(), true);
+        ui::SetShown(collectionStatus.Get(), false);
+        ui::SetShown(optInButton.Get(), true);
     } else {
-        SetShown(collectionStatus.Get(), true);
-        SetShown(optInButton.Get(), false);
+        ui::SetShown(collectionStatus.Get(), true);
+        ui::SetShown(optInButton.Get(), false);
         if (auto* fx = amountIconFx.Get()) {
             fx->Play();
         }
@@ -86,8 +81,8 @@ void RunningView::OnDataUpdated(BlitzBingoEvent& event) {
 }
 
 void RunningView::ShowInfo() {
-    SetShown(boosterOfferContent.Get(), false);
-    SetShown(infoContent.Get(), true);
+    ui::SetShown(boosterOfferContent.Get(), false);
+    ui::SetShown(infoContent.Get(), true);
 }
 
 void RunningView::SwitchBoosterOffer() {
@@ -99,8 +94,8 @@ void RunningView::SwitchBoosterOffer() {
     }
     auto* offer = boosterOfferContent.Get();
     const bool offerWasShown = offer && offer->ActiveSelf();
-    SetShown(offer, !offerWasShown);
-    SetShown(infoContent.Get(), offerWasShown);
+    ui::SetShown(offer, !offerWasShown);
+    ui::SetShown(infoContent.Get(), offerWasShown);
 }
 
 bool RunningView::UserHasActiveBingoBooster() {

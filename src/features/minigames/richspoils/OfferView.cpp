@@ -16,17 +16,12 @@
 #include "platform/ui/Image.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/SetShown.h"
 #include "ui/layout/ImageFX.h"
 
 namespace features::minigames::RichSpoils {
 
 namespace {
-
-void OfferViewSetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 void SetScale(platform::engine::Object* object, double scale) {
     if (object) {
@@ -46,7 +41,7 @@ platform::engine::Object* ObjectOf(const platform::engine::Ref<ui::LocalizedText
 
 // Shows the object with its full size: the content's own tweens stand for the scale-in.
 void PlayAnimations(platform::engine::Object* object) {
-    OfferViewSetActive(object, true);
+    ui::SetShown(object, true);
     SetScale(object, 1);
 }
 
@@ -86,12 +81,12 @@ void OfferView::Initialize() {
 }
 
 void OfferView::ResetAnimations() {
-    OfferViewSetActive(ObjectOf(mafiaOfferTxt), false);
-    OfferViewSetActive(offerHolder.Get(), false);
+    ui::SetShown(ObjectOf(mafiaOfferTxt), false);
+    ui::SetShown(offerHolder.Get(), false);
     // Hidden as well as shrunk, so that no tap reaches a button before it has appeared.
     for (auto* button : {ObjectOf(takeOfferBtn), ObjectOf(rejectOfferBtn)}) {
         SetScale(button, 0);
-        OfferViewSetActive(button, false);
+        ui::SetShown(button, false);
     }
 }
 
@@ -127,7 +122,7 @@ void OfferView::OnEnterComplete(ui::SwitchViewController& view) {
     }
     const std::int64_t target = event->Data()->OfferValue();
     SoundController::Play(SfxMapping::DealCar, false);
-    OfferViewSetActive(carLight.Get(), true);
+    ui::SetShown(carLight.Get(), true);
     FlashCarLights(turnOnAmount);
     ResetAnimations();
     PlayAnimations(offerHolder.Get());
@@ -149,7 +144,7 @@ void OfferView::OnEnterComplete(ui::SwitchViewController& view) {
 
 void OfferView::FlashCarLights(int left) {
     if (left <= 0) {
-        OfferViewSetActive(carLight.Get(), false);
+        ui::SetShown(carLight.Get(), false);
         return;
     }
     for (const auto& fx : lightFx) {

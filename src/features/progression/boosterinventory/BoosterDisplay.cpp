@@ -6,7 +6,6 @@
 #include "core/l10n/CoreExtensionMethods.h"
 #include "features/progression/boosterinventory/BoosterInventoryFeature.h"
 #include "features/progression/boosterinventory/BoosterInventoryLogChannel.h"
-#include "features/progression/boosterinventory/SetShown.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/SetShown.h"
 
 namespace features::progression::BoosterInventoryV2 {
 
@@ -156,7 +156,7 @@ void BoosterDisplay::ToggleBooster(const BoosterPtr& booster) {
     }
     _displayedBooster = booster;
     _showsSale = false;
-    SetShown(defaultIcon, false);
+    ui::SetShown(defaultIcon, false);
     ShowAmount(*booster);
     if (boosterIcon) {
         boosterIcon->SetAddress(booster->IconAddress());
@@ -175,7 +175,7 @@ void BoosterDisplay::DefaultIconVisibility(bool visible) {
     if (boosterAmount) {
         boosterAmount->GetObject().SetActive(!visible && core::app::Device::IsPhoneAspectRatio());
     }
-    SetShown(defaultIcon, visible);
+    ui::SetShown(defaultIcon, visible);
 }
 
 void BoosterDisplay::UpdateSpinCount(const BoosterList&) {

@@ -7,13 +7,13 @@
 #include "features/progression/boosterinventory/BoosterIcon.h"
 #include "features/progression/boosterinventory/Bubble.h"
 #include "features/progression/boosterinventory/MoreSpinsButton.h"
-#include "features/progression/boosterinventory/SetShown.h"
 #include "features/progression/boosterinventory/SpinCountDisplay.h"
 #include "foundation/assets/SkinableImage.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/DefaultButton.h"
+#include "ui/SetShown.h"
 #include "ui/layout/ImageFX.h"
 
 namespace features::progression::BoosterInventoryV2 {
@@ -116,11 +116,11 @@ void BoosterItemV2::UpdateView(BoosterPtr booster) {
             spinCountDisplay->UpdateSpinCount(Data.get());
         }
     }
-    SetShown(buyNowMessage, !hasSpins);
+    ui::SetShown(buyNowMessage, !hasSpins);
 }
 
 void BoosterItemV2::SetBackground(std::string_view address, double alpha, bool effect) {
-    SetShown(particles, effect);
+    ui::SetShown(particles, effect);
     if (!dynamicBackground) {
         return;
     }
@@ -143,7 +143,7 @@ void BoosterItemV2::SetActive() {
     if (spinCountDisplay) {
         spinCountDisplay->SetVisibility(true);
     }
-    SetShown(buyNowMessage, false);
+    ui::SetShown(buyNowMessage, false);
     SetBackground(ActivatedBackgroundAddress, 1, true);
 }
 
@@ -151,7 +151,7 @@ void BoosterItemV2::SetOpen() {
     if (spinCountDisplay) {
         spinCountDisplay->SetVisibility(true);
     }
-    SetShown(buyNowMessage, false);
+    ui::SetShown(buyNowMessage, false);
     SetBackground(NormalBackgroundAddress, 1, false);
     if (boosterIcon) {
         boosterIcon->StopAnimations();
@@ -162,7 +162,7 @@ void BoosterItemV2::SetNone() {
     if (spinCountDisplay) {
         spinCountDisplay->SetVisibility(false);
     }
-    SetShown(buyNowMessage, true);
+    ui::SetShown(buyNowMessage, true);
     SetBackground(NormalBackgroundAddress, 0.5, false);
     if (boosterIcon) {
         boosterIcon->StopAnimations();

@@ -15,16 +15,11 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 #include "ui/DefaultButton.h"
+#include "ui/SetShown.h"
 
 namespace features::progression::TrophyShop {
 
 namespace {
-
-void SetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 void SetShown(foundation::SkinableText* text, bool shown) {
     if (text) {
@@ -99,7 +94,7 @@ void TrophyShopItem::SetAvailability(std::int64_t balance) {
     if (!_info.IsAmountLimited()) {
         // An unlimited item never shows the bought mark.
         SetShown(itemAmount, false);
-        SetActive(boughtMark, false);
+        ui::SetShown(boughtMark, false);
         return;
     }
     if (_info.IsSoldOut()) {
@@ -109,13 +104,13 @@ void TrophyShopItem::SetAvailability(std::int64_t balance) {
         SetShown(itemAmount, false);
         SetShown(availablePrice, false);
         SetShown(unavailablePrice, false);
-        SetActive(lock, false);
-        SetActive(boughtMark, true);
+        ui::SetShown(lock, false);
+        ui::SetShown(boughtMark, true);
         return;
     }
     SetShown(itemAmount, true);
     SetText(itemAmount, StockText(_info));
-    SetActive(boughtMark, false);
+    ui::SetShown(boughtMark, false);
 }
 
 void TrophyShopItem::SetPrice(std::int64_t balance, foundation::SkinableText* available,
@@ -129,13 +124,13 @@ void TrophyShopItem::SetPrice(std::int64_t balance, foundation::SkinableText* av
         SetShown(available, false);
         SetShown(unavailable, true);
         SetText(unavailable, text);
-        SetActive(lock, true);
+        ui::SetShown(lock, true);
         return;
     }
     SetShown(unavailable, false);
     SetShown(available, true);
     SetText(available, text);
-    SetActive(lock, false);
+    ui::SetShown(lock, false);
 }
 
 void TrophyShopItem::Refresh(std::int64_t balance, const Info& info, bool isBoughtItem) {
@@ -152,9 +147,9 @@ void TrophyShopItem::Refresh(std::int64_t balance, const Info& info, bool isBoug
 
 void TrophyShopItem::Show(Side side) {
     _side = side;
-    SetActive(front, side == Side::Front);
-    SetActive(backInfo, side == Side::Info);
-    SetActive(backBuy, side == Side::Buy);
+    ui::SetShown(front, side == Side::Front);
+    ui::SetShown(backInfo, side == Side::Info);
+    ui::SetShown(backBuy, side == Side::Buy);
 }
 
 void TrophyShopItem::Rotate(Side side, std::function<void()> show, std::function<void()> complete) {
@@ -229,7 +224,7 @@ void TrophyShopItem::ApplyPurchase(const BuyItemResponse& response) {
         Side::Front, [this, response] { OnBuyItem.Raise(response); },
         [this, response] {
             if (_info.IsSoldOut()) {
-                SetActive(boughtMark, true);
+                ui::SetShown(boughtMark, true);
                 if (frontButton) {
                     frontButton->SetInteractable(false);
                 }

@@ -10,18 +10,9 @@
 #include "features/shop/paymentbox/PaymentBoxFeature.h"
 #include "platform/engine/Object.h"
 #include "ui/DefaultButton.h"
+#include "ui/SetShown.h"
 
 namespace features::shop::PaymentBox {
-
-namespace {
-
-void SetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-}  // namespace
 
 std::vector<BoxItem*> MainLayer::Items() const {
     std::vector<BoxItem*> items;
@@ -34,7 +25,7 @@ std::vector<BoxItem*> MainLayer::Items() const {
 }
 
 void MainLayer::Initialize(const core::scenes::SceneParameter&) {
-    SetActive(content.Get(), false);
+    ui::SetShown(content.Get(), false);
     if (auto* grid = allBoxesView.Get()) {
         grid->GetObject().SetActive(false);
     }
@@ -56,7 +47,7 @@ void MainLayer::OnAnswer() {
         CloseScene();
         return;
     }
-    SetActive(boxesContainer.Get(), true);
+    ui::SetShown(boxesContainer.Get(), true);
     const platform::engine::Ref<MainLayer> self(*this);
     if (auto* list = boxesList.Get()) {
         _lastPage = list->OnReachLastPage.SubscribeScoped([self](const BoxesList::Objects& all) {
@@ -83,7 +74,7 @@ void MainLayer::UpdateView(const Feature& feature) {
     }
     if (!feature.HasActiveBox()) {
         GenerateCompleted();
-        SetActive(boxesContainer.Get(), false);
+        ui::SetShown(boxesContainer.Get(), false);
         return;
     }
     std::vector<platform::engine::Object*> objects;
@@ -122,14 +113,14 @@ BoxItem* MainLayer::CreateItem(const BoxData& box) {
 }
 
 void MainLayer::GenerateCompleted() {
-    SetActive(content.Get(), true);
+    ui::SetShown(content.Get(), true);
     if (auto* loading = spinner.Get()) {
         platform::engine::Object::Destroy(*loading);
     }
 }
 
 void MainLayer::ShowAllBoxesInOnePage(const std::vector<platform::engine::Object*>& objects) {
-    SetActive(boxesContainer.Get(), false);
+    ui::SetShown(boxesContainer.Get(), false);
     if (auto* grid = allBoxesView.Get()) {
         grid->GetObject().SetActive(true);
         grid->AddChildren(objects);

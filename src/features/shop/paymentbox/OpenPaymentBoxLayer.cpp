@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/DefaultButton.h"
+#include "ui/SetShown.h"
 #include "ui/effects/FountainAnimation.h"
 
 namespace features::shop::PaymentBox {
@@ -24,12 +25,6 @@ using platform::engine::WaitForSeconds;
 constexpr double kRewardsDelay = 0.5;
 constexpr double kWavyDelay = 0.3;
 constexpr double kCollectDelay = 0.35;
-
-void OpenPaymentBoxLayerSetActive(platform::engine::Object* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ void OpenPaymentBoxLayer::Initialize(const core::scenes::SceneParameter& paramet
         _targetBox = *box;
     }
     SetButtonSceneVisibility(ButtonScene::HideAll);
-    OpenPaymentBoxLayerSetActive(particlesFx.Get(), false);
+    ui::SetShown(particlesFx.Get(), false);
     _isBoxOpen = false;
     if (!_targetBox || _targetBox->Rewards.empty()) {
         CloseScene();
@@ -76,7 +71,7 @@ void OpenPaymentBoxLayer::Initialize(const core::scenes::SceneParameter& paramet
 
 void OpenPaymentBoxLayer::PlayIdleAnimation() {
     PlayBoxSkeletonAnimation(TargetIndex(), AnimationStates::Idle, true, {});
-    OpenPaymentBoxLayerSetActive(particlesFx.Get(), true);
+    ui::SetShown(particlesFx.Get(), true);
     SetButtonSceneVisibility(ButtonScene::Continue);
     if (auto* background = boxBackground.Get()) {
         core::l10n::CoreExtensionMethods::PlayChildrenAnimations(*background, "Idle", false);

@@ -4,16 +4,11 @@
 #include "features/shop/piggybank/BuyButton.h"
 #include "platform/engine/Object.h"
 #include "ui/DefaultButton.h"
+#include "ui/SetShown.h"
 
 namespace features::shop::Piggybank {
 
 namespace {
-
-void Show(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 template <class T>
 platform::engine::Object* ObjectOf(const platform::engine::Ref<T>& ref) {
@@ -28,16 +23,16 @@ void ActionButtons::Init(bool buyOptionAvailable, bool isFree) {
     _free.Reset();
     _pig.Reset();
     if (!buyOptionAvailable) {
-        Show(ObjectOf(free), false);
-        Show(buyNowHeader.Get(), false);
-        Show(ObjectOf(buyNowButton), false);
-        Show(ObjectOf(playNowButton), true);
+        ui::SetShown(ObjectOf(free), false);
+        ui::SetShown(buyNowHeader.Get(), false);
+        ui::SetShown(ObjectOf(buyNowButton), false);
+        ui::SetShown(ObjectOf(playNowButton), true);
         return;
     }
-    Show(ObjectOf(playNowButton), false);
-    Show(buyNowHeader.Get(), !isFree);
-    Show(ObjectOf(buyNowButton), !isFree);
-    Show(ObjectOf(free), isFree);
+    ui::SetShown(ObjectOf(playNowButton), false);
+    ui::SetShown(buyNowHeader.Get(), !isFree);
+    ui::SetShown(ObjectOf(buyNowButton), !isFree);
+    ui::SetShown(ObjectOf(free), isFree);
     const platform::engine::Ref<ActionButtons> self(*this);
     auto raise = [self, isFree] {
         if (auto* buttons = self.Get()) {

@@ -20,6 +20,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/LocalizedText.h"
+#include "ui/SetShown.h"
 
 namespace features::shop::Piggybank {
 
@@ -27,12 +28,6 @@ namespace {
 
 namespace Delayed = foundation::ExtensionMethods;
 using platform::engine::Ref;
-
-void Show(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 template <class T>
 platform::engine::Object* ObjectOf(const Ref<T>& ref) {
@@ -47,7 +42,7 @@ platform::engine::Object* ParentOf(platform::engine::Object* object) {
 }  // namespace
 
 void PiggybankScene::Initialize(const core::scenes::SceneParameter&) {
-    Show(content.Get(), false);
+    ui::SetShown(content.Get(), false);
     if (auto* group = loader.Get()) {
         group->SetAlpha(0);
     }
@@ -111,8 +106,8 @@ void PiggybankScene::OnFeatureUpdated(Feature&) {
 
 void PiggybankScene::RemoveLoaderAndActivateContent() {
     Delayed::ClearDelayedActionWithId(*this, LoaderId);
-    Show(content.Get(), true);
-    Show(ObjectOf(loader), false);
+    ui::SetShown(content.Get(), true);
+    ui::SetShown(ObjectOf(loader), false);
 }
 
 void PiggybankScene::DisplayPrice() {
@@ -134,7 +129,7 @@ void PiggybankScene::OnInitDataChanged() {
                                        TimerInterval, -1, true);
         } else if (auto* text = share.Get()) {
             text->SetReplacements("percentAmount", std::to_string(data.Share) + "%\n", "", "");
-            Show(ParentOf(&text->GetObject()), max < 1);
+            ui::SetShown(ParentOf(&text->GetObject()), max < 1);
         }
         if (auto* text = level.Get()) {
             text->SetText(std::to_string(data.Level));
@@ -199,12 +194,12 @@ void PiggybankScene::OnPaymentSucceeded() {
 }
 
 void PiggybankScene::ShowRewardScreen(int stage, bool playCrack) {
-    Show(ObjectOf(selector), false);
-    Show(ObjectOf(subtitles), false);
-    Show(ObjectOf(actionButtons), false);
-    Show(ParentOf(ObjectOf(share)), false);
-    Show(ParentOf(ObjectOf(level)), false);
-    Show(ObjectOf(sidebar), false);
+    ui::SetShown(ObjectOf(selector), false);
+    ui::SetShown(ObjectOf(subtitles), false);
+    ui::SetShown(ObjectOf(actionButtons), false);
+    ui::SetShown(ParentOf(ObjectOf(share)), false);
+    ui::SetShown(ParentOf(ObjectOf(level)), false);
+    ui::SetShown(ObjectOf(sidebar), false);
     const int shown = stage < 1 ? 1 : stage;
     const std::int64_t reward = Feature::Instance()->Data().Info(shown).Reward;
     const Ref<PiggybankScene> self(*this);

@@ -20,6 +20,7 @@
 #include "ui/Clock.h"
 #include "ui/DefaultButton.h"
 #include "ui/RemoteImage.h"
+#include "ui/SetShown.h"
 
 namespace features::shop::ShopV2 {
 
@@ -37,12 +38,6 @@ std::string Translated(std::string_view slug) {
 void SetText(const platform::engine::Ref<foundation::SkinableText>& text, std::string value) {
     if (auto* target = text.Get()) {
         target->SetText(std::move(value));
-    }
-}
-
-void SetShown(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
     }
 }
 
@@ -117,7 +112,7 @@ void BonusShopCard::UpdateUi(core::data::Data::UserData& user) {
         return;
     }
     SetText(amountTxt, CoreExtensionMethods::ToChipString(_data.Amount));
-    SetShown(slotIcon ? &slotIcon->GetObject() : nullptr, false);
+    ui::SetShown(slotIcon ? &slotIcon->GetObject() : nullptr, false);
     const core::data::Data::ShopBonus* bonus = &BonusOf(user);
     switch (_bonusType) {
         case BonusType::Chips:
@@ -156,25 +151,25 @@ void BonusShopCard::UpdateUi(core::data::Data::UserData& user) {
 
 void BonusShopCard::SetUncollected() {
     _collected = false;
-    SetShown(amountTypeTxt ? &amountTypeTxt->GetObject() : nullptr, true);
-    SetShown(amountTxt ? &amountTxt->GetObject() : nullptr, true);
-    SetShown(collectImage.Get(), true);
+    ui::SetShown(amountTypeTxt ? &amountTypeTxt->GetObject() : nullptr, true);
+    ui::SetShown(amountTxt ? &amountTxt->GetObject() : nullptr, true);
+    ui::SetShown(collectImage.Get(), true);
     if (auto* button = collectBtn.Get()) {
         button->SetDisabled(false);
     }
-    SetShown(next.Get(), false);
+    ui::SetShown(next.Get(), false);
 }
 
 void BonusShopCard::SetCollected() {
     _collected = true;
-    SetShown(amountTypeTxt ? &amountTypeTxt->GetObject() : nullptr, false);
-    SetShown(amountTxt ? &amountTxt->GetObject() : nullptr, false);
-    SetShown(slotIcon ? &slotIcon->GetObject() : nullptr, false);
-    SetShown(collectImage.Get(), false);
+    ui::SetShown(amountTypeTxt ? &amountTypeTxt->GetObject() : nullptr, false);
+    ui::SetShown(amountTxt ? &amountTxt->GetObject() : nullptr, false);
+    ui::SetShown(slotIcon ? &slotIcon->GetObject() : nullptr, false);
+    ui::SetShown(collectImage.Get(), false);
     if (auto* button = collectBtn.Get()) {
         button->SetDisabled(true);
     }
-    SetShown(next.Get(), true);
+    ui::SetShown(next.Get(), true);
     platform::engine::Ref<BonusShopCard> self(this);
     const auto tick = [self] {
         auto* card = self.Get();

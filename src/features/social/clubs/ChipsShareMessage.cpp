@@ -7,12 +7,12 @@
 #include "features/social/clubs/ChatMessageRules.h"
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsRequests.h"
-#include "features/social/clubs/SetShown.h"
 #include "foundation/extensions/DelayedActions.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/SetShown.h"
 
 namespace features::social::Clubs {
 
@@ -62,9 +62,9 @@ void ChipsShareMessage::SetAppearance(const Message& data) {
     if (auto* text = text2.Get()) {
         text->SetTranslationSlug(look.text2Slug);
     }
-    SetShown(collectable.Get(), look.collectable);
-    SetShown(blocked.Get(), look.blocked);
-    SetShown(expired.Get(), look.expired);
+    ui::SetShown(collectable.Get(), look.collectable);
+    ui::SetShown(blocked.Get(), look.blocked);
+    ui::SetShown(expired.Get(), look.expired);
     if (!look.buttonKey.empty()) {
         if (auto* text = unInteractableButtonText.Get()) {
             text->SetTranslationSlug(look.buttonKey);

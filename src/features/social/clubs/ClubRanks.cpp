@@ -6,7 +6,6 @@
 #include "features/social/clubs/ClubsFeature.h"
 #include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/ClubsViewRules.h"
-#include "features/social/clubs/SetShown.h"
 #include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -20,12 +19,13 @@
 #include "platform/ui/Text.h"
 #include "ui/LocalizedText.h"
 #include "ui/ProgressBar.h"
+#include "ui/SetShown.h"
 
 namespace features::social::Clubs {
 
 namespace {
 
-void SetShown(ui::ProgressBar* bar, bool shown) {
+void ShowBar(ui::ProgressBar* bar, bool shown) {
     if (bar) {
         bar->GetObject().SetActive(shown);
     }
@@ -92,7 +92,7 @@ void RankCard::SetRankData(std::shared_ptr<ClubRank> rank) {
 
 void RankCard::SetCurrentProgressBar(ui::ProgressBar* bar) {
     _currentProgressBar = bar;
-    SetShown(bar, true);
+    ShowBar(bar, true);
 }
 
 void RankCard::Display() {
@@ -140,7 +140,7 @@ void RankCard::DisplayPast() {
     if (!_rankData || !ViewRules::ShowsPastSection(*_rankData, ClubRank::Status::Past)) {
         return;
     }
-    SetShown(pastRank, true);
+    ui::SetShown(pastRank, true);
     if (achievedOn) {
         const auto achieved = _rankData->Achieved();
         achievedOn->SetText(achieved
@@ -150,7 +150,7 @@ void RankCard::DisplayPast() {
 }
 
 void RankCard::DisplayCurrent() {
-    SetShown(currentRank, true);
+    ui::SetShown(currentRank, true);
     if (background) {
         background->SetAddress(std::string(ActiveBackground));
     }
@@ -174,7 +174,7 @@ void RankCard::DisplayFuture() {
     if (!_rankData || !ViewRules::ShowsFutureSection(*_rankData, ClubRank::Status::Future)) {
         return;
     }
-    SetShown(futureRank, true);
+    ui::SetShown(futureRank, true);
     if (rankRewards) {
         rankRewards->SetUnlockRewards(_rankData->unlockFeatures.front());
     }

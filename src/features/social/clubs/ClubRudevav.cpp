@@ -26,18 +26,13 @@
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/RemoteImage.h"
+#include "ui/SetShown.h"
 
 namespace features::social::Clubs {
 
 namespace {
 
 using core::l10n::CoreExtensionMethods;
-
-void ClubRudevavSetShown(platform::engine::Object* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 // A chip amount behind the skin's chip icon.
 std::string ChipsWithIcon(std::int64_t amount) {
@@ -160,8 +155,8 @@ void ClubRudevav::OnDataUpdated() {
     if (playSlotButton) {
         playSlotButton->SetDisabled(blocked);
     }
-    ClubRudevavSetShown(rudevavBlocked, blocked);
-    ClubRudevavSetShown(winningShare, !blocked);
+    ui::SetShown(rudevavBlocked, blocked);
+    ui::SetShown(winningShare, !blocked);
     _countTween.Kill();
     if (rudevav) {
         const std::int64_t shown = foundation::ExtensionMethods::ToLong(rudevav->PlainText());
@@ -191,7 +186,7 @@ void ClubRudevav::OnDataUpdated() {
 
 void ClubRudevav::DisplayUserShares(const std::vector<Rudevav::UserShare>& shares) {
     const bool any = !shares.empty();
-    ClubRudevavSetShown(scrollSnap, any);
+    ui::SetShown(scrollSnap, any);
     if (noUserShares) {
         noUserShares->GetObject().SetActive(!any);
     }
@@ -231,8 +226,8 @@ void ClubRudevav::ShowPanel(platform::engine::Object* shown, platform::engine::O
         scrollRect->SetContent(&platform::ui::EnsureRect(*shown));
         foundation::ExtensionMethods::ScrollToTop(*scrollRect, 0, platform::tween::Ease::Linear);
     }
-    ClubRudevavSetShown(shown, true);
-    ClubRudevavSetShown(hidden, false);
+    ui::SetShown(shown, true);
+    ui::SetShown(hidden, false);
 }
 
 void ClubRudevav::ShowCurrentRudevav() {

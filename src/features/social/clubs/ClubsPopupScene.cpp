@@ -5,7 +5,6 @@
 #include "features/social/clubs/ClubCard.h"
 #include "features/social/clubs/ClubsLogChannel.h"
 #include "features/social/clubs/MemberCard.h"
-#include "features/social/clubs/SetShown.h"
 #include "foundation/Log.h"
 #include "foundation/assets/SkinableImage.h"
 #include "foundation/extensions/DelayedActions.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "ui/DefaultButton.h"
 #include "ui/LocalizedText.h"
+#include "ui/SetShown.h"
 
 namespace features::social::Clubs {
 
@@ -52,8 +52,8 @@ void ClubsPopupScene::OnDestroy() {
 }
 
 void ClubsPopupScene::SetPopupType(Clubs::PopupType type) {
-    SetShown(actionPopup, type == Clubs::PopupType::Action);
-    SetShown(notificationPopup, type == Clubs::PopupType::Notification);
+    ui::SetShown(actionPopup, type == Clubs::PopupType::Action);
+    ui::SetShown(notificationPopup, type == Clubs::PopupType::Notification);
 }
 
 void ClubsPopupScene::SetMessage(const std::string& message) {
@@ -103,7 +103,7 @@ void ClubsPopupScene::ConstructPopup(const PopupLayouts::PopupData& data) {
         ShowButton(declineButton, declineButtonText, data.DeclineButtonTranslationSlug);
     }
     if (data.CheckboxCallback) {
-        SetShown(checkboxField, true);
+        ui::SetShown(checkboxField, true);
         if (checkboxText && !data.CheckboxTranslationSlug.empty()) {
             checkboxText->SetTranslationSlug(data.CheckboxTranslationSlug);
         }
